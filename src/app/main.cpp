@@ -1,0 +1,57 @@
+// velm: picks the host (desktop or script) and runs the program under it.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/owl_main.h"
+#include "platform/qt/qt_host.h"
+#include "platform/script/script_host.h"
+
+namespace {
+
+void printUsage() {
+    std::puts(
+        "Usage: velm [FILE]\n"
+        "       velm --script SCRIPT [--transcript FILE] [FILE]\n"
+        "       velm --help | --version\n"
+        "\n"
+        "Without --script VELM opens its main window on the desktop, with FILE\n"
+        "(a sheet file) loaded when given. With --script it runs headless, driven\n"
+        "by the actions in SCRIPT, and writes what a user would have seen to the\n"
+        "transcript (standard output unless --transcript names a file).");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string script;
+    std::string transcript;
+    std::vector<char*> programArgs{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            printUsage();
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--version")) {
+            std::puts(velmVersionText().c_str());
+            return 0;
+        }
+        if (!std::strcmp(argv[i], "--script") || !std::strcmp(argv[i], "--transcript")) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "velm: %s needs a file name\n", argv[i]);
+                return 2;
+            }
+            (argv[i][2] == 's' ? script : transcript) = argv[i + 1];
+            ++i;
+            continue;
+        }
+        programArgs.push_back(argv[i]);
+    }
+    programArgs.push_back(nullptr);
+    int programArgc = static_cast<int>(programArgs.size()) - 1;
+    if (!script.empty())
+        return platform::script::runScript(script, transcript, programArgc, programArgs.data(),
+                                           &OwlMain);
+    return platform::qt::runDesktop(programArgc, programArgs.data(), &OwlMain);
+}
