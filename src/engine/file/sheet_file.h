@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/result_codes.h"
+
+// Reading and writing whole sheets to files.
+//
+// Native sheet files (".vts") keep everything the model holds; see
+// docs/file-format.md. Other formats are chosen by the file name's extension:
+// ".csv" (read and write), ".xlsx" and ".xls" (write only, an Office Open XML
+// workbook).
+namespace engine {
+
+class Sheet;
+
+// File types as the call interface passes them.
+enum SheetFileType : int16_t {
+    FileTypeNone = 0,    // nothing was read
+    FileTypeNative = 1,  // native ".vts"
+    FileTypeOther = 2,   // chosen by the extension: ".csv", ".xlsx", ".xls"
+};
+
+// Reads `path` into `sheet`. The file is parsed into a fresh sheet that
+// replaces `sheet` only when the whole file was read; on any failure `sheet`
+// is left as it was. `fileType` is set to FileTypeNative for a native file,
+// FileTypeOther for ".csv", FileTypeNone when nothing was read. A native file
+// is recognised by its content, a ".csv" file by its name.
+// Codes: Ok, ReadFailed (missing or unreadable), NotASheetFile (damaged,
+// truncated or foreign), NewerVersion, UnknownFileType, OutOfMemory.
+// `detail`, when given, receives a sentence that says where reading failed
+// (for example "line 12: bad cell reference").
+ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileType,
+                         std::string* detail = nullptr);
+
+// Writes `sheet` to `path`: type FileTypeNative writes the native format
+// whatever the extension; FileTypeOther picks the format by the extension.
+// The file is replaced atomically; on failure the old file is untouched.
+// Codes: Ok, WriteFailed, ReadOnlyFile, DiskFull, UnknownFileType, BadArgument.
+ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t fileType,
+                          std::string* detail = nullptr);
+
+// The format a file type and name select: the lower-cased extension with its
+// dot (".vts", ".csv", ".xlsx", ".xls") or "" when none fits.
+std::string sheetFormatFor(const std::string& path, int16_t fileType);
+
+}  // namespace engine
