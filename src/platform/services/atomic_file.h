@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file writes that leave either the old file or the new one, never a
+// broken one: the bytes go to a temporary file in the same directory, which is
+// flushed to disk, closed and renamed over the old file; then the directory is
+// flushed. A failed step is reported, never retried; before the rename any
+// failure removes the temporary file and leaves the old file untouched.
+namespace platform {
+
+enum class WriteStatus {
+    Ok,
+    DiskFull,  // ENOSPC or EDQUOT
+    ReadOnly,  // the file or its directory may not be written (EACCES, EPERM, EROFS)
+    Failed,    // any other error
+};
+
+struct WriteResult {
+    WriteStatus status = WriteStatus::Ok;
+    int error = 0;          // errno of the failed step, 0 on success
+    bool replaced = false;  // the new content is in place (true on success; also when only
+                            // the final directory flush failed)
+    std::string message;    // for the user: what failed and why; empty on success
+    bool ok() const { return status == WriteStatus::Ok; }
+};
+
+// Writes `bytes` as the whole content of `path`. An existing file keeps its
+// permission bits; a file that is read-only (no write permission for us) is
+// refused with ReadOnly. A symbolic link is followed and its target replaced.
+WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// The system calls of one save, in the order they are made.
+enum class FileStep { Open, Write, Fsync, Close, Rename, OpenDir, FsyncDir, CloseDir };
+const char* fileStepName(FileStep step);
+
+// Test hook: every system call of a save is a numbered step (1, 2, 3 ...,
+// counted afresh for each writeFileAtomically call). Step `failAtStep` fails
+// with `errorNumber` instead of running. `maxWriteChunk` > 0 cuts every write
+// to that many bytes, so short writes can be seen being continued.
+struct FaultInjector {
+    int failAtStep = 0;  // 0: no failure
+    int errorNumber = 5;  // EIO
+    size_t maxWriteChunk = 0;
+    std::vector<FileStep> steps;  // the steps of the last save, filled in as they run
+};
+
+// Installs `injector` for every following save (nullptr removes it). Not for
+// concurrent use: tests install it, save, and remove it.
+void setFaultInjector(FaultInjector* injector);
+
+// Installs an injector for the lifetime of the guard.
+class ScopedFaultInjector {
+public:
+    explicit ScopedFaultInjector(FaultInjector& injector) { setFaultInjector(&injector); }
+    ~ScopedFaultInjector() { setFaultInjector(nullptr); }
+    ScopedFaultInjector(const ScopedFaultInjector&) = delete;
+    ScopedFaultInjector& operator=(const ScopedFaultInjector&) = delete;
+};
+
+}  // namespace platform

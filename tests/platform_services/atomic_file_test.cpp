@@ -1,0 +1,152 @@
+#include "platform/services/atomic_file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "test_dir.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+size_t entriesIn(const std::string& dir) {
+    size_t n = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++n;
+    return n;
+}
+
+TEST(AtomicFile, CreatesAndReplacesWholeContent) {
+    TempDir dir;
+    const std::string path = dir / "book.vts";
+    ASSERT_TRUE(writeFileAtomically(path, "first version, rather long").ok());
+    EXPECT_EQ(readWholeFile(path), "first version, rather long");
+
+    WriteResult r = writeFileAtomically(path, "second");
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.replaced);
+    EXPECT_EQ(readWholeFile(path), "second");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);  // no temporary left behind
+
+    ASSERT_TRUE(writeFileAtomically(path, "").ok());
+    EXPECT_EQ(readWholeFile(path), "");
+}
+
+TEST(AtomicFile, ShortWritesAreContinued) {
+    TempDir dir;
+    FaultInjector injector;
+    injector.maxWriteChunk = 3;
+    ScopedFaultInjector guard(injector);
+    ASSERT_TRUE(writeFileAtomically(dir / "f", "0123456789").ok());
+    EXPECT_EQ(readWholeFile(dir / "f"), "0123456789");
+    EXPECT_EQ(std::count(injector.steps.begin(), injector.steps.end(), FileStep::Write), 4);
+}
+
+TEST(AtomicFile, EveryStepFailedInTurnIsReportedAndLeavesAWholeFile) {
+    TempDir dir;
+    const std::string path = dir / "ledger.vts";
+    const std::string oldBytes = "old content\n";
+    const std::string newBytes = "new content that is longer\n";
+
+    FaultInjector probe;
+    probe.maxWriteChunk = 10;
+    {
+        ScopedFaultInjector guard(probe);
+        writeWholeFile(path, oldBytes);
+        ASSERT_TRUE(writeFileAtomically(path, newBytes).ok());
+    }
+    const std::vector<FileStep> steps = probe.steps;
+    ASSERT_EQ(steps.front(), FileStep::Open);
+    ASSERT_EQ(steps.back(), FileStep::CloseDir);
+    const size_t renameAt =
+        std::find(steps.begin(), steps.end(), FileStep::Rename) - steps.begin() + 1;
+
+    for (size_t n = 1; n <= steps.size(); ++n) {
+        SCOPED_TRACE(std::string("step ") + std::to_string(n) + " " + fileStepName(steps[n - 1]));
+        writeWholeFile(path, oldBytes);
+        FaultInjector injector;
+        injector.maxWriteChunk = 10;
+        injector.failAtStep = static_cast<int>(n);
+        injector.errorNumber = EIO;
+        ScopedFaultInjector guard(injector);
+
+        WriteResult r = writeFileAtomically(path, newBytes);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.status, WriteStatus::Failed);
+        EXPECT_EQ(r.error, EIO);
+        EXPECT_NE(r.message.find(path), std::string::npos);
+        EXPECT_EQ(injector.steps.size(), n);  // nothing retried after the failure
+        if (n <= renameAt) {
+            EXPECT_FALSE(r.replaced);
+            EXPECT_EQ(readWholeFile(path), oldBytes);
+        } else {
+            EXPECT_TRUE(r.replaced);
+            EXPECT_EQ(readWholeFile(path), newBytes);
+        }
+        EXPECT_EQ(entriesIn(dir.path()), 1u);
+    }
+}
+
+TEST(AtomicFile, ErrorsAreClassified) {
+    struct Case {
+        int error;
+        WriteStatus status;
+    };
+    const Case cases[] = {{ENOSPC, WriteStatus::DiskFull}, {EDQUOT, WriteStatus::DiskFull},
+                          {EACCES, WriteStatus::ReadOnly}, {EROFS, WriteStatus::ReadOnly},
+                          {EPERM, WriteStatus::ReadOnly},  {EIO, WriteStatus::Failed}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        for (FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Fsync}) {
+            writeWholeFile(dir / "f", "kept");
+            FaultInjector injector;
+            injector.failAtStep = 1 + static_cast<int>(failing);  // open=1, write=2, fsync=3
+            injector.errorNumber = c.error;
+            ScopedFaultInjector guard(injector);
+            WriteResult r = writeFileAtomically(dir / "f", "lost");
+            EXPECT_EQ(r.status, c.status) << c.error;
+            EXPECT_EQ(readWholeFile(dir / "f"), "kept");
+        }
+    }
+}
+
+TEST(AtomicFile, ReadOnlyFileIsRefusedAndPermissionsAreKept) {
+    TempDir dir;
+    const std::string path = dir / "f";
+    writeWholeFile(path, "locked");
+    chmod(path.c_str(), 0444);
+    WriteResult r = writeFileAtomically(path, "changed");
+    EXPECT_EQ(r.status, WriteStatus::ReadOnly);
+    EXPECT_EQ(readWholeFile(path), "locked");
+
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(writeFileAtomically(path, "changed").ok());
+    struct stat st;
+    stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(AtomicFile, SymlinkTargetIsReplaced) {
+    TempDir dir;
+    writeWholeFile(dir / "real", "a");
+    fs::create_symlink(dir / "real", dir / "link");
+    ASSERT_TRUE(writeFileAtomically(dir / "link", "b").ok());
+    EXPECT_TRUE(fs::is_symlink(dir / "link"));
+    EXPECT_EQ(readWholeFile(dir / "real"), "b");
+}
+
+TEST(AtomicFile, MissingDirectoryAndDirectoryTargetFail) {
+    TempDir dir;
+    WriteResult r = writeFileAtomically(dir / "no/such/f", "x");
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error, ENOENT);
+    fs::create_directory(dir / "sub");
+    r = writeFileAtomically(dir / "sub", "x");
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(fs::is_directory(dir / "sub"));
+}
+
+}  // namespace
