@@ -1,0 +1,74 @@
+#include "platform/qt/dialog_units.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+namespace platform::qt {
+
+DialogBaseUnits dialogBaseUnits(const QFont& font) {
+    static const QString kAlphabet =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QFontMetrics metrics(font);
+    DialogBaseUnits units;
+    // Rounded average over both cases of the alphabet.
+    units.avgCharWidth = (metrics.horizontalAdvance(kAlphabet) + 26) / 52;
+    units.charHeight = metrics.height();
+    return units;
+}
+
+int dialogUnitsToPixelsX(int x, const DialogBaseUnits& units) {
+    return x * units.avgCharWidth / 4;
+}
+
+int dialogUnitsToPixelsY(int y, const DialogBaseUnits& units) {
+    return y * units.charHeight / 8;
+}
+
+QRect dialogRectToPixels(int x, int y, int width, int height, const DialogBaseUnits& units) {
+    int left = dialogUnitsToPixelsX(x, units);
+    int top = dialogUnitsToPixelsY(y, units);
+    int right = dialogUnitsToPixelsX(x + width, units);
+    int bottom = dialogUnitsToPixelsY(y + height, units);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+namespace {
+
+struct FaceSubstitute {
+    const char* face;
+    const char* substitute;
+};
+
+// Faces of the old system and the metric-compatible faces shipped with
+// the desktop.
+constexpr FaceSubstitute kSubstitutes[] = {
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"MS Shell Dlg", "Liberation Sans"},
+    {"System", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"MS Serif", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+};
+
+}  // namespace
+
+QFont resourceFont(const QString& face, int pointSize) {
+    QString family = face.isEmpty() ? QStringLiteral("MS Sans Serif") : face;
+    if (!QFontDatabase::hasFamily(family)) {
+        for (const FaceSubstitute& s : kSubstitutes) {
+            if (family.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0) {
+                family = QLatin1String(s.substitute);
+                break;
+            }
+        }
+    }
+    QFont font(family);
+    font.setPointSize(pointSize > 0 ? pointSize : 8);
+    return font;
+}
+
+}  // namespace platform::qt
