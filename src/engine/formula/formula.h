@@ -1,0 +1,120 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/formula/cell_ref.h"
+#include "engine/formula/value.h"
+
+namespace engine {
+
+// Called for each non-empty cell of a range; return false to stop early.
+class RangeVisitor {
+public:
+    virtual bool visit(int row, int col, const Value& value) = 0;
+
+protected:
+    ~RangeVisitor() = default;
+};
+
+// What a formula sees of the sheet while it is evaluated.
+//
+// The sheet owns dependency order. cellValue may compute the cell on demand;
+// when the cell is already being computed (a cycle) it returns
+// Value::error(ErrorCode::Circular). Any such read makes the whole evaluation
+// give Value::error(ErrorCode::Circular), whatever the formula does with it
+// (IFERROR does not hide it). The sheet then reports the cycle and decides what
+// the cell shows.
+class EvalContext {
+public:
+    virtual ~EvalContext() = default;
+
+    // The current value of a cell inside the sheet; empty cells are Value().
+    virtual Value cellValue(int row, int col) = 0;
+
+    // Visits the non-empty cells of a range, rows top to bottom, each row left
+    // to right. The default reads every cell through cellValue; a sparse sheet
+    // should override it.
+    virtual void forEachInRange(const RangeRef& range, RangeVisitor& visitor);
+
+    // Local date and time now as a date serial of the 1900 system (see
+    // engine/format/date_serial.h), time of day as the fraction. TODAY() is
+    // its whole part.
+    virtual double now() = 0;
+};
+
+struct ParseError {
+    std::string message;  // for the user, e.g. "Missing closing parenthesis"
+    int position = 0;     // offset into the parsed text
+};
+
+struct Token;  // compiled form, private to the formula library
+
+// A compiled formula. References are stored as sheet coordinates, so the
+// formula prints the same wherever it sits; copy/paste moves it with
+// translated().
+class Formula {
+public:
+    // Compiles the text after "=". Unknown function names compile and give
+    // #NAME?; other names (there are no named ranges) are a parse error.
+    static std::optional<Formula> parse(std::string_view text, ParseError* error = nullptr);
+
+    Formula();
+    Formula(const Formula&);
+    Formula(Formula&&) noexcept;
+    Formula& operator=(const Formula&);
+    Formula& operator=(Formula&&) noexcept;
+    ~Formula();
+
+    // The normalised text without the leading "=": upper-case names and
+    // references, no spaces, numbers in their shortest form, parentheses as
+    // written. Parsing it gives the same formula.
+    std::string print() const;
+
+    // Evaluates the formula sitting in cell (row, col). A result that is a
+    // range (=A1:A3) gives the cell of it in the formula's row or column, or
+    // #VALUE!. An empty result (=A1 with A1 empty) gives the number 0.
+    Value evaluate(int row, int col, EvalContext& context) const;
+
+    // Every cell and range the formula reads (single cells as 1x1 ranges),
+    // in the order written, duplicates kept.
+    std::vector<RangeRef> references() const;
+
+    // Whether the result can change without any cell changing (TODAY, NOW).
+    bool isVolatile() const;
+
+    // Inserting `count` rows before row `at`: every reference to row >= at
+    // moves down, absolute or not, so a range whose last row is >= at grows
+    // (=SUM(D1:D11) with a row inserted at 11 gives D1:D12; at 12 it stays).
+    // A reference pushed past the last row becomes #REF!; a range end is cut
+    // at the last row. Returns whether the formula changed.
+    bool insertRows(int at, int count);
+    bool insertCols(int at, int count);
+    // Removing rows at .. at+count-1: references below move up; a reference
+    // to a removed cell becomes #REF!; a range partly removed shrinks, a
+    // range wholly removed becomes #REF!.
+    bool removeRows(int at, int count);
+    bool removeCols(int at, int count);
+
+    // Moving the block `from` by (dRow, dCol) (cut and paste): references
+    // that lie wholly inside the block follow it. The caller keeps the target
+    // inside the sheet. Returns whether the formula changed.
+    bool moveBlock(const RangeRef& from, int dRow, int dCol);
+
+    // The formula copied (dRow, dCol) cells away: relative parts move,
+    // absolute parts stay; a part moved off the sheet becomes #REF!.
+    Formula translated(int dRow, int dCol) const;
+
+    // Heap bytes held, for memory figures.
+    size_t heapBytes() const;
+
+    bool operator==(const Formula& other) const;
+
+private:
+    std::vector<Token> code_;         // postfix order
+    std::vector<std::string> texts_;  // string literals and unknown names
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/formula/value.h"
+
+#include <array>
+#include <atomic>
+#include <cctype>
+#include <utility>
+
+namespace engine {
+
+namespace {
+constexpr std::array<const char*, 8> kErrorTexts = {
+    "#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A", "#CIRCULAR!",
+};
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+const char* errorText(ErrorCode code) {
+    auto index = static_cast<size_t>(code);
+    return index < kErrorTexts.size() ? kErrorTexts[index] : "#VALUE!";
+}
+
+std::optional<ErrorCode> parseErrorText(std::string_view text) {
+    for (size_t i = 0; i + 1 < kErrorTexts.size(); ++i) {
+        if (equalsIgnoringCase(text, kErrorTexts[i])) return static_cast<ErrorCode>(i);
+    }
+    return std::nullopt;
+}
+
+struct Value::SharedText {
+    std::atomic<int> refs{1};
+    std::string text;
+};
+
+Value Value::number(double n) noexcept {
+    Value v;
+    v.type_ = Type::Number;
+    v.number_ = n;
+    return v;
+}
+
+Value Value::text(std::string_view s) {
+    Value v;
+    v.text_ = new SharedText{{1}, std::string(s)};
+    v.type_ = Type::Text;
+    return v;
+}
+
+Value Value::boolean(bool b) noexcept {
+    Value v;
+    v.type_ = Type::Boolean;
+    v.boolean_ = b;
+    return v;
+}
+
+Value Value::error(ErrorCode e) noexcept {
+    Value v;
+    v.type_ = Type::Error;
+    v.error_ = e;
+    return v;
+}
+
+Value::Value(const Value& other) noexcept : type_(other.type_), number_(other.number_) {
+    if (type_ == Type::Text) {
+        text_ = other.text_;
+        text_->refs.fetch_add(1, std::memory_order_relaxed);
+    } else if (type_ == Type::Boolean) {
+        boolean_ = other.boolean_;
+    } else if (type_ == Type::Error) {
+        error_ = other.error_;
+    }
+}
+
+Value::Value(Value&& other) noexcept : type_(other.type_), number_(other.number_) {
+    if (type_ == Type::Text) text_ = other.text_;
+    else if (type_ == Type::Boolean) boolean_ = other.boolean_;
+    else if (type_ == Type::Error) error_ = other.error_;
+    other.type_ = Type::Empty;
+    other.number_ = 0;
+}
+
+Value& Value::operator=(const Value& other) noexcept {
+    if (this != &other) {
+        Value copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) {
+        release();
+        type_ = other.type_;
+        number_ = other.number_;
+        if (type_ == Type::Text) text_ = other.text_;
+        else if (type_ == Type::Boolean) boolean_ = other.boolean_;
+        else if (type_ == Type::Error) error_ = other.error_;
+        other.type_ = Type::Empty;
+        other.number_ = 0;
+    }
+    return *this;
+}
+
+Value::~Value() { release(); }
+
+void Value::release() noexcept {
+    if (type_ == Type::Text && text_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        delete text_;
+    }
+    type_ = Type::Empty;
+    number_ = 0;
+}
+
+const std::string& Value::asText() const noexcept {
+    static const std::string empty;
+    return type_ == Type::Text ? text_->text : empty;
+}
+
+bool Value::operator==(const Value& other) const noexcept {
+    if (type_ != other.type_) return false;
+    switch (type_) {
+    case Type::Empty: return true;
+    case Type::Number: return number_ == other.number_;
+    case Type::Text: return text_ == other.text_ || text_->text == other.text_->text;
+    case Type::Boolean: return boolean_ == other.boolean_;
+    case Type::Error: return error_ == other.error_;
+    }
+    return false;
+}
+
+}  // namespace engine
