@@ -1,0 +1,78 @@
+#include "engine/file/csv.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::csv {
+namespace {
+
+TEST(Csv, QuotesFieldsThatNeedIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\rhere", "\"cr\rhere\""},
+        {" padded ", "\" padded \""},
+        {"12.5", "12.5"},
+    };
+    for (auto [field, quoted] : cases) EXPECT_EQ(quoteField(field), quoted) << field;
+}
+
+TEST(Csv, GuardsTextThatOtherProgramsWouldRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=SUM(A1:A3)", "'=SUM(A1:A3)"}, {"+1", "'+1"},     {"-5", "'-5"},
+        {"@cmd", "'@cmd"},               {"\tx", "'\tx"},   {"\rx", "'\rx"},
+        {"a=b", "a=b"},                  {"Total", "Total"}, {"", ""},
+    };
+    for (auto [text, guarded] : cases) EXPECT_EQ(guardText(text), guarded) << text;
+}
+
+TEST(Csv, ParsesQuotingAndLineEnds) {
+    struct Case {
+        const char* text;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"a,b\nc,d", {{"a", "b"}, {"c", "d"}}},
+        {"\"a,b\",\"x\"\"y\"\n", {{"a,b", "x\"y"}}},
+        {"\"two\r\nlines\",z\r\n", {{"two\r\nlines", "z"}}},
+        {",,\n", {{"", "", ""}}},
+        {"a\n\nb\n", {{"a"}, {""}, {"b"}}},
+        {"\"\"\n", {{""}}},
+        {"x\ry,z\n", {{"x\ry", "z"}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Row> rows;
+        ASSERT_TRUE(parse(c.text, rows)) << c.text;
+        EXPECT_EQ(rows, c.rows) << c.text;
+    }
+}
+
+TEST(Csv, RefusesBrokenQuoting) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a,\"open\nb,c\n", "line 1: quoted field is not closed"},
+        {"a\nb,\"x\"y\n", "line 2: text after a closing quote"},
+    };
+    for (auto [text, message] : cases) {
+        std::vector<Row> rows;
+        std::string error;
+        EXPECT_FALSE(parse(text, rows, &error)) << text;
+        EXPECT_EQ(error, message);
+        EXPECT_TRUE(rows.empty());
+    }
+}
+
+TEST(Csv, WriteThenParseGivesTheSameRows) {
+    std::vector<Row> rows = {{"a,b", "\"q\"", "multi\r\nline"}, {"", " x", "1.5"}, {"last"}};
+    std::string text = write(rows);
+    EXPECT_EQ(text.substr(0, 4), "\"a,b");
+    std::vector<Row> back;
+    ASSERT_TRUE(parse(text, back));
+    EXPECT_EQ(back, rows);
+}
+
+}  // namespace
+}  // namespace engine::csv
