@@ -1,0 +1,70 @@
+#include "platform/services/file_system.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/services/paths.h"
+
+namespace platform {
+
+int makeDirectory(std::string_view path) {
+    // The parent is looked up case-blind; the new name is kept as given.
+    std::string name = lastComponent(path);
+    if (name.empty()) return ENOENT;
+    std::string parent = resolvePath(parentDirectory(path));
+    std::string full = (parent == "/" ? "" : parent) + "/" + name;
+    return mkdir(full.c_str(), 0777) == 0 ? 0 : errno;
+}
+
+std::string currentDirectory() {
+    char buf[PATH_MAX];
+    return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+int setCurrentDirectory(std::string_view path) {
+    return chdir(resolvePath(path).c_str()) == 0 ? 0 : errno;
+}
+
+int setFileAttributes(std::string_view path, unsigned attributes) {
+    std::string p = resolvePath(path);
+    struct stat st;
+    if (stat(p.c_str(), &st) != 0) return errno;
+    mode_t mode = st.st_mode & 07777;
+    mode = (attributes & kAttributeReadOnly) ? mode & ~0222 : mode | S_IWUSR;
+    return chmod(p.c_str(), mode) == 0 ? 0 : errno;
+}
+
+bool isReadOnly(std::string_view path) {
+    struct stat st;
+    return stat(resolvePath(path).c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+}
+
+bool fileExists(std::string_view path) {
+    struct stat st;
+    return stat(resolvePath(path).c_str(), &st) == 0;
+}
+
+bool isDirectory(std::string_view path) {
+    struct stat st;
+    return stat(resolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> userRoots() {
+    std::vector<std::string> roots{"/"};
+    std::string home;
+    if (const char* h = std::getenv("HOME"); h && *h) {
+        home = h;
+    } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
+        home = pw->pw_dir;
+    }
+    while (home.size() > 1 && home.back() == '/') home.pop_back();
+    if (!home.empty() && home != "/") roots.push_back(home);
+    return roots;
+}
+
+}  // namespace platform

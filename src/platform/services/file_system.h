@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The run-time library's file services on the host. Paths may use either
+// separator and any case (see paths.h).
+namespace platform {
+
+// Creates one directory (its parent must exist). Returns 0, or the errno.
+int makeDirectory(std::string_view path);
+
+// The process's current directory ("" if it cannot be read).
+std::string currentDirectory();
+// Returns 0, or the errno.
+int setCurrentDirectory(std::string_view path);
+
+// File attributes as the program passes them: only the read-only bit is
+// kept, as the file's write permission. Setting it removes every write bit;
+// clearing it gives the owner write permission again.
+constexpr unsigned kAttributeNormal = 0;
+constexpr unsigned kAttributeReadOnly = 1;
+int setFileAttributes(std::string_view path, unsigned attributes);  // 0, or the errno
+bool isReadOnly(std::string_view path);  // false also when the file is missing
+
+bool fileExists(std::string_view path);
+bool isDirectory(std::string_view path);
+
+// The roots that stand in for drives: "/" and the user's home directory.
+std::vector<std::string> userRoots();
+
+}  // namespace platform
