@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/list_box.h"
+
+namespace platform {
+
+// A combo box: simple (edit field over an always-open list), drop-down
+// (edit field and a list that opens) or drop-down list (no edit field).
+class TComboBox : public TControl {
+public:
+    enum class Type { Simple, DropDown, DropDownList };
+
+    TComboBox(TWindow* parent, int resourceId, unsigned textLimit = 0);
+    TComboBox(TWindow* parent, int id, const Rect& place, Type type, unsigned textLimit = 0,
+              bool sorted = false);
+
+    Type GetType() const;
+    void SetTextLimit(unsigned limit) { limit_ = limit; }
+    unsigned GetTextLimit() const { return limit_; }
+
+    int AddString(const std::string& item);
+    int InsertString(const std::string& item, int index);
+    bool DeleteString(int index);
+    void ClearList();
+    int GetCount() const { return items_.Count(); }
+    std::string GetString(int index) const { return items_.At(index); }
+    const std::vector<std::string>& Items() const { return items_.Items(); }
+
+    // The edit field's text (a drop-down list: the selected item's text).
+    void SetText(const std::string& text) override;
+    int GetSelIndex() const { return selected_; }
+    bool SetSelIndex(int index);  // also shows the item's text
+    std::string GetSelString() const;
+    int GetSelString(char* buffer, int size) const;
+
+    bool IsDroppedDown() const { return dropped_; }
+    void ShowList(bool show = true);
+
+    int DirectoryList(unsigned what, const std::string& pattern);
+
+    void Transfer(TransferDirection direction) override;
+    bool HasTransfer() const override { return field_ || stringField_; }
+    void BindTransfer(char* buffer, int size);  // the edit field's text
+    void BindTransfer(std::string* text);
+
+    void EvChar(int charCode, ShiftState shift) override;
+    void EvKeyDown(int key, ShiftState shift) override;
+    void Dispatch(const Message& msg) override;  // SelectItem, CloseUp, SetText, Click
+
+private:
+    ItemList items_;
+    int selected_ = -1;
+    unsigned limit_;
+    bool dropped_ = false;
+    char* field_ = nullptr;
+    int fieldSize_ = 0;
+    std::string* stringField_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/button.h"
+#include "platform/core/control.h"
+#include "platform/core/resources.h"
+#include "platform/core/window.h"
+
+namespace platform {
+
+// A dialog laid out from a dialog resource. Control objects made with the
+// dialog as parent and a resource id stand for the resource's controls; the
+// others get plain control objects. Controls are created in resource order.
+//
+// Opening: EvInitDialog runs SetupWindow, whose base copies every bound
+// transfer field into its control. OK (id 1) asks CanClose, copies the
+// controls back into their fields and closes with IDOK; Cancel (id 2)
+// closes with IDCANCEL and copies nothing.
+class TDialog : public TWindow {
+public:
+    TDialog(TWindow* parent, int resourceId);
+    ~TDialog() override;
+
+    int GetResourceId() const { return resourceId_; }
+    const DialogResource* Resource() const;
+
+    // Modal: creates, shows and runs a nested message loop until the dialog
+    // ends; destroys the window and returns the result (-1 when it could not
+    // be created).
+    int Execute();
+    bool IsModal() const { return modal_; }
+    // Modeless: creates the window (shown when the resource says Visible).
+    bool Create() override;
+
+    // Ends the dialog with `result` (modal) or destroys it (modeless).
+    void CloseWindow(int result = IDCANCEL) override;
+    void EndDialog(int result);
+    int GetResult() const { return result_; }
+
+    virtual void EvInitDialog();
+    virtual void CmOk();
+    virtual void CmCancel();
+
+    void TransferData(TransferDirection direction);
+
+    // The control with that id, or nullptr.
+    TWindow* GetDlgItem(int id) const { return ChildWithId(id); }
+    // The default push button, or nullptr.
+    TWindow* DefaultButton() const;
+
+    // Keyboard: Tab / Shift+Tab move the focus between visible, enabled
+    // tab-stop controls; Enter clicks the default button (or means OK when
+    // there is none) unless a multi-line edit wanting Enter has the focus;
+    // Esc means Cancel.
+    bool PreProcessMsg(const Message& msg) override;
+    bool EvNotify(int controlId, Notification code) override;
+    void Dispatch(const Message& msg) override;  // Close from the host = Cancel
+
+    // Dialog units to pixels with this dialog's font.
+    Rect ToPixels(const Rect& dialogUnits) const;
+
+protected:
+    void SetupWindow() override;  // transfer in
+
+private:
+    friend class TApplication;
+    bool createWindow(bool modal);
+    int resourceId_;
+    bool modal_ = false;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+// Moves the focus to the next (or previous) tab stop of a dialog.
+void FocusNextTabStop(TWindow& dialog, bool backward);
+
+}  // namespace platform

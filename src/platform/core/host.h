@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/prompts.h"
+#include "platform/core/window.h"
+
+// The host presents the platform's state and feeds the user's input. The
+// core runs the message loop; the host is told of every window created,
+// changed and destroyed, answers the modal prompts and shows help.
+//
+// Input reaches the core only as posted messages (PostMessage, PostKeyDown
+// ...), so the application's filter and idle processing see the same thing
+// under every host. Hosts may read any window's state at any time through
+// the window objects they are given (cast by kind(): TEdit for Edit ...).
+namespace platform {
+
+struct DialogBaseUnits {
+    int avgCharWidth = 6;  // pixels per 4 horizontal dialog units
+    int charHeight = 13;   // pixels per 8 vertical dialog units
+};
+
+enum class HelpCommand { Context = 1, Quit = 2, Contents = 3, HelpOnHelp = 4 };
+
+struct HelpRequest {
+    const TWindow* owner = nullptr;
+    std::string file;  // "VELMmain.hlp"
+    HelpCommand command = HelpCommand::Contents;
+    long context = 0;  // HelpCommand::Context: the topic's context number
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    enum class Wait { Block, Poll };
+    // Called when the queue and the idle work are empty (Block), or between
+    // idle passes and from GetAsyncKeyState (Poll). Posts the input there is
+    // (Block: waits until there is some, never spinning). Returns false when
+    // no input will ever come again; the loop then ends the run.
+    virtual bool waitForInput(Wait wait) = 0;
+
+    // Window life. Children are announced after their parent and destroyed
+    // before it; a dialog is announced hidden and shown once initialised.
+    virtual void windowCreated(const TWindow& window) {}
+    virtual void windowDestroyed(const TWindow& window) {}
+    virtual void windowChanged(const TWindow& window, WindowChange what) {}
+
+    // Modal prompts. A host that cannot answer throws RunAborted naming the
+    // prompt. Answers: see MessageBox; nullopt for Cancel.
+    virtual int messageBox(const MessageBoxRequest& request) = 0;
+    virtual std::optional<std::string> inputDialog(const InputDialogRequest& request) = 0;
+    virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
+
+    // Help engine requests; true when the help was shown (or closed).
+    virtual bool showHelp(const HelpRequest& request) { return false; }
+
+    // The base units of a dialog font, for dialog units to pixels.
+    virtual DialogBaseUnits dialogBaseUnits(const std::string& face, int pointSize) {
+        return {pointSize * 6 / 8 > 0 ? pointSize * 6 / 8 : 1, pointSize * 13 / 8 > 0 ? pointSize * 13 / 8 : 1};
+    }
+};
+
+// The installed host; without one a host that has no input and refuses
+// every prompt (RunAborted) stands in.
+Host& currentHost();
+// Installs a host for the run (nullptr: none). The host must outlive it.
+void installHost(Host* host);
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/control.h"
+
+namespace platform {
+
+class TStatic : public TControl {
+public:
+    // textLimit: the most characters the text keeps (0: no limit).
+    TStatic(TWindow* parent, int resourceId, unsigned textLimit = 0);
+    TStatic(TWindow* parent, int id, const std::string& text, const Rect& place,
+            unsigned textLimit = 0);
+
+    void SetText(const std::string& text) override;  // cut to the limit
+    unsigned GetTextLimit() const { return limit_; }
+
+    void Transfer(TransferDirection direction) override;
+    bool HasTransfer() const override { return field_ != nullptr; }
+    void BindTransfer(char* buffer, int size);
+
+private:
+    unsigned limit_;
+    char* field_ = nullptr;
+    int fieldSize_ = 0;
+};
+
+}  // namespace platform
