@@ -1,0 +1,151 @@
+#include "engine/file/sheet_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "engine/file/csv_sheet.h"
+#include "engine/file/native_format.h"
+#include "engine/file/xlsx_writer.h"
+#include "engine/model/sheet.h"
+#include "platform/services/atomic_file.h"
+
+namespace engine {
+
+namespace {
+
+constexpr off_t kMaxFileBytes = off_t(256) << 20;
+
+std::string lowerExtension(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+ResultCode readWholeFile(const std::string& path, std::string& bytes, std::string* detail) {
+    auto failWith = [&](ResultCode code, std::string why) {
+        if (detail) *detail = std::move(why);
+        return code;
+    };
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failWith(ReadFailed, std::strerror(errno));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return failWith(ReadFailed, "not a regular file");
+    }
+    if (st.st_size > kMaxFileBytes) {
+        ::close(fd);
+        return failWith(NotASheetFile, "too large for a sheet file");
+    }
+    try {
+        bytes.resize(size_t(st.st_size));
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        return failWith(OutOfMemory, "no memory for the file");
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            return failWith(ReadFailed, std::strerror(err));
+        }
+        if (n == 0) break;  // the file shrank while being read
+        done += size_t(n);
+    }
+    bytes.resize(done);
+    ::close(fd);
+    return Ok;
+}
+
+ResultCode saved(const platform::WriteResult& result, std::string* detail) {
+    if (result.ok()) return Ok;
+    if (detail) *detail = result.message;
+    switch (result.status) {
+        case platform::WriteStatus::DiskFull: return DiskFull;
+        case platform::WriteStatus::ReadOnly: return ReadOnlyFile;
+        default: return WriteFailed;
+    }
+}
+
+}  // namespace
+
+std::string sheetFormatFor(const std::string& path, int16_t fileType) {
+    if (fileType == FileTypeNative) return ".vts";
+    if (fileType != FileTypeOther) return "";
+    std::string ext = lowerExtension(path);
+    if (ext == ".vts" || ext == ".csv" || ext == ".xlsx" || ext == ".xls") return ext;
+    return "";
+}
+
+ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileType,
+                         std::string* detail) {
+    fileType = FileTypeNone;
+    std::string bytes;
+    ResultCode code = readWholeFile(path, bytes, detail);
+    if (code != Ok) return code;
+    try {
+        Sheet fresh;
+        int16_t type = FileTypeNative;
+        std::string ext = lowerExtension(path);
+        if (looksNative(bytes)) {
+            code = readNative(bytes, fresh, detail);
+        } else if (ext == ".csv") {
+            type = FileTypeOther;
+            code = readCsvSheet(bytes, fresh, detail);
+        } else if (ext == ".xlsx" || ext == ".xls") {
+            if (detail) *detail = "workbooks can be written but not read";
+            code = UnknownFileType;
+        } else {
+            if (detail) *detail = "not a sheet file";
+            code = NotASheetFile;
+        }
+        if (code != Ok) return code;
+        sheet = std::move(fresh);
+        fileType = type;
+        return Ok;
+    } catch (const std::bad_alloc&) {
+        if (detail) *detail = "no memory for the sheet";
+        return OutOfMemory;
+    }
+}
+
+ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t fileType,
+                          std::string* detail) {
+    if (fileType != FileTypeNative && fileType != FileTypeOther) {
+        if (detail) *detail = "file type " + std::to_string(fileType) + " is not 1 or 2";
+        return BadArgument;
+    }
+    std::string format = sheetFormatFor(path, fileType);
+    std::string bytes;
+    try {
+        if (format == ".vts") {
+            bytes = writeNative(sheet);
+        } else if (format == ".csv") {
+            bytes = writeCsvSheet(sheet);
+        } else if (format == ".xlsx" || format == ".xls") {
+            ResultCode code = writeXlsx(sheet, bytes, detail);
+            if (code != Ok) return code;
+        } else {
+            if (detail) *detail = "no file format for the extension \"" + lowerExtension(path) + "\"";
+            return UnknownFileType;
+        }
+    } catch (const std::bad_alloc&) {
+        if (detail) *detail = "no memory for the file";
+        return OutOfMemory;
+    }
+    return saved(platform::writeFileAtomically(path, bytes), detail);
+}
+
+}  // namespace engine
