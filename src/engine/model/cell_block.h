@@ -26,13 +26,10 @@ struct CellBlock {
     CellRef origin;  // top-left cell of the source; relative references move from here
     std::vector<Item> items;  // rows top to bottom, each row left to right
 
-    // Tab-separated lines of the displayed texts, "\r\n" after each row, for
-    // other programs.
-    std::string toTabSeparated() const;
-    // A block read from another program's tab-separated text: one row per
-    // line, cells split at tabs, every field taken as typed. Quoted fields
-    // ("a\tb", with "" for a quote) may hold tabs and line breaks.
-    static CellBlock fromTabSeparated(std::string_view text);
+    // The displayed texts by row, for other programs.
+    std::vector<std::vector<std::string>> displayRows() const;
+    // A block of entries as typed (another program's cells).
+    static CellBlock fromEntries(const std::vector<std::vector<std::string>>& rows);
     // The engine's private clipboard format, holding entries and styles.
     std::string serialize() const;
     // false when `bytes` is not a block in that format.

@@ -11,6 +11,7 @@
 #include "engine/formula/cell_ref.h"
 #include "engine/formula/formula.h"
 #include "engine/formula/value.h"
+#include "engine/format/number_format.h"
 #include "engine/model/cell.h"
 #include "engine/model/cell_block.h"
 #include "engine/model/page_breaks.h"
@@ -97,11 +98,10 @@ public:
     // columns (or the whole sheet) change their row/column/sheet style, and
     // every cell inside that has its own style changes with it.
     void applyStyle(const RangeRef& range, const std::function<void(Style&)>& change);
-    // Draws `outline` round the range and `inner` between its cells; a side
-    // with style None is left as it is.
-    void setBorder(const RangeRef& range, BorderLine left, BorderLine top, BorderLine right,
-                   BorderLine bottom, BorderLine innerHorizontal, BorderLine innerVertical,
-                   bool shaded);
+    // Sets the lines round the range and between its cells (style None
+    // removes a line) and the shading of its cells.
+    void setBorder(const RangeRef& range, BorderLine outline, BorderLine innerHorizontal,
+                   BorderLine innerVertical, bool shaded);
 
     // ---- sizes and headings -----------------------------------------
     int colWidth(int col) const { return colWidths_[col - 1]; }
@@ -145,8 +145,9 @@ public:
     bool hasCircularReference() const { return circularCount_ > 0; }
     // Formula evaluations since the sheet was made (tests and benchmarks).
     uint64_t evaluations() const { return evaluations_; }
-    // While held (nested holds count), entries only mark cells dirty; the
-    // release of the last hold recalculates when automatic recalc is on.
+    // While held (nested holds count), changes compute nothing; the release
+    // of the last hold recomputes every formula if anything changed, whatever
+    // the automatic-recalc switch says (loading and pasting use it).
     void holdRecalc();
     void releaseRecalc();
 
@@ -218,9 +219,11 @@ private:
         Key dependent;
     };
     std::vector<RangeDependent> rangeDependents_;
+    mutable FormatCache formats_;
     std::vector<Key> dirty_;     // formula cells waiting for computation
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW
     int holds_ = 0;
+    bool heldChanges_ = false;
     int circularCount_ = 0;
     uint64_t evaluations_ = 0;
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/formula/cell_ref.h"
+#include "engine/result_codes.h"
+
+// Cut, copy and paste between a sheet and the platform clipboard. The
+// clipboard gets the cells twice: tab-separated displayed texts for other
+// programs and the engine's private format with entries and styles.
+namespace engine {
+
+class Sheet;
+
+inline constexpr const char* kCellClipboardFormat = "application/x-velm-cells";
+
+ResultCode copyToClipboard(const Sheet& sheet, const RangeRef& range);
+// Copies, then clears the range's contents (styles stay).
+ResultCode cutToClipboard(Sheet& sheet, const RangeRef& range);
+// Pastes the engine's own cells when the clipboard still holds them, else the
+// clipboard's text as tab-separated cells typed at `target`. ClipboardEmpty
+// when there is neither.
+ResultCode pasteFromClipboard(Sheet& sheet, const RangeRef& target);
+
+}  // namespace engine

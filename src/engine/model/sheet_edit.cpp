@@ -1,0 +1,242 @@
+#include <algorithm>
+
+#include "engine/model/sheet.h"
+
+// Inserting, deleting and clearing cells. A block that spans every column
+// holding anything (or every row, for columns) moves like whole rows
+// (columns): row styles, heights and breaks move with it and every formula's
+// references adjust. A narrower block moves only its own cells, and references
+// into the moved cells follow them.
+namespace engine {
+
+namespace {
+
+template <typename T>
+void shiftVector(std::vector<T>& items, int at, int count, T fill) {
+    // items[i] belongs to index i + 1; count > 0 inserts, < 0 removes.
+    auto begin = items.begin() + (at - 1);
+    if (count > 0) {
+        std::move_backward(begin, items.end() - count, items.end());
+        std::fill(begin, begin + count, fill);
+    } else {
+        std::move(begin - count, items.end(), begin);
+        std::fill(items.end() + count, items.end(), fill);
+    }
+}
+
+}  // namespace
+
+void Sheet::shiftRowMeta(int at, int count) {
+    shiftVector(rowStyles_, at, count, kInheritStyle);
+    std::vector<std::pair<int16_t, int16_t>> heights;
+    for (auto [row, height] : rowHeights_) {
+        int r = row;
+        if (r >= at) {
+            if (count < 0 && r < at - count) continue;
+            r += count;
+        }
+        if (r >= 1 && r <= kMaxRows) heights.push_back({int16_t(r), height});
+    }
+    rowHeights_ = std::move(heights);
+    rowBreaks_.shift(at, count, kMaxRows);
+}
+
+void Sheet::shiftColMeta(int at, int count) {
+    std::vector<StyleId> styles(colStyles_.begin(), colStyles_.end());
+    shiftVector(styles, at, count, kInheritStyle);
+    std::copy(styles.begin(), styles.end(), colStyles_.begin());
+    std::vector<int> widths(colWidths_.begin(), colWidths_.end());
+    shiftVector(widths, at, count, kDefaultColWidth);
+    std::copy(widths.begin(), widths.end(), colWidths_.begin());
+    shiftVector(colTexts_, at, count, std::string());
+    colBreaks_.shift(at, count, kMaxCols);
+}
+
+ResultCode Sheet::insertCells(const RangeRef& range, Shift shift) {
+    if (!inSheet(range.first.row, range.first.col) || !inSheet(range.last.row, range.last.col) ||
+        range.first.row > range.last.row || range.first.col > range.last.col)
+        return BadArgument;
+    int storedCols = 0;
+    for (const Row& row : rows_) {
+        if (!row.cells.empty()) storedCols = std::max(storedCols, row.cells.back().col());
+    }
+    int storedRows = int(rows_.size());
+    const int r1 = range.first.row, r2 = range.last.row, c1 = range.first.col, c2 = range.last.col;
+
+    if (shift == Shift::Vertical) {
+        const int n = r2 - r1 + 1;
+        bool whole = c1 == 1 && c2 >= storedCols;
+        std::vector<Row> moved(rows_.size() > size_t(r1 - 1) ? rows_.size() - size_t(r1 - 1) : 0);
+        // Take the moving cells out, then put them back n rows lower.
+        for (size_t i = 0; i < moved.size(); ++i) {
+            auto& cells = rows_[size_t(r1 - 1) + i].cells;
+            auto from = std::stable_partition(cells.begin(), cells.end(), [&](const Cell& c) {
+                return !(c.col() >= c1 && c.col() <= c2);
+            });
+            moved[i].cells.assign(std::make_move_iterator(from), std::make_move_iterator(cells.end()));
+            cells.erase(from, cells.end());
+        }
+        for (size_t i = 0; i < moved.size(); ++i) {
+            int target = r1 + int(i) + n;
+            if (target > kMaxRows) break;
+            if (size_t(target) > rows_.size()) rows_.resize(size_t(target));
+            auto& cells = rows_[size_t(target - 1)].cells;
+            for (Cell& c : moved[i].cells) {
+                auto at = std::lower_bound(cells.begin(), cells.end(), c.col(),
+                                           [](const Cell& a, int v) { return a.col() < v; });
+                cells.insert(at, std::move(c));
+            }
+        }
+        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
+        RangeRef block{CellRef{int16_t(r1), int16_t(c1)},
+                       CellRef{int16_t(std::max(r1, kMaxRows - n)), int16_t(c2)}};
+        for (Row& row : rows_) {
+            for (Cell& c : row.cells) {
+                if (!c.formula_) continue;
+                if (whole) {
+                    c.formula_->insertRows(r1, n);
+                } else {
+                    c.formula_->moveBlock(block, n, 0);
+                }
+            }
+        }
+        if (whole) shiftRowMeta(r1, n);
+    } else {
+        const int n = c2 - c1 + 1;
+        bool whole = r1 == 1 && r2 >= storedRows;
+        for (int r = r1; r <= std::min(r2, storedRows); ++r) {
+            auto& cells = rows_[size_t(r - 1)].cells;
+            std::vector<Cell> kept;
+            kept.reserve(cells.size());
+            for (Cell& c : cells) {
+                if (c.col() >= c1) {
+                    int to = c.col() + n;
+                    if (to > kMaxCols) continue;
+                    c.col_ = int16_t(to);
+                }
+                kept.push_back(std::move(c));
+            }
+            cells = std::move(kept);
+        }
+        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
+        RangeRef block{CellRef{int16_t(r1), int16_t(c1)},
+                       CellRef{int16_t(r2), int16_t(std::max(c1, kMaxCols - n))}};
+        for (Row& row : rows_) {
+            for (Cell& c : row.cells) {
+                if (!c.formula_) continue;
+                if (whole) {
+                    c.formula_->insertCols(c1, n);
+                } else {
+                    c.formula_->moveBlock(block, 0, n);
+                }
+            }
+        }
+        if (whole) shiftColMeta(c1, n);
+    }
+    rebuildDependencies();
+    recalcAll();
+    return Ok;
+}
+
+ResultCode Sheet::deleteCells(const RangeRef& range, Shift shift) {
+    if (!inSheet(range.first.row, range.first.col) || !inSheet(range.last.row, range.last.col) ||
+        range.first.row > range.last.row || range.first.col > range.last.col)
+        return BadArgument;
+    int storedCols = 0;
+    for (const Row& row : rows_) {
+        if (!row.cells.empty()) storedCols = std::max(storedCols, row.cells.back().col());
+    }
+    int storedRows = int(rows_.size());
+    const int r1 = range.first.row, r2 = range.last.row, c1 = range.first.col, c2 = range.last.col;
+
+    if (shift == Shift::Vertical) {
+        const int n = r2 - r1 + 1;
+        bool whole = c1 == 1 && c2 >= storedCols;
+        auto inBlock = [&](const Cell& c) { return c.col() >= c1 && c.col() <= c2; };
+        // Drop the block's cells, then lift the cells below it by n rows.
+        for (int r = r1; r <= std::min(r2, storedRows); ++r) {
+            std::erase_if(rows_[size_t(r - 1)].cells, inBlock);
+        }
+        for (int r = r2 + 1; r <= storedRows; ++r) {
+            auto& from = rows_[size_t(r - 1)].cells;
+            auto& to = rows_[size_t(r - 1 - n)].cells;
+            auto split = std::stable_partition(from.begin(), from.end(),
+                                               [&](const Cell& c) { return !inBlock(c); });
+            for (auto it = split; it != from.end(); ++it) {
+                auto at = std::lower_bound(to.begin(), to.end(), it->col(),
+                                           [](const Cell& a, int v) { return a.col() < v; });
+                to.insert(at, std::move(*it));
+            }
+            from.erase(split, from.end());
+        }
+        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
+        for (Row& row : rows_) {
+            for (Cell& c : row.cells) {
+                if (!c.formula_) continue;
+                if (whole) {
+                    c.formula_->removeRows(r1, n);
+                } else if (r2 < kMaxRows) {
+                    RangeRef below{CellRef{int16_t(r2 + 1), int16_t(c1)},
+                                   CellRef{int16_t(kMaxRows), int16_t(c2)}};
+                    c.formula_->moveBlock(below, -n, 0);
+                }
+            }
+        }
+        if (whole) shiftRowMeta(r1, -n);
+    } else {
+        const int n = c2 - c1 + 1;
+        bool whole = r1 == 1 && r2 >= storedRows;
+        for (int r = r1; r <= std::min(r2, storedRows); ++r) {
+            auto& cells = rows_[size_t(r - 1)].cells;
+            std::erase_if(cells, [&](const Cell& c) { return c.col() >= c1 && c.col() <= c2; });
+            for (Cell& c : cells) {
+                if (c.col() > c2) c.col_ = int16_t(c.col() - n);
+            }
+        }
+        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
+        for (Row& row : rows_) {
+            for (Cell& c : row.cells) {
+                if (!c.formula_) continue;
+                if (whole) {
+                    c.formula_->removeCols(c1, n);
+                } else if (c2 < kMaxCols) {
+                    RangeRef right{CellRef{int16_t(r1), int16_t(c2 + 1)},
+                                   CellRef{int16_t(r2), int16_t(kMaxCols)}};
+                    c.formula_->moveBlock(right, 0, -n);
+                }
+            }
+        }
+        if (whole) shiftColMeta(c1, -n);
+    }
+    rebuildDependencies();
+    recalcAll();
+    return Ok;
+}
+
+void Sheet::clear(const RangeRef& range, ClearType type) {
+    holdRecalc();
+    for (int r = range.first.row; r <= std::min<int>(range.last.row, int(rows_.size())); ++r) {
+        std::vector<int> cols;
+        for (const Cell& c : rows_[size_t(r - 1)].cells) {
+            if (c.col() >= range.first.col && c.col() <= range.last.col) cols.push_back(c.col());
+        }
+        for (int col : cols) {
+            if (type != ClearType::Formats) clearContent(r, col);
+            if (type != ClearType::Contents) setCellStyle(r, col, kInheritStyle);
+        }
+    }
+    if (type != ClearType::Contents) {
+        bool allCols = range.first.col == 1 && range.last.col == kMaxCols;
+        bool allRows = range.first.row == 1 && range.last.row == kMaxRows;
+        if (allCols) {
+            for (int r = range.first.row; r <= range.last.row; ++r) rowStyles_[size_t(r - 1)] = kInheritStyle;
+        }
+        if (allRows) {
+            for (int c = range.first.col; c <= range.last.col; ++c) colStyles_[size_t(c - 1)] = kInheritStyle;
+        }
+        if (allRows && allCols) sheetStyle_ = kDefaultStyle;
+    }
+    releaseRecalc();
+}
+
+}  // namespace engine
