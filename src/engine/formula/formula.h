@@ -89,14 +89,16 @@ public:
     // moves down, absolute or not, so a range whose last row is >= at grows
     // (=SUM(D1:D11) with a row inserted at 11 gives D1:D12; at 12 it stays).
     // A reference pushed past the last row becomes #REF!; a range end is cut
-    // at the last row. Returns whether the formula changed.
-    bool insertRows(int at, int count);
-    bool insertCols(int at, int count);
+    // at the last row. When only the cells of columns firstCol..lastCol move
+    // (insert with shift down), only references lying wholly in those columns
+    // change. Returns whether the formula changed.
+    bool insertRows(int at, int count, int firstCol = 1, int lastCol = kMaxCols);
+    bool insertCols(int at, int count, int firstRow = 1, int lastRow = kMaxRows);
     // Removing rows at .. at+count-1: references below move up; a reference
     // to a removed cell becomes #REF!; a range partly removed shrinks, a
-    // range wholly removed becomes #REF!.
-    bool removeRows(int at, int count);
-    bool removeCols(int at, int count);
+    // range wholly removed becomes #REF!. The column band works as above.
+    bool removeRows(int at, int count, int firstCol = 1, int lastCol = kMaxCols);
+    bool removeCols(int at, int count, int firstRow = 1, int lastRow = kMaxRows);
 
     // Moving the block `from` by (dRow, dCol) (cut and paste): references
     // that lie wholly inside the block follow it. The caller keeps the target

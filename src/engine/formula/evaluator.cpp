@@ -1,0 +1,207 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/formula/coerce.h"
+#include "engine/formula/formula.h"
+#include "engine/formula/functions.h"
+#include "engine/formula/operand.h"
+#include "engine/formula/token.h"
+
+namespace engine {
+
+Value EvalState::cell(int row, int col) {
+    Value v = context_.cellValue(row, col);
+    if (v.isError() && v.asError() == ErrorCode::Circular) hitCycle_ = true;
+    return v;
+}
+
+Value EvalState::scalar(const Operand& operand) {
+    switch (operand.kind) {
+    case Operand::Kind::Scalar: return operand.value;
+    case Operand::Kind::Missing: return Value();
+    case Operand::Kind::Reference: break;
+    }
+    const RangeRef& r = operand.range;
+    if (r.isSingleCell()) return cell(r.first.row, r.first.col);
+    if (r.first.col == r.last.col && row_ >= r.first.row && row_ <= r.last.row)
+        return cell(row_, r.first.col);
+    if (r.first.row == r.last.row && col_ >= r.first.col && col_ <= r.last.col)
+        return cell(r.first.row, col_);
+    return Value::error(ErrorCode::Value);
+}
+
+namespace {
+class CycleWatch : public RangeVisitor {
+public:
+    CycleWatch(RangeVisitor& inner, bool& hit) : inner_(inner), hit_(hit) {}
+    bool visit(int row, int col, const Value& value) override {
+        if (value.isError() && value.asError() == ErrorCode::Circular) hit_ = true;
+        return inner_.visit(row, col, value);
+    }
+
+private:
+    RangeVisitor& inner_;
+    bool& hit_;
+};
+}  // namespace
+
+void EvalState::forEach(const RangeRef& range, RangeVisitor& visitor) {
+    CycleWatch watch(visitor, hitCycle_);
+    context_.forEachInRange(range, watch);
+}
+
+namespace {
+
+Value arithmetic(Op op, const Value& a0, const Value& b0) {
+    if (a0.isError()) return a0;
+    if (b0.isError()) return b0;
+    Value a = toNumber(a0);
+    if (a.isError()) return a;
+    Value b = toNumber(b0);
+    if (b.isError()) return b;
+    double x = a.asNumber(), y = b.asNumber();
+    switch (op) {
+    case Op::Add: return numberResult(approxAdd(x, y));
+    case Op::Subtract: return numberResult(approxAdd(x, -y));
+    case Op::Multiply: return numberResult(x * y);
+    case Op::Divide:
+        if (y == 0) return Value::error(ErrorCode::Div0);
+        return numberResult(x / y);
+    case Op::Power:
+        if (x == 0 && y == 0) return Value::error(ErrorCode::Num);
+        if (x == 0 && y < 0) return Value::error(ErrorCode::Div0);
+        if (x < 0 && y != std::floor(y)) return Value::error(ErrorCode::Num);
+        return numberResult(std::pow(x, y));
+    default: return Value::error(ErrorCode::Value);
+    }
+}
+
+Value comparison(Op op, const Value& a, const Value& b) {
+    if (a.isError()) return a;
+    if (b.isError()) return b;
+    int c = compareValues(a, b);
+    switch (op) {
+    case Op::Equal: return Value::boolean(c == 0);
+    case Op::NotEqual: return Value::boolean(c != 0);
+    case Op::Less: return Value::boolean(c < 0);
+    case Op::LessEqual: return Value::boolean(c <= 0);
+    case Op::Greater: return Value::boolean(c > 0);
+    case Op::GreaterEqual: return Value::boolean(c >= 0);
+    default: return Value::error(ErrorCode::Value);
+    }
+}
+
+Value concat(const Value& a0, const Value& b0) {
+    if (a0.isError()) return a0;
+    if (b0.isError()) return b0;
+    Value a = toText(a0), b = toText(b0);
+    return Value::text(a.asText() + b.asText());
+}
+
+RangeRef rangeOf(const Token& t) {
+    return {{t.ref.row1, t.ref.col1, false, false}, {t.ref.row2, t.ref.col2, false, false}};
+}
+
+int stackDepth(const std::vector<Token>& code) {
+    int depth = 0, most = 0;
+    for (const Token& t : code) {
+        switch (t.op) {
+        case Op::Paren:
+        case Op::Negate:
+        case Op::UnaryPlus:
+        case Op::Percent: break;
+        case Op::Call:
+        case Op::CallUnknown: depth += 1 - t.flags; break;
+        case Op::Number:
+        case Op::Text:
+        case Op::Boolean:
+        case Op::Error:
+        case Op::Ref:
+        case Op::Range:
+        case Op::RefError:
+        case Op::Missing: ++depth; break;
+        default: --depth; break;
+        }
+        if (depth > most) most = depth;
+    }
+    return most;
+}
+
+}  // namespace
+
+Value Formula::evaluate(int row, int col, EvalContext& context) const {
+    if (code_.empty()) return Value::error(ErrorCode::Value);
+    constexpr int kInline = 8;
+    Operand inlineStack[kInline];
+    std::vector<Operand> heapStack;
+    int depth = stackDepth(code_);
+    Operand* stack = inlineStack;
+    if (depth > kInline) {
+        heapStack.resize(static_cast<size_t>(depth));
+        stack = heapStack.data();
+    }
+    int top = 0;  // number of operands on the stack
+    EvalState state(context, row, col);
+
+    for (const Token& t : code_) {
+        switch (t.op) {
+        case Op::Number: stack[top++] = Operand::scalar(Value::number(t.number)); break;
+        case Op::Text: stack[top++] = Operand::scalar(Value::text(texts_[t.index])); break;
+        case Op::Boolean: stack[top++] = Operand::scalar(Value::boolean(t.boolean)); break;
+        case Op::Error: stack[top++] = Operand::scalar(Value::error(t.error)); break;
+        case Op::RefError: stack[top++] = Operand::scalar(Value::error(ErrorCode::Ref)); break;
+        case Op::Ref:
+        case Op::Range: stack[top++] = Operand::reference(rangeOf(t)); break;
+        case Op::Missing: stack[top++] = Operand::missing(); break;
+        case Op::Paren: break;
+        case Op::UnaryPlus: break;
+        case Op::Negate:
+        case Op::Percent: {
+            Value v = toNumber(state.scalar(stack[top - 1]));
+            if (!v.isError()) {
+                v = numberResult(t.op == Op::Negate ? -v.asNumber() : v.asNumber() / 100);
+            }
+            stack[top - 1] = Operand::scalar(std::move(v));
+            break;
+        }
+        case Op::Call: {
+            int argc = t.flags;
+            Operand* argv = stack + top - argc;
+            Args args(state, argv, argc);
+            Value result = functionInfo(t.index).impl(args);
+            if (result.isNumber()) result = numberResult(result.asNumber());
+            top -= argc;
+            stack[top++] = Operand::scalar(std::move(result));
+            break;
+        }
+        case Op::CallUnknown:
+            top -= t.flags;
+            stack[top++] = Operand::scalar(Value::error(ErrorCode::Name));
+            break;
+        default: {
+            Value b = state.scalar(stack[top - 1]);
+            Value a = state.scalar(stack[top - 2]);
+            --top;
+            Value r;
+            switch (t.op) {
+            case Op::Concat: r = concat(a, b); break;
+            case Op::Equal:
+            case Op::NotEqual:
+            case Op::Less:
+            case Op::LessEqual:
+            case Op::Greater:
+            case Op::GreaterEqual: r = comparison(t.op, a, b); break;
+            default: r = arithmetic(t.op, a, b); break;
+            }
+            stack[top - 1] = Operand::scalar(std::move(r));
+            break;
+        }
+        }
+    }
+    Value result = state.scalar(stack[top - 1]);
+    if (state.hitCycle()) return Value::error(ErrorCode::Circular);
+    if (result.isEmpty()) return Value::number(0);
+    return result;
+}
+
+}  // namespace engine

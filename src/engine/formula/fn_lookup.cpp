@@ -1,0 +1,158 @@
+#include <cmath>
+
+#include "engine/formula/fn_support.h"
+
+namespace engine {
+
+namespace {
+
+enum class MatchMode { Exact, LargestBelow, SmallestAbove };
+
+int typeClass(const Value& v) {
+    if (v.isNumber()) return 0;
+    if (v.isText()) return 1;
+    if (v.isBoolean()) return 2;
+    return 3;
+}
+
+// Position (0-based) of `key` along a row or column of cells, -1 when none.
+// The approximate modes expect the cells sorted (ascending for LargestBelow,
+// descending for SmallestAbove) and skip cells of another type.
+int findInLine(EvalState& state, int row, int col, int dRow, int dCol, int length,
+               const Value& key, MatchMode mode) {
+    bool wildcard = mode == MatchMode::Exact && key.isText() && hasWildcards(key.asText());
+    int found = -1;
+    for (int i = 0; i < length; ++i) {
+        Value cell = state.cell(row + i * dRow, col + i * dCol);
+        if (typeClass(cell) != typeClass(key)) continue;
+        if (mode == MatchMode::Exact) {
+            bool equal = wildcard ? wildcardMatch(key.asText(), cell.asText())
+                                  : compareValues(cell, key) == 0;
+            if (equal) return i;
+            continue;
+        }
+        int c = compareValues(cell, key);
+        if (mode == MatchMode::LargestBelow) {
+            if (c > 0) break;
+            found = i;
+        } else {
+            if (c < 0) break;
+            found = i;
+        }
+    }
+    return found;
+}
+
+// VLOOKUP (vertical) and HLOOKUP.
+Value tableLookup(Args& a, bool vertical) {
+    Value key = a.scalar(0);
+    if (key.isError()) return key;
+    if (!a.isReference(1)) return Value::error(ErrorCode::Value);
+    RangeRef table = a.operand(1).range;
+    double index;
+    bool approximate;
+    Value err;
+    if (!numberArg(a, 2, index, err) || !booleanArg(a, 3, approximate, err, true)) return err;
+    int n = static_cast<int>(std::trunc(index));
+    if (n < 1) return Value::error(ErrorCode::Value);
+    if (n > (vertical ? table.cols() : table.rows())) return Value::error(ErrorCode::Ref);
+    if (key.isEmpty()) return Value::error(ErrorCode::NA);
+    MatchMode mode = approximate ? MatchMode::LargestBelow : MatchMode::Exact;
+    int at = vertical ? findInLine(a.state(), table.first.row, table.first.col, 1, 0,
+                                   table.rows(), key, mode)
+                      : findInLine(a.state(), table.first.row, table.first.col, 0, 1,
+                                   table.cols(), key, mode);
+    if (at < 0) return Value::error(ErrorCode::NA);
+    if (vertical) return a.state().cell(table.first.row + at, table.first.col + n - 1);
+    return a.state().cell(table.first.row + n - 1, table.first.col + at);
+}
+Value fnVLookup(Args& a) { return tableLookup(a, true); }
+Value fnHLookup(Args& a) { return tableLookup(a, false); }
+
+Value fnMatch(Args& a) {
+    Value key = a.scalar(0);
+    if (key.isError()) return key;
+    if (!a.isReference(1)) return Value::error(ErrorCode::NA);
+    RangeRef r = a.operand(1).range;
+    double type;
+    Value err;
+    if (!numberArg(a, 2, type, err, 1)) return err;
+    if (r.rows() != 1 && r.cols() != 1) return Value::error(ErrorCode::NA);
+    if (key.isEmpty()) return Value::error(ErrorCode::NA);
+    MatchMode mode = type > 0 ? MatchMode::LargestBelow
+                              : (type < 0 ? MatchMode::SmallestAbove : MatchMode::Exact);
+    bool down = r.cols() == 1;
+    int at = findInLine(a.state(), r.first.row, r.first.col, down ? 1 : 0, down ? 0 : 1,
+                        down ? r.rows() : r.cols(), key, mode);
+    if (at < 0) return Value::error(ErrorCode::NA);
+    return Value::number(at + 1);
+}
+
+Value fnIndex(Args& a) {
+    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
+    RangeRef r = a.operand(0).range;
+    double rowArg, colArg = 0;
+    Value err;
+    if (!numberArg(a, 1, rowArg, err) || !numberArg(a, 2, colArg, err, 0)) return err;
+    int row = static_cast<int>(std::trunc(rowArg));
+    int col = static_cast<int>(std::trunc(colArg));
+    if (!a.has(2) && r.rows() == 1 && r.cols() > 1) {
+        col = row;
+        row = 1;
+    }
+    if (row == 0 && r.rows() == 1) row = 1;
+    if (col == 0 && r.cols() == 1) col = 1;
+    if (row < 0 || col < 0) return Value::error(ErrorCode::Value);
+    if (row > r.rows() || col > r.cols()) return Value::error(ErrorCode::Ref);
+    if (row == 0 || col == 0) return Value::error(ErrorCode::Value);
+    return a.state().cell(r.first.row + row - 1, r.first.col + col - 1);
+}
+
+Value fnChoose(Args& a) {
+    double index;
+    Value err;
+    if (!numberArg(a, 0, index, err)) return err;
+    int n = static_cast<int>(std::trunc(index));
+    if (n < 1 || n >= a.size()) return Value::error(ErrorCode::Value);
+    return a.scalar(n);
+}
+
+Value fnRow(Args& a) {
+    if (a.size() == 0) return Value::number(a.state().row());
+    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
+    return Value::number(a.operand(0).range.first.row);
+}
+
+Value fnColumn(Args& a) {
+    if (a.size() == 0) return Value::number(a.state().col());
+    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
+    return Value::number(a.operand(0).range.first.col);
+}
+
+Value fnRows(Args& a) {
+    if (!a.isReference(0)) return a.has(0) ? Value::number(1) : Value::error(ErrorCode::Value);
+    return Value::number(a.operand(0).range.rows());
+}
+
+Value fnColumns(Args& a) {
+    if (!a.isReference(0)) return a.has(0) ? Value::number(1) : Value::error(ErrorCode::Value);
+    return Value::number(a.operand(0).range.cols());
+}
+
+const FunctionInfo kLookup[] = {
+    {"VLOOKUP", fnVLookup, 3, 4},
+    {"HLOOKUP", fnHLookup, 3, 4},
+    {"MATCH", fnMatch, 2, 3},
+    {"INDEX", fnIndex, 2, 3},
+    {"CHOOSE", fnChoose, 2, kAnyArgs},
+    {"ROW", fnRow, 0, 1},
+    {"COLUMN", fnColumn, 0, 1},
+    {"ROWS", fnRows, 1, 1},
+    {"COLUMNS", fnColumns, 1, 1},
+};
+
+}  // namespace
+
+std::span<const FunctionInfo> lookupFunctions() { return kLookup; }
+
+}  // namespace engine

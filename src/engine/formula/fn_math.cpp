@@ -1,0 +1,167 @@
+#include <cmath>
+
+#include "engine/formula/fn_support.h"
+
+namespace engine {
+
+namespace {
+
+struct Sum : NumberSink {
+    double total = 0;
+    void add(double n) override { total = approxAdd(total, n); }
+};
+
+Value fnSum(Args& a) {
+    Sum s;
+    Value err = collectNumbers(a, 0, s);
+    return err.isError() ? err : Value::number(s.total);
+}
+
+Value fnProduct(Args& a) {
+    struct Product : NumberSink {
+        double total = 1;
+        bool any = false;
+        void add(double n) override {
+            total *= n;
+            any = true;
+        }
+    } p;
+    Value err = collectNumbers(a, 0, p);
+    if (err.isError()) return err;
+    return Value::number(p.any ? p.total : 0);
+}
+
+Value fnSumIf(Args& a) {
+    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
+    Value critValue = a.scalar(1);
+    if (critValue.isError()) return critValue;
+    Criterion crit(critValue);
+    RangeRef range = a.operand(0).range;
+    RangeRef sumRange = range;
+    if (a.has(2)) {
+        if (!a.isReference(2)) return Value::error(ErrorCode::Value);
+        sumRange = a.operand(2).range;
+    }
+    int dr = sumRange.first.row - range.first.row;
+    int dc = sumRange.first.col - range.first.col;
+    double total = 0;
+    Value error;
+    EvalState& state = a.state();
+    forEachMatch(state, range, crit, [&](int r, int c) {
+        int sr = r + dr, sc = c + dc;
+        if (sr > kMaxRows || sc > kMaxCols || error.isError()) return;
+        Value v = state.cell(sr, sc);
+        if (v.isNumber()) total = approxAdd(total, v.asNumber());
+        else if (v.isError()) error = v;
+    });
+    return error.isError() ? error : Value::number(total);
+}
+
+Value roundFamily(Args& a, int mode) {
+    double x, digits;
+    Value err;
+    if (!numberArg(a, 0, x, err) || !numberArg(a, 1, digits, err)) return err;
+    return Value::number(roundDecimal(x, static_cast<int>(std::trunc(digits)), mode));
+}
+Value fnRound(Args& a) { return roundFamily(a, 0); }
+Value fnRoundUp(Args& a) { return roundFamily(a, 1); }
+Value fnRoundDown(Args& a) { return roundFamily(a, -1); }
+
+Value fnTrunc(Args& a) { return roundFamily(a, -1); }
+
+template <double (*F)(double)>
+Value unary(Args& a) {
+    double x;
+    Value err;
+    if (!numberArg(a, 0, x, err)) return err;
+    return numberResult(F(x));
+}
+
+double absOf(double x) { return std::fabs(x); }
+double signOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+double expOf(double x) { return std::exp(x); }
+
+Value fnInt(Args& a) {
+    double x;
+    Value err;
+    if (!numberArg(a, 0, x, err)) return err;
+    // A value a hair below a whole number through binary noise counts as it.
+    double r = roundDecimal(x, 0, 0);
+    if (std::fabs(x - r) < std::fabs(x) * 1e-15) return Value::number(r);
+    return Value::number(std::floor(x));
+}
+
+Value fnMod(Args& a) {
+    double x, y;
+    Value err;
+    if (!numberArg(a, 0, x, err) || !numberArg(a, 1, y, err)) return err;
+    if (y == 0) return Value::error(ErrorCode::Div0);
+    double q = x / y;
+    if (std::fabs(q) >= 1e15) return Value::error(ErrorCode::Num);
+    double r = x - y * std::floor(q);
+    // Noise around a whole quotient: MOD(0.3, 0.1) would else be 0.0999...
+    if (std::fabs(r - y) < std::fabs(y) * 1e-13) r = 0;
+    return Value::number(r);
+}
+
+Value fnSqrt(Args& a) {
+    double x;
+    Value err;
+    if (!numberArg(a, 0, x, err)) return err;
+    if (x < 0) return Value::error(ErrorCode::Num);
+    return Value::number(std::sqrt(x));
+}
+
+Value fnPower(Args& a) {
+    double x, y;
+    Value err;
+    if (!numberArg(a, 0, x, err) || !numberArg(a, 1, y, err)) return err;
+    if (x == 0 && y == 0) return Value::error(ErrorCode::Num);
+    if (x == 0 && y < 0) return Value::error(ErrorCode::Div0);
+    if (x < 0 && y != std::floor(y)) return Value::error(ErrorCode::Num);
+    return numberResult(std::pow(x, y));
+}
+
+Value fnLn(Args& a) {
+    double x;
+    Value err;
+    if (!numberArg(a, 0, x, err)) return err;
+    if (x <= 0) return Value::error(ErrorCode::Num);
+    return Value::number(std::log(x));
+}
+
+Value fnLog10(Args& a) {
+    double x;
+    Value err;
+    if (!numberArg(a, 0, x, err)) return err;
+    if (x <= 0) return Value::error(ErrorCode::Num);
+    return Value::number(std::log10(x));
+}
+
+Value fnPi(Args&) { return Value::number(3.14159265358979323846); }
+
+const FunctionInfo kMath[] = {
+    {"SUM", fnSum, 1, kAnyArgs},
+    {"SUMIF", fnSumIf, 2, 3},
+    {"PRODUCT", fnProduct, 1, kAnyArgs},
+    {"ROUND", fnRound, 2, 2},
+    {"ROUNDUP", fnRoundUp, 2, 2},
+    {"ROUNDDOWN", fnRoundDown, 2, 2},
+    {"TRUNC", fnTrunc, 1, 2},
+    {"INT", fnInt, 1, 1},
+    {"ABS", unary<absOf>, 1, 1},
+    {"SIGN", unary<signOf>, 1, 1},
+    {"MOD", fnMod, 2, 2},
+    {"SQRT", fnSqrt, 1, 1},
+    {"POWER", fnPower, 2, 2},
+    {"EXP", unary<expOf>, 1, 1},
+    {"LN", fnLn, 1, 1},
+    {"LOG10", fnLog10, 1, 1},
+    {"PI", fnPi, 0, 0},
+};
+
+}  // namespace
+
+std::span<const FunctionInfo> mathFunctions() { return kMath; }
+
+}  // namespace engine

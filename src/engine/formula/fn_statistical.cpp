@@ -1,0 +1,99 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/formula/fn_support.h"
+
+namespace engine {
+
+namespace {
+
+struct Stats : NumberSink {
+    double sum = 0;
+    double count = 0;
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+    void add(double n) override {
+        sum = approxAdd(sum, n);
+        ++count;
+        if (n < min) min = n;
+        if (n > max) max = n;
+    }
+};
+
+Value fnCount(Args& a) {
+    Stats s;
+    collectNumbers(a, 0, s, true);
+    return Value::number(s.count);
+}
+
+Value fnCountA(Args& a) {
+    struct Counter : RangeVisitor {
+        double n = 0;
+        bool visit(int, int, const Value&) override {
+            ++n;
+            return true;
+        }
+    } counter;
+    for (int i = 0; i < a.size(); ++i) {
+        const Operand& op = a.operand(i);
+        if (op.kind == Operand::Kind::Reference) a.state().forEach(op.range, counter);
+        else if (op.kind == Operand::Kind::Scalar && !op.value.isEmpty()) ++counter.n;
+    }
+    return Value::number(counter.n);
+}
+
+Value fnCountBlank(Args& a) {
+    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
+    Criterion blank(Value::text(""));
+    double n = 0;
+    forEachMatch(a.state(), a.operand(0).range, blank, [&](int, int) { ++n; });
+    return Value::number(n);
+}
+
+Value fnCountIf(Args& a) {
+    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
+    Value critValue = a.scalar(1);
+    if (critValue.isError()) return critValue;
+    Criterion crit(critValue);
+    double n = 0;
+    forEachMatch(a.state(), a.operand(0).range, crit, [&](int, int) { ++n; });
+    return Value::number(n);
+}
+
+Value fnAverage(Args& a) {
+    Stats s;
+    Value err = collectNumbers(a, 0, s);
+    if (err.isError()) return err;
+    if (s.count == 0) return Value::error(ErrorCode::Div0);
+    return Value::number(s.sum / s.count);
+}
+
+Value fnMin(Args& a) {
+    Stats s;
+    Value err = collectNumbers(a, 0, s);
+    if (err.isError()) return err;
+    return Value::number(s.count == 0 ? 0 : s.min);
+}
+
+Value fnMax(Args& a) {
+    Stats s;
+    Value err = collectNumbers(a, 0, s);
+    if (err.isError()) return err;
+    return Value::number(s.count == 0 ? 0 : s.max);
+}
+
+const FunctionInfo kStatistical[] = {
+    {"COUNT", fnCount, 1, kAnyArgs},
+    {"COUNTA", fnCountA, 1, kAnyArgs},
+    {"COUNTBLANK", fnCountBlank, 1, 1},
+    {"COUNTIF", fnCountIf, 2, 2},
+    {"AVERAGE", fnAverage, 1, kAnyArgs},
+    {"MIN", fnMin, 1, kAnyArgs},
+    {"MAX", fnMax, 1, kAnyArgs},
+};
+
+}  // namespace
+
+std::span<const FunctionInfo> statisticalFunctions() { return kStatistical; }
+
+}  // namespace engine

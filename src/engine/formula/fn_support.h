@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/formula/coerce.h"
+#include "engine/formula/functions.h"
+
+// Helpers shared by the function families.
+namespace engine {
+
+// Argument i as a number; an error value in `error` when it is not one.
+// A missing argument gives `fallback`.
+inline bool numberArg(Args& args, int i, double& out, Value& error, double fallback = 0) {
+    if (!args.has(i)) {
+        out = fallback;
+        return true;
+    }
+    Value v = toNumber(args.scalar(i));
+    if (v.isError()) {
+        error = v;
+        return false;
+    }
+    out = v.asNumber();
+    return true;
+}
+
+// Argument i as text; an error value in `error` otherwise.
+inline bool textArg(Args& args, int i, std::string& out, Value& error) {
+    Value v = toText(args.scalar(i));
+    if (v.isError()) {
+        error = v;
+        return false;
+    }
+    out = v.asText();
+    return true;
+}
+
+// Argument i as a boolean; `fallback` when missing.
+inline bool booleanArg(Args& args, int i, bool& out, Value& error, bool fallback) {
+    if (!args.has(i)) {
+        out = fallback;
+        return true;
+    }
+    Value v = toBoolean(args.scalar(i));
+    if (v.isError()) {
+        error = v;
+        return false;
+    }
+    out = v.asBoolean();
+    return true;
+}
+
+// Receives the numbers of aggregate functions (SUM, AVERAGE, MIN ...).
+class NumberSink {
+public:
+    virtual void add(double n) = 0;
+
+protected:
+    ~NumberSink() = default;
+};
+
+// Feeds the numbers of arguments from `first` on: numbers in references
+// (text, booleans and empty cells skipped); direct arguments converted
+// (TRUE 1, "3" 3, other text #VALUE!). The first error met is returned;
+// Value() when there was none. With `skipErrors` (COUNT) errors and
+// unconvertible direct arguments are skipped instead.
+Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors = false);
+
+// Half away from zero on `digits` decimals, with the digits a spreadsheet
+// shows (ROUND(2.675, 2) = 2.68). mode: 0 nearest, 1 away from zero, -1 toward zero.
+double roundDecimal(double x, int digits, int mode);
+
+// Wildcard match, whole text, ignoring case: * any run, ? one character,
+// ~ takes the next character literally.
+bool wildcardMatch(std::string_view pattern, std::string_view text);
+bool hasWildcards(std::string_view pattern);
+
+// A SUMIF/COUNTIF criterion.
+class Criterion {
+public:
+    explicit Criterion(const Value& criterion);
+    bool matches(const Value& cell) const;
+
+private:
+    enum class Cmp { Eq, Ne, Lt, Le, Gt, Ge };
+    Cmp cmp_ = Cmp::Eq;
+    Value operand_;  // number, text, boolean, error or empty
+    bool wildcard_ = false;
+};
+
+// Visits the cells of a range that a criterion picks, blank ones included
+// when the criterion matches blanks.
+template <typename F>
+void forEachMatch(EvalState& state, const RangeRef& range, const Criterion& crit, F&& f) {
+    if (crit.matches(Value())) {
+        for (int r = range.first.row; r <= range.last.row; ++r)
+            for (int c = range.first.col; c <= range.last.col; ++c)
+                if (crit.matches(state.cell(r, c))) f(r, c);
+        return;
+    }
+    struct Visitor : RangeVisitor {
+        const Criterion& crit;
+        F& f;
+        Visitor(const Criterion& c, F& fn) : crit(c), f(fn) {}
+        bool visit(int r, int c, const Value& v) override {
+            if (crit.matches(v)) f(r, c);
+            return true;
+        }
+    } visitor(crit, f);
+    state.forEach(range, visitor);
+}
+
+}  // namespace engine

@@ -1,0 +1,267 @@
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "engine/format/date_serial.h"
+#include "engine/format/number_format.h"
+#include "engine/format/typed_entry.h"
+#include "engine/formula/fn_support.h"
+
+namespace engine {
+
+namespace {
+
+// Byte offsets of the characters of a UTF-8 text, plus the end.
+std::vector<size_t> charStarts(std::string_view s) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+    }
+    starts.push_back(s.size());
+    return starts;
+}
+
+// Characters [from, from+count) of a text, clipped to its length.
+std::string substring(std::string_view s, size_t from, size_t count) {
+    std::vector<size_t> starts = charStarts(s);
+    size_t chars = starts.size() - 1;
+    if (from >= chars) return {};
+    size_t to = count > chars - from ? chars : from + count;
+    return std::string(s.substr(starts[from], starts[to] - starts[from]));
+}
+
+size_t charCount(std::string_view s) { return charStarts(s).size() - 1; }
+
+// A count argument: whole, not negative.
+bool countArg(Args& a, int i, size_t& out, Value& err, double fallback) {
+    double n;
+    if (!numberArg(a, i, n, err, fallback)) return false;
+    if (n < 0) {
+        err = Value::error(ErrorCode::Value);
+        return false;
+    }
+    out = n > 1e9 ? static_cast<size_t>(1e9) : static_cast<size_t>(std::trunc(n));
+    return true;
+}
+
+Value fnLeft(Args& a) {
+    std::string s;
+    size_t n;
+    Value err;
+    if (!textArg(a, 0, s, err) || !countArg(a, 1, n, err, 1)) return err;
+    return Value::text(substring(s, 0, n));
+}
+
+Value fnRight(Args& a) {
+    std::string s;
+    size_t n;
+    Value err;
+    if (!textArg(a, 0, s, err) || !countArg(a, 1, n, err, 1)) return err;
+    size_t chars = charCount(s);
+    return Value::text(n >= chars ? s : substring(s, chars - n, n));
+}
+
+Value fnMid(Args& a) {
+    std::string s;
+    double start;
+    size_t n;
+    Value err;
+    if (!textArg(a, 0, s, err) || !numberArg(a, 1, start, err) || !countArg(a, 2, n, err, 0))
+        return err;
+    if (start < 1) return Value::error(ErrorCode::Value);
+    if (start > 1e9) return Value::text("");
+    return Value::text(substring(s, static_cast<size_t>(std::trunc(start)) - 1, n));
+}
+
+Value fnLen(Args& a) {
+    std::string s;
+    Value err;
+    if (!textArg(a, 0, s, err)) return err;
+    return Value::number(static_cast<double>(charCount(s)));
+}
+
+template <int (*F)(int)>
+Value mapCase(Args& a) {
+    std::string s;
+    Value err;
+    if (!textArg(a, 0, s, err)) return err;
+    for (char& c : s) c = static_cast<char>(F(static_cast<unsigned char>(c)));
+    return Value::text(s);
+}
+
+int toUpperAscii(int c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
+int toLowerAscii(int c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+
+Value fnProper(Args& a) {
+    std::string s;
+    Value err;
+    if (!textArg(a, 0, s, err)) return err;
+    bool inWord = false;
+    for (char& c : s) {
+        bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+        c = static_cast<char>(inWord ? toLowerAscii(c) : toUpperAscii(c));
+        inWord = letter || (static_cast<unsigned char>(c) & 0x80) != 0;
+    }
+    return Value::text(s);
+}
+
+Value fnTrim(Args& a) {
+    std::string s;
+    Value err;
+    if (!textArg(a, 0, s, err)) return err;
+    std::string out;
+    bool pendingSpace = false;
+    for (char c : s) {
+        if (c == ' ') {
+            pendingSpace = !out.empty();
+            continue;
+        }
+        if (pendingSpace) out += ' ';
+        pendingSpace = false;
+        out += c;
+    }
+    return Value::text(out);
+}
+
+Value fnConcatenate(Args& a) {
+    std::string out;
+    for (int i = 0; i < a.size(); ++i) {
+        std::string s;
+        Value err;
+        if (!textArg(a, i, s, err)) return err;
+        out += s;
+    }
+    return Value::text(out);
+}
+
+Value fnExact(Args& a) {
+    std::string x, y;
+    Value err;
+    if (!textArg(a, 0, x, err) || !textArg(a, 1, y, err)) return err;
+    return Value::boolean(x == y);
+}
+
+Value fnRept(Args& a) {
+    std::string s;
+    size_t n;
+    Value err;
+    if (!textArg(a, 0, s, err) || !countArg(a, 1, n, err, 0)) return err;
+    if (s.size() * n > 32767) return Value::error(ErrorCode::Value);
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += s;
+    return Value::text(out);
+}
+
+// FIND (case-sensitive) and SEARCH (ignoring case, wildcards).
+Value findText(Args& a, bool search) {
+    std::string needle, hay;
+    double start;
+    Value err;
+    if (!textArg(a, 0, needle, err) || !textArg(a, 1, hay, err) ||
+        !numberArg(a, 2, start, err, 1))
+        return err;
+    std::vector<size_t> starts = charStarts(hay);
+    size_t chars = starts.size() - 1;
+    if (start < 1 || start > static_cast<double>(chars) + 1) return Value::error(ErrorCode::Value);
+    size_t from = static_cast<size_t>(std::trunc(start)) - 1;
+    for (size_t i = from; i <= chars; ++i) {
+        std::string_view rest = std::string_view(hay).substr(starts[i]);
+        if (!search) {
+            if (rest.substr(0, needle.size()) == needle) return Value::number(double(i + 1));
+            continue;
+        }
+        // The pattern must match some prefix of the rest.
+        for (size_t j = i; j <= chars; ++j) {
+            std::string_view part = std::string_view(hay).substr(starts[i], starts[j] - starts[i]);
+            bool ok = hasWildcards(needle) ? wildcardMatch(needle, part)
+                                           : compareTextIgnoringCase(needle, part) == 0;
+            if (ok) return Value::number(double(i + 1));
+        }
+    }
+    return Value::error(ErrorCode::Value);
+}
+Value fnFind(Args& a) { return findText(a, false); }
+Value fnSearch(Args& a) { return findText(a, true); }
+
+Value fnSubstitute(Args& a) {
+    std::string s, from, to;
+    double which = 0;
+    Value err;
+    if (!textArg(a, 0, s, err) || !textArg(a, 1, from, err) || !textArg(a, 2, to, err) ||
+        !numberArg(a, 3, which, err, 0))
+        return err;
+    if (a.has(3) && which < 1) return Value::error(ErrorCode::Value);
+    if (from.empty()) return Value::text(s);
+    std::string out;
+    size_t pos = 0;
+    int seen = 0;
+    for (;;) {
+        size_t hit = s.find(from, pos);
+        if (hit == std::string::npos) break;
+        ++seen;
+        out.append(s, pos, hit - pos);
+        if (!a.has(3) || seen == static_cast<int>(which)) out += to;
+        else out += from;
+        pos = hit + from.size();
+    }
+    out.append(s, pos, std::string::npos);
+    return Value::text(out);
+}
+
+Value fnText(Args& a) {
+    Value v = a.scalar(0);
+    std::string code;
+    Value err;
+    if (v.isError()) return v;
+    if (!textArg(a, 1, code, err)) return err;
+    if (v.isBoolean()) return Value::text(v.asBoolean() ? "TRUE" : "FALSE");
+    Value n = toNumber(v);
+    if (n.isError()) {
+        auto format = NumberFormat::compile(code);
+        if (!format) return Value::error(ErrorCode::Value);
+        return Value::text(format->formatText(v.asText()).text);
+    }
+    auto text = formatNumberWithCode(n.asNumber(), code);
+    if (!text) return Value::error(ErrorCode::Value);
+    return Value::text(*text);
+}
+
+Value fnValue(Args& a) {
+    Value v = a.scalar(0);
+    switch (v.type()) {
+    case Value::Type::Error:
+    case Value::Type::Number: return v;
+    case Value::Type::Empty: return Value::number(0);
+    case Value::Type::Boolean: return Value::error(ErrorCode::Value);
+    case Value::Type::Text: break;
+    }
+    EntryContext context;
+    if (auto today = dateFromSerial(a.state().context().now())) context.currentYear = today->year;
+    if (auto n = parseNumericText(v.asText(), context)) return Value::number(*n);
+    return Value::error(ErrorCode::Value);
+}
+
+const FunctionInfo kText[] = {
+    {"LEFT", fnLeft, 1, 2},
+    {"RIGHT", fnRight, 1, 2},
+    {"MID", fnMid, 3, 3},
+    {"LEN", fnLen, 1, 1},
+    {"UPPER", mapCase<toUpperAscii>, 1, 1},
+    {"LOWER", mapCase<toLowerAscii>, 1, 1},
+    {"PROPER", fnProper, 1, 1},
+    {"TRIM", fnTrim, 1, 1},
+    {"CONCATENATE", fnConcatenate, 1, kAnyArgs},
+    {"EXACT", fnExact, 2, 2},
+    {"REPT", fnRept, 2, 2},
+    {"FIND", fnFind, 2, 3},
+    {"SEARCH", fnSearch, 2, 3},
+    {"SUBSTITUTE", fnSubstitute, 3, 4},
+    {"TEXT", fnText, 2, 2},
+    {"VALUE", fnValue, 1, 1},
+};
+
+}  // namespace
+
+std::span<const FunctionInfo> textFunctions() { return kText; }
+
+}  // namespace engine

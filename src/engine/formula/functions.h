@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "engine/formula/operand.h"
+
+namespace engine {
+
+using FunctionImpl = Value (*)(Args& args);
+
+struct FunctionInfo {
+    const char* name;
+    FunctionImpl impl;
+    uint8_t minArgs;
+    uint8_t maxArgs;  // 255: any number
+    bool isVolatile = false;
+};
+
+constexpr uint8_t kAnyArgs = 255;
+
+// The function library, one table per family.
+std::span<const FunctionInfo> mathFunctions();
+std::span<const FunctionInfo> statisticalFunctions();
+std::span<const FunctionInfo> logicalFunctions();
+std::span<const FunctionInfo> textFunctions();
+std::span<const FunctionInfo> dateFunctions();
+std::span<const FunctionInfo> lookupFunctions();
+std::span<const FunctionInfo> financialFunctions();
+
+// Id of a function by its upper-case name, -1 when unknown.
+int findFunction(std::string_view upperName);
+const FunctionInfo& functionInfo(int id);
+
+}  // namespace engine

@@ -1,0 +1,268 @@
+#include "engine/formula/parser.h"
+
+#include <cmath>
+
+#include "engine/formula/functions.h"
+#include "engine/formula/tokenizer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxNesting = 64;
+
+uint8_t refFlags(const CellRef& a, const CellRef& b) {
+    return static_cast<uint8_t>((a.rowAbsolute ? kRow1Absolute : 0) |
+                                (a.colAbsolute ? kCol1Absolute : 0) |
+                                (b.rowAbsolute ? kRow2Absolute : 0) |
+                                (b.colAbsolute ? kCol2Absolute : 0));
+}
+
+class Parser {
+public:
+    Parser(const std::vector<Lexeme>& lexemes, std::vector<Token>& code,
+           std::vector<std::string>& texts)
+        : lx_(lexemes), code_(code), texts_(texts) {}
+
+    bool run(ParseError& error) {
+        bool ok = expression() && expectEnd();
+        if (!ok) error = error_;
+        return ok;
+    }
+
+private:
+    const Lexeme& peek() const { return lx_[pos_]; }
+    bool isOperator(const char* op) const {
+        return peek().kind == Lexeme::Kind::Operator && peek().text == op;
+    }
+
+    bool fail(const std::string& message) {
+        if (error_.message.empty()) {
+            error_.message = message;
+            error_.position = peek().position;
+        }
+        return false;
+    }
+
+    bool expectEnd() {
+        if (peek().kind == Lexeme::Kind::End) return true;
+        if (peek().kind == Lexeme::Kind::RightParen) return fail("Unmatched closing parenthesis");
+        return fail("Unexpected text after the end of the formula");
+    }
+
+    void emit(Op op) { code_.emplace_back(op); }
+
+    bool binaryLevel(bool (Parser::*next)(), std::initializer_list<std::pair<const char*, Op>> ops) {
+        if (!(this->*next)()) return false;
+        for (;;) {
+            const std::pair<const char*, Op>* match = nullptr;
+            for (const auto& entry : ops) {
+                if (isOperator(entry.first)) {
+                    match = &entry;
+                    break;
+                }
+            }
+            if (!match) return true;
+            ++pos_;
+            if (!(this->*next)()) return false;
+            emit(match->second);
+        }
+    }
+
+    bool expression() {
+        if (++depth_ > kMaxNesting) return fail("Formula nested too deeply");
+        bool ok = binaryLevel(&Parser::concatenation,
+                              {{"=", Op::Equal},
+                               {"<>", Op::NotEqual},
+                               {"<=", Op::LessEqual},
+                               {">=", Op::GreaterEqual},
+                               {"<", Op::Less},
+                               {">", Op::Greater}});
+        --depth_;
+        return ok;
+    }
+    bool concatenation() { return binaryLevel(&Parser::additive, {{"&", Op::Concat}}); }
+    bool additive() {
+        return binaryLevel(&Parser::multiplicative, {{"+", Op::Add}, {"-", Op::Subtract}});
+    }
+    bool multiplicative() {
+        return binaryLevel(&Parser::power, {{"*", Op::Multiply}, {"/", Op::Divide}});
+    }
+    bool power() { return binaryLevel(&Parser::unary, {{"^", Op::Power}}); }
+
+    bool unary() {
+        if (isOperator("-") || isOperator("+")) {
+            Op op = isOperator("-") ? Op::Negate : Op::UnaryPlus;
+            ++pos_;
+            if (++depth_ > kMaxNesting) return fail("Formula nested too deeply");
+            bool ok = unary();
+            --depth_;
+            if (!ok) return false;
+            emit(op);
+            return true;
+        }
+        if (!primary()) return false;
+        while (isOperator("%")) {
+            ++pos_;
+            emit(Op::Percent);
+        }
+        return true;
+    }
+
+    bool primary() {
+        const Lexeme& lx = peek();
+        switch (lx.kind) {
+        case Lexeme::Kind::Number: {
+            if (!std::isfinite(lx.number)) return fail("Number too large");
+            Token t(Op::Number);
+            t.number = lx.number;
+            code_.push_back(t);
+            ++pos_;
+            return true;
+        }
+        case Lexeme::Kind::String: {
+            if (texts_.size() >= 0xFFFF) return fail("Formula too long");
+            Token t(Op::Text);
+            t.index = static_cast<uint16_t>(texts_.size());
+            texts_.push_back(lx.text);
+            code_.push_back(t);
+            ++pos_;
+            return true;
+        }
+        case Lexeme::Kind::Error: {
+            Token t(lx.error == ErrorCode::Ref ? Op::RefError : Op::Error);
+            t.error = lx.error;
+            code_.push_back(t);
+            ++pos_;
+            return true;
+        }
+        case Lexeme::Kind::Reference: return reference();
+        case Lexeme::Kind::Name: return name();
+        case Lexeme::Kind::LeftParen: {
+            ++pos_;
+            if (!expression()) return false;
+            if (peek().kind != Lexeme::Kind::RightParen) return fail("Missing closing parenthesis");
+            ++pos_;
+            emit(Op::Paren);
+            return true;
+        }
+        case Lexeme::Kind::End: return fail("The formula ends too early");
+        default: return fail("Missing value or reference");
+        }
+    }
+
+    bool reference() {
+        CellRef first = peek().ref;
+        ++pos_;
+        if (!isOperator(":")) {
+            Token t(Op::Ref);
+            t.ref = {first.row, first.col, first.row, first.col};
+            t.flags = refFlags(first, first);
+            code_.push_back(t);
+            return true;
+        }
+        ++pos_;
+        if (peek().kind != Lexeme::Kind::Reference) return fail("A range needs a cell after ':'");
+        CellRef last = peek().ref;
+        ++pos_;
+        if (first.row > last.row) {
+            std::swap(first.row, last.row);
+            std::swap(first.rowAbsolute, last.rowAbsolute);
+        }
+        if (first.col > last.col) {
+            std::swap(first.col, last.col);
+            std::swap(first.colAbsolute, last.colAbsolute);
+        }
+        Token t(Op::Range);
+        t.ref = {first.row, first.col, last.row, last.col};
+        t.flags = refFlags(first, last);
+        code_.push_back(t);
+        return true;
+    }
+
+    bool name() {
+        const Lexeme& lx = peek();
+        bool call = lx_[pos_ + 1].kind == Lexeme::Kind::LeftParen;
+        if (!call) {
+            if (lx.text == "TRUE" || lx.text == "FALSE") {
+                Token t(Op::Boolean);
+                t.boolean = lx.text == "TRUE";
+                code_.push_back(t);
+                ++pos_;
+                return true;
+            }
+            return fail("Unknown name " + lx.text);
+        }
+        std::string fname = lx.text;
+        int id = findFunction(fname);
+        pos_ += 2;
+        int argc = 0;
+        if (peek().kind == Lexeme::Kind::RightParen) {
+            ++pos_;
+        } else {
+            for (;;) {
+                if (peek().kind == Lexeme::Kind::Comma || peek().kind == Lexeme::Kind::RightParen) {
+                    emit(Op::Missing);
+                } else if (!expression()) {
+                    return false;
+                }
+                ++argc;
+                if (argc > 254) return fail("Too many arguments for " + fname);
+                if (peek().kind == Lexeme::Kind::Comma) {
+                    ++pos_;
+                    continue;
+                }
+                if (peek().kind == Lexeme::Kind::RightParen) {
+                    ++pos_;
+                    break;
+                }
+                return fail("Missing ',' or ')' in the arguments of " + fname);
+            }
+        }
+        Token t(id >= 0 ? Op::Call : Op::CallUnknown);
+        t.flags = static_cast<uint8_t>(argc);
+        if (id >= 0) {
+            const FunctionInfo& info = functionInfo(id);
+            if (argc < info.minArgs) return fail("Too few arguments for " + fname);
+            if (info.maxArgs != kAnyArgs && argc > info.maxArgs)
+                return fail("Too many arguments for " + fname);
+            t.index = static_cast<uint16_t>(id);
+        } else {
+            if (texts_.size() >= 0xFFFF) return fail("Formula too long");
+            t.index = static_cast<uint16_t>(texts_.size());
+            texts_.push_back(fname);
+        }
+        code_.push_back(t);
+        return true;
+    }
+
+    const std::vector<Lexeme>& lx_;
+    std::vector<Token>& code_;
+    std::vector<std::string>& texts_;
+    size_t pos_ = 0;
+    int depth_ = 0;
+    ParseError error_;
+};
+
+}  // namespace
+
+bool compileFormula(std::string_view text, std::vector<Token>& code,
+                    std::vector<std::string>& texts, ParseError& error) {
+    code.clear();
+    texts.clear();
+    std::vector<Lexeme> lexemes;
+    if (!tokenize(text, lexemes, error.message, error.position)) return false;
+    if (lexemes.size() == 1) {
+        error = {"The formula is empty", 0};
+        return false;
+    }
+    Parser parser(lexemes, code, texts);
+    if (!parser.run(error)) {
+        code.clear();
+        texts.clear();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

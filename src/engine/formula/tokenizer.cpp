@@ -1,0 +1,151 @@
+#include "engine/formula/tokenizer.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$';
+}
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Length of the number starting at `s` (digits, one point, optional exponent).
+size_t numberLength(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+    }
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+}  // namespace
+
+bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& message,
+              int& position) {
+    out.clear();
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        Lexeme lx;
+        lx.position = static_cast<int>(i);
+        if (isDigit(c) || (c == '.' && i + 1 < text.size() && isDigit(text[i + 1]))) {
+            size_t len = numberLength(text.substr(i));
+            std::string digits(text.substr(i, len));
+            char* end = nullptr;
+            lx.number = std::strtod(digits.c_str(), &end);
+            lx.kind = Lexeme::Kind::Number;
+            i += len;
+        } else if (c == '"') {
+            std::string s;
+            size_t j = i + 1;
+            bool closed = false;
+            while (j < text.size()) {
+                if (text[j] == '"') {
+                    if (j + 1 < text.size() && text[j + 1] == '"') {
+                        s += '"';
+                        j += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++j;
+                    break;
+                }
+                s += text[j++];
+            }
+            if (!closed) {
+                message = "Missing closing quotation mark";
+                position = static_cast<int>(i);
+                return false;
+            }
+            lx.kind = Lexeme::Kind::String;
+            lx.text = std::move(s);
+            i = j;
+        } else if (c == '#') {
+            bool found = false;
+            for (size_t len : {7, 6, 5, 4}) {
+                if (i + len > text.size()) continue;
+                if (auto code = parseErrorText(text.substr(i, len))) {
+                    lx.kind = Lexeme::Kind::Error;
+                    lx.error = *code;
+                    i += len;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) {
+                message = "Unknown error value";
+                position = static_cast<int>(i);
+                return false;
+            }
+        } else if (isNameStart(c)) {
+            size_t j = i;
+            while (j < text.size() && isNameChar(text[j])) ++j;
+            std::string_view word = text.substr(i, j - i);
+            if (auto ref = parseCellRef(word)) {
+                lx.kind = Lexeme::Kind::Reference;
+                lx.ref = *ref;
+            } else {
+                lx.kind = Lexeme::Kind::Name;
+            }
+            lx.text = upper(word);
+            i = j;
+        } else if (c == '(') {
+            lx.kind = Lexeme::Kind::LeftParen;
+            ++i;
+        } else if (c == ')') {
+            lx.kind = Lexeme::Kind::RightParen;
+            ++i;
+        } else if (c == ',') {
+            lx.kind = Lexeme::Kind::Comma;
+            ++i;
+        } else if (c == '<' || c == '>') {
+            lx.kind = Lexeme::Kind::Operator;
+            if (i + 1 < text.size() && (text[i + 1] == '=' || (c == '<' && text[i + 1] == '>'))) {
+                lx.text = std::string(text.substr(i, 2));
+                i += 2;
+            } else {
+                lx.text = std::string(1, c);
+                ++i;
+            }
+        } else if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '&' ||
+                   c == '%' || c == '=' || c == ':') {
+            lx.kind = Lexeme::Kind::Operator;
+            lx.text = std::string(1, c);
+            ++i;
+        } else {
+            message = std::string("Unexpected character '") + c + "'";
+            position = static_cast<int>(i);
+            return false;
+        }
+        out.push_back(std::move(lx));
+    }
+    Lexeme end;
+    end.position = static_cast<int>(text.size());
+    out.push_back(end);
+    return true;
+}
+
+}  // namespace engine

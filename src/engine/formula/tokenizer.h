@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/formula/cell_ref.h"
+#include "engine/formula/value.h"
+
+namespace engine {
+
+// Lexical pieces of a formula text.
+struct Lexeme {
+    enum class Kind {
+        Number,     // number
+        String,     // text (quotes removed, "" unescaped)
+        Error,      // error literal
+        Reference,  // cell reference; `ref`
+        Name,       // any other identifier, upper-cased in `text`
+        Operator,   // + - * / ^ & % = <> < <= > >= :
+        LeftParen,
+        RightParen,
+        Comma,
+        End,
+    };
+    Kind kind = Kind::End;
+    int position = 0;
+    std::string text;  // operator spelling, name or string contents
+    double number = 0;
+    ErrorCode error = ErrorCode::Value;
+    CellRef ref;
+};
+
+// Splits a formula text into lexemes ending with Kind::End. On a character
+// that starts no lexeme it fills `message`/`position` and returns false.
+bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& message,
+              int& position);
+
+}  // namespace engine
