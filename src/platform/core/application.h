@@ -84,11 +84,16 @@ public:
     // pass; for tests and for hosts between script steps.
     void PumpWaitingMessages();
 
+    // PreProcessMsg of the message's window and its ancestors, nearest first.
+    static bool PreProcessChain(const Message& msg);
+    // Why the last run ended early ("" when it did not).
+    const std::string& AbortReason() const { return abortReason_; }
+
 private:
     bool takeMessage(Message& msg);
     void process(Message& msg, bool modal);
     void dispatch(const Message& msg);
-    void waitForHost(bool block);
+    void loop(TDialog* modal);
 
     std::string name_;
     std::unique_ptr<TFrameWindow> mainWindow_;
@@ -98,6 +103,7 @@ private:
     bool quit_ = false;
     int exitCode_ = 0;
     int modalDepth_ = 0;
+    std::string abortReason_;
 };
 
 // The running application (the last one constructed), or nullptr.
@@ -107,8 +113,9 @@ TApplication* GetApplicationObject();
 void PostMessage(Message msg);
 bool SendMessage(const Message& msg);
 
-// Input helpers for hosts: queue what the user did on a window (0 = the
-// focus window, else the main window), updating the physical key state.
+// Input helpers for hosts: queue what the user did on a window, updating the
+// physical key state. Target 0: the window that has the focus when the
+// message is taken from the queue (else the main window).
 void PostKeyDown(WindowHandle target, int key, ShiftState shift, int charCode);
 void PostKeyUp(WindowHandle target, int key, ShiftState shift);
 // KeyDown and KeyUp of every character of text, as typing it would.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,15 @@ public:
     void Dispatch(const Message& msg) override;
     bool IdleAction(long idleCount) override;  // command enabling, then children
     bool EvCommand(int id) override;           // CM_EXIT closes the window
-    void CloseWindow(int result = 0) override;
+    void EvSize(int width, int height) override;
 
 protected:
     void SetupWindow() override;
     // Lays out bars and client in the client area (decorated frames).
     virtual void Layout();
+    // Pixels kept for bars above and below the client window.
+    virtual int ReservedTop() const { return 0; }
+    virtual int ReservedBottom() const { return 0; }
     // A menu hint (or "" to clear) for the status bar; decorated frames show it.
     virtual void ShowHint(const std::string& hint) {}
     // The state of a command for tool-bar buttons: enabler, else the menu
@@ -106,12 +110,27 @@ private:
 };
 
 // ---- status bar
-struct TextField {
-    int id = 0;
-    int widthChars = 10;
-    std::string text;
+class TStatusBar;
+
+// A text field of the status bar; SetText shows the text at once.
+class TTextGadget {
+public:
+    enum class Align { Left, Center, Right };
+    TTextGadget(TStatusBar& bar, int id, int widthChars, std::string text)
+        : bar_(&bar), id_(id), widthChars_(widthChars), text_(std::move(text)) {}
+
+    int GetId() const { return id_; }
+    int WidthChars() const { return widthChars_; }
+    const std::string& GetText() const { return text_; }
+    void SetText(const std::string& text);
     bool recessed = true;
-    enum class Align { Left, Center, Right } align = Align::Left;
+    Align align = Align::Left;
+
+private:
+    TStatusBar* bar_;
+    int id_;
+    int widthChars_;
+    std::string text_;
 };
 
 enum class Indicator { Caps, Num, Scroll, Overtype };
@@ -125,11 +144,11 @@ public:
     void SetHintText(const std::string& text);
     const std::string& HintText() const { return hint_; }
 
-    // Text fields after the message area, before the indicators; returns
-    // the field, which stays valid for the bar's life.
-    TextField& AddTextField(int id, int widthChars, const std::string& text = {});
-    TextField* Field(int id);
-    const std::vector<TextField>& Fields() const { return fields_; }
+    // Text fields after the message area, before the indicators, left to
+    // right; the field returned stays valid for the bar's life.
+    TTextGadget& AddTextField(int id, int widthChars, const std::string& text = {});
+    TTextGadget* Field(int id);
+    const std::deque<TTextGadget>& Fields() const { return fields_; }
     void SetFieldText(int id, const std::string& text);
     std::string FieldText(int id) const;
 
@@ -141,8 +160,10 @@ public:
     static const char* IndicatorText(Indicator which);  // "CAPS", "NUM", "SCRL", "OVR"
 
 private:
+    friend class TTextGadget;
+    void fieldChanged() { changed(WindowChange::StatusBar); }
     std::string hint_;
-    std::vector<TextField> fields_;
+    std::deque<TTextGadget> fields_;
     std::vector<Indicator> indicators_;
     bool on_[4] = {false, false, false, false};
 };
@@ -169,6 +190,8 @@ public:
 protected:
     void Layout() override;
     void ShowHint(const std::string& hint) override;
+    int ReservedTop() const override { return toolBar_ ? ToolBarHeight : 0; }
+    int ReservedBottom() const override { return statusBar_ ? StatusBarHeight : 0; }
 
 private:
     TControlBar* toolBar_ = nullptr;

@@ -89,6 +89,8 @@ public:
     int GetId() const { return id_; }
     void SetId(int id) { id_ = id; }
     TWindow* Parent() const { return parent_; }
+    // Moves the object under another parent (which then owns it).
+    void SetParent(TWindow* parent);
     const std::vector<TWindow*>& Children() const { return children_; }
     TWindow* ChildWithId(int id) const;  // direct child with that control id
     // The nearest ancestor (or this) of kind Frame or Dialog without parent.
@@ -181,6 +183,13 @@ protected:
     // Sends a notification to the parent.
     void notifyParent(Notification code);
     void setKind(WindowKind kind) { kind_ = kind; }
+    // This window's own command handler, if any (true when one ran).
+    bool runOwnCommand(int id);
+    // Routes a command to the parent, or to the application at the top.
+    bool routeCommandUp(int id);
+    bool routeCommandEnableUp(TCommandEnabler& enabler);
+    // Whether this window, an ancestor or the application handles `id`.
+    bool routeHasHandler(int id) const;
 
 private:
     friend class TApplication;
