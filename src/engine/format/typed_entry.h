@@ -8,7 +8,7 @@
 namespace engine {
 
 enum class EntryKind {
-    Empty,    // nothing but blanks
+    Empty,    // nothing typed (blanks alone are text, as in a spreadsheet)
     Formula,  // starts with "="; `text` holds what follows the "="
     Number,   // `number`; dates and times are serials
     Boolean,  // TRUE / FALSE in any case; `number` is 1 or 0
