@@ -35,6 +35,17 @@ TEST(AtomicFile, CreatesAndReplacesWholeContent) {
     EXPECT_EQ(readWholeFile(path), "");
 }
 
+TEST(AtomicFile, PathsAreFoundCaseBlind) {
+    TempDir dir;
+    fs::create_directory(dir / "Books");
+    writeWholeFile(dir / "Books/03_1996.vts", "old");
+    ASSERT_TRUE(writeFileAtomically(dir / "books\\03_1996.VTS", "new").ok());
+    EXPECT_EQ(readWholeFile(dir / "Books/03_1996.vts"), "new");
+    ASSERT_TRUE(writeFileAtomically(dir / "BOOKS/use.vts", "made").ok());
+    EXPECT_EQ(readWholeFile(dir / "Books/use.vts"), "made");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
 TEST(AtomicFile, ShortWritesAreContinued) {
     TempDir dir;
     FaultInjector injector;

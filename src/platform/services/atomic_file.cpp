@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/services/paths.h"
+
 namespace platform {
 namespace {
 
@@ -121,7 +123,7 @@ const char* fileStepName(FileStep step) {
 void setFaultInjector(FaultInjector* injector) { g_injector.store(injector); }
 
 WriteResult writeFileAtomically(const std::string& requested, std::string_view bytes) {
-    const std::string path = followLink(requested);
+    const std::string path = followLink(resolvePath(requested));
     StepGate gate;
 
     struct stat old;

@@ -27,7 +27,8 @@ struct WriteResult {
     bool ok() const { return status == WriteStatus::Ok; }
 };
 
-// Writes `bytes` as the whole content of `path`. An existing file keeps its
+// Writes `bytes` as the whole content of `path` (either separator; found
+// case-blind, see paths.h resolvePath). An existing file keeps its
 // permission bits; a file that is read-only (no write permission for us) is
 // refused with ReadOnly. A symbolic link is followed and its target replaced.
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
