@@ -1,6 +1,7 @@
 #include "engine/model/sheet_clipboard.h"
 
-#include "engine/model/cell_block.h"
+#include <algorithm>
+
 #include "engine/model/sheet.h"
 #include "platform/services/clipboard.h"
 
@@ -22,17 +23,32 @@ ResultCode cutToClipboard(Sheet& sheet, const RangeRef& range) {
     return Ok;
 }
 
-ResultCode pasteFromClipboard(Sheet& sheet, const RangeRef& target) {
+ResultCode clipboardBlock(const RangeRef& target, CellBlock& block) {
     platform::ClipboardContent content = platform::clipboard::get();
-    CellBlock block;
     auto own = content.formats.find(kCellClipboardFormat);
-    if (own != content.formats.end() && CellBlock::deserialize(own->second, block))
-        return sheet.pasteBlock(block, target);
+    if (own != content.formats.end() && CellBlock::deserialize(own->second, block)) return Ok;
     if (!content.text || content.text->empty()) return ClipboardEmpty;
     block = CellBlock::fromEntries(platform::clipboardTextToCells(*content.text));
     if (block.rows < 1) return ClipboardEmpty;
     // Another program's formulas are taken as typed at the target.
     block.origin = CellRef{target.first.row, target.first.col};
+    return Ok;
+}
+
+RangeRef pasteArea(const CellBlock& block, const RangeRef& target) {
+    if (block.rows > 0 && block.cols > 0 && target.rows() % block.rows == 0 &&
+        target.cols() % block.cols == 0)
+        return target;
+    RangeRef area = target;
+    area.last.row = int16_t(std::min(kMaxRows, target.first.row + block.rows - 1));
+    area.last.col = int16_t(std::min(kMaxCols, target.first.col + block.cols - 1));
+    return area;
+}
+
+ResultCode pasteFromClipboard(Sheet& sheet, const RangeRef& target) {
+    CellBlock block;
+    ResultCode code = clipboardBlock(target, block);
+    if (code != Ok) return code;
     return sheet.pasteBlock(block, target);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/formula/cell_ref.h"
+#include "engine/model/cell_block.h"
 #include "engine/result_codes.h"
 
 // Cut, copy and paste between a sheet and the platform clipboard. The
@@ -15,9 +16,13 @@ inline constexpr const char* kCellClipboardFormat = "application/x-velm-cells";
 ResultCode copyToClipboard(const Sheet& sheet, const RangeRef& range);
 // Copies, then clears the range's contents (styles stay).
 ResultCode cutToClipboard(Sheet& sheet, const RangeRef& range);
-// Pastes the engine's own cells when the clipboard still holds them, else the
-// clipboard's text as tab-separated cells typed at `target`. ClipboardEmpty
-// when there is neither.
+
+// What a paste at `target` would put in: the engine's own cells when the
+// clipboard still holds them, else the clipboard's text as tab-separated
+// cells typed at the target. ClipboardEmpty when there is neither.
+ResultCode clipboardBlock(const RangeRef& target, CellBlock& block);
+// The cells a paste of `block` at `target` writes (see Sheet::pasteBlock).
+RangeRef pasteArea(const CellBlock& block, const RangeRef& target);
 ResultCode pasteFromClipboard(Sheet& sheet, const RangeRef& target);
 
 }  // namespace engine
