@@ -173,6 +173,16 @@ TEST(NumberFormat, Sections) {
     });
 }
 
+TEST(NumberFormat, AccountingLayout) {
+    const char* code = "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)";
+    expectAll({
+        {1234.5, code, " $1,234.50 "},
+        {-1234.5, code, " $(1,234.50)"},
+        {0, code, " $-   "},
+    });
+    EXPECT_EQ(NumberFormat::compile(code)->formatText("Rent").text, " Rent ");
+}
+
 TEST(NumberFormat, Colours) {
     auto f = NumberFormat::compile("[Blue]0;[Red]-0;[Color10]0;[Magenta]@");
     ASSERT_TRUE(f);

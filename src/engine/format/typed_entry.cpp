@@ -382,7 +382,8 @@ std::optional<Reading> readDateTime(std::string_view s, int currentYear) {
 
 std::optional<Reading> readNumeric(std::string_view text, const EntryContext& context) {
     const std::string_view s = trim(text);
-    if (s.empty()) return std::nullopt;
+    // Every number, date and time has a digit; most text has none.
+    if (s.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
     if (auto r = readNumber(s)) return r;
     if (auto r = readMixedFraction(s)) return r;
     return readDateTime(s, context.currentYear);
