@@ -36,10 +36,11 @@ private:
         return peek().kind == Lexeme::Kind::Operator && peek().text == op;
     }
 
-    bool fail(const std::string& message) {
+    bool fail(const std::string& message) { return failAt(message, peek().position); }
+    bool failAt(const std::string& message, int position) {
         if (error_.message.empty()) {
             error_.message = message;
-            error_.position = peek().position;
+            error_.position = position;
         }
         return false;
     }
@@ -194,6 +195,7 @@ private:
             return fail("Unknown name " + lx.text);
         }
         std::string fname = lx.text;
+        int namePosition = lx.position;
         int id = findFunction(fname);
         pos_ += 2;
         int argc = 0;
@@ -223,9 +225,9 @@ private:
         t.flags = static_cast<uint8_t>(argc);
         if (id >= 0) {
             const FunctionInfo& info = functionInfo(id);
-            if (argc < info.minArgs) return fail("Too few arguments for " + fname);
+            if (argc < info.minArgs) return failAt("Too few arguments for " + fname, namePosition);
             if (info.maxArgs != kAnyArgs && argc > info.maxArgs)
-                return fail("Too many arguments for " + fname);
+                return failAt("Too many arguments for " + fname, namePosition);
             t.index = static_cast<uint16_t>(id);
         } else {
             if (texts_.size() >= 0xFFFF) return fail("Formula too long");
