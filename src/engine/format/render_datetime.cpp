@@ -87,9 +87,9 @@ std::optional<std::string> renderDateTimeSection(const FormatSection& s, double 
                 break;
             case TokenKind::AmPm: {
                 const bool pm = t.hour >= 12;
-                if (tok.text.size() == 5) {
-                    out += pm ? tok.text.substr(3, 2) : tok.text.substr(0, 2);
-                } else {
+                if (tok.text.size() == 5) {  // AM/PM in any case shows AM or PM
+                    out += pm ? "PM" : "AM";
+                } else {  // A/P keeps the case written
                     out += pm ? tok.text.substr(2, 1) : tok.text.substr(0, 1);
                 }
                 break;
