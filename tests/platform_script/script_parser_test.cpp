@@ -35,7 +35,7 @@ TEST(ScriptParser, KeysAndTyping) {
     Step s = only("key Shift+F1 Esc =");
     EXPECT_EQ(s.action, Action::Key);
     ASSERT_EQ(s.keys.size(), 3u);
-    EXPECT_TRUE(s.keys[0].shift);
+    EXPECT_EQ(s.keys[0].shift, platform::ShiftDown);
     EXPECT_EQ(s.keys[1].vk, 27);
     EXPECT_EQ(s.keys[2].vk, 187);
 

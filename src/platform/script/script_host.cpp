@@ -1,9 +1,75 @@
 #include "platform/script/script_host.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/application.h"
+#include "platform/script/help_log.h"
+#include "platform/script/script_parser.h"
+#include "platform/script/script_runner.h"
+
 namespace platform::script {
 
-int runScript(const std::string&, const std::string&, int argc, char** argv, ProgramMain program) {
-    return program(argc, argv);
+namespace {
+
+// Installs the runner as the host for the life of the run.
+class Installed {
+public:
+    explicit Installed(Host& host) { installHost(&host); }
+    ~Installed() { installHost(nullptr); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+};
+
+int scriptError(const std::string& transcriptPath, const std::string& text) {
+    std::fprintf(stderr, "velm: %s\n", text.c_str());
+    if (!transcriptPath.empty()) {
+        Transcript transcript;
+        std::string error;
+        if (transcript.open(transcriptPath, error)) transcript.line("error: " + text);
+    }
+    return ScriptMalformed;
+}
+
+}  // namespace
+
+int runScript(const std::string& scriptPath, const std::string& transcriptPath, int argc, char** argv,
+              ProgramMain program) {
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) return scriptError(transcriptPath, "cannot read the script " + scriptPath + ": " + std::strerror(errno));
+    std::ostringstream text;
+    text << in.rdbuf();
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string scriptDir = fs::absolute(fs::path(scriptPath), ec).parent_path().string();
+    auto lookup = [&](const std::string& name) -> std::optional<std::string> {
+        if (name == "SCRIPT_DIR") return scriptDir;
+        if (const char* value = std::getenv(name.c_str())) return std::string(value);
+        return std::nullopt;
+    };
+    ParseResult parsed = parseScript(text.str(), lookup);
+    if (!parsed.ok) return scriptError(transcriptPath, scriptPath + ": " + parsed.error);
+
+    Transcript transcript;
+    std::string error;
+    if (!transcript.open(transcriptPath, error)) return scriptError({}, error);
+
+    ScriptRunner runner(std::move(parsed.script), transcript, scriptPath);
+    Installed installed(runner);
+    HelpLog help(transcript);
+    int result = 0;
+    try {
+        result = program(argc, argv);
+    } catch (const RunAborted& abort) {
+        result = runner.aborted(abort);
+    }
+    return runner.finish(result);
 }
 
 }  // namespace platform::script

@@ -197,8 +197,6 @@ KeyChord chordOf(const std::string& name) {
 }
 
 KeyChord plainKeyOf(const std::string& name) {
-    auto code = name.size() == 1 ? parseKeyChord(name) : std::nullopt;
-    if (code && !code->shift) return *code;
     auto vk = parseKeyName(name);
     if (!vk) throw ParseError("unknown key '" + name + "'");
     KeyChord chord;

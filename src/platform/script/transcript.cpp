@@ -1,0 +1,62 @@
+#include "platform/script/transcript.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform::script {
+
+bool Transcript::open(const std::string& path, std::string& error) {
+    if (path.empty()) {
+        out_ = stdout;
+        return true;
+    }
+    out_ = std::fopen(path.c_str(), "w");
+    if (!out_) {
+        error = "cannot write the transcript " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    ownsOut_ = true;
+    return true;
+}
+
+Transcript::~Transcript() {
+    if (ownsOut_ && out_) std::fclose(out_);
+}
+
+void Transcript::line(const std::string& text) {
+    lines_.push_back(text);
+    if (!out_) return;
+    std::fputs(text.c_str(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
+}
+
+int Transcript::find(const std::string& text, size_t from) const {
+    for (size_t i = from; i < lines_.size(); ++i)
+        if (lines_[i].find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+std::string quote(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 32 || c == 127) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace platform::script

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform::script {
+
+// What the user would have seen, one line at a time. Each line is written
+// out at once, so a run that ends early still leaves everything up to there.
+class Transcript {
+public:
+    // Writes to standard output when path is empty.
+    bool open(const std::string& path, std::string& error);
+    ~Transcript();
+
+    void line(const std::string& text);
+    const std::vector<std::string>& lines() const { return lines_; }
+
+    // Index of the first line at or after `from` that contains `text`, or -1.
+    int find(const std::string& text, size_t from) const;
+
+private:
+    std::FILE* out_ = nullptr;
+    bool ownsOut_ = false;
+    std::vector<std::string> lines_;
+};
+
+// A text in double quotes with '"', '\' and control characters escaped, so
+// a transcript line never breaks and reads back without doubt.
+std::string quote(const std::string& text);
+
+}  // namespace platform::script

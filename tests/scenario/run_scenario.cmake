@@ -1,0 +1,86 @@
+# Runs one scenario: velm --script SCRIPT in a fresh work folder WORK, then
+# compares the transcript with the expected one beside the script.
+#
+#   NAME.script    the user's actions
+#   NAME.expected  the transcript; the work folder's path reads ${WORK}
+#   NAME.fixture/  optional: copied into the work folder before the run
+#   "# exit: N" in the script: the exit status the run must end with (else 0)
+#
+# With VELM_UPDATE_SCENARIOS=1 in the environment a differing transcript
+# replaces NAME.expected instead of failing (review the diff before committing).
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var VELM SCRIPT WORK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_scenario.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+string(REGEX REPLACE "\\.script$" "" stem "${SCRIPT}")
+set(expected_file "${stem}.expected")
+set(fixture_dir "${stem}.fixture")
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/home" "${WORK}/config")
+if(IS_DIRECTORY "${fixture_dir}")
+  file(COPY "${fixture_dir}/" DESTINATION "${WORK}")
+endif()
+
+set(expected_exit 0)
+file(STRINGS "${SCRIPT}" exit_lines REGEX "^#[ \t]*exit:[ \t]*[0-9]+")
+if(exit_lines)
+  list(GET exit_lines 0 exit_line)
+  string(REGEX MATCH "[0-9]+" expected_exit "${exit_line}")
+endif()
+
+# A pinned date and settings file inside the work folder keep runs repeatable
+# and leave the user's own settings alone.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env
+          VELM_TODAY=1997-03-15
+          VELM_INI=${WORK}/VELM.ini
+          HOME=${WORK}/home
+          XDG_CONFIG_HOME=${WORK}/config
+          QT_QPA_PLATFORM=offscreen
+          "${VELM}" --script "${SCRIPT}" --transcript "${WORK}/transcript.txt"
+  WORKING_DIRECTORY "${WORK}"
+  INPUT_FILE /dev/null
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 60)
+
+if(NOT EXISTS "${WORK}/transcript.txt")
+  message(FATAL_ERROR "velm left no transcript (status ${status})\n${out}${err}")
+endif()
+file(READ "${WORK}/transcript.txt" actual)
+string(REPLACE "${WORK}" "\${WORK}" actual "${actual}")
+file(WRITE "${WORK}/transcript.actual" "${actual}")
+
+set(failed "")
+if(NOT "${status}" STREQUAL "${expected_exit}")
+  set(failed "exit status ${status}, expected ${expected_exit}\n${err}")
+endif()
+
+set(expected "")
+if(EXISTS "${expected_file}")
+  file(READ "${expected_file}" expected)
+endif()
+if(NOT actual STREQUAL expected)
+  if("$ENV{VELM_UPDATE_SCENARIOS}" STREQUAL "1")
+    file(WRITE "${expected_file}" "${actual}")
+    message(STATUS "updated ${expected_file}")
+  else()
+    set(compare_with "${expected_file}")
+    if(NOT EXISTS "${expected_file}")
+      set(compare_with /dev/null)
+    endif()
+    execute_process(COMMAND diff -u "${compare_with}" "${WORK}/transcript.actual"
+                    OUTPUT_VARIABLE diff_out)
+    string(APPEND failed "transcript differs from ${expected_file}:\n${diff_out}")
+  endif()
+endif()
+
+if(failed)
+  message(FATAL_ERROR "${failed}")
+endif()
