@@ -146,15 +146,18 @@ void TApplication::process(Message& msg, bool modal) {
     }
     const bool handled = modal ? PreProcessChain(msg) : ProcessAppMsg(msg);
     if (handled) return;
-    if (msg.type == MsgType::KeyDown && msg.charCode != 0) {
-        Message ch;
-        ch.type = MsgType::Char;
-        ch.target = msg.target;
-        ch.key = msg.charCode;
-        ch.shift = msg.shift;
-        queue_.push_front(ch);
-    }
+    TranslateKey(msg);
     dispatch(msg);
+}
+
+void TApplication::TranslateKey(const Message& keyDown) {
+    if (keyDown.type != MsgType::KeyDown || keyDown.charCode == 0) return;
+    Message ch;
+    ch.type = MsgType::Char;
+    ch.target = keyDown.target;
+    ch.key = keyDown.charCode;
+    ch.shift = keyDown.shift;
+    queue_.push_front(ch);
 }
 
 void TApplication::dispatch(const Message& msg) {

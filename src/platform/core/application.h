@@ -84,6 +84,8 @@ public:
     // pass; for tests and for hosts between script steps.
     void PumpWaitingMessages();
 
+    // Queues, to be taken next, the character a key-down types (if any).
+    void TranslateKey(const Message& keyDown);
     // PreProcessMsg of the message's window and its ancestors, nearest first.
     static bool PreProcessChain(const Message& msg);
     // Why the last run ended early ("" when it did not).

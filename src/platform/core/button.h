@@ -34,6 +34,7 @@ public:
     void EvKeyDown(int key, ShiftState shift) override;  // Space clicks
 };
 
+// Check boxes and radio buttons check themselves when clicked.
 class TCheckBox : public TButton {
 public:
     TCheckBox(TWindow* parent, int resourceId);
@@ -44,7 +45,7 @@ public:
     void Check() { SetCheck(BF_CHECKED); }
     void Uncheck() { SetCheck(BF_UNCHECKED); }
     void Toggle();
-    // An automatic box toggles itself on a click, then tells the parent.
+    // Toggles on a click, then tells the parent.
     void Click() override;
 
     void Transfer(TransferDirection direction) override;
@@ -56,9 +57,10 @@ private:
     std::uint16_t* field_ = nullptr;
 };
 
-// A radio button. An automatic one, when clicked, checks itself and clears
-// the other automatic radio buttons of its group: the siblings from the
-// nearest one with style::Group at or before it up to the next with it.
+// A radio button: a click checks it and clears the other radio buttons of
+// its group: those with the same group box when one was given, else the
+// siblings from the nearest one with style::Group at or before it up to
+// the next control with style::Group.
 class TRadioButton : public TCheckBox {
 public:
     TRadioButton(TWindow* parent, int resourceId, TWindow* group = nullptr);

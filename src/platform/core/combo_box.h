@@ -8,6 +8,7 @@ namespace platform {
 
 // A combo box: simple (edit field over an always-open list), drop-down
 // (edit field and a list that opens) or drop-down list (no edit field).
+// textLimit as for TEdit: the user may type textLimit - 1 characters.
 class TComboBox : public TControl {
 public:
     enum class Type { Simple, DropDown, DropDownList };

@@ -33,7 +33,8 @@ public:
     // Modeless: creates the window (shown when the resource says Visible).
     bool Create() override;
 
-    // Ends the dialog with `result` (modal) or destroys it (modeless).
+    // When CanClose agrees: ends the dialog with `result` (modal) or
+    // destroys it (modeless); nothing is transferred.
     void CloseWindow(int result = IDCANCEL) override;
     void EndDialog(int result);
     int GetResult() const { return result_; }
@@ -49,10 +50,12 @@ public:
     // The default push button, or nullptr.
     TWindow* DefaultButton() const;
 
-    // Keyboard: Tab / Shift+Tab move the focus between visible, enabled
-    // tab-stop controls; Enter clicks the default button (or means OK when
-    // there is none) unless a multi-line edit wanting Enter has the focus;
-    // Esc means Cancel.
+    // Keyboard, for every key message to the dialog or its controls (it
+    // takes them all, so no accelerator of the frame sees them): Tab /
+    // Shift+Tab move the focus between visible, enabled tab-stop controls;
+    // Enter clicks the focused push button, else the default button (OK when
+    // there is none), unless a multi-line edit wanting Enter has the focus;
+    // Esc means Cancel (id 2). Other keys go to their control.
     bool PreProcessMsg(const Message& msg) override;
     bool EvNotify(int controlId, Notification code) override;
     void Dispatch(const Message& msg) override;  // Close from the host = Cancel
@@ -62,6 +65,7 @@ public:
 
 protected:
     void SetupWindow() override;  // transfer in
+    void AfterCreate() override { EvInitDialog(); }
 
 private:
     friend class TApplication;

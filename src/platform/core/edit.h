@@ -12,7 +12,8 @@ namespace platform {
 // Home/End with Shift selecting) is handled here, so every host edits alike.
 class TEdit : public TControl {
 public:
-    // textLimit: most characters the user may type (0: no limit).
+    // textLimit: size of a text buffer with its terminator; the user may
+    // type textLimit - 1 characters (0: no limit).
     TEdit(TWindow* parent, int resourceId, unsigned textLimit = 0);
     TEdit(TWindow* parent, int id, const std::string& text, const Rect& place, unsigned textLimit = 0,
           bool multiLine = false);
@@ -32,8 +33,8 @@ public:
     int GetLineFromPos(int pos) const;
     int GetLineLength(int line) const;      // -1 beyond the end
     std::string GetLine(int line) const;    // "" beyond the end
-    // Copies at most size - 1 characters of the line and a terminator;
-    // false when the line does not exist or did not fit.
+    // Copies at most size - 1 characters of the line and a terminator
+    // (a longer line is cut); false when the line does not exist.
     bool GetLine(char* buffer, int size, int line) const;
     // Removes the line with its line break (the last line: the break before it).
     bool DeleteLine(int line);
@@ -42,8 +43,8 @@ public:
     void SetSelection(int start, int end);
     void GetSelection(int& start, int& end) const;
     std::string GetSelectedText() const;
-    // Replaces the selection with `text` (cut to the text limit) and leaves
-    // the caret after it; sets the modified flag.
+    // Replaces the selection with `text` (cut to what the text limit leaves
+    // room for) and leaves the caret after it; sets the modified flag.
     void Insert(const std::string& text);
 
     bool IsModified() const { return modified_; }

@@ -43,6 +43,10 @@ public:
 
     // Window life. Children are announced after their parent and destroyed
     // before it; a dialog is announced hidden and shown once initialised.
+    // Windows with style::Child live inside their parent's client area; a
+    // frame or dialog without it is a top-level window owned by its parent.
+    // Positions and sizes are pixels; a frame's size is its client area
+    // (menu bar and borders are the host's own).
     virtual void windowCreated(const TWindow& window) {}
     virtual void windowDestroyed(const TWindow& window) {}
     virtual void windowChanged(const TWindow& window, WindowChange what) {}

@@ -8,7 +8,8 @@ namespace platform {
 
 class TStatic : public TControl {
 public:
-    // textLimit: the most characters the text keeps (0: no limit).
+    // textLimit: size of a text buffer with its terminator; the text keeps
+    // textLimit - 1 characters (0: no limit).
     TStatic(TWindow* parent, int resourceId, unsigned textLimit = 0);
     TStatic(TWindow* parent, int id, const std::string& text, const Rect& place,
             unsigned textLimit = 0);

@@ -67,7 +67,7 @@ bool TWindow::Create() {
     enabled_ = !HasStyle(style::Disabled);
     currentHost().windowCreated(*this);
     createChildren();
-    SetupWindow();
+    AfterCreate();
     return true;
 }
 
@@ -313,6 +313,17 @@ void TWindow::SetParent(TWindow* parent) {
     } else {
         style_ &= ~style::Child;
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void TWindow::moveChildToEnd(TWindow* child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    children_.push_back(child);
 }
 
 }  // namespace platform

@@ -176,6 +176,10 @@ public:
 protected:
     // Runs once the window exists and its children have been created.
     virtual void SetupWindow() {}
+    // What Create runs after the children: SetupWindow (dialogs: EvInitDialog).
+    virtual void AfterCreate() { SetupWindow(); }
+    // Puts a child last in creation order.
+    void moveChildToEnd(TWindow* child);
     // Tells the host (if the window exists).
     void changed(WindowChange what) const;
     void setRectSilently(const Rect& rect) { rect_ = rect; }

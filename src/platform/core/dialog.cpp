@@ -1,0 +1,236 @@
+#include "platform/core/dialog.h"
+
+#include <memory>
+
+#include "platform/core/application.h"
+#include "platform/core/combo_box.h"
+#include "platform/core/edit.h"
+#include "platform/core/host.h"
+#include "platform/core/library_control.h"
+#include "platform/core/list_box.h"
+#include "platform/core/static_text.h"
+
+namespace platform {
+namespace {
+
+int mulDiv(int value, int numerator, int denominator) {
+    long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) / denominator);
+}
+
+TControl* makeControl(TWindow* parent, const ControlResource& res) {
+    switch (res.kind) {
+        case ControlKind::Edit: return new TEdit(parent, res.id);
+        case ControlKind::ListBox: return new TListBox(parent, res.id);
+        case ControlKind::ComboBox: return new TComboBox(parent, res.id);
+        case ControlKind::Button: return new TButton(parent, res.id);
+        case ControlKind::CheckBox: return new TCheckBox(parent, res.id);
+        case ControlKind::RadioButton: return new TRadioButton(parent, res.id);
+        case ControlKind::GroupBox: return new TGroupBox(parent, res.id);
+        case ControlKind::Static: return new TStatic(parent, res.id);
+        case ControlKind::Library: return new TVbxControl(parent, res.id);
+    }
+    return nullptr;
+}
+
+bool isKeyboard(const Message& msg) {
+    return msg.type == MsgType::KeyDown || msg.type == MsgType::KeyUp || msg.type == MsgType::Char;
+}
+
+bool focusable(const TWindow* w) {
+    switch (w->kind()) {
+        case WindowKind::Static:
+        case WindowKind::GroupBox:
+        case WindowKind::ToolBar:
+        case WindowKind::StatusBar: return false;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+TDialog::TDialog(TWindow* parent, int resourceId)
+    : TWindow(parent, {}, WindowKind::Dialog), resourceId_(resourceId) {
+    SetStyle(GetStyle() & ~style::Visible);
+}
+
+TDialog::~TDialog() { Destroy(); }
+
+const DialogResource* TDialog::Resource() const { return resources().dialog(resourceId_); }
+
+Rect TDialog::ToPixels(const Rect& du) const {
+    const DialogResource* res = Resource();
+    DialogBaseUnits base = res ? currentHost().dialogBaseUnits(res->fontFace, res->fontPointSize)
+                               : currentHost().dialogBaseUnits("MS Sans Serif", 8);
+    return {mulDiv(du.x, base.avgCharWidth, 4), mulDiv(du.y, base.charHeight, 8),
+            mulDiv(du.width, base.avgCharWidth, 4), mulDiv(du.height, base.charHeight, 8)};
+}
+
+bool TDialog::createWindow(bool modal) {
+    if (IsWindow()) return true;
+    const DialogResource* res = Resource();
+    if (!res) return false;
+    modal_ = modal;
+    ended_ = false;
+    result_ = 0;
+    if (GetText().empty()) setTextSilently(res->caption);
+    SetFont(FontOfPoints(res->fontFace, res->fontPointSize), false);
+    setRectSilently(ToPixels(res->place));
+    SetStyle(res->style & ~style::Visible);
+    for (const ControlResource& c : res->controls) {
+        TControl* control = nullptr;
+        if (c.id != -1)
+            for (TWindow* child : Children()) {
+                auto* candidate = dynamic_cast<TControl*>(child);
+                if (candidate && candidate->GetId() == c.id && !candidate->IsWindow()) {
+                    control = candidate;
+                    break;
+                }
+            }
+        if (!control) control = makeControl(this, c);
+        control->ApplyResource(c, ToPixels(c.place));
+        moveChildToEnd(control);
+    }
+    if (!TWindow::Create()) return false;
+    TWindow* focus = GetFocus();
+    bool focusInside = false;
+    for (TWindow* w = focus; w; w = w->Parent())
+        if (w == this) focusInside = true;
+    if (!focusInside) FocusNextTabStop(*this, false);
+    return true;
+}
+
+bool TDialog::Create() {
+    if (!createWindow(false)) return false;
+    const DialogResource* res = Resource();
+    if (res && (res->style & style::Visible)) Show(true);
+    return true;
+}
+
+int TDialog::Execute() {
+    TApplication* app = GetApplicationObject();
+    if (!app || IsWindow() || !createWindow(true)) return -1;
+    if (!ended_) {
+        Show(true);
+        app->RunModal(*this);
+    }
+    Destroy();
+    modal_ = false;
+    return result_;
+}
+
+void TDialog::SetupWindow() {
+    TWindow::SetupWindow();
+    TransferData(TransferDirection::SetData);
+}
+
+void TDialog::EvInitDialog() { SetupWindow(); }
+
+void TDialog::TransferData(TransferDirection direction) {
+    for (TWindow* child : Children())
+        if (auto* control = dynamic_cast<TControl*>(child); control && control->HasTransfer())
+            control->Transfer(direction);
+}
+
+void TDialog::EndDialog(int result) {
+    result_ = result;
+    ended_ = true;
+    if (!modal_) Destroy();
+}
+
+void TDialog::CloseWindow(int result) {
+    if (CanClose()) EndDialog(result);
+}
+
+void TDialog::CmOk() {
+    if (!CanClose()) return;
+    TransferData(TransferDirection::GetData);
+    EndDialog(IDOK);
+}
+
+void TDialog::CmCancel() { EndDialog(IDCANCEL); }
+
+TWindow* TDialog::DefaultButton() const {
+    for (TWindow* child : Children())
+        if (child->kind() == WindowKind::Button && child->HasStyle(style::DefaultButton)) return child;
+    return nullptr;
+}
+
+bool TDialog::EvNotify(int controlId, Notification code) {
+    if (TWindow::EvNotify(controlId, code)) return true;
+    if (code != Notification::Clicked) return false;
+    if (controlId == IDOK) {
+        CmOk();
+        return true;
+    }
+    if (controlId == IDCANCEL) {
+        CmCancel();
+        return true;
+    }
+    return false;
+}
+
+void TDialog::Dispatch(const Message& msg) {
+    if (msg.type == MsgType::Close) {
+        EvNotify(IDCANCEL, Notification::Clicked);
+        return;
+    }
+    TWindow::Dispatch(msg);
+}
+
+bool TDialog::PreProcessMsg(const Message& msg) {
+    if (!isKeyboard(msg) || !IsWindow()) return false;
+    TWindow* target = WindowFromHandle(msg.target);
+    if (!target) return false;
+    if (msg.type == MsgType::KeyDown && !(msg.shift & (CtrlDown | AltDown))) {
+        if (msg.key == vk::Tab) {
+            FocusNextTabStop(*this, (msg.shift & ShiftDown) != 0);
+            return true;
+        }
+        const bool editWantsEnter = target->kind() == WindowKind::Edit &&
+                                    target->HasStyle(style::MultiLine) && target->HasStyle(style::WantReturn);
+        if (msg.key == vk::Return && !editWantsEnter) {
+            TWindow* button = target->kind() == WindowKind::Button && target->Parent() == this ? target
+                                                                                              : DefaultButton();
+            if (auto* b = dynamic_cast<TButton*>(button)) b->Click();
+            else if (!button) EvNotify(IDOK, Notification::Clicked);
+            return true;
+        }
+        if (msg.key == vk::Escape) {
+            TWindow* cancel = GetDlgItem(IDCANCEL);
+            if (!cancel || cancel->IsWindowEnabled()) EvNotify(IDCANCEL, Notification::Clicked);
+            return true;
+        }
+    }
+    const bool ownKey = msg.type == MsgType::Char && (msg.key == 9 || msg.key == 27 ||
+                                                      (msg.key == 13 && !(target->kind() == WindowKind::Edit &&
+                                                                          target->HasStyle(style::MultiLine))));
+    if (ownKey) return true;
+    if (TApplication* app = GetApplicationObject()) app->TranslateKey(msg);
+    target->Dispatch(msg);
+    return true;
+}
+
+void FocusNextTabStop(TWindow& dialog, bool backward) {
+    std::vector<TWindow*> stops;
+    for (TWindow* child : dialog.Children())
+        if (child->IsWindow() && child->IsWindowVisible() && child->IsWindowEnabled() &&
+            child->HasStyle(style::TabStop))
+            stops.push_back(child);
+    if (stops.empty())
+        for (TWindow* child : dialog.Children())
+            if (child->IsWindow() && child->IsWindowVisible() && child->IsWindowEnabled() && focusable(child))
+                stops.push_back(child);
+    if (stops.empty()) return;
+    TWindow* focus = GetFocus();
+    std::size_t at = stops.size();
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        for (TWindow* w = focus; w; w = w->Parent())
+            if (w == stops[i]) at = i;
+    std::size_t next;
+    if (at == stops.size()) next = backward ? stops.size() - 1 : 0;
+    else next = backward ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    stops[next]->SetFocus();
+}
+
+}  // namespace platform

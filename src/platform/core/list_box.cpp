@@ -1,0 +1,187 @@
+#include "platform/core/list_box.h"
+
+#include <algorithm>
+
+#include "platform/core/text_limit.h"
+#include "platform/core/virtual_keys.h"
+#include "platform/services/file_search.h"
+#include "platform/services/file_system.h"
+
+namespace platform {
+namespace {
+
+std::string lowered(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Sorted lists order without regard to case, ties by the text itself.
+bool sortsBefore(const std::string& a, const std::string& b) {
+    std::string la = lowered(a), lb = lowered(b);
+    return la != lb ? la < lb : a < b;
+}
+
+}  // namespace
+
+int ItemList::Add(const std::string& item, bool sorted) {
+    if (!sorted) {
+        items_.push_back(item);
+        return Count() - 1;
+    }
+    auto at = std::upper_bound(items_.begin(), items_.end(), item, sortsBefore);
+    int index = static_cast<int>(at - items_.begin());
+    items_.insert(at, item);
+    return index;
+}
+
+int ItemList::InsertAt(const std::string& item, int index) {
+    if (index < 0 || index > Count()) index = Count();
+    items_.insert(items_.begin() + index, item);
+    return index;
+}
+
+bool ItemList::Delete(int index) {
+    if (index < 0 || index >= Count()) return false;
+    items_.erase(items_.begin() + index);
+    return true;
+}
+
+void ItemList::Clear() { items_.clear(); }
+
+std::string ItemList::At(int index) const {
+    return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : std::string();
+}
+
+int ItemList::Find(const std::string& prefix, int after) const {
+    const std::string p = lowered(prefix);
+    for (int n = 0; n < Count(); ++n) {
+        int i = (after + 1 + n) % Count();
+        if (i < 0) i += Count();
+        if (lowered(items_[static_cast<std::size_t>(i)]).compare(0, p.size(), p) == 0) return i;
+    }
+    return -1;
+}
+
+int ItemList::FindExact(const std::string& item, int after) const {
+    const std::string p = lowered(item);
+    for (int n = 0; n < Count(); ++n) {
+        int i = (after + 1 + n) % Count();
+        if (i < 0) i += Count();
+        if (lowered(items_[static_cast<std::size_t>(i)]) == p) return i;
+    }
+    return -1;
+}
+
+std::vector<std::string> directoryListEntries(unsigned what, const std::string& pattern) {
+    std::vector<std::string> entries;
+    if (!(what & dirlist::Exclusive))
+        for (const FoundFile& f : findFiles(pattern, SearchKind::Files)) entries.push_back(f.name);
+    if (what & dirlist::Directories) {
+        std::string dir;
+        auto slash = pattern.find_last_of("/\\");
+        if (slash != std::string::npos) dir = pattern.substr(0, slash + 1);
+        for (const FoundFile& f : findFiles(dir + "*", SearchKind::Folders))
+            entries.push_back("[" + f.name + "]");
+    }
+    if (what & dirlist::Drives)
+        for (const std::string& root : userRoots()) entries.push_back("[-" + root + "-]");
+    return entries;
+}
+
+TListBox::TListBox(TWindow* parent, int resourceId) : TControl(parent, resourceId, WindowKind::ListBox) {
+    SetStyle(GetStyle() | style::TabStop | style::Border | style::VScroll);
+}
+
+TListBox::TListBox(TWindow* parent, int id, const Rect& place, bool sorted)
+    : TControl(parent, id, WindowKind::ListBox, {}, place,
+               style::Visible | style::TabStop | style::Border | style::VScroll | (sorted ? style::Sorted : 0)) {}
+
+int TListBox::AddString(const std::string& item) {
+    int index = items_.Add(item, HasStyle(style::Sorted));
+    if (selected_ >= index) ++selected_;
+    changed(WindowChange::Content);
+    return index;
+}
+
+int TListBox::InsertString(const std::string& item, int index) {
+    index = items_.InsertAt(item, index);
+    if (selected_ >= index) ++selected_;
+    changed(WindowChange::Content);
+    return index;
+}
+
+bool TListBox::DeleteString(int index) {
+    if (!items_.Delete(index)) return false;
+    if (selected_ == index) selected_ = -1;
+    else if (selected_ > index) --selected_;
+    changed(WindowChange::Content);
+    return true;
+}
+
+void TListBox::ClearList() {
+    items_.Clear();
+    selected_ = -1;
+    changed(WindowChange::Content);
+}
+
+bool TListBox::SetSelIndex(int index) {
+    if (index < -1 || index >= GetCount()) return false;
+    if (index != selected_) {
+        selected_ = index;
+        changed(WindowChange::Content);
+    }
+    return true;
+}
+
+std::string TListBox::GetSelString() const { return items_.At(selected_); }
+
+int TListBox::GetSelString(char* buffer, int size) const {
+    if (selected_ < 0) {
+        detail::copyOut(std::string(), buffer, size);
+        return -1;
+    }
+    return detail::copyOut(GetSelString(), buffer, size);
+}
+
+int TListBox::SetSelString(const std::string& prefix, int after) {
+    int index = items_.Find(prefix, after);
+    if (index >= 0) SetSelIndex(index);
+    return index;
+}
+
+int TListBox::DirectoryList(unsigned what, const std::string& pattern) {
+    auto entries = directoryListEntries(what, pattern);
+    for (const auto& e : entries) items_.Add(e, HasStyle(style::Sorted));
+    if (!entries.empty()) changed(WindowChange::Content);
+    return static_cast<int>(entries.size());
+}
+
+void TListBox::Dispatch(const Message& msg) {
+    if (!IsWindowEnabled() &&
+        (msg.type == MsgType::SelectItem || msg.type == MsgType::DoubleClick || msg.type == MsgType::Click))
+        return;
+    switch (msg.type) {
+        case MsgType::Click:
+        case MsgType::SelectItem:
+            if (IsWindowVisible()) SetFocus();
+            if (SetSelIndex(msg.item)) notifyParent(Notification::SelChange);
+            return;
+        case MsgType::DoubleClick:
+            if (SetSelIndex(msg.item)) notifyParent(Notification::DoubleClicked);
+            return;
+        case MsgType::KeyDown:
+            if ((msg.key == vk::Up || msg.key == vk::Down) && GetCount() > 0) {
+                int next = selected_ < 0 ? 0 : selected_ + (msg.key == vk::Up ? -1 : 1);
+                next = std::clamp(next, 0, GetCount() - 1);
+                if (next != selected_ && SetSelIndex(next)) notifyParent(Notification::SelChange);
+                return;
+            }
+            break;
+        default: break;
+    }
+    TControl::Dispatch(msg);
+}
+
+}  // namespace platform
