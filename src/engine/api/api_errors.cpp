@@ -1,0 +1,10 @@
+#include "engine/api/api_support.h"
+#include "engine/api/engine_calls.h"
+
+namespace engine {
+
+int16_t SSERRORNUMBERTOTEXT(int16_t code, char* buffer, int16_t length) {
+    return api::copyText(resultCodeText(code), buffer, length);
+}
+
+}  // namespace engine

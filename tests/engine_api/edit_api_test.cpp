@@ -1,0 +1,98 @@
+#include <functional>
+
+#include "api_fixture.h"
+
+namespace engine {
+namespace {
+
+using EditApi = ApiTest;
+
+TEST_F(EditApi, ProtectionRefusesUserChangesToLockedCells) {
+    struct Case {
+        const char* name;
+        std::function<int16_t(SSHandle)> call;
+    };
+    const Case userChanges[] = {
+        {"SSSETENTRY", [](SSHandle s) { return SSSETENTRY(s, "x"); }},
+        {"SSSETTEXT", [](SSHandle s) { return SSSETTEXT(s, "x"); }},
+        {"SSEDITCUT", [](SSHandle s) { return SSEDITCUT(s); }},
+        {"SSEDITPASTE", [](SSHandle s) { return SSEDITPASTE(s); }},
+        {"SSEDITCLEAR", [](SSHandle s) { return SSEDITCLEAR(s, 0); }},
+        {"SSEDITINSERT", [](SSHandle s) { return SSEDITINSERT(s, 2); }},
+        {"SSEDITDELETE", [](SSHandle s) { return SSEDITDELETE(s, 1); }},
+        {"SSSORT", [](SSHandle s) { return SSSORT(s, 1, 1, 1, 0, 0, 0, 0); }},
+    };
+    for (const Case& c : userChanges) {
+        SCOPED_TRACE(c.name);
+        SSINITTABLE(h);
+        SSSETENTRYRC(h, 1, 1, "kept");
+        platform::clipboard::setText("pasted");
+        SSSETSELECTION(h, 1, 1, 1, 1);
+        SSSETENABLEPROTECTION(h, 1);
+        EXPECT_EQ(c.call(h), CellLocked);
+        EXPECT_EQ(entry(1, 1), "kept");
+
+        // Unlocked cells take the same change.
+        SSSETPROTECTION(h, 0, 0);
+        EXPECT_EQ(c.call(h), Ok);
+    }
+    // The program's own writes and whole-sheet calls go through.
+    SSINITTABLE(h);
+    SSSETENABLEPROTECTION(h, 1);
+    EXPECT_EQ(SSSETENTRYRC(h, 1, 1, "program"), Ok);
+    EXPECT_EQ(SSSETNUMBERRC(h, 1, 2, 5), Ok);
+    SSHandle other = createSheet();
+    EXPECT_EQ(SSCOPYALL(other, h), Ok);
+    EXPECT_EQ(SSINITTABLE(h), Ok);
+    releaseSheet(other);
+}
+
+TEST_F(EditApi, FillDownWithOneCopiedCellAndInsertRowsForTotal) {
+    for (int16_t r = 4; r <= 10; ++r) SSSETNUMBERRC(h, r, 4, r);
+    SSSETENTRYRC(h, 12, 2, "TOTAL");
+    SSSETENTRYRC(h, 12, 4, "=SUM(D1:D11)");
+    SSSETENTRYRC(h, 4, 5, "=D4*2");
+    // Fill down: copy E4, paste over E4:E10.
+    SSSETSELECTION(h, 4, 5, 4, 5);
+    ASSERT_EQ(SSEDITCOPY(h), Ok);
+    SSSETSELECTION(h, 4, 5, 10, 5);
+    ASSERT_EQ(SSEDITPASTE(h), Ok);
+    EXPECT_EQ(entry(10, 5), "=D10*2");
+    EXPECT_EQ(shown(10, 5), "20");
+
+    // Insert a row at row 8 over the used columns: the TOTAL grows.
+    int16_t lastCol = 0;
+    SSGETLASTCOL(h, &lastCol);
+    SSSETSELECTION(h, 8, 1, 8, lastCol);
+    ASSERT_EQ(SSEDITINSERT(h, 2), Ok);
+    EXPECT_EQ(entry(13, 4), "=SUM(D1:D12)");
+    EXPECT_EQ(entry(11, 5), "=D11*2");
+    SSSETSELECTION(h, 4, 1, 5, lastCol);
+    ASSERT_EQ(SSEDITDELETE(h, 2), Ok);
+    EXPECT_EQ(entry(11, 4), "=SUM(D1:D10)");
+    EXPECT_EQ(shown(11, 4), "40");
+    EXPECT_EQ(SSEDITINSERT(h, 3), BadArgument);
+}
+
+TEST_F(EditApi, PasteWithoutClipboardAndClear) {
+    EXPECT_EQ(SSEDITPASTE(h), ClipboardEmpty);
+    SSSETENTRYRC(h, 2, 2, "gone");
+    SSSETSELECTION(h, 1, 1, 3, 3);
+    ASSERT_EQ(SSEDITCLEAR(h, 0), Ok);
+    EXPECT_EQ(entry(2, 2), "");
+    EXPECT_EQ(SSEDITCLEAR(h, 3), BadArgument);
+}
+
+TEST_F(EditApi, SortTheSelection) {
+    const char* names[] = {"pear", "apple", "fig"};
+    for (int16_t r = 1; r <= 3; ++r) SSSETENTRYRC(h, r, 1, names[r - 1]);
+    SSSETSELECTION(h, 1, 1, 3, 1);
+    ASSERT_EQ(SSSORT(h, 1, 1, 1, 0, 0, 0, 0), Ok);
+    EXPECT_EQ(entry(1, 1), "apple");
+    EXPECT_EQ(entry(3, 1), "pear");
+    EXPECT_EQ(SSSORT(h, 1, 2, 1, 0, 0, 0, 0), SortKey);
+    EXPECT_EQ(SSSORT(h, 1, 0, 1, 0, 0, 0, 0), BadArgument);
+}
+
+}  // namespace
+}  // namespace engine
