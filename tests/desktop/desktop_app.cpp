@@ -6,7 +6,7 @@
 namespace desktop_test {
 
 QString screenshotPath(const QString& name) {
-    QString dir = qEnvironmentVariable("VELM_SCREENSHOT_DIR", QStringLiteral("screenshots"));
+    QString dir = QStringLiteral(VELM_SCREENSHOT_DIR);
     QDir().mkpath(dir);
     return QDir(dir).filePath(name);
 }

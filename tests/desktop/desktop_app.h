@@ -17,7 +17,7 @@ inline QApplication& app() {
     return *instance;
 }
 
-// Where screenshots go: $VELM_SCREENSHOT_DIR, made on demand.
+// Where screenshots go (the build tree's tests/screenshots), made on demand.
 QString screenshotPath(const QString& name);
 
 // Grabs a widget (with its children) into a PNG; returns the file's path.

@@ -5,6 +5,7 @@
 
 #include "desktop_app.h"
 
+using namespace platform;
 using namespace platform::qt;
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace platform::qt {
 
@@ -69,6 +70,24 @@ QFont resourceFont(const QString& face, int pointSize) {
     QFont font(family);
     font.setPointSize(pointSize > 0 ? pointSize : 8);
     return font;
+}
+
+}  // namespace platform::qt
+
+namespace platform::qt {
+
+QFont qtFont(const Font& font) {
+    const LogFont& d = font.description;
+    QFont result = resourceFont(QString::fromStdString(d.faceName), 8);
+    if (d.height < 0)
+        result.setPixelSize(-d.height);
+    else if (d.height > 0)
+        result.setPixelSize(std::max(1, d.height * 85 / 100));  // cell height less leading
+    result.setWeight(d.weight >= 600 ? QFont::Bold : QFont::Normal);
+    result.setItalic(d.italic);
+    result.setUnderline(d.underline);
+    result.setStrikeOut(d.strikeOut);
+    return result;
 }
 
 }  // namespace platform::qt

@@ -3,15 +3,13 @@
 #include <QFont>
 #include <QRect>
 
+#include "platform/core/font.h"
+#include "platform/core/host.h"
+
 namespace platform::qt {
 
-// The base units of a dialog font: the average width of its letters and the
-// height of a line, in pixels.
-struct DialogBaseUnits {
-    int avgCharWidth = 0;
-    int charHeight = 0;
-};
-
+// The base units of a dialog font: the rounded average width of its letters
+// and the height of a line, in pixels.
 DialogBaseUnits dialogBaseUnits(const QFont& font);
 
 // Dialog units to pixels: x * avgCharWidth / 4, y * charHeight / 8.
@@ -22,5 +20,13 @@ QRect dialogRectToPixels(int x, int y, int width, int height, const DialogBaseUn
 // A font for a face name and point size of a resource, with the face
 // replaced by a metric-compatible one where the system has no such face.
 QFont resourceFont(const QString& face, int pointSize);
+
+}  // namespace platform::qt
+
+namespace platform::qt {
+
+// A Qt font for a platform font (face replaced as above; a height below 0 is
+// the character height in pixels, above 0 the cell height).
+QFont qtFont(const Font& font);
 
 }  // namespace platform::qt

@@ -1,0 +1,82 @@
+#include "platform/qt/desktop_host.h"
+
+#include <QApplication>
+
+#include "platform/core/application.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/desktop_help.h"
+#include "platform/qt/input_router.h"
+#include "platform/qt/prompts.h"
+#include "platform/qt/system_clipboard.h"
+
+namespace platform::qt {
+
+DesktopHost::DesktopHost()
+    : input_(std::make_unique<InputRouter>(views_)),
+      help_(std::make_unique<DesktopHelp>()),
+      clipboard_(std::make_unique<SystemClipboard>()) {
+    qApp->installEventFilter(input_.get());
+    clipboard::setBackend(clipboard_.get());
+}
+
+DesktopHost::~DesktopHost() {
+    clipboard::setBackend(nullptr);
+    qApp->removeEventFilter(input_.get());
+}
+
+bool DesktopHost::waitForInput(Wait wait) {
+    if (wait == Wait::Poll) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+    TApplication* app = GetApplicationObject();
+    for (;;) {
+        // Nothing on the screen to give input: none will ever come.
+        bool anyVisible = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            anyVisible = anyVisible || (top->isVisible() && viewHandle(top));
+        if (!anyVisible) return false;
+        // Sleeps in the event loop until the system has events for us.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!app || app->HasPendingMessages()) return true;
+    }
+}
+
+void DesktopHost::windowCreated(const TWindow& window) { views_.created(window); }
+
+void DesktopHost::windowDestroyed(const TWindow& window) { views_.destroyed(window); }
+
+void DesktopHost::windowChanged(const TWindow& window, WindowChange what) {
+    views_.changed(window, what);
+}
+
+QWidget* DesktopHost::ownerWidget(const TWindow* owner) const {
+    QWidget* widget = views_.topLevelWidget(owner);
+    if (!widget) widget = QApplication::activeWindow();
+    return widget;
+}
+
+int DesktopHost::messageBox(const MessageBoxRequest& request) {
+    return showMessageBox(request, ownerWidget(request.owner));
+}
+
+std::optional<std::string> DesktopHost::inputDialog(const InputDialogRequest& request) {
+    return showInputDialog(request, ownerWidget(request.owner));
+}
+
+std::optional<std::string> DesktopHost::fileDialog(const FileDialogRequest& request) {
+    return showFileDialog(request, ownerWidget(request.owner));
+}
+
+bool DesktopHost::showHelp(const HelpRequest& request) {
+    return help_->run(request.file, static_cast<unsigned>(request.command),
+                          static_cast<unsigned long>(request.context));
+}
+
+DialogBaseUnits DesktopHost::dialogBaseUnits(const std::string& face, int pointSize) {
+    return qt::dialogBaseUnits(resourceFont(QString::fromStdString(face), pointSize));
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/host.h"
+#include "platform/qt/window_views.h"
+
+namespace platform::qt {
+
+class InputRouter;
+class DesktopHelp;
+class SystemClipboard;
+
+// The desktop host: presents every platform window with Qt Widgets, feeds
+// the user's input to the core's queue and answers prompts with Qt's
+// dialogs. Needs a QApplication. While installed it also provides the
+// system clipboard and the help windows.
+class DesktopHost : public Host {
+public:
+    DesktopHost();
+    ~DesktopHost() override;
+
+    bool waitForInput(Wait wait) override;
+    void windowCreated(const TWindow& window) override;
+    void windowDestroyed(const TWindow& window) override;
+    void windowChanged(const TWindow& window, WindowChange what) override;
+
+    int messageBox(const MessageBoxRequest& request) override;
+    std::optional<std::string> inputDialog(const InputDialogRequest& request) override;
+    std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
+    bool showHelp(const HelpRequest& request) override;
+    DialogBaseUnits dialogBaseUnits(const std::string& face, int pointSize) override;
+
+    WindowViews& views() { return views_; }
+    DesktopHelp& help() { return *help_; }
+
+private:
+    QWidget* ownerWidget(const TWindow* owner) const;
+
+    WindowViews views_;
+    std::unique_ptr<InputRouter> input_;
+    std::unique_ptr<DesktopHelp> help_;
+    std::unique_ptr<SystemClipboard> clipboard_;
+};
+
+}  // namespace platform::qt

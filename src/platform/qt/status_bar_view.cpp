@@ -1,0 +1,77 @@
+#include "platform/qt/status_bar_view.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+
+#include "platform/qt/dialog_units.h"
+
+namespace platform::qt {
+
+StatusBarView::StatusBarView(QWidget* parent) : QWidget(parent) {
+    setFont(resourceFont(QStringLiteral("MS Sans Serif"), 10));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(3);
+    message_ = new QLabel(this);
+    message_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    message_->setMinimumWidth(40);
+    message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(message_, 1);
+}
+
+QLabel* StatusBarView::makeRecessedLabel(int widthPixels) {
+    auto* label = new QLabel(this);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setFixedWidth(widthPixels);
+    static_cast<QHBoxLayout*>(layout())->addWidget(label);
+    return label;
+}
+
+void StatusBarView::setMessage(const QString& text) { message_->setText(text); }
+
+QString StatusBarView::message() const { return message_->text(); }
+
+void StatusBarView::addField(int id, int widthInChars, const QString& text) {
+    DialogBaseUnits units = dialogBaseUnits(font());
+    QLabel* label = makeRecessedLabel(widthInChars * units.avgCharWidth + 2 * 3);
+    label->setText(text);
+    fields_[id] = label;
+}
+
+void StatusBarView::setFieldText(int id, const QString& text) {
+    if (QLabel* label = fields_.value(id)) label->setText(text);
+}
+
+QString StatusBarView::fieldText(int id) const {
+    QLabel* label = fields_.value(id);
+    return label ? label->text() : QString();
+}
+
+void StatusBarView::addIndicators(const QStringList& names) {
+    QFontMetrics metrics(font());
+    for (const QString& name : names) {
+        QLabel* label = makeRecessedLabel(metrics.horizontalAdvance(name) + 12);
+        label->setAlignment(Qt::AlignCenter);
+        label->setProperty("indicatorName", name);
+        indicators_[name] = label;
+    }
+}
+
+void StatusBarView::setIndicator(const QString& name, bool on) {
+    if (QLabel* label = indicators_.value(name)) label->setText(on ? name : QString());
+}
+
+void StatusBarView::clearParts() {
+    for (QLabel* label : fields_) delete label;
+    for (QLabel* label : indicators_) delete label;
+    fields_.clear();
+    indicators_.clear();
+}
+
+bool StatusBarView::indicatorOn(const QString& name) const {
+    QLabel* label = indicators_.value(name);
+    return label && !label->text().isEmpty();
+}
+
+}  // namespace platform::qt
