@@ -25,6 +25,26 @@ struct MenuItemResource {
     std::vector<MenuItemResource> popup;  // non-empty: the item opens a popup
 
     bool isPopup() const { return !popup.empty(); }
+
+    static MenuItemResource item(std::string text, int command, bool checked = false, bool grayed = false) {
+        MenuItemResource r;
+        r.text = std::move(text);
+        r.command = command;
+        r.checked = checked;
+        r.grayed = grayed;
+        return r;
+    }
+    static MenuItemResource popupOf(std::string text, std::vector<MenuItemResource> items) {
+        MenuItemResource r;
+        r.text = std::move(text);
+        r.popup = std::move(items);
+        return r;
+    }
+    static MenuItemResource separatorItem() {
+        MenuItemResource r;
+        r.separator = true;
+        return r;
+    }
 };
 
 struct MenuResource {
