@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "engine/file/native_format.h"
+#include "engine/file/sheet_file.h"
+#include "sample_sheet.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+// Everything of a cell that a file must keep.
+using CellFacts = std::tuple<int, int, std::string, std::string, bool, Style>;
+
+std::vector<CellFacts> cellsOf(const Sheet& s) {
+    std::vector<CellFacts> out;
+    s.forEachCell([&](int r, int c, const Cell& cell) {
+        out.emplace_back(r, c, cell.entry(), s.displayText(r, c), cell.style() == kInheritStyle,
+                         s.effectiveStyle(r, c));
+    });
+    return out;
+}
+
+void expectSameSheet(const Sheet& a, const Sheet& b) {
+    EXPECT_EQ(cellsOf(a), cellsOf(b));
+    a.forEachCell([&](int r, int c, const Cell&) { EXPECT_EQ(a.value(r, c), b.value(r, c)) << r << "," << c; });
+    for (int c = 1; c <= kMaxCols; ++c) {
+        EXPECT_EQ(a.colWidth(c), b.colWidth(c)) << c;
+        EXPECT_EQ(a.colText(c), b.colText(c)) << c;
+        EXPECT_EQ(a.colStyle(c) == kInheritStyle, b.colStyle(c) == kInheritStyle) << c;
+        if (a.colStyle(c) != kInheritStyle)
+            EXPECT_EQ(a.styles().get(a.colStyle(c)), b.styles().get(b.colStyle(c))) << c;
+    }
+    for (int r = 1; r <= kMaxRows; ++r) {
+        ASSERT_EQ(a.rowHeight(r), b.rowHeight(r)) << r;
+        ASSERT_EQ(a.rowStyle(r) == kInheritStyle, b.rowStyle(r) == kInheritStyle) << r;
+        if (a.rowStyle(r) != kInheritStyle)
+            EXPECT_EQ(a.styles().get(a.rowStyle(r)), b.styles().get(b.rowStyle(r))) << r;
+    }
+    EXPECT_EQ(a.styles().get(a.sheetStyle()), b.styles().get(b.sheetStyle()));
+    SheetSettings sa = a.settings(), sb = b.settings();
+    sa.repaint = sb.repaint = true;
+    EXPECT_EQ(sa, sb);
+    EXPECT_EQ(a.selection(), b.selection());
+    EXPECT_EQ(a.rowBreaks(), b.rowBreaks());
+    EXPECT_EQ(a.colBreaks(), b.colBreaks());
+    EXPECT_EQ(a.printAreaText(), b.printAreaText());
+    EXPECT_EQ(a.pageSetup(), b.pageSetup());
+}
+
+TEST(NativeFile, RoundTripKeepsEverything) {
+    TempDir dir;
+    Sheet original = sampleSheet();
+    std::string path = dir.file("march.vts");
+    ASSERT_EQ(writeSheetFile(path, original, FileTypeNative), Ok);
+
+    Sheet loaded;
+    int16_t type = FileTypeNone;
+    std::string detail;
+    ASSERT_EQ(readSheetFile(path, loaded, type, &detail), Ok) << detail;
+    EXPECT_EQ(type, FileTypeNative);
+    expectSameSheet(original, loaded);
+    EXPECT_EQ(loaded.value(2, 5), Value::number(617.25));  // formulas are computed on load
+    EXPECT_EQ(loaded.value(4, 4), Value::number(0.1 + 0.2));  // exact, not the 15-digit text
+    // Writing the loaded sheet gives the same bytes.
+    EXPECT_EQ(writeNative(loaded), readBytes(path));
+}
+
+TEST(NativeFile, EmptySheetReplacesWhatWasLoaded) {
+    TempDir dir;
+    Sheet empty;
+    ASSERT_EQ(writeSheetFile(dir.file("empty.vts"), empty, FileTypeNative), Ok);
+    Sheet view = sampleSheet();
+    int16_t type = FileTypeNone;
+    ASSERT_EQ(readSheetFile(dir.file("empty.vts"), view, type), Ok);
+    expectSameSheet(empty, view);
+    EXPECT_EQ(view.lastRow(), 0);
+}
+
+TEST(NativeFile, FormulasAreComputedEvenWithAutomaticRecalcOff) {
+    Sheet s;
+    s.setEntry(1, 1, "2");
+    s.setEntry(1, 2, "=A1*21");
+    s.settings().calc.autoRecalc = false;
+    Sheet loaded;
+    ASSERT_EQ(readNative(writeNative(s), loaded), Ok);
+    EXPECT_FALSE(loaded.settings().calc.autoRecalc);
+    EXPECT_EQ(loaded.value(1, 2), Value::number(42));
+}
+
+TEST(NativeFile, FormulaReadingALaterCellAndCycles) {
+    Sheet s;
+    s.setEntry(1, 1, "=B9+1");  // refers forward: written before its input
+    s.setEntry(9, 2, "41");
+    s.setEntry(3, 3, "=C4");
+    s.setEntry(4, 3, "=C3");
+    Sheet loaded;
+    ASSERT_EQ(readNative(writeNative(s), loaded), Ok);
+    EXPECT_EQ(loaded.value(1, 1), Value::number(42));
+    EXPECT_EQ(loaded.entry(3, 3), "=C4");
+    EXPECT_TRUE(loaded.hasCircularReference());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/file/native_format.h"
+#include "engine/file/sheet_file.h"
+#include "platform/services/atomic_file.h"
+#include "sample_sheet.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+struct SaveCase {
+    const char* name;
+    int16_t type;
+};
+
+// Fails every numbered step of a save in turn: before the rename the old file
+// must be intact byte for byte, after it the new file must be whole; the
+// failure is always reported and no temporary file is left behind.
+TEST(SaveFaults, EveryStepFailsCleanly) {
+    const SaveCase formats[] = {{"old.vts", FileTypeNative}, {"old.csv", FileTypeOther},
+                                {"old.xlsx", FileTypeOther}};
+    for (const SaveCase& f : formats) {
+        TempDir dir;
+        const std::string path = dir.file(f.name);
+        Sheet oldSheet;
+        oldSheet.setEntry(1, 1, "old content");
+        ASSERT_EQ(writeSheetFile(path, oldSheet, f.type), Ok);
+        const std::string oldBytes = readBytes(path);
+        Sheet newSheet = sampleSheet();
+        newSheet.clearContent(16384, 256);  // keeps the CSV small: few write steps
+
+        platform::FaultInjector probe;
+        probe.maxWriteChunk = 1000;  // several writes, each its own step
+        {
+            platform::ScopedFaultInjector on(probe);
+            ASSERT_EQ(writeSheetFile(path, newSheet, f.type), Ok);
+        }
+        const std::string newBytes = readBytes(path);
+        const std::vector<platform::FileStep> steps = probe.steps;
+        // A workbook carries the time it was made, so two saves differ there.
+        const bool workbook = std::string(f.name).ends_with(".xlsx");
+        auto isNew = [&](const std::string& bytes) {
+            return workbook ? bytes.size() == newBytes.size() && bytes.rfind("PK", 0) == 0
+                            : bytes == newBytes;
+        };
+        ASSERT_GE(steps.size(), 5u) << f.name;
+        if (f.type == FileTypeNative) ASSERT_EQ(newBytes, writeNative(newSheet));
+
+        for (size_t step = 1; step <= steps.size(); ++step) {
+            writeBytes(path, oldBytes);
+            platform::FaultInjector injector;
+            injector.failAtStep = int(step);
+            injector.errorNumber = step % 2 ? EIO : ENOSPC;
+            injector.maxWriteChunk = 1000;
+            ResultCode code;
+            std::string detail;
+            {
+                platform::ScopedFaultInjector on(injector);
+                code = writeSheetFile(path, newSheet, f.type, &detail);
+            }
+            std::string where = std::string(f.name) + " step " + std::to_string(step) + " (" +
+                                platform::fileStepName(steps[step - 1]) + ")";
+            EXPECT_NE(code, Ok) << where;
+            EXPECT_FALSE(detail.empty()) << where;
+            bool renamed = false;
+            for (size_t i = 0; i + 1 < step; ++i) renamed |= steps[i] == platform::FileStep::Rename;
+            if (renamed)
+                EXPECT_TRUE(isNew(readBytes(path))) << where;
+            else
+                EXPECT_EQ(readBytes(path), oldBytes) << where;
+            EXPECT_EQ(dir.names(), std::vector<std::string>{f.name}) << where;
+            if (!renamed && injector.errorNumber == ENOSPC &&
+                steps[step - 1] != platform::FileStep::Rename)
+                EXPECT_EQ(code, DiskFull) << where;
+        }
+
+        // Without faults the save goes through.
+        writeBytes(path, oldBytes);
+        ASSERT_EQ(writeSheetFile(path, newSheet, f.type), Ok);
+        EXPECT_TRUE(isNew(readBytes(path))) << f.name;
+    }
+}
+
+TEST(SaveFaults, ReadOnlyFileRefusesTheSave) {
+    TempDir dir;
+    const std::string path = dir.file("locked.vts");
+    Sheet s;
+    s.setEntry(1, 1, "keep me");
+    ASSERT_EQ(writeSheetFile(path, s, FileTypeNative), Ok);
+    const std::string before = readBytes(path);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+
+    s.setEntry(1, 1, "changed");
+    std::string detail;
+    EXPECT_EQ(writeSheetFile(path, s, FileTypeNative, &detail), ReadOnlyFile);
+    EXPECT_FALSE(detail.empty());
+    EXPECT_EQ(readBytes(path), before);
+    // Reading it is fine.
+    Sheet loaded;
+    int16_t type = 0;
+    EXPECT_EQ(readSheetFile(path, loaded, type), Ok);
+    EXPECT_EQ(loaded.entry(1, 1), "keep me");
+}
+
+TEST(SaveFaults, MissingDirectoryIsReported) {
+    TempDir dir;
+    Sheet s;
+    EXPECT_NE(writeSheetFile(dir.file("no/such/dir.vts"), s, FileTypeNative), Ok);
+}
+
+}  // namespace
+}  // namespace engine
