@@ -249,11 +249,7 @@ void ScriptRunner::chooseMenu(const Step& step) {
     }
     // Opening the menu lets the program bring its items up to date; the
     // item is then chosen, unless it is grayed.
-    Message open = messageTo(frame, MsgType::InitMenu);
-    SendMessage(open);
-    Message select = messageTo(frame, MsgType::MenuSelect);
-    select.id = target.command;
-    SendMessage(select);
+    SendMessage(messageTo(frame, MsgType::InitMenu));
     if (frame.GetMenu().IsGrayed(target.command)) {
         transcript_.line("refused: menu " + std::to_string(target.command) + " " + quote(target.text) +
                          " is grayed");

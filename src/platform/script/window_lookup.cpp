@@ -78,50 +78,59 @@ std::string visibleText(const std::string& text, bool menuItem) {
 
 TWindow* findControl(TWindow& root, const ControlRef& ref) { return search(root, ref); }
 
+namespace {
+
+// Menu texts compare without case and without a trailing "...".
+std::string menuKey(const std::string& text) {
+    std::string key = lower(visibleText(text, true));
+    if (key.size() > 3 && key.compare(key.size() - 3, 3, "...") == 0) key.resize(key.size() - 3);
+    return trim(key);
+}
+
+const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const std::string& key, bool deep) {
+    for (const MenuItemResource& item : items)
+        if (!item.separator && menuKey(item.text) == key) return &item;
+    if (deep)
+        for (const MenuItemResource& item : items)
+            if (item.isPopup())
+                if (const MenuItemResource* found = byText(item.popup, key, true)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 bool findMenuItem(const Menu& menu, const CommandRef& ref, MenuTarget& target, std::string& error) {
+    const MenuItemResource* found = nullptr;
     if (ref.id) {
-        const MenuItemResource* item = byCommand(menu.Items(), *ref.id);
-        if (!item) {
+        found = byCommand(menu.Items(), *ref.id);
+        if (!found) {
             error = "the menu has no item with command " + std::to_string(*ref.id);
             return false;
         }
-        target.command = *ref.id;
-        target.popup = false;
-        // The live text, which the program may have changed.
-        target.text = visibleText(menu.GetMenuItemText(*ref.id), true);
-        return true;
-    }
-    const std::vector<std::string> parts = splitPath(ref.path);
-    const std::vector<MenuItemResource>* level = &menu.Items();
-    const MenuItemResource* found = nullptr;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        found = nullptr;
-        for (const MenuItemResource& item : *level) {
-            if (item.separator) continue;
-            std::string text = item.isPopup() || item.command == 0
-                                   ? item.text
-                                   : menu.GetMenuItemText(item.command);
-            if (lower(visibleText(text, true)) == parts[i]) {
-                found = &item;
-                break;
-            }
-        }
-        if (!found) {
-            error = "the menu has no item \"" + ref.path + "\"";
-            return false;
-        }
-        if (i + 1 < parts.size()) {
-            if (!found->isPopup()) {
-                error = "menu item \"" + ref.path + "\": \"" + visibleText(found->text, true) +
-                        "\" opens no popup";
+    } else {
+        std::vector<std::string> parts = splitPath(ref.path);
+        for (std::string& part : parts) part = menuKey(part);
+        const std::vector<MenuItemResource>* level = &menu.Items();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            // A lone text may name an item anywhere in the menu.
+            found = byText(*level, parts[i], parts.size() == 1);
+            if (!found) {
+                error = "the menu has no item \"" + ref.path + "\"";
                 return false;
             }
-            level = &found->popup;
+            if (i + 1 < parts.size()) {
+                if (!found->isPopup()) {
+                    error = "menu item \"" + ref.path + "\": \"" + visibleText(found->text, true) +
+                            "\" opens no popup";
+                    return false;
+                }
+                level = &found->popup;
+            }
         }
     }
     target.popup = found->isPopup();
     target.command = target.popup ? FirstCommandOf(*found) : found->command;
-    target.text = visibleText(target.popup ? found->text : menu.GetMenuItemText(found->command), true);
+    target.text = visibleText(found->text, true);
     return true;
 }
 

@@ -1,0 +1,144 @@
+#include "mini_program.h"
+
+#include <string>
+
+#include "platform/core/application.h"
+#include "platform/core/button.h"
+#include "platform/core/combo_box.h"
+#include "platform/core/dialog.h"
+#include "platform/core/edit.h"
+#include "platform/core/frame.h"
+#include "platform/core/key_state.h"
+#include "platform/core/list_box.h"
+#include "platform/core/prompts.h"
+#include "platform/core/resources.h"
+
+using namespace platform;
+
+namespace {
+
+void addResources() {
+    Resources& r = resources();
+    r.clear();
+    MenuResource menu;
+    MenuItemResource file{"&File"};
+    file.popup = {
+        {"&New\tCtrl+N", mini::CmNew},
+        {"&Save", mini::CmSave, false, true},
+        {"&Find...", mini::CmFind},
+        {"&Rename...", mini::CmRename},
+        {"&Open...", mini::CmOpen},
+        {"&Count", mini::CmCount},
+        {"&Grid", mini::CmGrid, true},
+    };
+    menu.items.push_back(file);
+    r.addMenu(1, menu);
+    r.addString(mini::CmNew, "Start a new sheet");
+    r.addString(mini::CmNew - 1, "Sheet commands");
+
+    DialogResource find;
+    find.caption = "Find";
+    find.place = {10, 10, 200, 120};
+    find.controls = {
+        {ControlKind::Edit, mini::IdWhat, "", {5, 5, 100, 12}, style::Visible | style::Child | style::TabStop},
+        {ControlKind::CheckBox, mini::IdCase, "&Case sensitive", {5, 20, 100, 12},
+         style::Visible | style::Child | style::TabStop | style::AutoCheck},
+        {ControlKind::ListBox, mini::IdList, "", {5, 35, 100, 40}, style::Visible | style::Child | style::TabStop},
+        {ControlKind::Button, IDOK, "OK", {120, 5, 40, 14},
+         style::Visible | style::Child | style::TabStop | style::DefaultButton},
+        {ControlKind::Button, IDCANCEL, "Cancel", {120, 25, 40, 14}, style::Visible | style::Child | style::TabStop},
+        {ControlKind::Button, mini::IdOff, "Off", {120, 45, 40, 14},
+         style::Visible | style::Child | style::TabStop | style::Disabled},
+    };
+    r.addDialog(mini::FindDialog, find);
+}
+
+class FindDialog : public TDialog {
+public:
+    FindDialog(TWindow* parent, std::string& what, std::uint16_t& matchCase)
+        : TDialog(parent, mini::FindDialog) {
+        auto* edit = new TEdit(this, mini::IdWhat);
+        edit->BindTransfer(&what);
+        auto* box = new TCheckBox(this, mini::IdCase);
+        box->BindTransfer(&matchCase);
+        list_ = new TListBox(this, mini::IdList);
+    }
+
+protected:
+    void SetupWindow() override {
+        TDialog::SetupWindow();
+        for (const char* item : {"alpha", "beta", "gamma"}) list_->AddString(item);
+    }
+
+private:
+    TListBox* list_;
+};
+
+class MiniFrame : public TDecoratedFrame {
+public:
+    MiniFrame() : TDecoratedFrame(nullptr, "Mini", nullptr, true) {
+        AssignMenu(1);
+        auto* bar = new TControlBar(this);
+        bar->AddButton(mini::CmNew);
+        bar->AddButton(mini::CmSave);
+        Insert(*bar);
+        status_ = new TStatusBar(this);
+        status_->AddTextField(1, 10, "ready");
+        Insert(*status_);
+        onCommand(mini::CmNew, [this] {
+            int answer = MessageBox(this, "Start a new sheet?", "New", MessageBoxButtons::YesNo,
+                                    MessageBoxIcon::Question);
+            if (answer == IDYES) SetCaption("Mini - new");
+        });
+        onCommand(mini::CmSave, [this] { status_->SetFieldText(1, "saved"); });
+        onCommandEnable(mini::CmSave, [](TCommandEnabler& e) { e.Enable(false); });
+        onCommand(mini::CmFind, [this] {
+            std::string what = "abc";
+            std::uint16_t matchCase = BF_UNCHECKED;
+            FindDialog dialog(this, what, matchCase);
+            if (dialog.Execute() == IDOK)
+                status_->SetFieldText(1, what + (matchCase == BF_CHECKED ? " case" : " any"));
+        });
+        onCommand(mini::CmRename, [this] {
+            TInputDialog input(this, "Rename", "New name:", std::string("old"), 6);
+            if (input.Execute() == IDOK) SetCaption("Mini - " + input.GetText());
+        });
+        onCommand(mini::CmOpen, [this] {
+            TOpenSaveData data;
+            data.Filter = "Sheets (*.vts)|*.vts|";
+            TFileOpenDialog dialog(this, data, "Open");
+            if (dialog.Execute() == IDOK) SetCaption("Mini - " + data.FileName);
+        });
+        // A long loop that stops when Escape is pressed.
+        onCommand(mini::CmCount, [this] {
+            int n = 0;
+            while (n < 10 && !(GetAsyncKeyState(vk::Escape) & 0x8000)) ++n;
+            status_->SetFieldText(1, "counted " + std::to_string(n));
+        });
+    }
+
+    void EvKeyDown(int key, ShiftState shift) override {
+        if (key == vk::F5 && (shift & ShiftDown)) status_->SetFieldText(1, "Shift+F5");
+    }
+
+private:
+    TStatusBar* status_;
+};
+
+class MiniApp : public TApplication {
+public:
+    MiniApp() : TApplication("Mini") {}
+    void InitMainWindow() override { SetMainWindow(new MiniFrame); }
+};
+
+}  // namespace
+
+namespace mini {
+
+int runMiniProgram(int, char**) {
+    addResources();
+    MiniApp app;
+    return app.Run();
+}
+
+}  // namespace mini

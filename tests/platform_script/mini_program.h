@@ -1,0 +1,25 @@
+#pragma once
+
+// A small program on the platform core for the script host's tests: a frame
+// with a menu, tool bar and status bar, a Find dialog, a message box, an
+// input box, a file dialog and a loop that polls Escape.
+namespace mini {
+
+enum : int {
+    CmNew = 101,
+    CmSave = 102,
+    CmFind = 103,
+    CmRename = 104,
+    CmOpen = 105,
+    CmCount = 106,
+    CmGrid = 107,
+    FindDialog = 200,
+    IdWhat = 201,
+    IdCase = 202,
+    IdList = 203,
+    IdOff = 204,
+};
+
+int runMiniProgram(int argc, char** argv);
+
+}  // namespace mini
