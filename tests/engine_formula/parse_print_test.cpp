@@ -65,6 +65,7 @@ TEST(ParsePrintTest, RefusesMalformedText) {
         {"ROUND(1,2,3)", 0},
         {"1 ; 2", 2},
         {"*1", 0},
+        {"1e999", 0},
     };
     for (const Case& c : cases) {
         ParseError error;

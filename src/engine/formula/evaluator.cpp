@@ -146,7 +146,7 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
     for (const Token& t : code_) {
         switch (t.op) {
         case Op::Number: stack[top++] = Operand::scalar(Value::number(t.number)); break;
-        case Op::Text: stack[top++] = Operand::scalar(Value::text(texts_[t.index])); break;
+        case Op::Text: stack[top++] = Operand::scalar(texts_[t.index]); break;
         case Op::Boolean: stack[top++] = Operand::scalar(Value::boolean(t.boolean)); break;
         case Op::Error: stack[top++] = Operand::scalar(Value::error(t.error)); break;
         case Op::RefError: stack[top++] = Operand::scalar(Value::error(ErrorCode::Ref)); break;

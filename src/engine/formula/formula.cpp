@@ -58,10 +58,8 @@ bool Formula::isVolatile() const {
 }
 
 size_t Formula::heapBytes() const {
-    size_t bytes = code_.capacity() * sizeof(Token) + texts_.capacity() * sizeof(std::string);
-    for (const std::string& s : texts_) {
-        if (s.capacity() > 15) bytes += s.capacity() + 1;
-    }
+    size_t bytes = code_.capacity() * sizeof(Token) + texts_.capacity() * sizeof(Value);
+    for (const Value& v : texts_) bytes += v.asText().capacity() + 1 + 2 * sizeof(void*);
     return bytes;
 }
 

@@ -116,7 +116,7 @@ public:
 
 private:
     std::vector<Token> code_;         // postfix order
-    std::vector<std::string> texts_;  // string literals and unknown names
+    std::vector<Value> texts_;  // string literals and unknown names
 };
 
 }  // namespace engine

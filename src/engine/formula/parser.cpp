@@ -1,6 +1,8 @@
 #include "engine/formula/parser.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/formula/functions.h"
 #include "engine/formula/tokenizer.h"
@@ -21,7 +23,7 @@ uint8_t refFlags(const CellRef& a, const CellRef& b) {
 class Parser {
 public:
     Parser(const std::vector<Lexeme>& lexemes, std::vector<Token>& code,
-           std::vector<std::string>& texts)
+           std::vector<Value>& texts)
         : lx_(lexemes), code_(code), texts_(texts) {}
 
     bool run(ParseError& error) {
@@ -32,8 +34,8 @@ public:
 
 private:
     const Lexeme& peek() const { return lx_[pos_]; }
-    bool isOperator(const char* op) const {
-        return peek().kind == Lexeme::Kind::Operator && peek().text == op;
+    bool isOperator(OpCode op) const {
+        return peek().kind == Lexeme::Kind::Operator && peek().op == op;
     }
 
     bool fail(const std::string& message) { return failAt(message, peek().position); }
@@ -53,10 +55,10 @@ private:
 
     void emit(Op op) { code_.emplace_back(op); }
 
-    bool binaryLevel(bool (Parser::*next)(), std::initializer_list<std::pair<const char*, Op>> ops) {
+    bool binaryLevel(bool (Parser::*next)(), std::initializer_list<std::pair<OpCode, Op>> ops) {
         if (!(this->*next)()) return false;
         for (;;) {
-            const std::pair<const char*, Op>* match = nullptr;
+            const std::pair<OpCode, Op>* match = nullptr;
             for (const auto& entry : ops) {
                 if (isOperator(entry.first)) {
                     match = &entry;
@@ -73,27 +75,27 @@ private:
     bool expression() {
         if (++depth_ > kMaxNesting) return fail("Formula nested too deeply");
         bool ok = binaryLevel(&Parser::concatenation,
-                              {{"=", Op::Equal},
-                               {"<>", Op::NotEqual},
-                               {"<=", Op::LessEqual},
-                               {">=", Op::GreaterEqual},
-                               {"<", Op::Less},
-                               {">", Op::Greater}});
+                              {{OpCode::Equal, Op::Equal},
+                               {OpCode::NotEqual, Op::NotEqual},
+                               {OpCode::LessEqual, Op::LessEqual},
+                               {OpCode::GreaterEqual, Op::GreaterEqual},
+                               {OpCode::Less, Op::Less},
+                               {OpCode::Greater, Op::Greater}});
         --depth_;
         return ok;
     }
-    bool concatenation() { return binaryLevel(&Parser::additive, {{"&", Op::Concat}}); }
+    bool concatenation() { return binaryLevel(&Parser::additive, {{OpCode::Amp, Op::Concat}}); }
     bool additive() {
-        return binaryLevel(&Parser::multiplicative, {{"+", Op::Add}, {"-", Op::Subtract}});
+        return binaryLevel(&Parser::multiplicative, {{OpCode::Plus, Op::Add}, {OpCode::Minus, Op::Subtract}});
     }
     bool multiplicative() {
-        return binaryLevel(&Parser::power, {{"*", Op::Multiply}, {"/", Op::Divide}});
+        return binaryLevel(&Parser::power, {{OpCode::Times, Op::Multiply}, {OpCode::Slash, Op::Divide}});
     }
-    bool power() { return binaryLevel(&Parser::unary, {{"^", Op::Power}}); }
+    bool power() { return binaryLevel(&Parser::unary, {{OpCode::Caret, Op::Power}}); }
 
     bool unary() {
-        if (isOperator("-") || isOperator("+")) {
-            Op op = isOperator("-") ? Op::Negate : Op::UnaryPlus;
+        if (isOperator(OpCode::Minus) || isOperator(OpCode::Plus)) {
+            Op op = isOperator(OpCode::Minus) ? Op::Negate : Op::UnaryPlus;
             ++pos_;
             if (++depth_ > kMaxNesting) return fail("Formula nested too deeply");
             bool ok = unary();
@@ -103,7 +105,7 @@ private:
             return true;
         }
         if (!primary()) return false;
-        while (isOperator("%")) {
+        while (isOperator(OpCode::Percent)) {
             ++pos_;
             emit(Op::Percent);
         }
@@ -125,7 +127,7 @@ private:
             if (texts_.size() >= 0xFFFF) return fail("Formula too long");
             Token t(Op::Text);
             t.index = static_cast<uint16_t>(texts_.size());
-            texts_.push_back(lx.text);
+            texts_.push_back(Value::text(lx.text));
             code_.push_back(t);
             ++pos_;
             return true;
@@ -155,7 +157,7 @@ private:
     bool reference() {
         CellRef first = peek().ref;
         ++pos_;
-        if (!isOperator(":")) {
+        if (!isOperator(OpCode::Colon)) {
             Token t(Op::Ref);
             t.ref = {first.row, first.col, first.row, first.col};
             t.flags = refFlags(first, first);
@@ -232,7 +234,7 @@ private:
         } else {
             if (texts_.size() >= 0xFFFF) return fail("Formula too long");
             t.index = static_cast<uint16_t>(texts_.size());
-            texts_.push_back(fname);
+            texts_.push_back(Value::text(fname));
         }
         code_.push_back(t);
         return true;
@@ -240,7 +242,7 @@ private:
 
     const std::vector<Lexeme>& lx_;
     std::vector<Token>& code_;
-    std::vector<std::string>& texts_;
+    std::vector<Value>& texts_;
     size_t pos_ = 0;
     int depth_ = 0;
     ParseError error_;
@@ -249,10 +251,10 @@ private:
 }  // namespace
 
 bool compileFormula(std::string_view text, std::vector<Token>& code,
-                    std::vector<std::string>& texts, ParseError& error) {
+                    std::vector<Value>& texts, ParseError& error) {
     code.clear();
     texts.clear();
-    std::vector<Lexeme> lexemes;
+    thread_local std::vector<Lexeme> lexemes;
     if (!tokenize(text, lexemes, error.message, error.position)) return false;
     if (lexemes.size() == 1) {
         error = {"The formula is empty", 0};

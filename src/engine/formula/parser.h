@@ -12,6 +12,6 @@ namespace engine {
 // Compiles formula text (without "=") into postfix code. Precedence, lowest
 // first: comparisons, &, + -, * /, ^, unary - +, %, the range ":".
 bool compileFormula(std::string_view text, std::vector<Token>& code,
-                    std::vector<std::string>& texts, ParseError& error);
+                    std::vector<Value>& texts, ParseError& error);
 
 }  // namespace engine

@@ -63,7 +63,7 @@ std::string Formula::print() const {
     for (const Token& t : code_) {
         switch (t.op) {
         case Op::Number: stack.push_back(printNumber(t.number)); break;
-        case Op::Text: stack.push_back(printText(texts_[t.index])); break;
+        case Op::Text: stack.push_back(printText(texts_[t.index].asText())); break;
         case Op::Boolean: stack.push_back(t.boolean ? "TRUE" : "FALSE"); break;
         case Op::Error: stack.push_back(errorText(t.error)); break;
         case Op::RefError: stack.push_back("#REF!"); break;
@@ -77,7 +77,7 @@ std::string Formula::print() const {
         case Op::Call:
         case Op::CallUnknown: {
             size_t argc = t.flags;
-            std::string s = t.op == Op::Call ? functionInfo(t.index).name : texts_[t.index];
+            std::string s = t.op == Op::Call ? functionInfo(t.index).name : texts_[t.index].asText();
             s += '(';
             for (size_t i = stack.size() - argc; i < stack.size(); ++i) {
                 if (i > stack.size() - argc) s += ',';

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <system_error>
 
 namespace engine {
 
@@ -37,11 +38,26 @@ size_t numberLength(std::string_view s) {
     }
     return i;
 }
+OpCode singleOperator(char c) {
+    switch (c) {
+    case '+': return OpCode::Plus;
+    case '-': return OpCode::Minus;
+    case '*': return OpCode::Times;
+    case '/': return OpCode::Slash;
+    case '^': return OpCode::Caret;
+    case '&': return OpCode::Amp;
+    case '%': return OpCode::Percent;
+    case '=': return OpCode::Equal;
+    case ':': return OpCode::Colon;
+    default: return OpCode::None;
+    }
+}
 }  // namespace
 
 bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& message,
               int& position) {
     out.clear();
+    out.reserve(text.size() / 2 + 2);
     size_t i = 0;
     while (i < text.size()) {
         char c = text[i];
@@ -53,9 +69,11 @@ bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& mess
         lx.position = static_cast<int>(i);
         if (isDigit(c) || (c == '.' && i + 1 < text.size() && isDigit(text[i + 1]))) {
             size_t len = numberLength(text.substr(i));
-            std::string digits(text.substr(i, len));
-            char* end = nullptr;
-            lx.number = std::strtod(digits.c_str(), &end);
+            auto [end, ec] = std::from_chars(text.data() + i, text.data() + i + len, lx.number);
+            if (ec == std::errc::result_out_of_range) {
+                std::string digits(text.substr(i, len));
+                lx.number = std::strtod(digits.c_str(), nullptr);  // inf or 0, as it falls
+            }
             lx.kind = Lexeme::Kind::Number;
             i += len;
         } else if (c == '"') {
@@ -123,17 +141,20 @@ bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& mess
             ++i;
         } else if (c == '<' || c == '>') {
             lx.kind = Lexeme::Kind::Operator;
-            if (i + 1 < text.size() && (text[i + 1] == '=' || (c == '<' && text[i + 1] == '>'))) {
-                lx.text = std::string(text.substr(i, 2));
+            char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            if (next == '=') {
+                lx.op = c == '<' ? OpCode::LessEqual : OpCode::GreaterEqual;
+                i += 2;
+            } else if (c == '<' && next == '>') {
+                lx.op = OpCode::NotEqual;
                 i += 2;
             } else {
-                lx.text = std::string(1, c);
+                lx.op = c == '<' ? OpCode::Less : OpCode::Greater;
                 ++i;
             }
-        } else if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^' || c == '&' ||
-                   c == '%' || c == '=' || c == ':') {
+        } else if (OpCode op = singleOperator(c); op != OpCode::None) {
             lx.kind = Lexeme::Kind::Operator;
-            lx.text = std::string(1, c);
+            lx.op = op;
             ++i;
         } else {
             message = std::string("Unexpected character '") + c + "'";

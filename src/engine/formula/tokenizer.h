@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,11 @@
 namespace engine {
 
 // Lexical pieces of a formula text.
+enum class OpCode : uint8_t {
+    None, Plus, Minus, Times, Slash, Caret, Amp, Percent,
+    Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Colon,
+};
+
 struct Lexeme {
     enum class Kind {
         Number,     // number
@@ -25,7 +31,8 @@ struct Lexeme {
     };
     Kind kind = Kind::End;
     int position = 0;
-    std::string text;  // operator spelling, name or string contents
+    OpCode op = OpCode::None;  // for Operator
+    std::string text;          // name or string contents
     double number = 0;
     ErrorCode error = ErrorCode::Value;
     CellRef ref;
