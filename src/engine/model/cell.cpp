@@ -18,6 +18,7 @@ Cell& Cell::operator=(const Cell& other) {
 
 std::string Cell::entry() const {
     if (kind_ == Kind::Formula) return "=" + formula_->print();
+    if (kind_ == Kind::Text && entry_.empty()) return value_.asText();
     return entry_;
 }
 

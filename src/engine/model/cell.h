@@ -45,7 +45,7 @@ private:
     friend class Sheet;
     enum : uint8_t { kDirty = 1, kComputing = 2, kCircular = 4, kVolatile = 8 };
 
-    std::string entry_;                 // as typed; empty for formulas and blanks
+    std::string entry_;  // as typed; empty for formulas, blanks and texts typed as they show
     Value value_;
     std::unique_ptr<Formula> formula_;  // only for Kind::Formula
     StyleId style_ = kInheritStyle;

@@ -45,6 +45,8 @@ const Cell* Sheet::cell(int row, int col) const {
 Cell& Sheet::cellAt(int row, int col) {
     if (size_t(row) > rows_.size()) rows_.resize(size_t(row));
     auto& cells = rows_[size_t(row - 1)].cells;
+    if (cells.empty()) cells.reserve(4);
+    if (cells.empty() || cells.back().col() < col) return cells.emplace_back(int16_t(col));
     auto at = lowerCol(cells, col);
     if (at != cells.end() && at->col() == col) return *at;
     return *cells.insert(at, Cell(int16_t(col)));
@@ -125,7 +127,7 @@ std::string numberEntry(double number) {
 ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
     if (!inSheet(row, col)) return BadArgument;
     EntryContext context;
-    context.currentYear = currentYear();
+    context.currentYear = holds_ > 0 ? heldYear_ : currentYear();
     TypedEntry typed = parseTypedEntry(text, context);
     if (typed.kind == EntryKind::Empty) {
         clearContent(row, col);
@@ -145,7 +147,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
     c.formula_.reset();
     if (c.flags_ & Cell::kCircular) --circularCount_;
     c.flags_ = 0;
-    c.entry_ = std::string(text);
+    c.entry_.clear();
     switch (typed.kind) {
         case EntryKind::Number:
             c.kind_ = Cell::Kind::Number;
@@ -164,6 +166,8 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
             c.value_ = Value::text(typed.text);
             break;
     }
+    // A text typed as it shows is kept once, in the value.
+    if (c.kind_ != Cell::Kind::Text || typed.text != text) c.entry_ = std::string(text);
     if (!typed.impliedFormat.empty() && effectiveStyle(row, col).numberFormat.empty()) {
         Style style = effectiveStyle(row, col);
         style.numberFormat = typed.impliedFormat;

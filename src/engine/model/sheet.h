@@ -224,6 +224,7 @@ private:
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW
     int holds_ = 0;
     bool heldChanges_ = false;
+    int heldYear_ = 0;  // the current year, read once per hold
     int circularCount_ = 0;
     uint64_t evaluations_ = 0;
 };

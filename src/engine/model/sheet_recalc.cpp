@@ -297,7 +297,9 @@ void Sheet::recalcAll() {
     computeDirty();
 }
 
-void Sheet::holdRecalc() { ++holds_; }
+void Sheet::holdRecalc() {
+    if (holds_++ == 0) heldYear_ = currentYear();
+}
 
 void Sheet::releaseRecalc() {
     if (holds_ == 0 || --holds_ > 0) return;
