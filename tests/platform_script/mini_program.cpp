@@ -125,10 +125,28 @@ private:
     TStatusBar* status_;
 };
 
+// F1 held while a menu item is highlighted chooses it as a help request.
 class MiniApp : public TApplication {
 public:
     MiniApp() : TApplication("Mini") {}
     void InitMainWindow() override { SetMainWindow(new MiniFrame); }
+
+    bool ProcessAppMsg(Message& msg) override {
+        if (msg.type == MsgType::MenuIdle && (GetKeyState(vk::F1) & 0x8000)) {
+            helpMode_ = true;
+            PostKeyDown(GetMainWindow()->GetHandle(), vk::Return, NoShift, 13);
+            return true;
+        }
+        if (msg.type == MsgType::Command && helpMode_) {
+            helpMode_ = false;
+            GetMainWindow()->SetCaption("Mini - help on " + std::to_string(msg.id));
+            return true;
+        }
+        return TApplication::ProcessAppMsg(msg);
+    }
+
+private:
+    bool helpMode_ = false;
 };
 
 }  // namespace

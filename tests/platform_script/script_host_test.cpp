@@ -228,6 +228,16 @@ TEST_F(ScriptHost, MenuHintsShowWhileAnItemIsHighlighted) {
               "status: \"\"\n");
 }
 
+TEST_F(ScriptHost, AKeyPressedWhileAnItemIsHighlightedIsHeldForTheProgram) {
+    Outcome r = run("highlight File|New with F1\nexpect caption \"Mini - help on 101\"\nhighlight File|Find\n");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    EXPECT_EQ(effects(r.transcript),
+              "caption: \"Mini\"\n"
+              "status: \"Start a new sheet\"\n"
+              "status: \"\"\n"
+              "caption: \"Mini - help on 101\"\n");
+}
+
 TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
     struct Case {
         const char* script;

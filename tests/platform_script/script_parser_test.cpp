@@ -94,6 +94,9 @@ TEST(ScriptParser, CommandsByNumberOrPath) {
     EXPECT_EQ(s.command.path, "File|Save");
     EXPECT_EQ(only("hover 5").action, Action::Hover);
     EXPECT_EQ(only("highlight File|Sheet").command.path, "File|Sheet");
+    s = only("highlight 24333 with F1");
+    ASSERT_EQ(s.keys.size(), 1u);
+    EXPECT_EQ(s.keys[0].vk, 112);
 }
 
 TEST(ScriptParser, AnswersToPrompts) {

@@ -266,6 +266,13 @@ void ScriptRunner::highlightMenu(const Step& step) {
     std::string error;
     if (!findMenuItem(frame.GetMenu(), step.command, target, error)) fail(ActionFailed, error);
     const WindowHandle handle = frame.GetHandle();
+    // A key pressed while the menu is open goes to the menu; the program
+    // sees it only as held.
+    const int key = step.keys.empty() ? 0 : step.keys[0].vk;
+    if (key) {
+        keyState().messageDown(key);
+        keyState().physicalDown(key);
+    }
     PostMessage(messageTo(frame, MsgType::InitMenu));
     Message select = messageTo(frame, MsgType::MenuSelect);
     select.id = target.command;
@@ -276,7 +283,11 @@ void ScriptRunner::highlightMenu(const Step& step) {
     idle.id = target.popup ? 0 : target.command;
     PostMessage(idle);
     // The user moves away: the menu closes, unless the program chose an item.
-    then([handle] {
+    then([handle, key] {
+        if (key) {
+            keyState().messageUp(key);
+            keyState().physicalUp(key);
+        }
         auto* f = dynamic_cast<TFrameWindow*>(WindowFromHandle(handle));
         if (f && f->IsMenuOpen()) {
             Message close;

@@ -338,6 +338,10 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
                    : verb == "toolbar"   ? Action::Toolbar
                                          : Action::Hover;
         s.command = a.command();
+        if (s.action == Action::Highlight && a.peekWord("with")) {
+            a.next("with");
+            s.keys.push_back(plainKeyOf(a.text("key")));
+        }
     } else if (verb == "answer") {
         s.action = Action::Answer;
         s.text = buttonOf(a.text("button"));

@@ -38,7 +38,7 @@ enum class Action {
     Check,      // control's check state set to flag
     Select,     // list or combo item selected: text, or number = index
     Menu,       // command chosen from the menu
-    Highlight,  // menu item highlighted (its hint shows)
+    Highlight,  // menu item highlighted (its hint shows), keys[0] held meanwhile if given
     Toolbar,    // tool-bar button clicked
     Hover,      // mouse over a tool-bar button
     Answer,     // queued answer to the next message box: text = button
