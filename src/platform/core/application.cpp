@@ -126,6 +126,25 @@ void TApplication::PostQuitMessage(int exitCode) {
     queue_.push_back(quit);
 }
 
+// Mouse-made input for a window that is disabled, or whose window (up to the
+// top-level one) is: dropped, as a disabled window takes no input.
+static bool inputRefused(const Message& msg) {
+    switch (msg.type) {
+        case MsgType::Click:
+        case MsgType::DoubleClick:
+        case MsgType::SelectItem:
+        case MsgType::CloseUp:
+        case MsgType::SetText:
+        case MsgType::SetFocus: break;
+        default: return false;
+    }
+    for (TWindow* w = WindowFromHandle(msg.target); w; w = w->Parent()) {
+        if (!w->IsWindowEnabled()) return true;
+        if (!w->HasStyle(style::Child)) break;
+    }
+    return false;
+}
+
 bool TApplication::takeMessage(Message& msg) {
     if (queue_.empty()) return false;
     msg = std::move(queue_.front());
@@ -144,6 +163,7 @@ void TApplication::process(Message& msg, bool modal) {
         exitCode_ = msg.id;
         return;
     }
+    if (inputRefused(msg)) return;
     const bool handled = modal ? PreProcessChain(msg) : ProcessAppMsg(msg);
     if (handled) return;
     TranslateKey(msg);
@@ -186,7 +206,9 @@ void TApplication::loop(TDialog* modal) {
 }
 
 void TApplication::RunModal(TDialog& dialog) {
-    TWindow* owner = dialog.Parent() ? dialog.Parent()->TopLevel() : nullptr;
+    // The owner: the nearest window above that is not a child window.
+    TWindow* owner = dialog.Parent();
+    while (owner && owner->HasStyle(style::Child) && owner->Parent()) owner = owner->Parent();
     DisabledWhileModal disabled(owner);
     ++modalDepth_;
     struct Depth {

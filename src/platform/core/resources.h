@@ -88,6 +88,18 @@ struct ControlResource {
     // Library controls: "FILE;Class;Text", for example "VTSS.VBX;SSView;Sheet101".
     std::string libraryClass;
     std::string name;   // the stored control name (IDC_...), informative
+
+    static ControlResource of(ControlKind kind, int id, std::string text, Rect place,
+                              style::Bits bits = style::Visible | style::Child, std::string library = {}) {
+        ControlResource r;
+        r.kind = kind;
+        r.id = id;
+        r.text = std::move(text);
+        r.place = place;
+        r.style = bits;
+        r.libraryClass = std::move(library);
+        return r;
+    }
 };
 
 struct DialogResource {
