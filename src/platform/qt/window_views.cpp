@@ -1,6 +1,7 @@
 #include "platform/qt/window_views.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QScreen>
 
 #include "platform/core/application.h"
@@ -122,7 +123,11 @@ void WindowViews::applyGeometry(const TWindow& window, View& view) {
     const Rect& r = window.GetRect();
     if (window.kind() == WindowKind::Frame) return;  // the frame's view places itself
     if (!widget->isWindow()) {
-        widget->setGeometry(r.x, r.y, r.width, r.height);
+        int height = r.height;
+        // A drop-down combo box's height counts its list; the box shows one line.
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            height = std::min(height, combo->sizeHint().height());
+        widget->setGeometry(r.x, r.y, r.width, height);
         return;
     }
     // A dialog window: placed relative to its owner's client area.

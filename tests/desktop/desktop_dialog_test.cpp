@@ -1,0 +1,206 @@
+// A dialog from a resource on the desktop: laid out in dialog units from its
+// font, driven by the same keys and clicks a user makes, transfer out at OK.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "demo_frame.h"
+#include "desktop_app.h"
+#include "platform/core/button.h"
+#include "platform/core/combo_box.h"
+#include "platform/core/dialog.h"
+#include "platform/core/edit.h"
+#include "platform/core/key_state.h"
+#include "platform/core/list_box.h"
+#include "platform/qt/desktop_host.h"
+#include "platform/qt/dialog_units.h"
+#include "user_steps.h"
+
+using namespace platform;
+using namespace platform::qt;
+
+namespace {
+
+constexpr int kDialog = 200;
+
+void registerDialog() {
+    DialogResource d;
+    d.caption = "New Account";
+    d.place = {20, 20, 200, 120};
+    using K = ControlKind;
+    auto tab = style::Visible | style::Child | style::TabStop;
+    d.controls = {
+        {K::Static, -1, "&Name:", {8, 10, 36, 8}},
+        {K::Edit, 101, "", {48, 8, 90, 12}, tab | style::Border},
+        {K::CheckBox, 102, "&Lock the sheets", {48, 24, 90, 10}, tab | style::AutoCheck},
+        {K::GroupBox, -1, "Year", {8, 38, 130, 42}},
+        {K::RadioButton, 103, "&Calendar", {16, 50, 60, 10}, tab | style::AutoCheck | style::Group},
+        {K::RadioButton, 104, "&Fiscal", {16, 64, 60, 10}, style::Visible | style::Child | style::AutoCheck},
+        {K::ListBox, 105, "", {146, 8, 46, 50}, tab | style::Border | style::VScroll},
+        {K::ComboBox, 106, "", {8, 88, 130, 60}, tab | style::DropDownList},
+        {K::Button, 1, "OK", {146, 64, 46, 14}, tab | style::DefaultButton},
+        {K::Button, 2, "Cancel", {146, 82, 46, 14}, tab},
+    };
+    resources().addDialog(kDialog, d);
+}
+
+struct AccountRecord {
+    char name[41] = "";
+    std::uint16_t lock = BF_UNCHECKED;
+};
+
+class AccountDialog : public TDialog {
+public:
+    AccountDialog(TWindow* parent, AccountRecord& record) : TDialog(parent, kDialog) {
+        auto* name = new TEdit(this, 101, 40);
+        name->BindTransfer(record.name, sizeof record.name);
+        auto* lock = new TCheckBox(this, 102);
+        lock->BindTransfer(&record.lock);
+        list = new TListBox(this, 105);
+        combo = new TComboBox(this, 106);
+    }
+    void SetupWindow() override {
+        TDialog::SetupWindow();
+        for (const char* year : {"1995", "1996", "1997"}) list->AddString(year);
+        for (const char* kind : {"Sole owner", "Partnership"}) combo->AddString(kind);
+        combo->SetSelIndex(0);
+    }
+    TListBox* list;
+    TComboBox* combo;
+};
+
+class DesktopDialog : public testing::Test {
+protected:
+    static void SetUpTestSuite() { desktop_test::app(); }
+    void SetUp() override {
+        desktop_test::registerFrameResources();
+        registerDialog();
+        keyState().reset();
+        installHost(&host);
+        app.onOpen = [this] {
+            AccountDialog dialog(app.frame(), record);
+            this->dialog = &dialog;
+            result = dialog.Execute();
+            this->dialog = nullptr;
+        };
+    }
+    void TearDown() override { installHost(nullptr); }
+
+    void run() {
+        steps.then([this] { host.views().widget(app.frame()->GetHandle())->close(); });
+        steps.start();
+        app.Run();
+        EXPECT_TRUE(steps.done());
+    }
+    QWidget* view(int id) { return host.views().widget(dialog->GetDlgItem(id)->GetHandle()); }
+    QWidget* dialogWidget() { return host.views().widget(dialog->GetHandle()); }
+
+    DesktopHost host;
+    desktop_test::FrameApp app;
+    desktop_test::UserSteps steps;
+    AccountRecord record;
+    AccountDialog* dialog = nullptr;
+    int result = -1;
+};
+
+// The frame with the dialog over it, as the user sees the screen.
+void saveScreen(QWidget& frame, QWidget& dialog, const QString& name) {
+    QRect frameRect = frame.frameGeometry();
+    QRect dialogRect(dialog.mapToGlobal(QPoint(0, 0)), dialog.size());
+    QRect all = frameRect.united(dialogRect).adjusted(-8, -8, 8, 8);
+    QPixmap screen(all.size());
+    screen.fill(QColor(0, 128, 128));
+    QPainter painter(&screen);
+    painter.drawPixmap(frame.mapToGlobal(QPoint(0, 0)) - all.topLeft(), frame.grab());
+    QPoint at = dialogRect.topLeft() - all.topLeft();
+    painter.fillRect(QRect(at - QPoint(2, 24), dialog.size() + QSize(4, 26)), QColor(0, 0, 128));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(at - QPoint(-4, 22), QSize(dialog.width(), 20)), Qt::AlignVCenter,
+                     dialog.windowTitle());
+    painter.drawPixmap(at, dialog.grab());
+    painter.end();
+    screen.save(desktop_test::screenshotPath(name), "PNG");
+}
+
+TEST_F(DesktopDialog, LaysOutTheResourceInDialogUnitsOfItsFont) {
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([this] {
+        ASSERT_NE(dialog, nullptr);
+        QWidget* d = dialogWidget();
+        ASSERT_TRUE(d && d->isVisible());
+        EXPECT_EQ(d->windowTitle(), "New Account");
+        EXPECT_TRUE(d->isModal());
+        DialogBaseUnits units = dialogBaseUnits(resourceFont("MS Sans Serif", 8));
+        auto px = [&](int x, int y, int w, int h) {
+            return QRect(x * units.avgCharWidth / 4, y * units.charHeight / 8, w * units.avgCharWidth / 4,
+                         h * units.charHeight / 8);
+        };
+        EXPECT_EQ(d->size(), px(0, 0, 200, 120).size());
+        EXPECT_EQ(view(101)->geometry(), px(48, 8, 90, 12));
+        EXPECT_EQ(view(1)->geometry(), px(146, 64, 46, 14));
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(view(101)));
+        EXPECT_EQ(qobject_cast<QCheckBox*>(view(102))->text(), "&Lock the sheets");
+        EXPECT_TRUE(qobject_cast<QPushButton*>(view(1))->isDefault());
+        EXPECT_EQ(qobject_cast<QListWidget*>(view(105))->count(), 3);
+        EXPECT_EQ(qobject_cast<QComboBox*>(view(106))->currentText(), "Sole owner");
+        EXPECT_FALSE(d->findChild<QGroupBox*>()->title().isEmpty());
+        EXPECT_EQ(d->findChild<QLabel*>()->text(), "Name:");
+    });
+    steps.then([this] { QTest::keyClick(view(101), Qt::Key_Escape); });
+    steps.then([this] { EXPECT_EQ(result, IDCANCEL); });
+    run();
+}
+
+TEST_F(DesktopDialog, TypingClicksAndKeysWorkThroughTheCoreAndOkTransfersOut) {
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([this] {
+        ASSERT_NE(dialog, nullptr);
+        // Focus starts in the first tab stop, the name field.
+        EXPECT_TRUE(dialog->GetDlgItem(101)->HasFocus());
+        QTest::keyClicks(view(101), "Ann");
+        QTest::keyClick(view(101), Qt::Key_Backspace);
+        QTest::keyClicks(view(101), "n's Books");
+    });
+    steps.then([this] {
+        EXPECT_EQ(dialog->GetDlgItem(101)->GetText(), "Ann's Books");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(view(101))->text(), "Ann's Books");
+        EXPECT_EQ(qobject_cast<QLineEdit*>(view(101))->cursorPosition(), 11);
+        QTest::mouseClick(view(102), Qt::LeftButton);
+        QTest::mouseClick(view(104), Qt::LeftButton);
+        auto* list = qobject_cast<QListWidget*>(view(105));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    });
+    steps.then([this] {
+        EXPECT_EQ(static_cast<TCheckBox*>(dialog->GetDlgItem(102))->GetCheck(), BF_CHECKED);
+        EXPECT_TRUE(qobject_cast<QCheckBox*>(view(102))->isChecked());
+        EXPECT_EQ(static_cast<TCheckBox*>(dialog->GetDlgItem(104))->GetCheck(), BF_CHECKED);
+        EXPECT_EQ(dialog->list->GetSelString(), "1996");
+        // The click moved the focus to the list; Tab goes on to the combo box.
+        EXPECT_TRUE(dialog->GetDlgItem(105)->HasFocus());
+        QTest::keyClick(view(105), Qt::Key_Tab);
+    });
+    steps.then([this] {
+        EXPECT_TRUE(dialog->GetDlgItem(106)->HasFocus());
+        EXPECT_TRUE(view(106)->hasFocus());
+        saveScreen(*host.views().widget(app.frame()->GetHandle()), *dialogWidget(), "desktop_dialog.png");
+        QTest::keyClick(view(106), Qt::Key_Return);  // the default button
+    });
+    steps.then([this] {
+        EXPECT_EQ(result, IDOK);
+        EXPECT_STREQ(record.name, "Ann's Books");
+        EXPECT_EQ(record.lock, BF_CHECKED);
+    });
+    run();
+}
+
+}  // namespace
