@@ -75,6 +75,31 @@ TEST(SheetEdit, PartialInsertMovesOnlyTheBlock) {
     EXPECT_EQ(sheet.entry(1, 3), "=B2");
 }
 
+TEST(SheetEdit, InsertThatWouldPushContentOffTheSheetIsRefused) {
+    Sheet sheet;
+    sheet.setEntry(kMaxRows, 2, "last row");
+    sheet.setEntry(kMaxRows - 1, 1, "=B16384");
+    EXPECT_EQ(sheet.insertCells(orderedRange(5, 1, 5, 2), Shift::Vertical), NotAllowed);
+    EXPECT_EQ(sheet.entry(kMaxRows, 2), "last row");
+    sheet.setEntry(1, kMaxCols, "last col");
+    EXPECT_EQ(sheet.insertCells(orderedRange(1, 3, 1, 3), Shift::Horizontal), NotAllowed);
+    // Styles alone may fall off.
+    Sheet styled;
+    styled.applyStyle(orderedRange(kMaxRows, 1, kMaxRows, 1), [](Style& s) { s.font.bold = true; });
+    EXPECT_EQ(styled.insertCells(orderedRange(1, 1, 1, 1), Shift::Vertical), Ok);
+}
+
+TEST(SheetEdit, RowsOverTheUsedColumnsMoveStyledCellsBeyondThem) {
+    Sheet sheet;
+    sheet.setNumber(3, 1, 1);
+    sheet.setEntry(5, 2, "=SUM(A1:A4)");
+    sheet.applyStyle(orderedRange(3, 7, 3, 7), [](Style& s) { s.font.bold = true; });
+    ASSERT_EQ(sheet.insertCells(orderedRange(2, 1, 2, sheet.lastCol()), Shift::Vertical), Ok);
+    EXPECT_TRUE(sheet.effectiveStyle(4, 7).font.bold);
+    EXPECT_FALSE(sheet.effectiveStyle(3, 7).font.bold);
+    EXPECT_EQ(sheet.entry(6, 2), "=SUM(A1:A5)");
+}
+
 TEST(SheetEdit, PageBreaksAndRowHeightsFollowRows) {
     Sheet sheet;
     sheet.setNumber(1, 1, 1);

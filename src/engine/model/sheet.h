@@ -154,7 +154,8 @@ public:
     // ---- editing ----------------------------------------------------
     // Inserts range.rows() rows (Vertical) or range.cols() columns
     // (Horizontal) at the range: the range's cells and those below (right)
-    // move on; references adjust. Cells pushed off the sheet are lost.
+    // move on; references adjust. NotAllowed (nothing changed) when content
+    // would be pushed off the sheet.
     ResultCode insertCells(const RangeRef& range, Shift shift);
     // Removes the range's cells; those below (right) move up (left);
     // references to removed cells become #REF!.
@@ -196,6 +197,11 @@ private:
     void rebuildDependencies();
     void computeDirty();
     void shiftRowMeta(int at, int count);
+    bool contentIn(int row1, int col1, int row2, int col2) const;
+    void moveRowsDown(int fromRow, int col1, int col2, int n);
+    void moveRowsUp(int fromRow, int col1, int col2, int n);
+    void moveColsRight(int row1, int row2, int fromCol, int n);
+    void forEachFormula(const std::function<void(Formula&)>& fn);
     void shiftColMeta(int at, int count);
 
     std::vector<Row> rows_;  // index row-1; grows to the last stored row

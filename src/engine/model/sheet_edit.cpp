@@ -3,10 +3,11 @@
 #include "engine/model/sheet.h"
 
 // Inserting, deleting and clearing cells. A block that spans every column
-// holding anything (or every row, for columns) moves like whole rows
-// (columns): row styles, heights and breaks move with it and every formula's
-// references adjust. A narrower block moves only its own cells, and references
-// into the moved cells follow them.
+// holding content (or every row, for columns) moves whole rows (columns):
+// styled cells beyond it, row styles, heights and breaks move with it and
+// every formula's references adjust. A narrower block moves only its own
+// cells, and references into the moved cells follow them. An insert that
+// would push content off the sheet is refused.
 namespace engine {
 
 namespace {
@@ -52,165 +53,183 @@ void Sheet::shiftColMeta(int at, int count) {
     colBreaks_.shift(at, count, kMaxCols);
 }
 
-ResultCode Sheet::insertCells(const RangeRef& range, Shift shift) {
-    if (!inSheet(range.first.row, range.first.col) || !inSheet(range.last.row, range.last.col) ||
-        range.first.row > range.last.row || range.first.col > range.last.col)
-        return BadArgument;
-    int storedCols = 0;
-    for (const Row& row : rows_) {
-        if (!row.cells.empty()) storedCols = std::max(storedCols, row.cells.back().col());
-    }
-    int storedRows = int(rows_.size());
-    const int r1 = range.first.row, r2 = range.last.row, c1 = range.first.col, c2 = range.last.col;
+namespace {
 
+bool validBlock(const RangeRef& r) {
+    return inSheet(r.first.row, r.first.col) && inSheet(r.last.row, r.last.col) &&
+           r.first.row <= r.last.row && r.first.col <= r.last.col;
+}
+
+}  // namespace
+
+bool Sheet::contentIn(int row1, int col1, int row2, int col2) const {
+    for (int r = row1; r <= std::min<int>(row2, int(rows_.size())); ++r) {
+        for (const Cell& c : rows_[size_t(r - 1)].cells) {
+            if (!c.isBlank() && c.col() >= col1 && c.col() <= col2) return true;
+        }
+    }
+    return false;
+}
+
+void Sheet::moveRowsDown(int fromRow, int col1, int col2, int n) {
+    // Take the moving cells out, then put them back n rows lower.
+    std::vector<Row> moved(rows_.size() > size_t(fromRow - 1) ? rows_.size() - size_t(fromRow - 1)
+                                                              : 0);
+    for (size_t i = 0; i < moved.size(); ++i) {
+        auto& cells = rows_[size_t(fromRow - 1) + i].cells;
+        auto from = std::stable_partition(cells.begin(), cells.end(), [&](const Cell& c) {
+            return c.col() < col1 || c.col() > col2;
+        });
+        moved[i].cells.assign(std::make_move_iterator(from), std::make_move_iterator(cells.end()));
+        cells.erase(from, cells.end());
+    }
+    for (size_t i = 0; i < moved.size(); ++i) {
+        int target = fromRow + int(i) + n;
+        if (target > kMaxRows) break;
+        if (size_t(target) > rows_.size()) rows_.resize(size_t(target));
+        auto& cells = rows_[size_t(target - 1)].cells;
+        for (Cell& c : moved[i].cells) {
+            auto at = std::lower_bound(cells.begin(), cells.end(), c.col(),
+                                       [](const Cell& a, int v) { return a.col() < v; });
+            cells.insert(at, std::move(c));
+        }
+    }
+}
+
+void Sheet::moveRowsUp(int fromRow, int col1, int col2, int n) {
+    // Cells at fromRow and below, in col1..col2, go n rows up; the rows they
+    // land on have been emptied in those columns.
+    auto inBlock = [&](const Cell& c) { return c.col() >= col1 && c.col() <= col2; };
+    for (int r = fromRow; r <= int(rows_.size()); ++r) {
+        auto& from = rows_[size_t(r - 1)].cells;
+        auto& to = rows_[size_t(r - 1 - n)].cells;
+        auto split = std::stable_partition(from.begin(), from.end(),
+                                           [&](const Cell& c) { return !inBlock(c); });
+        for (auto it = split; it != from.end(); ++it) {
+            auto at = std::lower_bound(to.begin(), to.end(), it->col(),
+                                       [](const Cell& a, int v) { return a.col() < v; });
+            to.insert(at, std::move(*it));
+        }
+        from.erase(split, from.end());
+    }
+}
+
+void Sheet::moveColsRight(int row1, int row2, int fromCol, int n) {
+    for (int r = row1; r <= std::min<int>(row2, int(rows_.size())); ++r) {
+        auto& cells = rows_[size_t(r - 1)].cells;
+        std::vector<Cell> kept;
+        kept.reserve(cells.size());
+        for (Cell& c : cells) {
+            if (c.col() >= fromCol) {
+                int to = c.col() + n;
+                if (to > kMaxCols) continue;
+                c.col_ = int16_t(to);
+            }
+            kept.push_back(std::move(c));
+        }
+        cells = std::move(kept);
+    }
+}
+
+ResultCode Sheet::insertCells(const RangeRef& range, Shift shift) {
+    if (!validBlock(range)) return BadArgument;
+    const int r1 = range.first.row, r2 = range.last.row, c1 = range.first.col, c2 = range.last.col;
     if (shift == Shift::Vertical) {
         const int n = r2 - r1 + 1;
-        bool whole = c1 == 1 && c2 >= storedCols;
-        std::vector<Row> moved(rows_.size() > size_t(r1 - 1) ? rows_.size() - size_t(r1 - 1) : 0);
-        // Take the moving cells out, then put them back n rows lower.
-        for (size_t i = 0; i < moved.size(); ++i) {
-            auto& cells = rows_[size_t(r1 - 1) + i].cells;
-            auto from = std::stable_partition(cells.begin(), cells.end(), [&](const Cell& c) {
-                return !(c.col() >= c1 && c.col() <= c2);
-            });
-            moved[i].cells.assign(std::make_move_iterator(from), std::make_move_iterator(cells.end()));
-            cells.erase(from, cells.end());
-        }
-        for (size_t i = 0; i < moved.size(); ++i) {
-            int target = r1 + int(i) + n;
-            if (target > kMaxRows) break;
-            if (size_t(target) > rows_.size()) rows_.resize(size_t(target));
-            auto& cells = rows_[size_t(target - 1)].cells;
-            for (Cell& c : moved[i].cells) {
-                auto at = std::lower_bound(cells.begin(), cells.end(), c.col(),
-                                           [](const Cell& a, int v) { return a.col() < v; });
-                cells.insert(at, std::move(c));
-            }
-        }
-        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
+        // Spanning every column with content, the rows move as a whole.
+        const bool whole = c1 == 1 && c2 >= lastCol();
+        const int m1 = whole ? 1 : c1, m2 = whole ? kMaxCols : c2;
+        if (contentIn(kMaxRows - n + 1, m1, kMaxRows, m2)) return NotAllowed;
+        moveRowsDown(r1, m1, m2, n);
         RangeRef block{CellRef{int16_t(r1), int16_t(c1)},
                        CellRef{int16_t(std::max(r1, kMaxRows - n)), int16_t(c2)}};
-        for (Row& row : rows_) {
-            for (Cell& c : row.cells) {
-                if (!c.formula_) continue;
-                if (whole) {
-                    c.formula_->insertRows(r1, n);
-                } else {
-                    c.formula_->moveBlock(block, n, 0);
-                }
+        forEachFormula([&](Formula& f) {
+            if (whole) {
+                f.insertRows(r1, n);
+            } else {
+                f.moveBlock(block, n, 0);
             }
-        }
+        });
         if (whole) shiftRowMeta(r1, n);
     } else {
         const int n = c2 - c1 + 1;
-        bool whole = r1 == 1 && r2 >= storedRows;
-        for (int r = r1; r <= std::min(r2, storedRows); ++r) {
-            auto& cells = rows_[size_t(r - 1)].cells;
-            std::vector<Cell> kept;
-            kept.reserve(cells.size());
-            for (Cell& c : cells) {
-                if (c.col() >= c1) {
-                    int to = c.col() + n;
-                    if (to > kMaxCols) continue;
-                    c.col_ = int16_t(to);
-                }
-                kept.push_back(std::move(c));
-            }
-            cells = std::move(kept);
-        }
-        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
+        const bool whole = r1 == 1 && r2 >= lastRow();
+        const int m1 = whole ? 1 : r1, m2 = whole ? kMaxRows : r2;
+        if (contentIn(m1, kMaxCols - n + 1, m2, kMaxCols)) return NotAllowed;
+        moveColsRight(m1, m2, c1, n);
         RangeRef block{CellRef{int16_t(r1), int16_t(c1)},
                        CellRef{int16_t(r2), int16_t(std::max(c1, kMaxCols - n))}};
-        for (Row& row : rows_) {
-            for (Cell& c : row.cells) {
-                if (!c.formula_) continue;
-                if (whole) {
-                    c.formula_->insertCols(c1, n);
-                } else {
-                    c.formula_->moveBlock(block, 0, n);
-                }
+        forEachFormula([&](Formula& f) {
+            if (whole) {
+                f.insertCols(c1, n);
+            } else {
+                f.moveBlock(block, 0, n);
             }
-        }
+        });
         if (whole) shiftColMeta(c1, n);
     }
+    while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
     rebuildDependencies();
     recalcAll();
     return Ok;
 }
 
 ResultCode Sheet::deleteCells(const RangeRef& range, Shift shift) {
-    if (!inSheet(range.first.row, range.first.col) || !inSheet(range.last.row, range.last.col) ||
-        range.first.row > range.last.row || range.first.col > range.last.col)
-        return BadArgument;
-    int storedCols = 0;
-    for (const Row& row : rows_) {
-        if (!row.cells.empty()) storedCols = std::max(storedCols, row.cells.back().col());
-    }
-    int storedRows = int(rows_.size());
+    if (!validBlock(range)) return BadArgument;
     const int r1 = range.first.row, r2 = range.last.row, c1 = range.first.col, c2 = range.last.col;
-
     if (shift == Shift::Vertical) {
         const int n = r2 - r1 + 1;
-        bool whole = c1 == 1 && c2 >= storedCols;
-        auto inBlock = [&](const Cell& c) { return c.col() >= c1 && c.col() <= c2; };
-        // Drop the block's cells, then lift the cells below it by n rows.
-        for (int r = r1; r <= std::min(r2, storedRows); ++r) {
-            std::erase_if(rows_[size_t(r - 1)].cells, inBlock);
+        const bool whole = c1 == 1 && c2 >= lastCol();
+        const int m1 = whole ? 1 : c1, m2 = whole ? kMaxCols : c2;
+        for (int r = r1; r <= std::min<int>(r2, int(rows_.size())); ++r) {
+            std::erase_if(rows_[size_t(r - 1)].cells,
+                          [&](const Cell& c) { return c.col() >= m1 && c.col() <= m2; });
         }
-        for (int r = r2 + 1; r <= storedRows; ++r) {
-            auto& from = rows_[size_t(r - 1)].cells;
-            auto& to = rows_[size_t(r - 1 - n)].cells;
-            auto split = std::stable_partition(from.begin(), from.end(),
-                                               [&](const Cell& c) { return !inBlock(c); });
-            for (auto it = split; it != from.end(); ++it) {
-                auto at = std::lower_bound(to.begin(), to.end(), it->col(),
-                                           [](const Cell& a, int v) { return a.col() < v; });
-                to.insert(at, std::move(*it));
+        moveRowsUp(r2 + 1, m1, m2, n);
+        forEachFormula([&](Formula& f) {
+            if (whole) {
+                f.removeRows(r1, n);
+            } else if (r2 < kMaxRows) {
+                f.moveBlock(RangeRef{CellRef{int16_t(r2 + 1), int16_t(c1)},
+                                     CellRef{int16_t(kMaxRows), int16_t(c2)}},
+                            -n, 0);
             }
-            from.erase(split, from.end());
-        }
-        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
-        for (Row& row : rows_) {
-            for (Cell& c : row.cells) {
-                if (!c.formula_) continue;
-                if (whole) {
-                    c.formula_->removeRows(r1, n);
-                } else if (r2 < kMaxRows) {
-                    RangeRef below{CellRef{int16_t(r2 + 1), int16_t(c1)},
-                                   CellRef{int16_t(kMaxRows), int16_t(c2)}};
-                    c.formula_->moveBlock(below, -n, 0);
-                }
-            }
-        }
+        });
         if (whole) shiftRowMeta(r1, -n);
     } else {
         const int n = c2 - c1 + 1;
-        bool whole = r1 == 1 && r2 >= storedRows;
-        for (int r = r1; r <= std::min(r2, storedRows); ++r) {
+        const bool whole = r1 == 1 && r2 >= lastRow();
+        const int m1 = whole ? 1 : r1, m2 = whole ? kMaxRows : r2;
+        for (int r = m1; r <= std::min<int>(m2, int(rows_.size())); ++r) {
             auto& cells = rows_[size_t(r - 1)].cells;
             std::erase_if(cells, [&](const Cell& c) { return c.col() >= c1 && c.col() <= c2; });
             for (Cell& c : cells) {
                 if (c.col() > c2) c.col_ = int16_t(c.col() - n);
             }
         }
-        while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
-        for (Row& row : rows_) {
-            for (Cell& c : row.cells) {
-                if (!c.formula_) continue;
-                if (whole) {
-                    c.formula_->removeCols(c1, n);
-                } else if (c2 < kMaxCols) {
-                    RangeRef right{CellRef{int16_t(r1), int16_t(c2 + 1)},
-                                   CellRef{int16_t(r2), int16_t(kMaxCols)}};
-                    c.formula_->moveBlock(right, 0, -n);
-                }
+        forEachFormula([&](Formula& f) {
+            if (whole) {
+                f.removeCols(c1, n);
+            } else if (c2 < kMaxCols) {
+                f.moveBlock(RangeRef{CellRef{int16_t(r1), int16_t(c2 + 1)},
+                                     CellRef{int16_t(r2), int16_t(kMaxCols)}},
+                            0, -n);
             }
-        }
+        });
         if (whole) shiftColMeta(c1, -n);
     }
+    while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
     rebuildDependencies();
     recalcAll();
     return Ok;
+}
+
+void Sheet::forEachFormula(const std::function<void(Formula&)>& fn) {
+    for (Row& row : rows_) {
+        for (Cell& c : row.cells) {
+            if (c.formula_) fn(*c.formula_);
+        }
+    }
 }
 
 void Sheet::clear(const RangeRef& range, ClearType type) {
