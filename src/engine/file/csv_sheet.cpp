@@ -15,6 +15,13 @@ std::string generalNumber(double value) {
     return buf;
 }
 
+// Formats pad with blanks to line numbers up; the field needs none.
+std::string trimmedDisplay(std::string text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string fieldOf(const Sheet& sheet, int row, int col) {
     const Cell* cell = sheet.cell(row, col);
     if (!cell) return "";
@@ -26,7 +33,7 @@ std::string fieldOf(const Sheet& sheet, int row, int col) {
         case Value::Type::Error: return errorText(value.asError());
         case Value::Type::Number:
             if (sheet.effectiveStyle(row, col).numberFormat.empty()) return generalNumber(value.asNumber());
-            return sheet.displayText(row, col);
+            return trimmedDisplay(sheet.displayText(row, col));
     }
     return "";
 }

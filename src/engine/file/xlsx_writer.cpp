@@ -94,9 +94,10 @@ private:
         auto it = formats_.find(id);
         if (it != formats_.end()) return it->second;
         const Style& s = sheet_.styles().get(id);
-        lxw_format* f = nullptr;
-        if (!(s == Style{})) {
-            f = workbook_add_format(wb_);
+        // Every style gets a format, the default one too: the workbook's own
+        // default font is not the sheet's.
+        lxw_format* f = workbook_add_format(wb_);
+        {
             const Font& font = s.font;
             format_set_font_name(f, font.face.c_str());
             format_set_font_size(f, font.size);
@@ -161,7 +162,10 @@ private:
     }
 
     void writeSizesAndLevels() {
-        lxw_format* sheetFormat = formatFor(sheet_.sheetStyle());
+        const double defaultHeight = kDefaultRowHeight / 20.0;
+        worksheet_set_default_row(ws_, defaultHeight, LXW_FALSE);
+        const bool plainSheet = sheet_.styles().get(sheet_.sheetStyle()) == Style{};
+        lxw_format* sheetFormat = plainSheet ? nullptr : formatFor(sheet_.sheetStyle());
         for (int col = 1; col <= kMaxCols; ++col) {
             StyleId own = sheet_.colStyle(col);
             lxw_format* f = own != kInheritStyle ? formatFor(own) : sheetFormat;
@@ -182,7 +186,7 @@ private:
             lxw_row_col_options hidden = {};
             hidden.hidden = twips == 0;
             check(worksheet_set_row_opt(ws_, lxw_row_t(row - 1),
-                                        twips == 0 ? LXW_DEF_ROW_HEIGHT : twips / 20.0,
+                                        twips == 0 ? defaultHeight : twips / 20.0,
                                         own != kInheritStyle ? formatFor(own) : nullptr, &hidden),
                   "row");
         }
