@@ -47,6 +47,18 @@ TEST_F(EditApi, ProtectionRefusesUserChangesToLockedCells) {
     releaseSheet(other);
 }
 
+TEST_F(EditApi, HiddenFormulaReadsEmptyOnlyWhileProtected) {
+    SSSETENTRYRC(h, 1, 1, "=2*3");
+    SSSETSELECTION(h, 1, 1, 1, 1);
+    SSSETPROTECTION(h, 1, 1);
+    EXPECT_EQ(entry(1, 1), "=2*3");
+    SSSETENABLEPROTECTION(h, 1);
+    EXPECT_EQ(entry(1, 1), "");
+    EXPECT_EQ(shown(1, 1), "6");
+    SSSETENABLEPROTECTION(h, 0);
+    EXPECT_EQ(entry(1, 1), "=2*3");
+}
+
 TEST_F(EditApi, FillDownWithOneCopiedCellAndInsertRowsForTotal) {
     for (int16_t r = 4; r <= 10; ++r) SSSETNUMBERRC(h, r, 4, r);
     SSSETENTRYRC(h, 12, 2, "TOTAL");

@@ -18,7 +18,12 @@ int16_t readCell(SSHandle hss, int row, int col, char* buffer, int16_t length, b
         buffer[0] = '\0';
         return Empty;
     }
-    return copyText(displayed ? sheet->displayText(row, col) : cell->entry(), buffer, length);
+    if (displayed) return copyText(sheet->displayText(row, col), buffer, length);
+    // A hidden formula is not shown while protection is enabled.
+    const Style& style = sheet->effectiveStyle(row, col);
+    if (cell->isFormula() && style.hidden && sheet->settings().protectionEnabled)
+        return copyText("", buffer, length);
+    return copyText(cell->entry(), buffer, length);
 }
 
 int16_t readNumber(SSHandle hss, int row, int col, double* number) {

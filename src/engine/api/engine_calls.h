@@ -22,6 +22,8 @@ using SSHandle = uint32_t;
 using SSColor = uint32_t;  // 0x00BBGGRR
 
 // ---- cells ----------------------------------------------------------------
+// Entry reads give what was typed (formulas normalised); a hidden formula
+// reads as "" while protection is enabled.
 int16_t SSSETENTRYRC(SSHandle hss, int16_t row, int16_t col, const char* text);
 int16_t SSGETENTRYRC(SSHandle hss, int16_t row, int16_t col, char* buffer, int16_t length);
 int16_t SSGETFORMATTEDTEXTRC(SSHandle hss, int16_t row, int16_t col, char* buffer,
