@@ -52,6 +52,9 @@ public:
     // answer is copied in (cut to bufferSize - 1).
     TInputDialog(TWindow* parent, std::string caption, std::string prompt, char* buffer,
                  int bufferSize);
+    TInputDialog(TWindow* parent, std::string caption, std::string prompt, const char* initialText,
+                 int bufferSize)
+        : TInputDialog(parent, std::move(caption), std::move(prompt), std::string(initialText), bufferSize) {}
     int Execute();  // IDOK or IDCANCEL
     const std::string& GetText() const { return text_; }
 
