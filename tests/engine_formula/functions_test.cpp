@@ -104,6 +104,8 @@ TEST_F(FunctionsTest, Statistical) {
         {"COUNTIF(A1:A6,\"<>\")", "5"},
         {"COUNTIF(A1:A5,TRUE)", "1"},
         {"COUNTIF(A1:A5,\"=10\")", "1"},
+        {"COUNTIF(A1:A5,30)", "1"},  // the text 30 equals the number
+        {"COUNTIF(A1:A5,\">25\")", "0"},
         {"COUNTIF(A1:A7,\"#DIV/0!\")", "1"},
         {"COUNTIF(A1:A5,\"~*\")", "0"},
         {"AVERAGE(D1:D5)", "3.8"},

@@ -161,6 +161,12 @@ bool Criterion::matches(const Value& cell) const {
         if (cmp_ == Cmp::Ne) return !blank;
         return false;
     }
+    if (equalKind && operand_.isNumber() && cell.isText()) {
+        // Text that reads as a number is that number when testing equality.
+        auto n = parseNumericText(cell.asText());
+        bool same = n && compareValues(Value::number(*n), operand_) == 0;
+        return (cmp_ == Cmp::Eq) == same;
+    }
     if (cell.type() == operand_.type()) {
         comparable = true;
         switch (cell.type()) {
