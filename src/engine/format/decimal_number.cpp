@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
 
@@ -14,7 +15,18 @@ DecimalNumber DecimalNumber::fromDouble(double value, int significant) {
     if (significant < 1) significant = 1;
     if (significant > 17) significant = 17;
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
+    // The shortest digits that read back as the value are its rounding to
+    // `significant` digits whenever there are no more of them than that: the
+    // value lies far closer to them than half a unit of the last digit
+    // (not so for subnormal values).
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific);
+    const char* e = std::find(buf, res.ptr, 'e');
+    const long shortestDigits = (e - buf) - (e - buf > 1 ? 1 : 0);
+    if (shortestDigits > significant || value < std::numeric_limits<double>::min()) {
+        res = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific,
+                            significant - 1);
+    }
+    *res.ptr = 0;
     // buf: d.ddddde[+-]xx
     std::string digits;
     const char* p = buf;

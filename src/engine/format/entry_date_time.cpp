@@ -1,6 +1,7 @@
 // Dates and times typed into a cell.
 #include "engine/format/entry_date_time.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -15,49 +16,57 @@ namespace {
 bool isSpace(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A run of digits, a run of letters, or one separator (blanks count as one).
 struct Piece {
     enum Kind { Number, Word, Separator } kind;
-    std::string text;
+    std::string_view text;  // into the entry; " " for blanks
     int64_t number = 0;
 };
 
+bool equalsNoCase(std::string_view a, std::string_view lowerB) {
+    if (a.size() != lowerB.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != lowerB[i]) return false;
+    }
+    return true;
+}
+
 std::vector<Piece> splitPieces(std::string_view s) {
     std::vector<Piece> out;
+    out.reserve(8);
     for (size_t i = 0; i < s.size();) {
         const char c = s[i];
         if (isDigit(c)) {
             Piece p{Piece::Number, {}};
-            while (i < s.size() && isDigit(s[i])) {
-                p.text.push_back(s[i]);
-                if (p.text.size() <= 9) p.number = p.number * 10 + (s[i] - '0');
-                ++i;
+            const size_t start = i;
+            for (; i < s.size() && isDigit(s[i]); ++i) {
+                if (i - start < 9) p.number = p.number * 10 + (s[i] - '0');
             }
-            out.push_back(std::move(p));
+            p.text = s.substr(start, i - start);
+            out.push_back(p);
         } else if (std::isalpha(static_cast<unsigned char>(c))) {
-            Piece p{Piece::Word, {}};
-            while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])))
-                p.text.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(s[i++]))));
-            out.push_back(std::move(p));
+            const size_t start = i;
+            while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+            out.push_back({Piece::Word, s.substr(start, i - start)});
         } else if (isSpace(c)) {
             while (i < s.size() && isSpace(s[i])) ++i;
             out.push_back({Piece::Separator, " "});
         } else {
-            out.push_back({Piece::Separator, std::string(1, c)});
+            out.push_back({Piece::Separator, s.substr(i, 1)});
             ++i;
         }
     }
     return out;
 }
 
-int monthOfWord(const std::string& w) {
-    static const char* const kNames[12] = {"january", "february", "march",     "april",
-                                           "may",     "june",     "july",      "august",
-                                           "september", "october", "november", "december"};
+int monthOfWord(std::string_view w) {
+    static const std::string_view kNames[12] = {"january", "february", "march",     "april",
+                                                "may",     "june",     "july",      "august",
+                                                "september", "october", "november", "december"};
     for (int m = 0; m < 12; ++m) {
-        const std::string name = kNames[m];
-        if (w == name || (w.size() == 3 && name.compare(0, 3, w) == 0)) return m + 1;
+        if (equalsNoCase(w, kNames[m]) || equalsNoCase(w, kNames[m].substr(0, 3))) return m + 1;
     }
-    if (w == "sept") return 9;
+    if (equalsNoCase(w, "sept")) return 9;
     return 0;
 }
 
@@ -81,9 +90,9 @@ std::optional<TimeReading> readTime(const std::vector<Piece>& p) {
     size_t end = p.size();
     int ampm = 0;  // 1 am, 2 pm
     if (end > 0 && p[end - 1].kind == Piece::Word) {
-        const std::string& w = p[end - 1].text;
-        if (w == "am" || w == "a") ampm = 1;
-        else if (w == "pm" || w == "p") ampm = 2;
+        const std::string_view w = p[end - 1].text;
+        if (equalsNoCase(w, "am") || equalsNoCase(w, "a")) ampm = 1;
+        else if (equalsNoCase(w, "pm") || equalsNoCase(w, "p")) ampm = 2;
         else return std::nullopt;
         --end;
         if (end > 0 && p[end - 1].kind == Piece::Separator && p[end - 1].text == " ") --end;
@@ -129,7 +138,7 @@ std::optional<TimeReading> readTime(const std::vector<Piece>& p) {
         if (fields.size() > 2) sec = static_cast<double>(fields[2]->number);
     }
     if (fractionPiece) {
-        sec += std::strtod(("0." + fractionPiece->text).c_str(), nullptr);
+        sec += std::strtod(("0." + std::string(fractionPiece->text)).c_str(), nullptr);
     }
     if (m >= 60 || sec >= 60) return std::nullopt;
     if (fields.size() > 1 && fields[1]->text.size() != 2 && !minutesFirst) return std::nullopt;
@@ -154,32 +163,34 @@ std::optional<TimeReading> readTime(const std::vector<Piece>& p) {
 // Dates in the forms users type: 1/15/1996, 1/15/96, 1-15-1996, 1996-01-15,
 // 1/15, 1/96, 15-Jan-96, 15 Jan, Jan 15, 1996, Jan-96.
 std::optional<EntryReading> readDate(const std::vector<Piece>& all, size_t end, int currentYear) {
-    std::vector<const Piece*> items;
-    std::vector<std::string> seps;
-    std::string pending;
+    // Up to three items (numbers, month names) with one separator between each.
+    std::array<const Piece*, 3> items{};
+    std::array<std::string_view, 2> seps{};
+    size_t count = 0;
+    std::string_view pending;
     for (size_t i = 0; i < end; ++i) {
         const Piece& p = all[i];
         if (p.kind == Piece::Separator) {
+            if (count == 0) return std::nullopt;
             if (p.text != " " && !pending.empty() && pending != " ") return std::nullopt;
             if (pending.empty() || pending == " ") pending = p.text;
-            if (items.empty()) return std::nullopt;
             continue;
         }
-        if (!items.empty()) {
+        if (count == items.size()) return std::nullopt;
+        if (count > 0) {
             if (pending.empty()) return std::nullopt;
-            seps.push_back(pending);
+            seps[count - 1] = pending;
         }
-        pending.clear();
-        items.push_back(&p);
+        pending = {};
+        items[count++] = &p;
     }
-    if (!pending.empty() || items.size() < 2 || items.size() > 3) return std::nullopt;
-    for (const auto& s : seps)
-        if (s != "/" && s != "-" && s != " " && s != ",") return std::nullopt;
-    auto kinds = [&] {
-        std::string k;
-        for (const Piece* p : items) k.push_back(p->kind == Piece::Number ? 'n' : 'w');
-        return k;
-    }();
+    if (!pending.empty() || count < 2) return std::nullopt;
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const std::string_view sep = seps[i];
+        if (sep != "/" && sep != "-" && sep != " " && sep != ",") return std::nullopt;
+    }
+    std::string kinds;
+    for (size_t i = 0; i < count; ++i) kinds.push_back(items[i]->kind == Piece::Number ? 'n' : 'w');
     int y = -1, m = 0, d = 0;
     std::string format;
     const bool numericSeps = seps[0] == "/" || seps[0] == "-";
@@ -234,8 +245,9 @@ std::optional<EntryReading> readDate(const std::vector<Piece>& all, size_t end, 
     } else {
         return std::nullopt;
     }
-    for (const Piece* p : items)
-        if (p->kind == Piece::Number && p->text.size() > 4) return std::nullopt;
+    for (size_t i = 0; i < count; ++i) {
+        if (items[i]->kind == Piece::Number && items[i]->text.size() > 4) return std::nullopt;
+    }
     const auto serial = serialFromValidDate(y, m, d);
     if (!serial) return std::nullopt;
     return EntryReading{static_cast<double>(*serial), format};

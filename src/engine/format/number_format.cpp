@@ -144,7 +144,7 @@ std::optional<std::string> formatNumberWithCode(double value, std::string_view c
 }
 
 const NumberFormat& FormatCache::get(std::string_view code) {
-    auto it = formats_.find(std::string(code));
+    auto it = formats_.find(code);
     if (it != formats_.end()) return it->second;
     auto f = NumberFormat::compile(code);
     return formats_.emplace(std::string(code), f ? std::move(*f) : NumberFormat()).first->second;

@@ -69,7 +69,11 @@ public:
     const NumberFormat& get(std::string_view code);
 
 private:
-    std::unordered_map<std::string, NumberFormat> formats_;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, NumberFormat, Hash, std::equal_to<>> formats_;
 };
 
 }  // namespace engine

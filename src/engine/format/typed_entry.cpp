@@ -1,6 +1,8 @@
 #include "engine/format/typed_entry.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -90,9 +92,11 @@ std::optional<Reading> readNumber(std::string_view s) {
     }
     if (i != s.size()) return std::nullopt;
     if (percent) exponent -= 2;
-    clean += "e" + std::to_string(exponent);
-    const double v = std::strtod(clean.c_str(), nullptr);
-    if (!std::isfinite(v)) return std::nullopt;
+    clean += 'e';
+    clean += std::to_string(exponent);
+    double v = 0;
+    const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+    if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
     Reading r;
     r.value = negative || paren ? -v : v;
     if (r.value == 0) r.value = 0;  // no negative zero
@@ -139,7 +143,7 @@ std::optional<Reading> readMixedFraction(std::string_view s) {
 std::optional<Reading> readNumeric(std::string_view text, const EntryContext& context) {
     const std::string_view s = trim(text);
     // Every number, date and time has a digit; most text has none.
-    if (s.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+    if (std::none_of(s.begin(), s.end(), isDigit)) return std::nullopt;
     if (auto r = readNumber(s)) return r;
     if (auto r = readMixedFraction(s)) return r;
     return readDateTimeEntry(s, context.currentYear);
@@ -184,11 +188,13 @@ TypedEntry parseTypedEntry(std::string_view entry, const EntryContext& context) 
         return e;
     }
     const std::string_view t = trim(entry);
-    const std::string low = lower(t);
-    if (low == "true" || low == "false") {
-        e.kind = EntryKind::Boolean;
-        e.number = low == "true" ? 1 : 0;
-        return e;
+    if (t.size() == 4 || t.size() == 5) {
+        const std::string low = lower(t);
+        if (low == "true" || low == "false") {
+            e.kind = EntryKind::Boolean;
+            e.number = low == "true" ? 1 : 0;
+            return e;
+        }
     }
     if (const char* err = canonicalError(t)) {
         e.kind = EntryKind::Error;
