@@ -30,6 +30,7 @@ HelpWindow::HelpWindow(const HelpDocument& document)
     text_ = new QTextBrowser(splitter);
     text_->setOpenLinks(false);
     splitter->setStretchFactor(1, 3);
+    splitter->setSizes({180, 460});
     layout->addWidget(splitter, 1);
     resize(640, 440);
 
