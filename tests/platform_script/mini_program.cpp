@@ -117,6 +117,11 @@ public:
         });
     }
 
+    // The cursor tells where the mouse was last.
+    void EvMouseMove(int, int, bool nonClient) override {
+        SetCursor(nonClient ? Cursor::hourglass() : Cursor::arrow());
+    }
+
     void EvKeyDown(int key, ShiftState shift) override {
         if (key == vk::F5 && (shift & ShiftDown)) status_->SetFieldText(1, "Shift+F5");
     }

@@ -238,6 +238,22 @@ TEST_F(ScriptHost, AKeyPressedWhileAnItemIsHighlightedIsHeldForTheProgram) {
               "caption: \"Mini - help on 101\"\n");
 }
 
+TEST_F(ScriptHost, MouseMovesAndTheClipboard) {
+    Outcome r = run(
+        "mouse nonclient\n"
+        "mouse\n"
+        "clipboard \"a\\tb\\r\\nc\\r\\n\"\n"
+        "dump clipboard\n"
+        "expect clipboard \"a\\tb\\nc\\n\"\n");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    EXPECT_EQ(effects(r.transcript),
+              "caption: \"Mini\"\n"
+              "cursor: hourglass\n"
+              "cursor: arrow\n"
+              "clipboard: a\tb\n"
+              "clipboard: c\n");
+}
+
 TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
     struct Case {
         const char* script;

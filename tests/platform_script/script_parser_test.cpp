@@ -139,6 +139,12 @@ TEST(ScriptParser, Expectations) {
         {"expect status \"Ready\"", Action::ExpectStatus, false},
         {"expect focus 101", Action::ExpectFocus, false},
         {"expect cells A1:B2 \"A1 x\\n\"", Action::ExpectCells, false},
+        {"expect clipboard \"a\\tb\"", Action::ExpectClipboard, false},
+        {"dump clipboard", Action::DumpClipboard, false},
+        {"dump file out.txt", Action::DumpFile, false},
+        {"mouse", Action::Mouse, false},
+        {"mouse nonclient", Action::Mouse, true},
+        {"clipboard abc", Action::Clipboard, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -195,7 +201,7 @@ TEST(ScriptParser, MistakesNameTheLineAndTheFault) {
     EXPECT_EQ(errorOf("close now"), "line 1: unexpected 'now'");
     EXPECT_EQ(errorOf("expect file a <<EOF\nabc\n"),
               "line 1: block without its closing line 'EOF'");
-    EXPECT_EQ(errorOf("dump screen"), "line 1: dump needs file or cells, not 'screen'");
+    EXPECT_EQ(errorOf("dump screen"), "line 1: dump needs file, cells or clipboard, not 'screen'");
     EXPECT_NE(errorOf("expect nothing").find("unknown expectation 'nothing'"), std::string::npos);
 }
 

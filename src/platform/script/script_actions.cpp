@@ -11,6 +11,7 @@
 #include "platform/script/script_keys.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/window_lookup.h"
+#include "platform/services/clipboard.h"
 
 namespace platform::script {
 
@@ -207,6 +208,16 @@ void ScriptRunner::runAction(const Step& step) {
             PostMessage(messageTo(*active, MsgType::Close));
             return;
         }
+        case Action::Mouse: {
+            TWindow& target = step.hasControl ? control(step) : static_cast<TWindow&>(mainFrame());
+            Message msg = messageTo(target, step.flag ? MsgType::NcMouseMove : MsgType::MouseMove);
+            msg.shift = heldShift();
+            PostMessage(std::move(msg));
+            return;
+        }
+        case Action::Clipboard:
+            clipboard::setText(step.text);
+            return;
         case Action::Resize: {
             Message msg = messageTo(mainFrame(), MsgType::Size);
             msg.x = step.number;

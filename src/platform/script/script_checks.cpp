@@ -12,6 +12,7 @@
 #include "platform/script/cell_scripting.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/window_lookup.h"
+#include "platform/services/clipboard.h"
 
 namespace platform::script {
 
@@ -93,6 +94,24 @@ void ScriptRunner::runCheck(const Step& step) {
         case Action::DumpCells:
             for (const std::string& line : cellLines(step)) transcript_.line(line);
             return;
+        case Action::DumpClipboard: {
+            const std::optional<std::string> text = clipboard::text();
+            if (!text) {
+                transcript_.line("clipboard: (empty)");
+                return;
+            }
+            for (const std::string& line : splitLines(*text)) transcript_.line("clipboard: " + line);
+            return;
+        }
+        case Action::ExpectClipboard: {
+            // Line ends compare alike whether written "\r\n" or "\n".
+            const std::string text = clipboard::text().value_or(std::string());
+            std::string found, wanted;
+            for (const auto& l : splitLines(text)) found += l + "\n";
+            for (const auto& l : splitLines(step.text)) wanted += l + "\n";
+            if (found != wanted) fail(CheckFailed, "the clipboard differs: " + firstDifference(found, wanted));
+            return;
+        }
         case Action::ExpectTranscript: {
             // Lines before this check's own line.
             const auto& lines = transcript_.lines();

@@ -267,6 +267,9 @@ void parseExpect(Args& a, Step& s) {
         s.action = Action::ExpectFocus;
         s.control = a.control();
         s.hasControl = true;
+    } else if (what == "clipboard") {
+        s.action = Action::ExpectClipboard;
+        s.text = a.text("clipboard text");
     } else if (what == "cells") {
         s.action = Action::ExpectCells;
         s.text = a.text("cell range");
@@ -275,7 +278,7 @@ void parseExpect(Args& a, Step& s) {
     } else {
         throw ParseError("unknown expectation '" + what +
                          "' (transcript, file, exists, missing, text, checked, unchecked, gray, "
-                         "enabled, menu-checked, menu-unchecked, caption, status, focus, cells)");
+                         "enabled, menu-checked, menu-unchecked, caption, status, focus, cells, clipboard)");
     }
 }
 
@@ -374,6 +377,19 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
         s.number = a.number("width");
         s.number2 = a.number("height");
         if (s.number < 1 || s.number2 < 1) throw ParseError("width and height must be positive");
+    } else if (verb == "mouse") {
+        s.action = Action::Mouse;
+        if (a.peekWord("nonclient")) {
+            a.next("nonclient");
+            s.flag = true;
+        } else if (a.peekWord("over")) {
+            a.next("over");
+            s.control = a.control();
+            s.hasControl = true;
+        }
+    } else if (verb == "clipboard") {
+        s.action = Action::Clipboard;
+        s.text = a.text("clipboard text");
     } else if (verb == "echo") {
         s.action = Action::Echo;
         s.text = a.text("text");
@@ -386,8 +402,10 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
             s.action = Action::DumpCells;
             s.text = a.text("cell range");
             s.hasControl = a.optionalIn(s.control);
+        } else if (what == "clipboard") {
+            s.action = Action::DumpClipboard;
         } else {
-            throw ParseError("dump needs file or cells, not '" + what + "'");
+            throw ParseError("dump needs file, cells or clipboard, not '" + what + "'");
         }
     } else if (verb == "expect") {
         parseExpect(a, s);

@@ -71,6 +71,8 @@ void ScriptRunner::startStep(const Step& step) {
         case Action::ExpectCells:
         case Action::DumpFile:
         case Action::DumpCells:
+        case Action::DumpClipboard:
+        case Action::ExpectClipboard:
             runCheck(step);
             return;
         default:

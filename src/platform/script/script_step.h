@@ -48,9 +48,12 @@ enum class Action {
     Hold,       // keys[0] reads as held by polls, from poll number on
     Close,      // the active window is closed
     Resize,     // main window resized to number x number2
+    Mouse,      // mouse moves over control, else the main window (flag: its non-client area)
+    Clipboard,  // another program puts text on the clipboard
     Echo,       // text goes to the transcript
     DumpFile,   // text = path
     DumpCells,  // text = range, control = the sheet control or none
+    DumpClipboard,
     ExpectTranscript,  // text: a later transcript line contains it
     ExpectFile,        // text = path, text2 = contents, flag = contains only
     ExpectExists,      // text = path, flag = must exist
@@ -62,6 +65,7 @@ enum class Action {
     ExpectStatus,      // status bar field number (0 = message area) equals text
     ExpectFocus,       // control has the focus
     ExpectCells,       // cells of range text read text2 (dump form)
+    ExpectClipboard,   // the clipboard's text is text
 };
 
 struct Step {
