@@ -89,6 +89,8 @@ TEST(TypedEntry, DatesAndTimes) {
         {"9a", 0.375, kFormatHMMAMPM},
         {"10:30:15 am", timeFraction(10, 30, 15), kFormatHMMSSAMPM},
         {"25:00", 25.0 / 24, kFormatElapsedHMMSS},
+        {"1:30.5", timeFraction(0, 1, 30.5), "mm:ss.0"},
+        {"10:30:15.5", timeFraction(10, 30, 15.5), "h:mm:ss.0"},
         {"1/15/1996 10:30", jan15 + 0.4375, kFormatMDYYHMM},
         {"1/15/1996 10:30 PM", jan15 + 0.9375, kFormatMDYYHMM},
     };
