@@ -1,5 +1,6 @@
 #include "demo_frame.h"
 
+#include "platform/core/key_state.h"
 #include "platform/core/resources.h"
 
 using namespace platform;
@@ -78,6 +79,14 @@ void FrameApp::InitMainWindow() {
 
 bool FrameApp::ProcessAppMsg(Message& msg) {
     seen.push_back(msg);
+    if (msg.type == MsgType::MenuIdle && msg.item == MenuIdleSourceMenu) {
+        const bool f1 = (GetKeyState(vk::F1) & 0x8000) != 0;
+        f1AtMenuIdle.push_back(f1);
+        if (f1 && chooseOnF1) {
+            PostKeyDown(GetMainWindow()->GetHandle(), vk::Return, NoShift, 0);
+            return true;
+        }
+    }
     return TApplication::ProcessAppMsg(msg);
 }
 

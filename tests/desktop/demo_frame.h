@@ -24,6 +24,10 @@ public:
 
     platform::TDecoratedFrame* frame() const;
     std::vector<platform::Message> seen;
+    // Whether F1 was held at each menu-idle notification; with chooseOnF1
+    // the filter then posts Enter to the frame, as context help does.
+    std::vector<bool> f1AtMenuIdle;
+    bool chooseOnF1 = false;
     int opened = 0;
     // Runs when command 24332 is chosen (after `opened` is counted).
     std::function<void()> onOpen;

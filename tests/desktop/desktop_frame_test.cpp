@@ -189,6 +189,40 @@ TEST_F(DesktopFrame, MenuChoicesAndToolBarButtonsBecomeCommandsWithHints) {
     run();
 }
 
+TEST_F(DesktopFrame, AnOpenMenuReportsHighlightsAndIdlesWithTheKeysHeld) {
+    app.chooseOnF1 = true;
+    steps.then([this] {
+        auto* bar = frameWidget()->findChild<QMenuBar*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
+    });
+    steps.then([this] {
+        ASSERT_TRUE(popup(0)->isVisible());
+        EXPECT_FALSE(seenOf(MsgType::InitMenu).empty());
+        EXPECT_TRUE(app.frame()->IsMenuOpen());
+        popup(0)->setActiveAction(popup(0)->actions()[0]);
+    });
+    steps.then([this] {
+        auto selects = seenOf(MsgType::MenuSelect);
+        ASSERT_FALSE(selects.empty());
+        EXPECT_EQ(selects.back().id, 24332);
+        EXPECT_EQ(app.frame()->HighlightedCommand(), 24332);
+        EXPECT_EQ(app.frame()->GetStatusBar()->HintText(), "Opens a sheet");
+        // F1 on the open menu: the menu keeps the key, the program sees it held.
+        QTest::keyPress(popup(0), Qt::Key_F1);
+    });
+    steps.then([this] {
+        ASSERT_FALSE(app.f1AtMenuIdle.empty());
+        EXPECT_TRUE(app.f1AtMenuIdle.back());
+        for (const Message& m : seenOf(MsgType::KeyDown)) EXPECT_NE(m.key, vk::F1);
+        // The filter's Enter chose the highlighted item and closed the menu.
+        EXPECT_EQ(app.opened, 1);
+        EXPECT_FALSE(app.frame()->IsMenuOpen());
+        EXPECT_FALSE(popup(0)->isVisible());
+        QTest::keyRelease(frameWidget(), Qt::Key_F1);
+    });
+    run();
+}
+
 TEST_F(DesktopFrame, LongLoopPollingEscapeSeesARealPress) {
     int passes = -1;
     app.onOpen = [&] {

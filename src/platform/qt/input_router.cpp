@@ -35,8 +35,10 @@ int charCodeOf(const QKeyEvent& key) {
     return controlCharFromQt(key.key(), key.modifiers());
 }
 
+// Input while a menu is open belongs to the menu, also what the menu hands
+// on to its menu bar.
 bool isOpenMenu(QObject* watched) {
-    return qobject_cast<QMenu*>(watched) != nullptr;
+    return qobject_cast<QMenu*>(watched) || qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 }  // namespace
