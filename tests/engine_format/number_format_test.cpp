@@ -170,6 +170,7 @@ TEST(NumberFormat, Sections) {
         {50, "[>100]0.0;[<0]\"neg\";0", "50"},
         {-3, "[<=100]0;0.00", "-3"},
         {50, "[>100]0;[>60]0.0", "########"},
+        {50, "[>100]0.0", "50.0"},
         {-5, "General;-General", "-5"},
         {-5, "\"x\"", "-x"},
     });
@@ -243,11 +244,14 @@ TEST(NumberFormat, TextAndBooleans) {
     auto one = NumberFormat::compile("\"Name: \"@");
     ASSERT_TRUE(one);
     EXPECT_EQ(one->formatText("Ann").text, "Name: Ann");
-    EXPECT_EQ(one->formatNumber(1.5).text, "Name: 1.5");
+    EXPECT_EQ(one->formatNumber(-1.5).text, "-1.5");  // numbers as General
     auto number = NumberFormat::compile("0.00");
     EXPECT_EQ(number->formatText("abc").text, "abc");
     EXPECT_EQ(NumberFormat::compile(";;;")->formatText("abc").text, "");
     EXPECT_EQ(NumberFormat::compile("@")->formatNumber(0.1 + 0.2).text, "0.3");
+    auto twoSections = NumberFormat::compile("0.00;\"Text: \"@");
+    EXPECT_EQ(twoSections->formatNumber(-2).text, "-2.00");
+    EXPECT_EQ(twoSections->formatText("x").text, "Text: x");
     EXPECT_EQ(NumberFormat::formatBoolean(true).text, "TRUE");
     EXPECT_EQ(NumberFormat::formatBoolean(false).text, "FALSE");
 }

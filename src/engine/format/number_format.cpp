@@ -23,9 +23,15 @@ bool isGeneralCode(std::string_view code) {
 
 FormattedText unshowable() { return {kUnshowable, std::nullopt, true}; }
 
-// Sections that take numbers (a fourth section is for text only).
+// The section for text: the fourth, or a last one that places "@".
+const FormatSection* textSection(const std::vector<FormatSection>& s) {
+    if (s.size() == 4 || s.back().kind == SectionKind::Text) return &s.back();
+    return nullptr;
+}
+
+// Sections that take numbers.
 size_t numberSectionCount(const std::vector<FormatSection>& s) {
-    return s.size() >= 4 ? 3 : s.size();
+    return textSection(s) ? s.size() - 1 : s.size();
 }
 
 struct Choice {
@@ -33,8 +39,10 @@ struct Choice {
     bool minus = false;  // the section shows no sign of its own
 };
 
+// The section for a number; none when no section takes it.
 Choice chooseSection(const std::vector<FormatSection>& s, double v) {
     const size_t n = numberSectionCount(s);
+    if (n == 0) return {};
     const bool conditional = s[0].condition || (n > 1 && s[1].condition);
     if (conditional) {
         auto pick = [&](size_t i) {
@@ -42,7 +50,7 @@ Choice chooseSection(const std::vector<FormatSection>& s, double v) {
             return Choice{&sec, v < 0 && !(sec.condition && sec.condition->onlyNegative())};
         };
         if (s[0].condition ? s[0].condition->holds(v) : v >= 0) return pick(0);
-        if (n == 1) return {};
+        if (n == 1) return pick(0);
         if (!s[1].condition || s[1].condition->holds(v)) return pick(1);
         if (n >= 3) return pick(2);
         return {};
@@ -77,6 +85,8 @@ FormattedText NumberFormat::formatNumber(double value) const {
     if (!std::isfinite(value)) return unshowable();
     if (!sections_) return {formatGeneral(value), std::nullopt, false};
     const auto& s = *sections_;
+    // A format for text alone shows numbers as General does.
+    if (numberSectionCount(s) == 0) return {formatGeneral(value), std::nullopt, false};
     Choice c = chooseSection(s, value);
     // A negative number that shows as zero is shown as zero, never "-0".
     if (c.section && value < 0 && roundsToZero(*c.section, -value)) {
@@ -120,13 +130,7 @@ FormattedText NumberFormat::formatNumber(double value) const {
 FormattedText NumberFormat::formatText(std::string_view text) const {
     if (sections_) {
         const auto& s = *sections_;
-        const FormatSection* sec = nullptr;
-        if (s.size() == 4) {
-            sec = &s[3];
-        } else if (s.size() == 1 && s[0].kind == SectionKind::Text) {
-            sec = &s[0];
-        }
-        if (sec) return {renderTextSection(*sec, std::string(text)), sec->color, false};
+        if (const FormatSection* sec = textSection(s)) return {renderTextSection(*sec, std::string(text)), sec->color, false};
     }
     return {std::string(text), std::nullopt, false};
 }
