@@ -44,8 +44,11 @@ public:
     }
 
     void windowCreated(const platform::TWindow& w) override {
-        if (w.kind() == platform::WindowKind::Dialog) log.push_back("created " + w.GetText());
+        if (w.kind() != platform::WindowKind::Dialog) return;
+        log.push_back("created " + w.GetText());
+        if (!w.HasStyle(platform::style::Child)) lastDialog = const_cast<platform::TWindow*>(&w);
     }
+    platform::TWindow* lastDialog = nullptr;  // the last top-level dialog created
     void windowDestroyed(const platform::TWindow& w) override {
         if (w.kind() == platform::WindowKind::Dialog) log.push_back("destroyed " + w.GetText());
     }
