@@ -195,6 +195,7 @@ private:
     void linkFormula(int row, int col, const Formula& formula);
     void unlinkFormula(int row, int col);
     void rebuildDependencies();
+    void indexRangeDependents();
     void computeDirty();
     void shiftRowMeta(int at, int count);
     bool contentIn(int row1, int col1, int row2, int col2) const;
@@ -225,6 +226,10 @@ private:
         Key dependent;
     };
     std::vector<RangeDependent> rangeDependents_;
+    // Indices into rangeDependents_ by the columns each range covers; rebuilt
+    // before use when stale.
+    std::array<std::vector<uint32_t>, kMaxCols> rangesByCol_;
+    bool rangeIndexStale_ = true;
     mutable FormatCache formats_;
     std::vector<Key> dirty_;     // formula cells waiting for computation
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW

@@ -22,6 +22,10 @@ public:
     Value cellValue(int row, int col) override {
         Cell* c = sheet_.findCell(row, col);
         if (!c) return Value();
+        return valueOf(c, row, col);
+    }
+
+    Value valueOf(Cell* c, int row, int col) {
         if (!c->isFormula()) return c->value_;
         if (c->flags_ & Cell::kComputing) {
             markCycle(c);
@@ -48,7 +52,11 @@ public:
             for (; it != cells.end() && it->col() <= range.last.col; ++it) {
                 if (it->isBlank()) continue;
                 int col = it->col();
-                Value v = cellValue(r, col);
+                if (!it->isFormula()) {
+                    if (!visitor.visit(r, col, it->value_)) return;
+                    continue;
+                }
+                Value v = valueOf(&*it, r, col);
                 if (deferred_) return;
                 if (!v.isEmpty() && !visitor.visit(r, col, v)) return;
             }
@@ -135,6 +143,7 @@ void Sheet::linkFormula(int row, int col, const Formula& formula) {
             if (std::find(deps.begin(), deps.end(), self) == deps.end()) deps.push_back(self);
         } else {
             rangeDependents_.push_back({ref, self});
+            rangeIndexStale_ = true;
         }
     }
 }
@@ -157,12 +166,14 @@ void Sheet::unlinkFormula(int row, int col) {
     }
     if (ranges) {
         std::erase_if(rangeDependents_, [self](const RangeDependent& d) { return d.dependent == self; });
+        rangeIndexStale_ = true;
     }
 }
 
 void Sheet::rebuildDependencies() {
     cellDependents_.clear();
     rangeDependents_.clear();
+    rangeIndexStale_ = true;
     volatile_.clear();
     circularCount_ = 0;
     for (size_t r = 0; r < rows_.size(); ++r) {
@@ -175,7 +186,17 @@ void Sheet::rebuildDependencies() {
     }
 }
 
+void Sheet::indexRangeDependents() {
+    for (auto& list : rangesByCol_) list.clear();
+    for (size_t i = 0; i < rangeDependents_.size(); ++i) {
+        const RangeRef& r = rangeDependents_[i].range;
+        for (int c = r.first.col; c <= r.last.col; ++c) rangesByCol_[size_t(c - 1)].push_back(uint32_t(i));
+    }
+    rangeIndexStale_ = false;
+}
+
 void Sheet::markDependentsDirty(int row, int col) {
+    if (rangeIndexStale_) indexRangeDependents();
     std::vector<Key> pending{keyOf(row, col)};
     while (!pending.empty()) {
         Key k = pending.back();
@@ -192,7 +213,8 @@ void Sheet::markDependentsDirty(int row, int col) {
         if (found != cellDependents_.end()) {
             for (Key dep : found->second) visit(dep);
         }
-        for (const RangeDependent& d : rangeDependents_) {
+        for (uint32_t i : rangesByCol_[size_t(c - 1)]) {
+            const RangeDependent& d = rangeDependents_[i];
             if (d.range.contains(r, c)) visit(d.dependent);
         }
     }
