@@ -154,6 +154,7 @@ TEST_F(FunctionsTest, Text) {
     checkAll({
         {"LEFT(\"Ledger\",3)", "Led"},
         {"LEFT(\"Ledger\")", "L"},
+        {"LEFT(\"Ledger\",)", ""},
         {"LEFT(\"ab\",5)", "ab"},
         {"LEFT(\"ab\",-1)", "#VALUE!"},
         {"RIGHT(\"Ledger\",2)", "er"},
@@ -228,6 +229,7 @@ TEST_F(FunctionsTest, Lookup) {
         {"VLOOKUP(4,D1:F5,3,TRUE)", "300"},
         {"VLOOKUP(100,D1:F5,2)", "eight"},
         {"VLOOKUP(4,D1:F5,3,FALSE)", "#N/A"},
+        {"VLOOKUP(4,D1:F5,3,)", "#N/A"},  // left empty: FALSE
         {"VLOOKUP(0,D1:F5,2)", "#N/A"},
         {"VLOOKUP(3,D1:F5,4,FALSE)", "#REF!"},
         {"VLOOKUP(3,D1:F5,0)", "#VALUE!"},

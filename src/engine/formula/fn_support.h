@@ -11,10 +11,10 @@
 namespace engine {
 
 // Argument i as a number; an error value in `error` when it is not one.
-// A missing argument gives `fallback`.
+// An argument left out gives `fallback`; one left empty (ROUND(2.5,)) gives 0.
 inline bool numberArg(Args& args, int i, double& out, Value& error, double fallback = 0) {
     if (!args.has(i)) {
-        out = fallback;
+        out = i < args.size() ? 0 : fallback;
         return true;
     }
     Value v = toNumber(args.scalar(i));
@@ -37,10 +37,11 @@ inline bool textArg(Args& args, int i, std::string& out, Value& error) {
     return true;
 }
 
-// Argument i as a boolean; `fallback` when missing.
+// Argument i as a boolean; `fallback` when left out, FALSE when left empty
+// (VLOOKUP(x,table,2,) looks for an equal value).
 inline bool booleanArg(Args& args, int i, bool& out, Value& error, bool fallback) {
     if (!args.has(i)) {
-        out = fallback;
+        out = i < args.size() ? false : fallback;
         return true;
     }
     Value v = toBoolean(args.scalar(i));

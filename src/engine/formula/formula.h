@@ -76,6 +76,7 @@ public:
     // Evaluates the formula sitting in cell (row, col). A result that is a
     // range (=A1:A3) gives the cell of it in the formula's row or column, or
     // #VALUE!. An empty result (=A1 with A1 empty) gives the number 0.
+    // Re-entrant: the context may evaluate other formulas meanwhile.
     Value evaluate(int row, int col, EvalContext& context) const;
 
     // Every cell and range the formula reads (single cells as 1x1 ranges),

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -68,21 +69,13 @@ Value Value::error(ErrorCode e) noexcept {
     return v;
 }
 
-Value::Value(const Value& other) noexcept : type_(other.type_), number_(other.number_) {
-    if (type_ == Type::Text) {
-        text_ = other.text_;
-        text_->refs.fetch_add(1, std::memory_order_relaxed);
-    } else if (type_ == Type::Boolean) {
-        boolean_ = other.boolean_;
-    } else if (type_ == Type::Error) {
-        error_ = other.error_;
-    }
+Value::Value(const Value& other) noexcept : type_(other.type_) {
+    copyPayload(other);
+    if (type_ == Type::Text) text_->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-Value::Value(Value&& other) noexcept : type_(other.type_), number_(other.number_) {
-    if (type_ == Type::Text) text_ = other.text_;
-    else if (type_ == Type::Boolean) boolean_ = other.boolean_;
-    else if (type_ == Type::Error) error_ = other.error_;
+Value::Value(Value&& other) noexcept : type_(other.type_) {
+    copyPayload(other);
     other.type_ = Type::Empty;
     other.number_ = 0;
 }
@@ -99,14 +92,19 @@ Value& Value::operator=(Value&& other) noexcept {
     if (this != &other) {
         release();
         type_ = other.type_;
-        number_ = other.number_;
-        if (type_ == Type::Text) text_ = other.text_;
-        else if (type_ == Type::Boolean) boolean_ = other.boolean_;
-        else if (type_ == Type::Error) error_ = other.error_;
+        copyPayload(other);
         other.type_ = Type::Empty;
         other.number_ = 0;
     }
     return *this;
+}
+
+static_assert(sizeof(void*) <= sizeof(double));
+
+void Value::copyPayload(const Value& other) noexcept {
+    // The payload is plain bytes whichever member is in use.
+    std::memcpy(static_cast<void*>(&number_), static_cast<const void*>(&other.number_),
+                sizeof(double));
 }
 
 Value::~Value() { release(); }

@@ -66,6 +66,7 @@ public:
 private:
     struct SharedText;
     void release() noexcept;
+    void copyPayload(const Value& other) noexcept;
 
     Type type_;
     union {
