@@ -1,6 +1,7 @@
 // The desktop host presenting a decorated frame, and the user's input on it
 // reaching the program as messages.
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -106,12 +107,15 @@ TEST_F(DesktopFrame, ShowsMenuToolBarAndStatusBarLaidOut) {
         EXPECT_EQ(statusBar()->fieldText(175), "Cell - C 12");
     });
     steps.then([this] {
+        // The main window's cursor shows over everything, as the program's.
         app.frame()->SetCursor(Cursor::hourglass());
-        EXPECT_EQ(frameWidget()->cursor().shape(), Qt::WaitCursor);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
         app.frame()->SetCursor(Cursor{CursorShape::Resource, 24000});
-        EXPECT_EQ(frameWidget()->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+        EXPECT_EQ(QApplication::overrideCursor()->pixmap().size(), QSize(32, 32));
         app.frame()->SetCursor(Cursor::arrow());
-        EXPECT_EQ(frameWidget()->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     });
     run();
 }
@@ -180,12 +184,17 @@ TEST_F(DesktopFrame, MenuChoicesAndToolBarButtonsBecomeCommandsWithHints) {
     });
     steps.then([this] {
         EXPECT_EQ(app.opened, 2);
-        // A disabled button gives nothing.
+        // A disabled button shows its hint but gives no command.
+        QTest::mouseMove(toolBar()->button(1));
         QTest::mouseClick(toolBar()->button(1), Qt::LeftButton);
     });
     steps.then([this] {
+        EXPECT_EQ(app.frame()->GetStatusBar()->HintText(), "Saves the sheet");
         for (const Message& m : seenOf(MsgType::Command)) EXPECT_NE(m.id, 24333);
+        // Leaving the buttons clears the hint.
+        QTest::mouseMove(toolBar(), QPoint(toolBar()->width() - 5, 15));
     });
+    steps.then([this] { EXPECT_EQ(app.frame()->GetStatusBar()->HintText(), ""); });
     run();
 }
 

@@ -61,12 +61,22 @@ void selectInCore(WindowHandle handle, int qtStart, int qtEnd, bool multiLine) {
 
 // ---- edits
 
+// Edits show the core's text; nothing may change it behind the core's back
+// (Qt's own context menu, drops, middle-button paste, input methods).
+void keepEditToTheCore(QWidget* edit) {
+    edit->setContextMenuPolicy(Qt::NoContextMenu);
+    edit->setAcceptDrops(false);
+    edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
 class LineEditView : public QLineEdit, public View {
 public:
     LineEditView(const TEdit& edit, QWidget* parent) : QLineEdit(parent) {
         if (edit.HasStyle(style::Password)) setEchoMode(QLineEdit::Password);
         setReadOnly(edit.HasStyle(style::ReadOnly));
         setFrame(true);
+        setDragEnabled(false);
+        keepEditToTheCore(this);
     }
     QWidget* widget() override { return this; }
     void sync(const TWindow& window, WindowChange what) override {
@@ -85,7 +95,12 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton) return;
+        QLineEdit::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton) return;
         QLineEdit::mouseReleaseEvent(event);
         int start = hasSelectedText() ? selectionStart() : cursorPosition();
         int end = hasSelectedText() ? selectionEnd() : cursorPosition();
@@ -101,6 +116,8 @@ public:
                                                           : QPlainTextEdit::WidgetWidth);
         setVerticalScrollBarPolicy(edit.HasStyle(style::VScroll) ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
+        keepEditToTheCore(this);
+        keepEditToTheCore(viewport());
     }
     QWidget* widget() override { return this; }
     void sync(const TWindow& window, WindowChange what) override {
@@ -120,7 +137,12 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton) return;
+        QPlainTextEdit::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton) return;
         QPlainTextEdit::mouseReleaseEvent(event);
         QTextCursor cursor = textCursor();
         selectInCore(viewHandle(this), cursor.selectionStart(), cursor.selectionEnd(), true);
@@ -157,6 +179,7 @@ public:
         setEditable(combo.GetType() == TComboBox::Type::DropDown);
         setInsertPolicy(QComboBox::NoInsert);
         setMaxVisibleItems(12);
+        if (lineEdit()) keepEditToTheCore(lineEdit());
         connect(this, qOverload<int>(&QComboBox::activated), this,
                 [this](int index) { postInput(MsgType::SelectItem, viewHandle(this), index); });
     }
@@ -186,7 +209,7 @@ public:
         layout->setSpacing(1);
         edit_ = new QLineEdit(this);
         list_ = new QListWidget(this);
-        edit_->setFocusProxy(nullptr);
+        keepEditToTheCore(edit_);
         setFocusProxy(edit_);
         layout->addWidget(edit_);
         layout->addWidget(list_, 1);

@@ -28,6 +28,7 @@ bool isTopLevel(const TWindow& window) {
 }  // namespace
 
 WindowViews::~WindowViews() {
+    if (overrideCursor_) QApplication::restoreOverrideCursor();
     // Top-level widgets take their children with them.
     for (auto& [handle, entry] : views_)
         if (entry.widget && entry.widget->isWindow()) delete entry.widget.data();
@@ -111,7 +112,7 @@ void WindowViews::changed(const TWindow& window, WindowChange what) {
     case WindowChange::Font:
         if (window.GetFont().valid) widget->setFont(qtFont(window.GetFont()));
         break;
-    case WindowChange::Cursor: widget->setCursor(cursorFor(window.GetCursor())); break;
+    case WindowChange::Cursor: applyCursor(window, *view); break;
     case WindowChange::Paint: widget->update(); break;
     default: break;
     }
@@ -161,6 +162,20 @@ void WindowViews::applyVisible(const TWindow& window, View& view) {
     }
 }
 
+void WindowViews::applyCursor(const TWindow& window, View& view) {
+    // The main window's cursor is the program's cursor everywhere (the help
+    // cursor, the hourglass), over every child whatever its own shape.
+    auto* app = GetApplicationObject();
+    if (app && app->GetMainWindow() == &window) {
+        const bool standard = window.GetCursor() == Cursor::arrow();
+        if (overrideCursor_) QApplication::restoreOverrideCursor();
+        overrideCursor_ = !standard;
+        if (!standard) QApplication::setOverrideCursor(cursorFor(window.GetCursor()));
+        return;
+    }
+    view.widget()->setCursor(cursorFor(window.GetCursor()));
+}
+
 void WindowViews::applyFocus(const TWindow& window, View& view) {
     if (!window.HasFocus()) return;
     QWidget* widget = view.widget();
@@ -172,6 +187,11 @@ void WindowViews::applyFocus(const TWindow& window, View& view) {
 void WindowViews::destroyed(const TWindow& window) {
     auto it = views_.find(window.GetHandle());
     if (it == views_.end()) return;
+    auto* app = GetApplicationObject();
+    if (overrideCursor_ && app && app->GetMainWindow() == &window) {
+        QApplication::restoreOverrideCursor();
+        overrideCursor_ = false;
+    }
     QWidget* widget = it->second.widget.data();
     views_.erase(it);
     delete widget;

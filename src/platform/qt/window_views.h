@@ -28,12 +28,14 @@ private:
     void applyGeometry(const TWindow& window, View& view);
     void applyVisible(const TWindow& window, View& view);
     void applyFocus(const TWindow& window, View& view);
+    void applyCursor(const TWindow& window, View& view);
 
     struct Entry {
         View* view = nullptr;
         QPointer<QWidget> widget;  // null once Qt deleted it with its parent
     };
     std::map<WindowHandle, Entry> views_;
+    bool overrideCursor_ = false;
 };
 
 }  // namespace platform::qt
