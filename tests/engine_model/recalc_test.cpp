@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -85,6 +87,28 @@ TEST(SheetRecalc, IterationConvergesOnCycles) {
     // x = 10 + x/2 converges to 20.
     ASSERT_EQ(sheet.setEntry(1, 1, "=10+A1/2"), Ok);
     EXPECT_NEAR(num(sheet, 1, 1), 20, 0.001);
+}
+
+TEST(SheetRecalc, ReleaseOfHoldComputesEvenInManualMode) {
+    Sheet sheet;
+    sheet.settings().calc.autoRecalc = false;
+    sheet.holdRecalc();
+    sheet.setEntry(1, 2, "=A1+1");
+    sheet.setNumber(1, 1, 41);
+    EXPECT_TRUE(sheet.value(1, 2).isEmpty());
+    sheet.releaseRecalc();
+    EXPECT_EQ(num(sheet, 1, 2), 42);
+}
+
+TEST(SheetRecalc, TodayFollowsThePinnedDateAndIsRedoneOnEveryRecalc) {
+    ::setenv("VELM_TODAY", "1996-01-15", 1);
+    Sheet sheet;
+    ASSERT_EQ(sheet.setEntry(1, 1, "=TODAY()"), Ok);
+    EXPECT_EQ(num(sheet, 1, 1), 35079);
+    ::setenv("VELM_TODAY", "1996-01-16", 1);
+    sheet.recalc();
+    EXPECT_EQ(num(sheet, 1, 1), 35080);
+    ::unsetenv("VELM_TODAY");
 }
 
 TEST(SheetRecalc, WholeSheetCopyIsIndependent) {
