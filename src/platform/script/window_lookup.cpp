@@ -62,7 +62,11 @@ const MenuItemResource* byCommand(const std::vector<MenuItemResource>& items, in
 
 std::string visibleText(const std::string& text, bool menuItem) {
     std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
+    size_t i = 0;
+    // A leading "\b" only places the item at the right end of the bar.
+    if (menuItem)
+        while (i < text.size() && text[i] == '\b') ++i;
+    for (; i < text.size(); ++i) {
         if (menuItem && (text[i] == '\t' || text[i] == '\b')) break;
         if (text[i] == '&') {
             if (i + 1 < text.size() && text[i + 1] == '&') {
@@ -135,9 +139,19 @@ bool findMenuItem(const Menu& menu, const CommandRef& ref, MenuTarget& target, s
 }
 
 std::string describeWindow(const TWindow& window) {
-    std::string text = visibleText(window.GetText());
     std::string out = "control " + std::to_string(window.GetId());
-    if (!text.empty()) out += " " + quote(text);
+    // A label names the control; the text of an edit or list is its content.
+    switch (window.kind()) {
+        case WindowKind::Button:
+        case WindowKind::CheckBox:
+        case WindowKind::RadioButton:
+        case WindowKind::GroupBox:
+        case WindowKind::Static:
+            if (std::string text = visibleText(window.GetText()); !text.empty()) out += " " + quote(text);
+            break;
+        default:
+            break;
+    }
     return out;
 }
 
