@@ -71,9 +71,20 @@ TEST_F(SheetClipboard, EmptyClipboardAndCut) {
     sheet.applyStyle(orderedRange(1, 1, 1, 1), [](Style& s) { s.font.bold = true; });
     ASSERT_EQ(cutToClipboard(sheet, orderedRange(1, 1, 1, 1)), Ok);
     EXPECT_TRUE(sheet.value(1, 1).isEmpty());
-    ASSERT_EQ(pasteFromClipboard(sheet, orderedRange(3, 3, 3, 3)), Ok);
+    ASSERT_EQ(pasteFromClipboard(sheet, orderedRange(3, 3, 4, 4)), Ok);
     EXPECT_EQ(sheet.entry(3, 3), "move me");
     EXPECT_TRUE(sheet.effectiveStyle(3, 3).font.bold);
+    EXPECT_TRUE(sheet.value(4, 4).isEmpty());  // a cut block is not repeated
+}
+
+TEST_F(SheetClipboard, CutFormulasKeepTheirReferences) {
+    Sheet sheet;
+    sheet.setNumber(1, 1, 4);
+    sheet.setEntry(1, 2, "=A1*2");
+    ASSERT_EQ(cutToClipboard(sheet, orderedRange(1, 2, 1, 2)), Ok);
+    ASSERT_EQ(pasteFromClipboard(sheet, orderedRange(6, 5, 6, 5)), Ok);
+    EXPECT_EQ(sheet.entry(6, 5), "=A1*2");
+    EXPECT_EQ(sheet.value(6, 5).asNumber(), 8);
 }
 
 TEST(CellBlock, PrivateFormatRoundTripsAndRefusesGarbage) {
@@ -101,12 +112,16 @@ TEST(CellBlock, PrivateFormatRoundTripsAndRefusesGarbage) {
     EXPECT_EQ(back.items[0].entry, item.entry);
     EXPECT_EQ(back.items[0].style, item.style);
     EXPECT_EQ(back.origin, block.origin);
+    EXPECT_FALSE(back.cut);
 
     std::string bytes = block.serialize();
     for (size_t cut : {size_t(0), size_t(5), bytes.size() / 2, bytes.size() - 1}) {
         EXPECT_FALSE(CellBlock::deserialize(bytes.substr(0, cut), back)) << cut;
     }
-    EXPECT_FALSE(CellBlock::deserialize("VELM-CELLS 1\n0\t0\t1\t1\n", back));
+    EXPECT_FALSE(CellBlock::deserialize("VELM-CELLS 1\n0\t0\t1\t1\t0\n", back));
+    EXPECT_FALSE(CellBlock::deserialize("VELM-CELLS 1\n1\t1\t1\t1\t2\n", back));
+    EXPECT_TRUE(CellBlock::deserialize("VELM-CELLS 1\n1\t1\t1\t1\t1\n", back));
+    EXPECT_TRUE(back.cut);
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ CellBlock CellBlock::fromEntries(const std::vector<std::vector<std::string>>& ro
 std::string CellBlock::serialize() const {
     std::string out(kMagic);
     out += std::to_string(rows) + '\t' + std::to_string(cols) + '\t' +
-           std::to_string(origin.row) + '\t' + std::to_string(origin.col) + '\n';
+           std::to_string(origin.row) + '\t' + std::to_string(origin.col) + '\t' +
+           (cut ? "1" : "0") + '\n';
     char size[32];
     for (const Item& item : items) {
         const Style& s = item.style;
@@ -162,13 +163,14 @@ bool CellBlock::deserialize(std::string_view bytes, CellBlock& block) {
     CellBlock out;
     auto head = split(lines[0], '\t');
     int originRow = 0, originCol = 0;
-    if (head.size() != 4 || !number(head[0], out.rows) || !number(head[1], out.cols) ||
+    if (head.size() != 5 || (head[4] != "0" && head[4] != "1") || !number(head[0], out.rows) || !number(head[1], out.cols) ||
         !number(head[2], originRow) || !number(head[3], originCol) || out.rows < 1 ||
         out.cols < 1 || out.rows > 16384 || out.cols > 256 || originRow < 1 ||
         originRow > 16384 || originCol < 1 || originCol > 256)
         return false;
     out.origin.row = int16_t(originRow);
     out.origin.col = int16_t(originCol);
+    out.cut = head[4] == "1";
     for (size_t i = 1; i < lines.size(); ++i) {
         auto f = split(lines[i], '\t');
         if (f.size() != kFieldCount) return false;

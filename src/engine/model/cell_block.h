@@ -24,6 +24,7 @@ struct CellBlock {
     int rows = 0;
     int cols = 0;
     CellRef origin;  // top-left cell of the source; relative references move from here
+    bool cut = false;  // cut cells: pasted once, formulas unchanged
     std::vector<Item> items;  // rows top to bottom, each row left to right
 
     // The displayed texts by row, for other programs.

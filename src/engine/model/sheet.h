@@ -165,7 +165,8 @@ public:
     CellBlock copyBlock(const RangeRef& range) const;
     // Pastes `block` at `target`: a one-cell block fills the whole target; a
     // target that is a whole multiple of the block's size is tiled; otherwise
-    // the block goes once at the target's top-left. Relative references move.
+    // the block goes once at the target's top-left (always for a cut block).
+    // Relative references move, except in a cut block.
     ResultCode pasteBlock(const CellBlock& block, const RangeRef& target);
     // Sorts the rows (byRows) or columns of `range` by up to three keys;
     // numbers before texts before booleans before errors before blanks

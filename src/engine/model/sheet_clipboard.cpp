@@ -7,18 +7,26 @@
 
 namespace engine {
 
-ResultCode copyToClipboard(const Sheet& sheet, const RangeRef& range) {
-    CellBlock block = sheet.copyBlock(range);
+namespace {
+
+void putOnClipboard(const CellBlock& block) {
     platform::ClipboardContent content;
     content.text = platform::cellsToClipboardText(block.displayRows());
     content.formats[kCellClipboardFormat] = block.serialize();
     platform::clipboard::set(std::move(content));
+}
+
+}  // namespace
+
+ResultCode copyToClipboard(const Sheet& sheet, const RangeRef& range) {
+    putOnClipboard(sheet.copyBlock(range));
     return Ok;
 }
 
 ResultCode cutToClipboard(Sheet& sheet, const RangeRef& range) {
-    ResultCode code = copyToClipboard(sheet, range);
-    if (code != Ok) return code;
+    CellBlock block = sheet.copyBlock(range);
+    block.cut = true;
+    putOnClipboard(block);
     sheet.clear(range, ClearType::Contents);
     return Ok;
 }
@@ -36,7 +44,7 @@ ResultCode clipboardBlock(const RangeRef& target, CellBlock& block) {
 }
 
 RangeRef pasteArea(const CellBlock& block, const RangeRef& target) {
-    if (block.rows > 0 && block.cols > 0 && target.rows() % block.rows == 0 &&
+    if (!block.cut && block.rows > 0 && block.cols > 0 && target.rows() % block.rows == 0 &&
         target.cols() % block.cols == 0)
         return target;
     RangeRef area = target;

@@ -14,7 +14,8 @@ class Sheet;
 inline constexpr const char* kCellClipboardFormat = "application/x-velm-cells";
 
 ResultCode copyToClipboard(const Sheet& sheet, const RangeRef& range);
-// Copies, then clears the range's contents (styles stay).
+// Copies, then clears the range's contents (styles stay). The cut cells
+// paste once, at the target's top-left, with their formulas unchanged.
 ResultCode cutToClipboard(Sheet& sheet, const RangeRef& range);
 
 // What a paste at `target` would put in: the engine's own cells when the

@@ -30,7 +30,7 @@ ResultCode Sheet::pasteBlock(const CellBlock& block, const RangeRef& target) {
     if (!inSheet(target.first.row, target.first.col) || !inSheet(target.last.row, target.last.col))
         return BadArgument;
     int tileRows = 1, tileCols = 1;
-    if (target.rows() % block.rows == 0 && target.cols() % block.cols == 0) {
+    if (!block.cut && target.rows() % block.rows == 0 && target.cols() % block.cols == 0) {
         tileRows = target.rows() / block.rows;
         tileCols = target.cols() / block.cols;
     }
@@ -62,8 +62,10 @@ ResultCode Sheet::pasteBlock(const CellBlock& block, const RangeRef& target) {
                 const CellBlock::Item& item = block.items[i];
                 int row = top + item.row, col = left + item.col;
                 if (formulas[i]) {
-                    Formula moved = formulas[i]->translated(row - (block.origin.row + item.row),
-                                                            col - (block.origin.col + item.col));
+                    Formula moved = block.cut ? *formulas[i]
+                                              : formulas[i]->translated(
+                                                    row - (block.origin.row + item.row),
+                                                    col - (block.origin.col + item.col));
                     storeFormula(cellAt(row, col), row, col, std::move(moved));
                     afterChange(row, col);
                 } else if (!item.entry.empty()) {
