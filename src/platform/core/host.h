@@ -48,6 +48,8 @@ public:
     // Positions and sizes are pixels; a frame's size is its client area
     // (menu bar and borders are the host's own).
     virtual void windowCreated(const TWindow& window) {}
+    // Only the window's identity (handle, kind, id) may be read here: the
+    // object may be part way through its destruction.
     virtual void windowDestroyed(const TWindow& window) {}
     virtual void windowChanged(const TWindow& window, WindowChange what) {}
 

@@ -70,6 +70,14 @@ const LibraryControlClass* FindLibraryControl(const std::string& name);
 // GotFocus, KeyDown, KeyPress, KeyUp, LostFocus, MouseDown, MouseMove, MouseUp.
 void RegisterMarqueeControl();
 
+// The control-library support the program creates before any dialog that
+// holds library controls: registers the marquee class (other libraries, such
+// as the sheet view's, register their own classes).
+class TBIVbxLibrary {
+public:
+    TBIVbxLibrary() { RegisterMarqueeControl(); }
+};
+
 // Splits "FILE;Class;Text" into its parts (missing ones are "").
 struct LibraryClassName {
     std::string file;
