@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include "platform/qt/dialog_units.h"
 
@@ -14,16 +15,35 @@ StatusBarView::StatusBarView(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(3);
     message_ = new QLabel(this);
     message_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    message_->setMinimumWidth(40);
+    message_->setMinimumWidth(60);  // room for a hint however narrow the window
     message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(message_, 1);
 }
 
+namespace {
+
+// A recessed part of the bar that asks for its width and gives way, rather
+// than overlap its neighbours, when the window is too narrow for all parts.
+class PartLabel : public QLabel {
+public:
+    PartLabel(int widthPixels, QWidget* parent) : QLabel(parent), width_(widthPixels) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setMinimumWidth(std::min(widthPixels, 16));
+        setMaximumWidth(widthPixels);
+    }
+    QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {minimumWidth(), QLabel::minimumSizeHint().height()}; }
+
+private:
+    int width_;
+};
+
+}  // namespace
+
 QLabel* StatusBarView::makeRecessedLabel(int widthPixels) {
-    auto* label = new QLabel(this);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setFixedWidth(widthPixels);
+    auto* label = new PartLabel(widthPixels, this);
     static_cast<QHBoxLayout*>(layout())->addWidget(label);
     return label;
 }
