@@ -29,7 +29,7 @@ std::string numberToText(double n) {
     std::string s = n < 0 ? "-" : "";
     const std::string& digits = d.digits;
     int e = d.exponent;  // value = 0.digits x 10^e
-    if (e > 15 || e < -4) {
+    if (e > 15 || e < -3) {
         s += digits[0];
         if (digits.size() > 1) s += "." + digits.substr(1);
         int exp10 = e - 1;
