@@ -30,6 +30,7 @@ void addResources() {
         {"&Open...", mini::CmOpen},
         {"&Count", mini::CmCount},
         {"&Grid", mini::CmGrid, true},
+        {"E&xit", CM_EXIT},
     };
     menu.items.push_back(file);
     r.addMenu(1, menu);

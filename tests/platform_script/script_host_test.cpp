@@ -271,6 +271,7 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
         {"menu Edit|Copy\n", 5, "error: line 1: the menu has no item \"Edit|Copy\""},
         {"menu File|Find\n", 5, "error: after the script: the script ended while the dialog \"Find\" was open"},
         {"click-cell B3\n", 5, "error: line 1: the active window has no sheet control"},
+        {"menu Exit\nidle\n", 5, "error: line 2: the program ended before this line ran"},
         {"kye F1\n", 2, "error: "},
     };
     for (const Case& c : cases) {

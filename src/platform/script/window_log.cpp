@@ -70,6 +70,7 @@ void WindowLog::created(const TWindow& window) {
 void WindowLog::destroyed(const TWindow& window) {
     auto it = seen_.find(window.GetHandle());
     if (it == seen_.end()) return;
+    if (window.kind() == WindowKind::Frame && it->second.shown) line("window closed: " + quote(window.GetText()));
     if (isTopLevelDialog(window) && it->second.shown) {
         std::string text = "dialog closed: " + dialogName(window);
         if (auto* dialog = dynamic_cast<const TDialog*>(&window); dialog && dialog->IsModal())
