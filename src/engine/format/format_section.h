@@ -78,7 +78,4 @@ std::optional<std::string> renderDateTimeSection(const FormatSection& s, double 
 // Literals and "@" filled with `text`.
 std::string renderTextSection(const FormatSection& s, const std::string& text);
 
-// True when |value| shows as zero under a number-like section.
-bool roundsToZero(const FormatSection& s, double absValue);
-
 }  // namespace engine

@@ -88,11 +88,8 @@ FormattedText NumberFormat::formatNumber(double value) const {
     // A format for text alone shows numbers as General does.
     if (numberSectionCount(s) == 0) return {formatGeneral(value), std::nullopt, false};
     Choice c = chooseSection(s, value);
-    // A negative number that shows as zero is shown as zero, never "-0".
-    if (c.section && value < 0 && roundsToZero(*c.section, -value)) {
-        value = 0;
-        c = chooseSection(s, 0.0);
-    }
+    // A negative number that rounds to zero keeps the negative section and
+    // its sign ("-0", "($0)"), as spreadsheet programs show it.
     if (!c.section) return unshowable();
     const FormatSection& sec = *c.section;
     const double a = std::fabs(value);

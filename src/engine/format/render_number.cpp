@@ -165,21 +165,4 @@ std::string renderTextSection(const FormatSection& s, const std::string& text) {
     return out;
 }
 
-bool roundsToZero(const FormatSection& s, double absValue) {
-    switch (s.kind) {
-        case SectionKind::Number: {
-            DecimalNumber d = DecimalNumber::fromDouble(absValue);
-            d.shift(s.scalePower);
-            d.roundToDecimals(s.decimals);
-            return d.isZero();
-        }
-        case SectionKind::Fraction: {
-            const FractionParts p = fractionParts(s, absValue);
-            return p.whole.empty() && p.numerator == 0;
-        }
-        default:
-            return absValue == 0;
-    }
-}
-
 }  // namespace engine
