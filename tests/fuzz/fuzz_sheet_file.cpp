@@ -1,0 +1,52 @@
+// Feeds arbitrary bytes to the sheet-file readers. Whatever a reader accepts
+// must write out and read back to the same file.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/file/crc32.h"
+#include "engine/file/csv_sheet.h"
+#include "engine/file/native_format.h"
+#include "engine/file/native_fields.h"
+#include "engine/model/sheet.h"
+
+namespace {
+
+void checkStable(const engine::Sheet& sheet) {
+    std::string first = engine::writeNative(sheet);
+    engine::Sheet again;
+    if (engine::readNative(first, again) != engine::Ok) std::abort();
+    if (engine::writeNative(again) != first) std::abort();
+}
+
+void readNative(std::string_view bytes) {
+    engine::Sheet sheet;
+    if (engine::readNative(bytes, sheet) == engine::Ok) checkStable(sheet);
+}
+
+// Most changed bytes only break the checksum; the same records with a
+// fitting end record reach the record parser.
+std::string resealed(std::string_view bytes) {
+    std::string body(bytes);
+    size_t end = body.rfind("\nend\t");
+    if (end != std::string::npos) body.resize(end + 1);
+    if (body.empty() || body.back() != '\n') body += '\n';
+    size_t lines = 0;
+    for (char c : body) lines += c == '\n';
+    return body + "end\t" + std::to_string(lines - 1) + "\t" +
+           engine::native::hex32Text(engine::crc32(body)) + "\n";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    readNative(bytes);
+    if (engine::looksNative(bytes)) readNative(resealed(bytes));
+    engine::Sheet sheet;
+    if (engine::readCsvSheet(bytes, sheet) == engine::Ok) checkStable(sheet);
+    return 0;
+}
