@@ -79,6 +79,19 @@ TEST(SheetRecalc, CircularReferencesAreFlaggedAndShowZero) {
     EXPECT_EQ(sheet.setEntry(2, 1, "=A2"), CircularReference);
 }
 
+TEST(SheetRecalc, CycleLongerThanTheEvaluationStackEnds) {
+    Sheet sheet;
+    const int n = 1500;
+    sheet.holdRecalc();
+    for (int r = 1; r < n; ++r) sheet.setEntry(r, 1, "=A" + std::to_string(r + 1) + "+1");
+    sheet.setEntry(n, 1, "=A1");
+    sheet.releaseRecalc();
+    EXPECT_TRUE(sheet.hasCircularReference());
+    sheet.setNumber(n, 1, 0);  // breaks the cycle
+    EXPECT_FALSE(sheet.hasCircularReference());
+    EXPECT_EQ(num(sheet, 1, 1), n - 1);
+}
+
 TEST(SheetRecalc, IterationConvergesOnCycles) {
     Sheet sheet;
     sheet.settings().calc.iterate = true;

@@ -106,12 +106,25 @@ public:
             }
             deferred_ = false;
             compute(*c, rowOf(k), colOf(k));
-            if (deferred_) {
-                work.push_back(deferredKey_);
-                deferred_ = false;
-            } else {
+            if (!deferred_) {
                 work.pop_back();
+                continue;
             }
+            deferred_ = false;
+            if (std::find(work.begin(), work.end(), deferredKey_) == work.end()) {
+                work.push_back(deferredKey_);
+                continue;
+            }
+            // A cycle longer than the stack: every cell waiting here is on it.
+            for (Key w : work) {
+                Cell* cell = sheet_.findCell(rowOf(w), colOf(w));
+                if (!(cell->flags_ & Cell::kDirty)) continue;
+                if (!(cell->flags_ & Cell::kCircular)) ++sheet_.circularCount_;
+                cell->flags_ = uint8_t((cell->flags_ | Cell::kCircular) & ~Cell::kDirty);
+                if (!sheet_.settings_.calc.iterate) cell->value_ = Value::number(0);
+                cyclic_.push_back(w);
+            }
+            work.clear();
         }
     }
 
