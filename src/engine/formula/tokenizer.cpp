@@ -157,7 +157,9 @@ bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& mess
             lx.op = op;
             ++i;
         } else {
-            message = std::string("Unexpected character '") + c + "'";
+            bool ascii = static_cast<unsigned char>(c) < 0x80;
+            message = ascii ? std::string("Unexpected character '") + c + "'"
+                            : std::string("Unexpected character");
             position = static_cast<int>(i);
             return false;
         }
