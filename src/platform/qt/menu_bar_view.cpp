@@ -52,23 +52,42 @@ void MenuBarView::sync(const Menu& menu) {
         shape_ = shape;
         return;
     }
-    update(menu.Items(), actions(), true);
+    QList<QAction*> all = actions();
+    if (right_) all += right_->actions();
+    update(menu.Items(), all, true);
 }
 
 void MenuBarView::rebuild(const Menu& menu) {
     clear();
+    if (right_) {
+        setCornerWidget(nullptr, Qt::TopRightCorner);
+        delete right_;
+        right_ = nullptr;
+    }
     openPopups_ = 0;
+    QMenuBar* bar = this;
     for (const MenuItemResource& item : menu.Items()) {
+        // "\b" puts this item and the ones after it at the right end.
+        if (!right_ && menuBarItemRightAligned(QString::fromStdString(item.text))) {
+            right_ = new QMenuBar(this);
+            right_->setNativeMenuBar(false);
+            connect(right_, &QMenuBar::hovered, this, [this](QAction* action) {
+                if (onHighlight && openPopups_ > 0)
+                    onHighlight(action->property(kCommandProperty).toInt(), action->menu() != nullptr);
+            });
+            setCornerWidget(right_, Qt::TopRightCorner);
+            bar = right_;
+        }
         if (item.isPopup()) {
             auto* popup = new QMenu(this);
             fillPopup(popup, item.popup);
-            QAction* action = addMenu(popup);
+            QAction* action = bar->addMenu(popup);
             action->setProperty(kCommandProperty, FirstCommandOf(item));
             applyItem(action, item, true);
             connect(popup, &QMenu::aboutToShow, this, [this] { popupShown(); });
             connect(popup, &QMenu::aboutToHide, this, [this] { popupHidden(); });
         } else if (!item.separator) {
-            QAction* action = addAction(QString());
+            QAction* action = bar->addAction(QString());
             action->setProperty(kCommandProperty, item.command);
             applyItem(action, item, true);
             int command = item.command;
@@ -124,8 +143,11 @@ void MenuBarView::update(const std::vector<MenuItemResource>& items, QList<QActi
 bool MenuBarView::popupOpen() const { return openPopups_ > 0; }
 
 void MenuBarView::closePopups() {
-    if (QMenu* menu = activeAction() ? activeAction()->menu() : nullptr) menu->hide();
-    setActiveAction(nullptr);
+    for (QMenuBar* bar : {static_cast<QMenuBar*>(this), right_}) {
+        if (!bar) continue;
+        if (QMenu* menu = bar->activeAction() ? bar->activeAction()->menu() : nullptr) menu->hide();
+        bar->setActiveAction(nullptr);
+    }
 }
 
 void MenuBarView::popupShown() {

@@ -38,6 +38,7 @@ private:
     void popupHidden();
 
     QString shape_;
+    QMenuBar* right_ = nullptr;  // the right-aligned items, if any
     int openPopups_ = 0;
 };
 

@@ -71,7 +71,9 @@ QString StatusBarView::fieldText(int id) const {
 void StatusBarView::addIndicators(const QStringList& names) {
     QFontMetrics metrics(font());
     for (const QString& name : names) {
-        QLabel* label = makeRecessedLabel(metrics.horizontalAdvance(name) + 12);
+        const int width = metrics.horizontalAdvance(name) + 12;
+        QLabel* label = makeRecessedLabel(width);
+        label->setMinimumWidth(width);  // indicators keep their room; fields give way
         label->setAlignment(Qt::AlignCenter);
         label->setProperty("indicatorName", name);
         indicators_[name] = label;
