@@ -24,7 +24,7 @@ std::vector<SheetViewModel*>& views() {
 const std::vector<SheetViewModel*>& liveViews() { return views(); }
 
 void repaintShowing(const Sheet* sheet) {
-    if (!sheet) return;
+    if (!sheet || !sheet->settings().repaint) return;
     for (SheetViewModel* view : views())
         if (view->sheet() == sheet) view->control().Invalidate();
     repaintEditLines(sheet);
@@ -166,9 +166,7 @@ bool SheetViewModel::handleMessage(const platform::Message& msg) {
 void SheetViewModel::fire(ViewEvent event, std::vector<long> args) { control_.FireEvent(event, std::move(args)); }
 
 void SheetViewModel::repaint() {
-    const Sheet* s = sheet();
-    if (s && !s->settings().repaint) return;
-    if (s) repaintShowing(s);
+    if (const Sheet* s = sheet()) repaintShowing(s);
     else control_.Invalidate();
 }
 

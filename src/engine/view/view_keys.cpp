@@ -31,8 +31,9 @@ void SheetViewModel::navigationKey(int key, ShiftState shift) {
     const bool ctrl = has(shift, platform::CtrlDown);
     const CellRef active = s->selection().active();
     // The corner that moves: the far end of a Shift selection, else the active cell.
-    int row = state_->extendRow ? state_->extendRow : active.row;
-    int col = state_->extendRow ? state_->extendCol : active.col;
+    const bool fromCorner = shifted && state_->extendRow != 0;
+    int row = fromCorner ? state_->extendRow : active.row;
+    int col = fromCorner ? state_->extendCol : active.col;
     const int lastRow = std::max(s->lastRow(), 1);
     const int lastCol = std::max(s->lastCol(), 1);
     switch (key) {

@@ -75,6 +75,7 @@ struct GridCell {
     GridColor background = kGridNoColor;   // none: the grid's background
     bool shaded = false;                   // a light pattern over the background
     GridBorders borders;
+    bool operator==(const GridCell&) const = default;
 };
 
 struct GridCellRef {
