@@ -85,6 +85,12 @@ TEST_F(SheetApi, AppearanceReachesTheModel) {
     EXPECT_EQ(SSSETBORDER(h, 9, 0, 0, 0, 0, 0), BadArgument);
     EXPECT_EQ(SSFORMATCUSTOM(h, "0.00;;;;"), BadEntry);
     EXPECT_EQ(SSFORMATCUSTOM(h, "#,##0.0"), Ok);
+
+    SSSETENTRYRC(h, 2, 2, "Telephone and utilities");
+    ASSERT_EQ(SSSETCOLWIDTH(h, 2, 3, 0, 1), Ok);
+    EXPECT_EQ(s.colWidth(2), 24 * 256);
+    EXPECT_EQ(s.colWidth(3), kDefaultColWidth);
+    EXPECT_EQ(SSSETCOLWIDTH(h, 3, 2, 100, 0), BadArgument);
 }
 
 TEST_F(SheetApi, WriteAndReadBack) {

@@ -126,11 +126,12 @@ int16_t SSSETCOLWIDTH(SSHandle hss, int16_t firstCol, int16_t lastCol, int16_t w
     if (!sheet) return BadHandle;
     if (firstCol < 1 || lastCol < firstCol || lastCol > kMaxCols) return BadArgument;
     if (!autoFit && width < 0) return BadArgument;
+    const int lastRow = autoFit ? sheet->lastRow() : 0;
     for (int col = firstCol; col <= lastCol; ++col) {
         int w = width;
         if (autoFit) {
             size_t widest = 0;
-            for (int row = 1; row <= sheet->lastRow(); ++row) {
+            for (int row = 1; row <= lastRow; ++row) {
                 widest = std::max(widest, sheet->displayText(row, col).size());
             }
             w = widest ? int(widest + 1) * 256 : kDefaultColWidth;
