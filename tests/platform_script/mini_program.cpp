@@ -9,6 +9,7 @@
 #include "platform/core/edit.h"
 #include "platform/core/frame.h"
 #include "platform/core/key_state.h"
+#include "platform/core/library_control.h"
 #include "platform/core/list_box.h"
 #include "platform/core/prompts.h"
 #include "platform/core/resources.h"
@@ -50,6 +51,8 @@ void addResources() {
         {ControlKind::Button, IDCANCEL, "Cancel", {120, 25, 40, 14}, style::Visible | style::Child | style::TabStop},
         {ControlKind::Button, mini::IdOff, "Off", {120, 45, 40, 14},
          style::Visible | style::Child | style::TabStop | style::Disabled},
+        {ControlKind::Library, mini::IdMarquee, "", {120, 65, 10, 10}, style::Visible | style::Child, "MHMQ200.VBX;MhMarque;"},
+        {ControlKind::Library, mini::IdSheet, "", {5, 80, 100, 30}, style::Visible | style::Child, "MINI.VBX;MiniSheet;"},
     };
     r.addDialog(mini::FindDialog, find);
 }
@@ -63,6 +66,13 @@ public:
         auto* box = new TCheckBox(this, mini::IdCase);
         box->BindTransfer(&matchCase);
         list_ = new TListBox(this, mini::IdList);
+        onVbxEvent(mini::IdMarquee, 0, [this](const VbxEvent&) { SetCaption("Find - marquee"); });
+        // The sheet's click: row and column, and whether Ctrl is down.
+        onVbxEvent(mini::IdSheet, 0, [this](const VbxEvent& e) {
+            const bool ctrl = GetKeyState(vk::Control) & 0x8000;
+            SetCaption("Find - cell " + std::to_string(e.arg(0)) + "," + std::to_string(e.arg(1)) +
+                       (ctrl ? " ctrl" : ""));
+        });
     }
 
 protected:
@@ -161,6 +171,8 @@ namespace mini {
 
 int runMiniProgram(int, char**) {
     addResources();
+    RegisterMarqueeControl();
+    RegisterLibraryControl({"MiniSheet", {}, {"Click"}, {}});
     MiniApp app;
     return app.Run();
 }

@@ -2,7 +2,7 @@
 
 // A small program on the platform core for the script host's tests: a frame
 // with a menu, tool bar and status bar, a Find dialog, a message box, an
-// input box, a file dialog and a loop that polls Escape.
+// input box, a file dialog, library controls and a loop that polls Escape.
 namespace mini {
 
 enum : int {
@@ -18,6 +18,8 @@ enum : int {
     IdCase = 202,
     IdList = 203,
     IdOff = 204,
+    IdMarquee = 205,  // an MhMarque
+    IdSheet = 206,    // a "MiniSheet" library control; see script_host_test.cpp
 };
 
 int runMiniProgram(int argc, char** argv);

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "mini_program.h"
+#include "platform/core/application.h"
+#include "platform/core/library_control.h"
+#include "platform/script/cell_scripting.h"
 #include "platform/script/script_host.h"
 
 namespace fs = std::filesystem;
@@ -252,6 +255,56 @@ TEST_F(ScriptHost, MouseMovesAndTheClipboard) {
               "cursor: arrow\n"
               "clipboard: a\tb\n"
               "clipboard: c\n");
+}
+
+// Cells "A1".."C9" of the mini sheet: a click posts (row, column).
+class MiniSheetScripting : public platform::script::CellScripting {
+public:
+    bool clickCell(platform::TVbxControl& sheet, const std::string& cell, bool, std::string& error) override {
+        if (cell.size() != 2 || cell[0] < 'A' || cell[0] > 'C' || cell[1] < '1' || cell[1] > '9') {
+            error = "no cell " + cell;
+            return false;
+        }
+        platform::Message click;
+        click.type = platform::MsgType::Click;
+        click.target = sheet.GetHandle();
+        click.args = {cell[1] - '0', cell[0] - 'A' + 1};
+        platform::PostMessage(click);
+        return true;
+    }
+    bool dumpCells(platform::TVbxControl&, const std::string& range, std::vector<platform::script::CellDump>& cells,
+                   std::string&) override {
+        cells = {{"A1", "=1+1", "2"}, {"B1", "'text", "text"}};
+        cells.resize(range == "A1" ? 1 : 2);
+        return true;
+    }
+};
+
+TEST_F(ScriptHost, LibraryControlsAndSheetCells) {
+    MiniSheetScripting scripting;
+    platform::script::registerCellScripting("MiniSheet", &scripting);
+    Outcome r = run(
+        "menu Find\n"
+        "click 205\n"
+        "expect transcript \"marquee\"\n"
+        "click-cell B3\n"
+        "expect transcript \"cell 3,2\"\n"
+        "click-cell C1 ctrl in 206\n"
+        "expect transcript \"cell 1,3 ctrl\"\n"
+        "dump cells A1:B1\n"
+        "expect cells A1 \"cell A1 = \\\"=1+1\\\" -> \\\"2\\\"\\n\"\n"
+        "click-cell Z9\n");
+    platform::script::registerCellScripting("MiniSheet", nullptr);
+    EXPECT_EQ(r.status, 5) << r.transcript;
+    EXPECT_EQ(effects(r.transcript),
+              "caption: \"Mini\"\n"
+              "dialog opened: \"Find\" (id 200)\n"
+              "dialog caption: \"Find - marquee\"\n"
+              "dialog caption: \"Find - cell 3,2\"\n"
+              "dialog caption: \"Find - cell 1,3 ctrl\"\n"
+              "cell A1 = \"=1+1\" -> \"2\"\n"
+              "cell B1 = \"'text\" -> \"text\"\n"
+              "error: line 10: no cell Z9\n");
 }
 
 TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
