@@ -11,6 +11,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/list_box.h"
 #include "platform/core/prompts.h"
+#include "platform/core/static_text.h"
 #include "platform/demo/demo_resources.h"
 
 namespace platform::demo {
@@ -53,8 +54,12 @@ private:
 
 class DemoFrame : public TDecoratedFrame {
 public:
-    DemoFrame(const std::string& title) : TDecoratedFrame(nullptr, title, new TDialog(nullptr, ClientDialogId), true) {
-        new TEdit(GetClientWindow(), ClientEdit, 255);
+    // The client is a plain window (not a dialog), so keys typed in its
+    // edit line reach the frame's accelerators.
+    DemoFrame(const std::string& title) : TDecoratedFrame(nullptr, title, new TWindow(nullptr), true) {
+        GetClientWindow()->MoveWindow(0, 0, 450, 160, false);
+        new TStatic(GetClientWindow(), -1, "Type here:", Rect{6, 12, 70, 16});
+        new TEdit(GetClientWindow(), ClientEdit, "", Rect{80, 8, 360, 22}, 255);
         onCommand(CmOpenDialog, [this] { openDialog(); });
         onCommand(CmSave, [this] {
             saved_ = true;
@@ -74,6 +79,12 @@ public:
     }
 
     TStatusBar* status = nullptr;
+
+protected:
+    void SetupWindow() override {
+        TDecoratedFrame::SetupWindow();
+        if (TWindow* edit = GetClientWindow()->ChildWithId(ClientEdit)) edit->SetFocus();
+    }
 
 private:
     void state(const std::string& text) {

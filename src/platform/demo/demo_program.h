@@ -17,10 +17,9 @@ inline constexpr int CmAbout = 2009;       // Help | About...: an OK message box
 // Resources.
 inline constexpr int MenuId = 100;
 inline constexpr int AcceleratorsId = 100;
-inline constexpr int ClientDialogId = 105;  // the frame's client: a label and an edit line
 inline constexpr int DemoDialogId = 300;
 
-// Controls of the client (105).
+// The edit line in the frame's client window.
 inline constexpr int ClientEdit = 106;
 // Controls of the demo dialog (300), caption "Demo Dialog".
 inline constexpr int NameEdit = 301;       // edit, 31-byte field

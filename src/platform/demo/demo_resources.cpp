@@ -97,15 +97,6 @@ void defineDemoResources() {
     r.addBitmap(CmAbout, kHelpGlyph);
     r.addCursor(24000, helpCursor());
 
-    DialogResource client;
-    client.place = {0, 0, 300, 100};
-    client.style = style::Child | style::Visible;
-    client.controls = {
-        C::of(ControlKind::Static, -1, "Type here:", {4, 6, 40, 10}),
-        C::of(ControlKind::Edit, ClientEdit, "", {46, 4, 188, 12}, kTab | style::Border),
-    };
-    r.addDialog(ClientDialogId, client);
-
     DialogResource dlg;
     dlg.caption = "Demo Dialog";
     dlg.place = {20, 20, 220, 150};
