@@ -95,7 +95,9 @@ bool NativeReader::cell(const std::vector<std::string>& f, bool number) {
         Value now = sheet_.value(ref->row, ref->col);
         if (!now.isNumber() || now.asNumber() != *value) sheet_.setNumber(ref->row, ref->col, *value);
     }
-    sheet_.setCellStyle(ref->row, ref->col, *id);
+    const Cell* stored = sheet_.cell(ref->row, ref->col);
+    if (stored ? stored->style() != *id : *id != kInheritStyle)
+        sheet_.setCellStyle(ref->row, ref->col, *id);
     return true;
 }
 

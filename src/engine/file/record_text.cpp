@@ -15,25 +15,37 @@ void appendEscaped(std::string& out, std::string_view field) {
 }
 
 bool split(std::string_view line, std::vector<std::string>& fields) {
-    fields.clear();
-    fields.emplace_back();
-    for (size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (c == '\t') {
-            fields.emplace_back();
-        } else if (c == '\\') {
-            if (++i == line.size()) return false;
-            switch (line[i]) {
-                case '\\': fields.back() += '\\'; break;
-                case 't': fields.back() += '\t'; break;
-                case 'n': fields.back() += '\n'; break;
-                case 'r': fields.back() += '\r'; break;
-                default: return false;
-            }
+    size_t count = 0;
+    size_t pos = 0;
+    while (true) {
+        size_t tab = line.find('\t', pos);
+        std::string_view part = line.substr(pos, tab == std::string_view::npos ? tab : tab - pos);
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
+        if (part.find('\\') == std::string_view::npos) {
+            field.assign(part);
         } else {
-            fields.back() += c;
+            field.clear();
+            for (size_t i = 0; i < part.size(); ++i) {
+                char c = part[i];
+                if (c != '\\') {
+                    field += c;
+                    continue;
+                }
+                if (++i == part.size()) return false;
+                switch (part[i]) {
+                    case '\\': field += '\\'; break;
+                    case 't': field += '\t'; break;
+                    case 'n': field += '\n'; break;
+                    case 'r': field += '\r'; break;
+                    default: return false;
+                }
+            }
         }
+        if (tab == std::string_view::npos) break;
+        pos = tab + 1;
     }
+    fields.resize(count);
     return true;
 }
 
