@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"end: last used column", 7, 1, vk::End, NoShift, 7, 5},
                       MoveCase{"ctrl+home", 40, 9, vk::Home, CtrlDown, 1, 1},
                       MoveCase{"ctrl+end", 2, 2, vk::End, CtrlDown, 30, 5},
+                      MoveCase{"ctrl+down to the data's end", 2, 1, vk::Down, CtrlDown, 30, 1},
+                      MoveCase{"ctrl+down past the data", 30, 1, vk::Down, CtrlDown, 16384, 1},
+                      MoveCase{"ctrl+right past the data", 3, 5, vk::Right, CtrlDown, 3, 256},
                       MoveCase{"enter moves down", 3, 3, vk::Return, NoShift, 4, 3},
                       MoveCase{"shift+enter moves up", 3, 3, vk::Return, ShiftDown, 2, 3},
                       MoveCase{"tab moves right", 3, 3, vk::Tab, NoShift, 3, 4},
@@ -174,6 +177,43 @@ TEST_F(ViewTest, TheActiveCellMovedByTheProgramIsScrolledIntoView) {
     EXPECT_GT(tl.row + 22, 500);
     EXPECT_LE(tl.col, 20);
     EXPECT_GT(tl.col + 9, 20);
+}
+
+}  // namespace
+}  // namespace view_test
+
+namespace view_test {
+namespace {
+
+TEST_F(ViewTest, F2AndEnterOnAHiddenFormulaKeepsIt) {
+    // Unlocked but hidden: the edit shows nothing, and ending it unchanged
+    // must not write that nothing over the formula.
+    SSHandle h = handle();
+    SSSETENTRYRC(h, 1, 1, "=2+2");
+    SSSETSELECTION(h, 1, 1, 1, 1);
+    SSSETPROTECTION(h, 0, 1);
+    SSSETENABLEPROTECTION(h, 1);
+    key(vk::F2);
+    ASSERT_TRUE(model().editing());
+    EXPECT_EQ(grid().editor().text, "");
+    key(vk::Return);
+    EXPECT_EQ(sheet().entry(1, 1), "=2+2");
+    // Typing over it replaces it, as the user asked.
+    setActive(1, 1);
+    type("5");
+    key(vk::Return);
+    EXPECT_EQ(sheet().entry(1, 1), "5");
+}
+
+TEST_F(ViewTest, KeysPostedThroughTheMessageLoopEditTheView) {
+    TApplication app;
+    view->SetFocus();
+    PostTypedText(view->GetHandle(), "=2*3");
+    PostKeyDown(view->GetHandle(), vk::Return, NoShift, 13);
+    PostKeyUp(view->GetHandle(), vk::Return, NoShift);
+    app.PumpWaitingMessages();
+    EXPECT_DOUBLE_EQ(sheet().value(1, 1).asNumber(), 6);
+    EXPECT_EQ(active(), (CellRef{2, 1}));
 }
 
 }  // namespace

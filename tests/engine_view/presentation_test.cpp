@@ -65,6 +65,7 @@ TEST_F(PresentationTest, DisplayedTextAndResolvedAlignment) {
         EXPECT_EQ(cell.text, c.text) << "row " << c.row;
         EXPECT_EQ(cell.hAlign, c.align) << "row " << c.row;
         EXPECT_FALSE(cell.overflow) << "row " << c.row;
+        EXPECT_EQ(cell.numeric, c.align == GridHAlign::Right) << "row " << c.row;
     }
     EXPECT_EQ(grid().cell(7, 1).font.color, rgb(255, 0, 0));  // the format's [Red]
     GridCell b1 = grid().cell(1, 2);

@@ -11,6 +11,7 @@
 #include "engine/view/sheet_controls.h"
 #include "engine/view/sheet_view_model.h"
 #include "engine/view/view_calls.h"
+#include "platform/core/application.h"
 #include "platform/core/host.h"
 
 // A dialog holding a sheet view (control 101) and its edit line (102),

@@ -147,6 +147,8 @@ bool SheetViewModel::allowSelections() const {
 
 bool SheetViewModel::handleMessage(const platform::Message& msg) {
     using platform::MsgType;
+    // A disabled view takes no input (and raises no events for it).
+    if (!control_.IsWindowEnabled() && msg.type != MsgType::User) return true;
     switch (msg.type) {
         case MsgType::KeyDown: onKeyDown(msg); return true;
         case MsgType::KeyUp: fire(EvKeyUp, {msg.key, long(msg.shift)}); return true;
@@ -206,9 +208,17 @@ bool SheetViewModel::startEdit(std::string text, EditMode mode) {
     state_->mode = mode;
     state_->editRow = a.row;
     state_->editCol = a.col;
+    state_->fromEntry = false;
+    state_->startText = text;
     state_->editor.start(std::move(text));
     fire(EvStartEdit, {a.row, a.col});
     repaint();
+    return true;
+}
+
+bool SheetViewModel::editActiveEntry() {
+    if (!startEdit(activeEntryShown(), EditMode::Edit)) return false;
+    state_->fromEntry = true;
     return true;
 }
 
@@ -243,9 +253,10 @@ ResultCode SheetViewModel::commitEdit() {
             repaint();
             return CellLocked;
         }
-        bool recalc = s->settings().calc.autoRecalc;
+        const bool unchanged = state_->fromEntry && state_->editor.text() == state_->startText;
+        const bool recalc = !unchanged && s->settings().calc.autoRecalc;
         if (recalc) fire(EvStartRecalc);
-        code = s->setEntry(row, col, state_->editor.text());
+        if (!unchanged) code = s->setEntry(row, col, state_->editor.text());
         if (recalc) fire(EvEndRecalc);
         if (code == BadEntry) {
             platform::MessageBox(&control_,
@@ -281,7 +292,7 @@ std::string SheetViewModel::activeEntryShown() const {
 }
 
 void SheetViewModel::typeText(const std::string& typed) {
-    if (!editing() && !startEdit(activeEntryShown(), EditMode::Edit)) return;
+    if (!editing() && !editActiveEntry()) return;
     state_->editor.insert(typed);
     repaint();
 }

@@ -37,6 +37,8 @@ public:
     // Starts an edit of the active cell with `text`; false when the cell is
     // locked or an edit is already under way.
     bool startEdit(std::string text, EditMode mode);
+    // Starts an edit of the active cell's entry as shown.
+    bool editActiveEntry();
     // Writes the edit into its cell and raises EndEdit. BadEntry keeps the
     // edit open (the user is told); CellLocked drops it. Ok when no edit.
     ResultCode commitEdit();

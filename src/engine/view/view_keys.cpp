@@ -18,7 +18,6 @@ bool has(ShiftState state, ShiftState bit) { return (int(state) & int(bit)) != 0
 
 void SheetViewModel::onKeyDown(const platform::Message& msg) {
     fire(EvKeyDown, {msg.key, long(msg.shift)});
-    if (!control_.IsWindowEnabled()) return;
     sheetChanged();
     if (!sheet()) return;
     if (editing()) editKey(msg.key, msg.shift);
@@ -38,9 +37,9 @@ void SheetViewModel::navigationKey(int key, ShiftState shift) {
     const int lastCol = std::max(s->lastCol(), 1);
     switch (key) {
         case vk::Up: moveActive(ctrl ? 1 : row - 1, col, shifted); return;
-        case vk::Down: moveActive(ctrl ? lastRow : row + 1, col, shifted); return;
+        case vk::Down: moveActive(ctrl ? (row < lastRow ? lastRow : kMaxRows) : row + 1, col, shifted); return;
         case vk::Left: moveActive(row, ctrl ? 1 : col - 1, shifted); return;
-        case vk::Right: moveActive(row, ctrl ? lastCol : col + 1, shifted); return;
+        case vk::Right: moveActive(row, ctrl ? (col < lastCol ? lastCol : kMaxCols) : col + 1, shifted); return;
         case vk::PageUp: {
             int page = pageRows();
             scrollTo(state_->topRow - page, state_->leftCol);
@@ -57,7 +56,7 @@ void SheetViewModel::navigationKey(int key, ShiftState shift) {
         case vk::End: moveActive(ctrl ? lastRow : row, lastCol, shifted); return;
         case vk::Return: moveActive(active.row + (shifted ? -1 : 1), active.col, false); return;
         case vk::Tab: moveActive(active.row, active.col + (shifted ? -1 : 1), false); return;
-        case vk::F2: startEdit(activeEntryShown(), EditMode::Edit); return;
+        case vk::F2: editActiveEntry(); return;
         case vk::Back: startEdit(std::string(), EditMode::Enter); return;
         case vk::Delete: clearSelectionContents(); return;
         default: return;
@@ -109,7 +108,6 @@ bool SheetViewModel::editKey(int key, ShiftState shift) {
 void SheetViewModel::onChar(const platform::Message& msg) {
     const int code = msg.key ? msg.key : msg.charCode;
     fire(EvKeyPress, {code});
-    if (!control_.IsWindowEnabled()) return;
     // Control characters (Enter, Tab, Esc, Backspace, Ctrl+letter) act as keys.
     if (code < 32 || code == 127 || has(msg.shift, platform::CtrlDown) || has(msg.shift, platform::AltDown))
         return;

@@ -11,7 +11,7 @@ using platform::GridMouse;
 using platform::ShiftState;
 
 void SheetViewModel::onMouse(const platform::Message& msg) {
-    if (!control_.IsWindowEnabled() || msg.args.size() < 2) return;
+    if (msg.args.size() < 2) return;
     control_.SetFocus();
     sheetChanged();
     if (!sheet()) return;
@@ -99,7 +99,7 @@ void SheetViewModel::selectDrag(int row, int col) {
 }
 
 void SheetViewModel::onDoubleClick(const platform::Message& msg) {
-    if (!control_.IsWindowEnabled() || msg.args.size() < 2) return;
+    if (msg.args.size() < 2) return;
     sheetChanged();
     Sheet* s = sheet();
     if (!s) return;
@@ -113,7 +113,7 @@ void SheetViewModel::onDoubleClick(const platform::Message& msg) {
     if (col == 0 || editing()) return;
     CellRef a = s->selection().active();
     if (a.row != row || a.col != col) moveActive(row, col, false);
-    startEdit(activeEntryShown(), EditMode::Edit);
+    editActiveEntry();
 }
 
 }  // namespace engine::view

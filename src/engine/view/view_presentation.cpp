@@ -109,6 +109,7 @@ GridCell SheetViewModel::cell(int row, int col) const {
         if (align == HAlign::General) {
             align = isNumber ? HAlign::Right : (v.isBoolean() || v.isError()) ? HAlign::Center : HAlign::Left;
         }
+        out.numeric = isNumber;
         out.overflow = !isNumber && !style.wrap && align == HAlign::Left && v.isText();
     } else if (align == HAlign::General) {
         align = HAlign::Left;

@@ -35,6 +35,10 @@ struct ViewState {
     int editRow = 0;  // 0: a column heading is being edited
     int editCol = 0;
     CellEditor editor;
+    // The edit started from the cell's entry as shown (F2, a double click):
+    // ending it unchanged writes nothing, so a hidden formula survives.
+    bool fromEntry = false;
+    std::string startText;
 
     // The moving corner of a Shift selection; row 0 when none.
     int extendRow = 0;

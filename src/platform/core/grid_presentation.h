@@ -72,6 +72,7 @@ struct GridCell {
     GridVAlign vAlign = GridVAlign::Bottom;
     bool wrap = false;                     // wrap the text inside the cell
     bool overflow = false;                 // the text may run on into empty cells beside it
+    bool numeric = false;                  // a number: shown as "#" across the cell when it does not fit
     GridColor background = kGridNoColor;   // none: the grid's background
     bool shaded = false;                   // a light pattern over the background
     GridBorders borders;
