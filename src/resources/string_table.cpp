@@ -1,0 +1,217 @@
+#include <utility>
+
+#include "platform/core/resources.h"
+#include "resources/register_parts.h"
+
+namespace velm::detail {
+namespace {
+
+// Status-bar hints: a command's hint has the command's number, a popup's
+// the number one below its first command.
+const std::pair<int, const char*> kStrings[] = {
+    // File
+    {3699, "File/document operations.  VELM account creation, access, printing."},
+    {3700, "Start a new account, creates directory and files"},
+    {3702, "Open an existing VELM account directory"},
+    {24330, "Work on any spreadsheet.  Create a spreadsheet or edit any existing one."},
+    {24331, "Creates a new blank spreadsheet window"},
+    {24332, "Opens an existing spreadsheet file"},
+    {24333, "Saves this document, quick file back-up"},
+    {24334, "Saves this document with the same or new name"},
+    {219, "Menu commands for controlling page breaks.  Or use Break Man, below."},
+    {220, "Add both a column and row break at the same time"},
+    {225, "Page break between columns"},
+    {230, "Page break between rows"},
+    {235, "Add (insert) page break"},
+    {240, "Remove (delete) a page break"},
+    {245, "Find a page break"},
+    {250, "Remove all page breaks"},
+    {202, "Break Man: Tag around dialog box to manage page-break editing"},
+    {200, "Set margins, headers, footers, page alignment"},
+    {205, "Select copy options and print the spreadsheet"},
+    {210, "Standard Windows Print-Setup dialog box"},
+    {215, "Set printing areas by setting cell ranges, advanced option"},
+    {3703, "Various VELM print options"},
+    {3704, "Print all month ledgers, for big accounts"},
+    {3706, "Print odd number months - print areas nulled"},
+    {3708, "Print even number months - print areas nulled"},
+    {3710, "Print all VELM statements, current account, Periodic excluded"},
+    {255, "Open the last active file"},
+    {260, "Open the second most active file"},
+    {265, "Open the third most active file"},
+    {270, "Open the fourth most active file"},
+    {275, "Open the fifth most active file"},
+    {24310, "Quits application and prompts to save the document"},
+
+    // Edit ("&Insert", "&Remove" and "&Fill" have no hint)
+    {24320, "Edit operations..."},
+    {24321, "Reverses the last edit operation"},
+    {300, "depart menu, use Shift+F1, click command again for notes"},
+    {24322, "Cuts the selection and puts it on the clipboard"},
+    {24323, "Copies the selection and puts it on the clipboard"},
+    {24324, "Inserts the clipboard contents at the insertion point"},
+    {316, "Insert many rows at the active cell"},
+    {312, "Insert a blank row at the active cell"},
+    {314, "Insert a blank column at the active cell"},
+    {310, "Insert many columns at the active cell"},
+    {320, "Remove the rows in a selection"},
+    {322, "Remove the columns in a selection"},
+    {330, "Copy the active cell and fill the column below"},
+    {332, "Take the active cell and duplicate right"},
+    {334, "Fill selected cells based on active cell"},
+    {340, "Select all formated cells"},
+    {24326, "Clears the selected data and/or format"},
+
+    // Seek
+    {24350, "Search/replace operations..."},
+    {24351, "Finds the specified text"},
+    {24352, "Finds the specified text and changes it"},
+    {24353, "Finds the next match"},
+    {350, "Goto a particular cell"},
+    {355, "Sort data in selected rows/columns"},
+
+    // Format
+    {399, "Enhance number presentation..."},
+    {400, "Use the default format style"},
+    {445, "Design the formatting you would like use"},
+    {405, "Nothing after decimal"},
+    {410, "Normal Currency display - 2 places after decimal"},
+    {415, "Do not show decimals and round to nearest integer"},
+    {416, "Show two decimal places"},
+    {420, "Based on 100"},
+    {425, "Display as fraction"},
+    {430, "Use scientific notation on numbers"},
+    {435, "Month, day, year format"},
+    {440, "Time format based on 12 hour periods (am/pm)"},
+
+    // Style
+    {499, "Enhance cell presentation..."},
+    {500, "Change the lettering style, size, etc."},
+    {505, "Set the alignment of data in cells"},
+    {510, "Place a line around cells"},
+    {515, "Protect cells from unwanted changes"},
+    {516, "Enable or Disable locked (protected) cells"},
+    {520, "Pattern selection options"},
+    {525, "Adjust the color palette for this spreadsheet"},
+    {530, "Adjust row spacing"},
+    {535, "Adjust column spacing"},
+
+    // View
+    {549, "Control the spreadsheet window display..."},
+    {550, "Regain focus (keyboard users)"},
+    {560, "Display formulas verses answers in cells"},
+    {565, "Toggle the gridlines"},
+    {570, "Toggle - show values that are zero"},
+    {575, "Toggle the row heading display"},
+    {580, "Toggle the column heading display"},
+    {585, "Toggle the horizontal scroll bar display"},
+    {590, "Toggle the vertical scroll bar display"},
+
+    // Tools
+    {599, "Application Tools"},
+    {600, "Recalculate formulas and tally ledgers"},
+    {605, "Set formula calculation cycles"},
+    {3752, "Check all month entries for errors"},
+    {3755, "Access partial property-use information"},
+    {3756, "Set the partial Business Use of property"},
+    {3758, "Open the Business Use file for printing"},
+    {3759, "The Yearly Statement (main)"},
+    {3760, "Reviews all the monthly records and generates a Yearly Statement"},
+    {3762, "Open the Yearly Statement for review"},
+    {3763, "The Periodic Statement"},
+    {3764, "Generate a periodic &/or quarterly Statement"},
+    {3766, "Open the last generated Periodic Statement"},
+    {3767, "The Balance Statement"},
+    {3768, "Summarize monthly totals for the year or partial year"},
+    {3770, "Open the Balance Review Statement"},
+    {3773, "The Miscellaneous Statement (Itemization)"},
+    {3774, "Group (itemize) miscellaneous expenses and assets."},
+    {3772, "Open the Miscellaneous (group) Itemization Statement."},
+    // Tools items added at the end of the menu (3750 keeps no hint)
+    {610, "Turn the displayed text of the selected cells into plain numbers"},
+    {615, "Show a row's texts as column headings, or the letters again"},
+    {3754, "Look up a ledger code for the description of the active row"},
+    {620, "Chart the selected cells in the chart program"},
+    {625, "Locate the chart program once, for Chart"},
+
+    // Month
+    {3799, "Pick a month ledger to add credits or debits to."},
+    {3800, "Access January's ledger"},
+    {3802, "Access February's ledger"},
+    {3804, "Access March's ledger"},
+    {3806, "Access April's ledger"},
+    {3808, "Access May's ledger"},
+    {3810, "Access June's ledger"},
+    {3812, "Access July's ledger"},
+    {3814, "Access August's ledger"},
+    {3816, "Access September's ledger"},
+    {3818, "Access October's ledger"},
+    {3820, "Access November's ledger"},
+    {3822, "Access December's ledger"},
+
+    // Asset
+    {3849, "Insert codes for Assets"},
+    {3850, "Insert a 3 year asset code at the active row"},
+    {3852, "Insert a 5 year asset code at the active row"},
+    {3854, "Insert a 7 year asset code at the active row"},
+    {3856, "Insert a 10 year asset code at the active row"},
+    {3858, "Insert a 15 year asset code at the active row."},
+    {3860, "Insert a 20 year asset code at active row."},
+    {3861, "Real property classes, i.e. rental property, etc. "},
+    {3862, "The real property is depreciated at 27.5 years."},
+    {3864, "The real property is depreciated at 31.5 years."},
+    {3866, "The real asset is depreciated at 39 years."},
+    {3868, "Insert a 50 year asset code to describe the property."},
+    {3870, "Insert a listed property code at the active row"},
+    {3872, "The asset does not match any property listed here"},
+
+    // Expense (its submenus have no hint)
+    {3919, "Insert codes for Expenses"},
+    {3920, "Insert an advertising code at the active row"},
+    {3922, "Insert a bad debt code at the active row"},
+    {3924, "Insert a vehicle insurance code at the active row"},
+    {3926, "Insert a vehicle repair/maintenance code"},
+    {3928, "Insert a vehicle tax/license code at active row"},
+    {3930, "Insert a general vehicle expense code"},
+    {3932, "Insert a commission & fee code at the active row"},
+    {3934, "Insert a depletion code at the active row"},
+    {3936, "Insert a depreciation and section 179 code"},
+    {3938, "Insert an employee benefit program code"},
+    {3940, "Insert an office insurance code at the active row"},
+    {3942, "Insert an other insurance code at the active row (non-vehicle)"},
+    {3944, "Insert a mortgage interest code at the active row"},
+    {3946, "Insert an office interest code at the active row"},
+    {3948, "Insert an other interest code at the active row"},
+    {3950, "Insert a legal & professional code at the active row"},
+    {3952, "Insert an office expense code at the active row"},
+    {3954, "Insert a pension & profit share plan code at the active row"},
+    {3956, "Insert a rent/lease machinery code at active row"},
+    {3958, "Insert an office rent code at the active row"},
+    {3960, "Insert a rent/lease code for other business property"},
+    {3962, "Insert a office repair code at the active row"},
+    {3964, "Insert a other repair/maintenance code (non-vehicle)"},
+    {3966, "Insert a supplies/materials code at the active row"},
+    {3968, "Insert an office tax code at the active row"},
+    {3970, "Insert an other tax/license code at active row"},
+    {3974, "Insert a travel code in the active row"},
+    {3976, "Insert a meals/entertainment code at the active row"},
+    {3978, "Insert a telephone code at the active row"},
+    {3980, "Insert a utilities code at the active row"},
+    {3982, "Insert a wage code at the active row"},
+    {3984, "Insert an other expense code at the active row"},
+
+    // Help
+    {2000, "Access on-line help..."},
+    {2001, "Help table of contents"},
+    {640, "Get help on formulas and functions"},
+    {2002, "Help on using on-line Help"},
+    {2009, "About this spreadsheet application"},
+};
+
+}  // namespace
+
+void registerStringTable() {
+    for (const auto& [id, text] : kStrings) platform::resources().addString(id, text);
+}
+
+}  // namespace velm::detail

@@ -1,0 +1,13 @@
+#include "resources/velm_resources.h"
+
+#include "resources/register_parts.h"
+
+void RegisterVelmResources() {
+    using namespace velm::detail;
+    registerMainMenu();
+    registerStringTable();
+    registerAccelerators();
+    registerDialogs();
+    registerToolBarBitmaps();
+    registerIconAndCursor();
+}
