@@ -120,6 +120,9 @@ TEST(CellBlock, PrivateFormatRoundTripsAndRefusesGarbage) {
     }
     EXPECT_FALSE(CellBlock::deserialize("VELM-CELLS 1\n0\t0\t1\t1\t0\n", back));
     EXPECT_FALSE(CellBlock::deserialize("VELM-CELLS 1\n1\t1\t1\t1\t2\n", back));
+    std::string nanSize = bytes;
+    nanSize.replace(nanSize.find("\t10.5\t"), 6, "\tnan\t");
+    EXPECT_FALSE(CellBlock::deserialize(nanSize, back));
     EXPECT_TRUE(CellBlock::deserialize("VELM-CELLS 1\n1\t1\t1\t1\t1\n", back));
     EXPECT_TRUE(back.cut);
 }

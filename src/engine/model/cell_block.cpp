@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 
@@ -63,11 +64,13 @@ bool number(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool parseDouble(std::string_view text, double& out) {
+// A font size in points: finite, above 0, at most 409.
+bool parseFontSize(std::string_view text, double& out) {
     std::string copy(text);
     char* end = nullptr;
     out = std::strtod(copy.c_str(), &end);
-    return !copy.empty() && end == copy.c_str() + copy.size();
+    return !copy.empty() && end == copy.c_str() + copy.size() && std::isfinite(out) && out > 0 &&
+           out <= 409;
 }
 
 unsigned flagsOf(const Style& s) {
@@ -180,7 +183,7 @@ bool CellBlock::deserialize(std::string_view bytes, CellBlock& block) {
         Style& s = item.style;
         if (!number(f[0], row) || !number(f[1], col) || row < 0 || col < 0 || row >= out.rows ||
             col >= out.cols || (f[2] != "0" && f[2] != "1") || !unescape(f[3], s.font.face) ||
-            !parseDouble(f[4], s.font.size) || !number(f[5], flags) ||
+            !parseFontSize(f[4], s.font.size) || !number(f[5], flags) ||
             !number(f[6], s.font.color) || !readLine(f, 7, s.borders.left) ||
             !readLine(f, 9, s.borders.top) || !readLine(f, 11, s.borders.right) ||
             !readLine(f, 13, s.borders.bottom) || !number(f[15], s.background) ||
