@@ -39,13 +39,16 @@ TEST_F(ViewTest, MouseDragSelectsARange) {
 
 TEST_F(ViewTest, ClickRaisesClickWithRowAndColumn) {
     click(6, 3);
-    ASSERT_FALSE(dialog->events.empty());
     const VbxEvent* clickEvent = nullptr;
     for (const VbxEvent& e : dialog->events)
         if (e.eventIndex == EvClick) clickEvent = &e;
     ASSERT_NE(clickEvent, nullptr);
     EXPECT_EQ(clickEvent->args, (std::vector<long>{6, 3}));
     EXPECT_EQ(active(), (CellRef{6, 3}));
+    EXPECT_TRUE(view->HasFocus());
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"GotFocus", "SelChange", "Click"}));
+    click(6, 4);  // already focused
+    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"SelChange", "Click"}));
 }
 
 TEST_F(ViewTest, ShiftClickExtendsAndHeadingsSelectWholeLines) {

@@ -155,7 +155,9 @@ bool SheetViewModel::handleMessage(const platform::Message& msg) {
         case MsgType::Char: onChar(msg); return true;
         case MsgType::Click: onMouse(msg); return true;
         case MsgType::DoubleClick: onDoubleClick(msg); return true;
-        case MsgType::SetFocus: fire(EvGotFocus); return false;  // the window takes the focus too
+        case MsgType::SetFocus:
+            if (!control_.HasFocus()) fire(EvGotFocus);
+            return false;  // the window takes the focus too
         case MsgType::User:
             if (msg.id != platform::kGridScrollId || msg.args.size() < 2) return false;
             sheetChanged();

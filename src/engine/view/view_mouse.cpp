@@ -12,7 +12,10 @@ using platform::ShiftState;
 
 void SheetViewModel::onMouse(const platform::Message& msg) {
     if (msg.args.size() < 2) return;
-    control_.SetFocus();
+    if (!control_.HasFocus()) {
+        control_.SetFocus();
+        fire(EvGotFocus);
+    }
     sheetChanged();
     if (!sheet()) return;
     const int row = std::clamp(int(msg.args[0]), 0, kMaxRows);
