@@ -26,7 +26,17 @@ TEST(SheetStyle, LevelsCellRowColumnSheet) {
     sheet.applyStyle(orderedRange(1, 5, kMaxRows, 5), [](Style& s) { s.font.underline = true; });
     EXPECT_TRUE(sheet.effectiveStyle(4, 5).font.underline);
     EXPECT_EQ(sheet.effectiveStyle(4, 5).font.size, 14);
-    EXPECT_EQ(sheet.cellCount(), 2u);  // B4 and E4 only
+    EXPECT_EQ(sheet.cellCount(), 3u);  // B4, C4 and E4 only
+}
+
+TEST(SheetStyle, RowChangeKeepsColumnStyleOfItsCells) {
+    Sheet sheet;
+    sheet.applyStyle(orderedRange(1, 3, kMaxRows, 3), [](Style& s) { s.font.italic = true; });
+    sheet.applyStyle(orderedRange(4, 1, 4, kMaxCols), [](Style& s) { s.font.bold = true; });
+    EXPECT_TRUE(sheet.effectiveStyle(4, 3).font.italic);
+    EXPECT_TRUE(sheet.effectiveStyle(4, 3).font.bold);
+    EXPECT_FALSE(sheet.effectiveStyle(4, 4).font.italic);
+    EXPECT_TRUE(sheet.effectiveStyle(4, 4).font.bold);
 }
 
 TEST(SheetStyle, OutlineBorderAroundRange) {

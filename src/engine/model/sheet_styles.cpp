@@ -56,10 +56,19 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
     if (allCols) {
         for (int r = range.first.row; r <= range.last.row; ++r) {
             StyleId& rs = rowStyles_[size_t(r - 1)];
+            bool rowHadStyle = rs != kInheritStyle;
             rs = changed(resolved(rs, sheetStyle_));
-            if (size_t(r) > rows_.size()) continue;
-            for (Cell& c : rows_[size_t(r - 1)].cells) {
-                if (c.style_ != kInheritStyle) c.style_ = changed(c.style_);
+            if (size_t(r) <= rows_.size()) {
+                for (Cell& c : rows_[size_t(r - 1)].cells) {
+                    if (c.style_ != kInheritStyle) c.style_ = changed(c.style_);
+                }
+            }
+            if (rowHadStyle) continue;
+            // Cells that showed their column's style keep it, changed.
+            for (int col = 1; col <= kMaxCols; ++col) {
+                StyleId cs = colStyles_[size_t(col - 1)];
+                if (cs == kInheritStyle || cellStyle(r, col) != kInheritStyle) continue;
+                cellAt(r, col).style_ = changed(cs);
             }
         }
         return;
