@@ -43,6 +43,9 @@ TEST(ScriptParser, KeysAndTyping) {
     EXPECT_EQ(s.action, Action::Type);
     EXPECT_EQ(s.text, "abc \"x\"\tend");
 
+    EXPECT_EQ(only("type \"\\x41\\x7e\"").text, "A~");
+    EXPECT_EQ(errorOf("type \"\\x4\""), "line 1: \\x needs two hex digits");
+
     s = only("hold Esc after 3");
     EXPECT_EQ(s.action, Action::Hold);
     EXPECT_EQ(s.keys[0].vk, 27);

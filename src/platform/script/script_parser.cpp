@@ -72,6 +72,18 @@ std::vector<Token> tokenize(std::string_view line, const VariableLookup& lookup)
                     case '\\': raw += '\\'; break;
                     case '"': raw += '"'; break;
                     case '$': raw += "$$"; break;  // kept literal through expansion
+                    case 'x': {
+                        auto hex = [](char h) {
+                            return std::isxdigit(static_cast<unsigned char>(h))
+                                       ? (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10))
+                                       : -1;
+                        };
+                        if (i + 1 >= line.size() || hex(line[i]) < 0 || hex(line[i + 1]) < 0)
+                            throw ParseError("\\x needs two hex digits");
+                        raw += static_cast<char>(hex(line[i]) * 16 + hex(line[i + 1]));
+                        i += 2;
+                        break;
+                    }
                     default: throw ParseError(std::string("unknown escape '\\") + n + "'");
                     }
                     continue;

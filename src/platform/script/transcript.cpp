@@ -39,7 +39,13 @@ int Transcript::find(const std::string& text, size_t from) const {
 
 std::string quote(const std::string& text) {
     std::string out = "\"";
-    for (unsigned char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        // "${" would read back as a variable.
+        if (c == '$' && i + 1 < text.size() && text[i + 1] == '{') {
+            out += "\\$";
+            continue;
+        }
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

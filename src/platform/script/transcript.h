@@ -26,8 +26,9 @@ private:
     std::vector<std::string> lines_;
 };
 
-// A text in double quotes with '"', '\' and control characters escaped, so
-// a transcript line never breaks and reads back without doubt.
+// A text in double quotes with '"', '\', control characters and "${"
+// escaped as the script language writes them, so a transcript line never
+// breaks and reads back unchanged.
 std::string quote(const std::string& text);
 
 }  // namespace platform::script
