@@ -209,3 +209,24 @@ TEST_F(Parent, PromptsPassTheirRequestsAndAnswers) {
     EXPECT_EQ(r.filters[1].patterns, "*.*");
     EXPECT_EQ(r.options & ofn::FileMustExist, ofn::FileMustExist);
 }
+
+TEST(Fonts, CharacterWidthsComeFromTheHostOrAnEstimate) {
+    struct MeasuringHost : TestHost {
+        std::vector<int> characterWidths(const LogFont& font) override {
+            return std::vector<int>(256, font.height == -12 ? 7 : 0);
+        }
+    };
+    LogFont lf;
+    lf.height = -12;
+    lf.faceName = "MS Sans Serif";
+    {
+        MeasuringHost host;
+        EXPECT_EQ(GetCharWidths(CreateFontIndirect(lf)).at('W'), 7);
+    }
+    TestHost plain;
+    std::vector<int> widths = GetCharWidths(CreateFontIndirect(lf));
+    ASSERT_EQ(widths.size(), 256u);
+    EXPECT_GT(widths['W'], widths['i']);
+    EXPECT_EQ(widths[0], 0);
+    EXPECT_GT(widths[200], 0);
+}

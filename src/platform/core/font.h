@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,6 +32,14 @@ struct Font {
 };
 
 Font CreateFontIndirect(const LogFont& description);
+
+// The advance width in pixels of each character code 0..255 in the font
+// (256 entries), as the host measures it.
+std::vector<int> GetCharWidths(const Font& font);
+
+// Widths of codes 0..255 estimated from a sans-serif face's proportions, for
+// a character height of |height| pixels.
+std::vector<int> EstimatedCharWidths(const LogFont& font);
 
 // A font of a face name and size in points (dialog resources, gadget windows).
 Font FontOfPoints(const std::string& face, int pointSize, bool bold = false, bool italic = false);

@@ -24,6 +24,8 @@ Host* installed = nullptr;
 
 }  // namespace
 
+std::vector<int> Host::characterWidths(const LogFont& font) { return EstimatedCharWidths(font); }
+
 Host& currentHost() {
     static NoHost none;
     return installed ? *installed : none;

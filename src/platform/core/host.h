@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/core/font.h"
 #include "platform/core/prompts.h"
 #include "platform/core/window.h"
 
@@ -61,6 +63,11 @@ public:
 
     // Help engine requests; true when the help was shown (or closed).
     virtual bool showHelp(const HelpRequest& request) { return false; }
+
+    // The advance width in pixels of each character code 0..255 in a font
+    // (256 entries). The default estimates them from the widths of a
+    // common sans-serif face; the desktop host measures the real font.
+    virtual std::vector<int> characterWidths(const LogFont& font);
 
     // The base units of a dialog font, for dialog units to pixels.
     virtual DialogBaseUnits dialogBaseUnits(const std::string& face, int pointSize) {

@@ -57,9 +57,9 @@ public:
     // The client is a plain window (not a dialog), so keys typed in its
     // edit line reach the frame's accelerators.
     DemoFrame(const std::string& title) : TDecoratedFrame(nullptr, title, new TWindow(nullptr), true) {
-        GetClientWindow()->MoveWindow(0, 0, 450, 160, false);
+        GetClientWindow()->MoveWindow(0, 0, 560, 160, false);
         new TStatic(GetClientWindow(), -1, "Type here:", Rect{6, 12, 70, 16});
-        new TEdit(GetClientWindow(), ClientEdit, "", Rect{80, 8, 360, 22}, 255);
+        new TEdit(GetClientWindow(), ClientEdit, "", Rect{80, 8, 470, 22}, 255);
         onCommand(CmOpenDialog, [this] { openDialog(); });
         onCommand(CmSave, [this] {
             saved_ = true;
