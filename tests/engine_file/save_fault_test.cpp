@@ -46,7 +46,9 @@ TEST(SaveFaults, EveryStepFailsCleanly) {
                             : bytes == newBytes;
         };
         ASSERT_GE(steps.size(), 5u) << f.name;
-        if (f.type == FileTypeNative) ASSERT_EQ(newBytes, writeNative(newSheet));
+        if (f.type == FileTypeNative) {
+            ASSERT_EQ(newBytes, writeNative(newSheet));
+        }
 
         for (size_t step = 1; step <= steps.size(); ++step) {
             writeBytes(path, oldBytes);
@@ -72,8 +74,9 @@ TEST(SaveFaults, EveryStepFailsCleanly) {
                 EXPECT_EQ(readBytes(path), oldBytes) << where;
             EXPECT_EQ(dir.names(), std::vector<std::string>{f.name}) << where;
             if (!renamed && injector.errorNumber == ENOSPC &&
-                steps[step - 1] != platform::FileStep::Rename)
+                steps[step - 1] != platform::FileStep::Rename) {
                 EXPECT_EQ(code, DiskFull) << where;
+            }
         }
 
         // Without faults the save goes through.

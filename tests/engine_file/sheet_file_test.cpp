@@ -50,8 +50,11 @@ TEST(SheetFile, ReadsByContentAndName) {
         std::string detail;
         EXPECT_EQ(readSheetFile(dir.file(c.name), out, type, &detail), c.code) << c.name;
         EXPECT_EQ(type, c.type) << c.name;
-        if (c.code == Ok) EXPECT_EQ(out.value(1, 1), Value::number(42)) << c.name;
-        else EXPECT_FALSE(detail.empty()) << c.name;
+        if (c.code == Ok) {
+            EXPECT_EQ(out.value(1, 1), Value::number(42)) << c.name;
+        } else {
+            EXPECT_FALSE(detail.empty()) << c.name;
+        }
     }
 }
 
