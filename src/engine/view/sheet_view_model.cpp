@@ -31,6 +31,7 @@ void repaintShowing(const Sheet* sheet) {
 }
 
 SheetViewModel::SheetViewModel(platform::TVbxControl& control) : LibraryControlModel(control) {
+    // Objects on the same control (same window, same id) are one view.
     if (control.Parent()) {
         for (SheetViewModel* view : views()) {
             platform::TVbxControl& other = view->control();
@@ -41,25 +42,13 @@ SheetViewModel::SheetViewModel(platform::TVbxControl& control) : LibraryControlM
             }
         }
     }
-    if (!state_) {
-        state_ = std::make_shared<ViewState>();
-        state_->props = {PropertyValue(1L),  PropertyValue(1L), PropertyValue(std::string()),
-                         PropertyValue(0L),  PropertyValue(0L), PropertyValue(1L),
-                         PropertyValue(1L),  PropertyValue(1L), PropertyValue(1L),
-                         PropertyValue(1L),  PropertyValue(long(kMaxRows)),
-                         PropertyValue(long(kMaxCols)), PropertyValue(std::string()),
-                         PropertyValue(0L),  PropertyValue(std::string()),
-                         PropertyValue(long(state_->handle))};
-    }
-    state_->controls.push_back(&control);
+    if (!state_) state_ = std::make_shared<ViewState>();
     views().push_back(this);
 }
 
 SheetViewModel::~SheetViewModel() {
     auto& list = views();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    auto& controls = state_->controls;
-    controls.erase(std::remove(controls.begin(), controls.end(), &control_), controls.end());
 }
 
 Sheet* SheetViewModel::sheet() const { return sheetOf(state_->handle); }
@@ -83,9 +72,11 @@ PropertyValue SheetViewModel::getProperty(int index) const {
         case PropEditing: return PropertyValue(long(editing()));
         case PropTitle: return PropertyValue(s ? s->settings().title : std::string());
         case PropSS: return PropertyValue(long(state_->handle));
-        default:
-            if (index < 0 || index >= int(state_->props.size())) return PropertyValue(0L);
-            return state_->props[size_t(index)];
+        case PropAllowAppLaunch: return PropertyValue(long(state_->allowAppLaunch));
+        case PropAllowSelections: return PropertyValue(long(state_->allowSelections));
+        case PropMaxRows: return PropertyValue(long(kMaxRows));
+        case PropMaxCols: return PropertyValue(long(kMaxCols));
+        default: return PropertyValue(0L);
     }
 }
 
@@ -102,10 +93,8 @@ bool SheetViewModel::setProperty(int index, const PropertyValue& value) {
             if (!s) return false;
             s->settings().allowEditHeaders = propertyAsLong(value) != 0;
             return true;
-        case PropAllowAppLaunch:
-        case PropAllowSelections:
-            state_->props[size_t(index)] = PropertyValue(propertyAsLong(value) != 0 ? 1L : 0L);
-            return true;
+        case PropAllowAppLaunch: state_->allowAppLaunch = propertyAsLong(value) != 0; return true;
+        case PropAllowSelections: state_->allowSelections = propertyAsLong(value) != 0; return true;
         case PropRow:
         case PropCol: {
             if (!s || editing()) return false;
@@ -139,9 +128,7 @@ bool SheetViewModel::setProperty(int index, const PropertyValue& value) {
     }
 }
 
-bool SheetViewModel::allowSelections() const {
-    return propertyAsLong(state_->props[PropAllowSelections]) != 0;
-}
+bool SheetViewModel::allowSelections() const { return state_->allowSelections; }
 
 // ---- messages -----------------------------------------------------------
 

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/api/engine_calls.h"
 #include "engine/model/sheet.h"
 #include "engine/view/cell_editor.h"
-#include "platform/core/library_control.h"
 
 // What all objects on one view control share: the sheet handle, the scroll
-// position, the in-cell edit, the selection being extended and the stored
-// properties.
+// position, the in-cell edit, the selection being extended and the switches
+// kept by the control itself.
 namespace engine::view {
 
 enum class EditMode {
@@ -48,8 +46,8 @@ struct ViewState {
     int pressRow = 0;  // 0: the press was on a column heading
     int pressCol = 0;  // 0: on a row heading
 
-    std::vector<platform::PropertyValue> props;
-    std::vector<platform::TVbxControl*> controls;  // the objects on this control
+    bool allowSelections = true;
+    bool allowAppLaunch = false;  // kept for the program; the view launches nothing
 
     bool editing() const { return mode != EditMode::None; }
 };
