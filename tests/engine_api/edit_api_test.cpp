@@ -86,6 +86,64 @@ TEST_F(EditApi, FillDownWithOneCopiedCellAndInsertRowsForTotal) {
     EXPECT_EQ(SSEDITINSERT(h, 3), BadArgument);
 }
 
+// The ledger tally as the program runs it: adjusted debits in E, two rows
+// inserted under the last row, a TOTAL row summing D to F, currency format.
+TEST_F(EditApi, LedgerTallyThenRowInsertedAboveTotal) {
+    SSSETENTRYRC(h, 1, 2, "Acme Repairs");
+    SSSETENTRYRC(h, 3, 2, "Status: new");
+    for (int16_t r = 4; r <= 10; ++r) {
+        SSSETENTRYRC(h, r, 1, ("1/" + std::to_string(r) + "/1996").c_str());
+        SSSETENTRYRC(h, r, 3, "e=ins-v");
+        SSSETNUMBERRC(h, r, 4, 100);
+    }
+    auto tally = [&] {
+        ASSERT_EQ(SSCHECKRECALC(h), Ok);
+        int16_t n = 0, c = 0;
+        SSGETLASTROW(h, &n);
+        for (int16_t r = 1; r <= n; ++r) {
+            if (shown(r, 3).empty() || shown(r, 3) == "void") continue;
+            std::string rs = std::to_string(r);
+            ASSERT_EQ(SSSETENTRYRC(h, r, 5, ("=(D" + rs + "*80.00/100)").c_str()), Ok);
+        }
+        int16_t t = n;
+        if (shown(n, 2).rfind("TOTAL", 0) != 0) {
+            SSGETLASTCOL(h, &c);
+            SSSETSELECTION(h, n + 1, 1, n + 1, c);
+            ASSERT_EQ(SSEDITINSERT(h, 2), Ok);
+            ASSERT_EQ(SSEDITINSERT(h, 2), Ok);
+            t = n + 2;
+        }
+        std::string prev = std::to_string(t - 1);
+        SSSETENTRYRC(h, t, 1, "note");
+        SSSETENTRYRC(h, t, 2, "TOTAL (last: 1/5/1996)");
+        SSSETENTRYRC(h, t, 3, "void");
+        for (const char* col : {"D", "E", "F"}) {
+            std::string f = std::string("=SUM(") + col + "1:" + col + prev + ")";
+            ASSERT_EQ(SSSETENTRYRC(h, t, int16_t(col[0] - 'A' + 1), f.c_str()), Ok);
+        }
+        SSGETLASTROW(h, &n);
+        SSSETSELECTION(h, 1, 4, n, 6);
+        ASSERT_EQ(SSFORMATCURRENCY2(h), Ok);
+        SSSETSELECTION(h, 1, 1, 1, 1);
+    };
+    tally();
+    EXPECT_EQ(entry(12, 4), "=SUM(D1:D11)");
+    EXPECT_EQ(shown(12, 4), "$700.00 ");
+    EXPECT_EQ(shown(12, 5), "$560.00 ");
+    tally();  // rewrites the TOTAL row in place
+    int16_t last = 0;
+    SSGETLASTROW(h, &last);
+    EXPECT_EQ(last, 12);
+
+    // A new entry row inserted in the empty row above the TOTAL row is summed.
+    SSSETSELECTION(h, 11, 1, 11, 6);
+    ASSERT_EQ(SSEDITINSERT(h, 2), Ok);
+    SSSETENTRYRC(h, 11, 3, "e=tele");
+    SSSETNUMBERRC(h, 11, 4, 50);
+    EXPECT_EQ(entry(13, 4), "=SUM(D1:D12)");
+    EXPECT_EQ(shown(13, 4), "$750.00 ");
+}
+
 TEST_F(EditApi, PasteWithoutClipboardAndClear) {
     EXPECT_EQ(SSEDITPASTE(h), ClipboardEmpty);
     SSSETENTRYRC(h, 2, 2, "gone");
