@@ -1,7 +1,5 @@
 #include "engine/formula/fn_support.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/format/typed_entry.h"
 
@@ -61,17 +59,42 @@ Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors) {
     return Value();
 }
 
+namespace {
+
+// 10^n, exact up to 10^22.
+double powerOfTen(int n) {
+    static const double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (n >= 0 && n <= 22) return exact[n];
+    return std::pow(10.0, n);
+}
+
+// The value on 15 significant digits, dropping the binary noise below what a
+// spreadsheet shows (267.49999999999997 becomes 267.5).
+double onFifteenDigits(double v) {
+    if (v == 0 || !std::isfinite(v)) return v;
+    int shift = 14 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
+    if (shift > 300 || shift < -300) return v;
+    if (shift >= 0) {
+        double scale = powerOfTen(shift);
+        double r = std::round(v * scale) / scale;
+        return std::isfinite(r) ? r : v;
+    }
+    double scale = powerOfTen(-shift);
+    return std::round(v / scale) * scale;
+}
+
+}  // namespace
+
 double roundDecimal(double x, int digits, int mode) {
     if (x == 0 || !std::isfinite(x)) return x;
     if (digits > 308) return x;
     if (digits < -308) return 0;
-    double scale = std::pow(10.0, digits >= 0 ? digits : -digits);
+    double scale = powerOfTen(digits >= 0 ? digits : -digits);
     double v = digits >= 0 ? x * scale : x / scale;
     if (!std::isfinite(v) || std::fabs(v) >= 4503599627370496.0) return x;  // 2^52: whole already
-    // Drop binary noise below the 15 digits a spreadsheet shows.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    v = std::strtod(buf, nullptr);
+    v = onFifteenDigits(v);
     double r;
     if (mode == 0) r = std::round(v);
     else if (mode > 0) r = v < 0 ? std::floor(v) : std::ceil(v);
