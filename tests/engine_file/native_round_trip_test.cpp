@@ -29,14 +29,16 @@ void expectSameSheet(const Sheet& a, const Sheet& b) {
         EXPECT_EQ(a.colWidth(c), b.colWidth(c)) << c;
         EXPECT_EQ(a.colText(c), b.colText(c)) << c;
         EXPECT_EQ(a.colStyle(c) == kInheritStyle, b.colStyle(c) == kInheritStyle) << c;
-        if (a.colStyle(c) != kInheritStyle)
+        if (a.colStyle(c) != kInheritStyle) {
             EXPECT_EQ(a.styles().get(a.colStyle(c)), b.styles().get(b.colStyle(c))) << c;
+        }
     }
     for (int r = 1; r <= kMaxRows; ++r) {
         ASSERT_EQ(a.rowHeight(r), b.rowHeight(r)) << r;
         ASSERT_EQ(a.rowStyle(r) == kInheritStyle, b.rowStyle(r) == kInheritStyle) << r;
-        if (a.rowStyle(r) != kInheritStyle)
+        if (a.rowStyle(r) != kInheritStyle) {
             EXPECT_EQ(a.styles().get(a.rowStyle(r)), b.styles().get(b.rowStyle(r))) << r;
+        }
     }
     EXPECT_EQ(a.styles().get(a.sheetStyle()), b.styles().get(b.sheetStyle()));
     SheetSettings sa = a.settings(), sb = b.settings();

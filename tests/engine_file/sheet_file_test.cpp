@@ -74,6 +74,24 @@ TEST(SheetFile, UnreadablePathsAndBadTypes) {
     EXPECT_TRUE(dir.names().empty());
 }
 
+TEST(SheetFile, PathsAreFoundWhateverTheirCase) {
+    TempDir dir;
+    ASSERT_EQ(mkdir(dir.file("Books").c_str(), 0755), 0);
+    Sheet s;
+    s.setEntry(1, 1, "March");
+    ASSERT_EQ(writeSheetFile(dir.file("Books/03_1996.vts"), s, FileTypeNative), Ok);
+    Sheet loaded;
+    int16_t type = 0;
+    EXPECT_EQ(readSheetFile(dir.file("books\\03_1996.VTS"), loaded, type), Ok);
+    EXPECT_EQ(loaded.entry(1, 1), "March");
+    s.setEntry(1, 1, "April");
+    ASSERT_EQ(writeSheetFile(dir.file("BOOKS/03_1996.vts"), s, FileTypeNative), Ok);
+    EXPECT_EQ(readSheetFile(dir.file("Books/03_1996.vts"), loaded, type), Ok);
+    EXPECT_EQ(loaded.entry(1, 1), "April");
+    unlink(dir.file("Books/03_1996.vts").c_str());
+    rmdir(dir.file("Books").c_str());
+}
+
 TEST(SheetFile, TypeTwoWithVtsNameWritesNative) {
     TempDir dir;
     Sheet s;

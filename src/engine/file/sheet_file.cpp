@@ -14,6 +14,7 @@
 #include "engine/file/xlsx_writer.h"
 #include "engine/model/sheet.h"
 #include "platform/services/atomic_file.h"
+#include "platform/services/paths.h"
 
 namespace engine {
 
@@ -93,7 +94,7 @@ ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileTyp
                          std::string* detail) {
     fileType = FileTypeNone;
     std::string bytes;
-    ResultCode code = readWholeFile(path, bytes, detail);
+    ResultCode code = readWholeFile(platform::resolvePath(path), bytes, detail);
     if (code != Ok) return code;
     try {
         Sheet fresh;

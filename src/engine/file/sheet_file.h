@@ -22,6 +22,9 @@ enum SheetFileType : int16_t {
     FileTypeOther = 2,   // chosen by the extension: ".csv", ".xlsx", ".xls"
 };
 
+// Paths take either separator and are found whatever the case of their
+// spelling (platform/services/paths.h).
+
 // Reads `path` into `sheet`. The file is parsed into a fresh sheet that
 // replaces `sheet` only when the whole file was read; on any failure `sheet`
 // is left as it was. `fileType` is set to FileTypeNative for a native file,
