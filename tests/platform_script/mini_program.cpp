@@ -21,19 +21,18 @@ namespace {
 void addResources() {
     Resources& r = resources();
     r.clear();
+    using M = MenuItemResource;
     MenuResource menu;
-    MenuItemResource file{"&File"};
-    file.popup = {
-        {"&New\tCtrl+N", mini::CmNew},
-        {"&Save", mini::CmSave, false, true},
-        {"&Find...", mini::CmFind},
-        {"&Rename...", mini::CmRename},
-        {"&Open...", mini::CmOpen},
-        {"&Count", mini::CmCount},
-        {"&Grid", mini::CmGrid, true},
-        {"E&xit", CM_EXIT},
-    };
-    menu.items.push_back(file);
+    menu.items = {M::popupOf("&File", {
+                                          M::item("&New\tCtrl+N", mini::CmNew),
+                                          M::item("&Save", mini::CmSave, false, true),
+                                          M::item("&Find...", mini::CmFind),
+                                          M::item("&Rename...", mini::CmRename),
+                                          M::item("&Open...", mini::CmOpen),
+                                          M::item("&Count", mini::CmCount),
+                                          M::item("&Grid", mini::CmGrid, true),
+                                          M::item("E&xit", CM_EXIT),
+                                      })};
     r.addMenu(1, menu);
     r.addString(mini::CmNew, "Start a new sheet");
     r.addString(mini::CmNew - 1, "Sheet commands");
@@ -41,18 +40,19 @@ void addResources() {
     DialogResource find;
     find.caption = "Find";
     find.place = {10, 10, 200, 120};
+    using C = ControlResource;
+    constexpr style::Bits kTab = style::Visible | style::Child | style::TabStop;
     find.controls = {
-        {ControlKind::Edit, mini::IdWhat, "", {5, 5, 100, 12}, style::Visible | style::Child | style::TabStop},
-        {ControlKind::CheckBox, mini::IdCase, "&Case sensitive", {5, 20, 100, 12},
-         style::Visible | style::Child | style::TabStop | style::AutoCheck},
-        {ControlKind::ListBox, mini::IdList, "", {5, 35, 100, 40}, style::Visible | style::Child | style::TabStop},
-        {ControlKind::Button, IDOK, "OK", {120, 5, 40, 14},
-         style::Visible | style::Child | style::TabStop | style::DefaultButton},
-        {ControlKind::Button, IDCANCEL, "Cancel", {120, 25, 40, 14}, style::Visible | style::Child | style::TabStop},
-        {ControlKind::Button, mini::IdOff, "Off", {120, 45, 40, 14},
-         style::Visible | style::Child | style::TabStop | style::Disabled},
-        {ControlKind::Library, mini::IdMarquee, "", {120, 65, 10, 10}, style::Visible | style::Child, "MHMQ200.VBX;MhMarque;"},
-        {ControlKind::Library, mini::IdSheet, "", {5, 80, 100, 30}, style::Visible | style::Child, "MINI.VBX;MiniSheet;"},
+        C::of(ControlKind::Edit, mini::IdWhat, "", {5, 5, 100, 12}, kTab),
+        C::of(ControlKind::CheckBox, mini::IdCase, "&Case sensitive", {5, 20, 100, 12}, kTab | style::AutoCheck),
+        C::of(ControlKind::ListBox, mini::IdList, "", {5, 35, 100, 40}, kTab),
+        C::of(ControlKind::Button, IDOK, "OK", {120, 5, 40, 14}, kTab | style::DefaultButton),
+        C::of(ControlKind::Button, IDCANCEL, "Cancel", {120, 25, 40, 14}, kTab),
+        C::of(ControlKind::Button, mini::IdOff, "Off", {120, 45, 40, 14}, kTab | style::Disabled),
+        C::of(ControlKind::Library, mini::IdMarquee, "", {120, 65, 10, 10}, style::Visible | style::Child,
+              "MHMQ200.VBX;MhMarque;"),
+        C::of(ControlKind::Library, mini::IdSheet, "", {5, 80, 100, 30}, style::Visible | style::Child,
+              "MINI.VBX;MiniSheet;"),
     };
     r.addDialog(mini::FindDialog, find);
 }

@@ -10,7 +10,7 @@ namespace {
 // A quoted transcript text reads back through the script parser unchanged,
 // so a line seen in a transcript can be pasted into an expect line.
 TEST(Transcript, QuotedTextsReadBackAsWritten) {
-    for (const std::string text : {std::string("plain"), std::string("say \"hi\""), std::string("C:\\data\\jan.vts"),
+    for (const std::string& text : {std::string("plain"), std::string("say \"hi\""), std::string("C:\\data\\jan.vts"),
                                    std::string("two\nlines\tand tab"), std::string("bell\x07 and \x7f"), std::string("cost ${X} $5 {$}"),
                                    std::string()}) {
         SCOPED_TRACE(text);
