@@ -169,12 +169,18 @@ TEST_F(DesktopFrame, KeysReachTheFilterWithKeyCodesShiftStateAndCharacters) {
 }
 
 TEST_F(DesktopFrame, MenuChoicesAndToolBarButtonsBecomeCommandsWithHints) {
-    steps.then([this] { popup(0)->actions()[0]->trigger(); });
+    steps.then([this] {
+        popup(0)->actions()[0]->trigger();
+        // Choosing a checked item leaves its mark to the program.
+        popup(1)->actions()[0]->trigger();
+        EXPECT_TRUE(popup(1)->actions()[0]->isChecked());
+    });
     steps.then([this] {
         EXPECT_EQ(app.opened, 1);
+        EXPECT_TRUE(popup(1)->actions()[0]->isChecked());
         auto commands = seenOf(MsgType::Command);
         ASSERT_FALSE(commands.empty());
-        EXPECT_EQ(commands.back().id, 24332);
+        EXPECT_EQ(commands.front().id, 24332);
         QTest::mouseMove(toolBar()->button(0));
     });
     steps.then([this] {

@@ -44,7 +44,15 @@ QString MenuBarView::shapeOf(const std::vector<MenuItemResource>& items) {
     return shape;
 }
 
+void MenuBarView::choose(int command) {
+    if (onCommand) onCommand(command);
+    // Qt toggled the item's check mark itself; show the menu's own state
+    // until the command changes it.
+    if (menu_) sync(*menu_);
+}
+
 void MenuBarView::sync(const Menu& menu) {
+    menu_ = &menu;
     QString shape = shapeOf(menu.Items());
     if (shape != shape_) {
         if (popupOpen()) closePopups();
@@ -92,7 +100,7 @@ void MenuBarView::rebuild(const Menu& menu) {
             applyItem(action, item, true);
             int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] {
-                if (onCommand) onCommand(command);
+                choose(command);
             });
         }
     }
@@ -117,7 +125,7 @@ void MenuBarView::fillPopup(QMenu* popup, const std::vector<MenuItemResource>& i
             applyItem(action, item, false);
             int command = item.command;
             connect(action, &QAction::triggered, this, [this, command] {
-                if (onCommand) onCommand(command);
+                choose(command);
             });
         }
     }

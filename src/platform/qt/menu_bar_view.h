@@ -34,9 +34,11 @@ private:
     void fillPopup(QMenu* popup, const std::vector<MenuItemResource>& items);
     void update(const std::vector<MenuItemResource>& items, QList<QAction*> actions, bool inBar);
     static QString shapeOf(const std::vector<MenuItemResource>& items);
+    void choose(int command);
     void popupShown();
     void popupHidden();
 
+    const Menu* menu_ = nullptr;  // the frame's menu, last shown
     QString shape_;
     QMenuBar* right_ = nullptr;  // the right-aligned items, if any
     int openPopups_ = 0;
