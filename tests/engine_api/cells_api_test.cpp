@@ -91,6 +91,12 @@ TEST_F(CellsApi, ActiveCellCallsAndExtent) {
     char buffer[32];
     ASSERT_EQ(SSGETENTRY(h, buffer, sizeof buffer), Ok);
     EXPECT_STREQ(buffer, "Rent");
+    // An unfinished formula typed through the active cell is kept as text.
+    ASSERT_EQ(SSSETENTRY(h, "=SUM(A1"), Ok);
+    ASSERT_EQ(SSGETENTRY(h, buffer, sizeof buffer), Ok);
+    EXPECT_STREQ(buffer, "'=SUM(A1");
+    ASSERT_EQ(SSGETFORMATTEDTEXT(h, buffer, sizeof buffer), Ok);
+    EXPECT_STREQ(buffer, "=SUM(A1");
     ASSERT_EQ(SSSETTEXT(h, "15%"), Ok);
     ASSERT_EQ(SSGETFORMATTEDTEXT(h, buffer, sizeof buffer), Ok);
     EXPECT_STREQ(buffer, "15%");

@@ -43,6 +43,9 @@ TEST(SheetEdit, DeleteRowsShrinksAndRemovedReferencesBecomeRef) {
     EXPECT_EQ(sheet.value(10, 4).asNumber(), 490 - 40 - 50);
     EXPECT_EQ(sheet.entry(10, 5), "=#REF!*2");
     EXPECT_EQ(sheet.displayText(10, 5), "#REF!");
+    // Adjusted entries read back as entries that can be typed again (files keep them so).
+    Sheet retyped;
+    EXPECT_EQ(retyped.setEntry(1, 1, sheet.entry(10, 5)), Ok);
     EXPECT_EQ(sheet.entry(4, 2), "item 6");
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/api/api_support.h"
 #include "engine/api/engine_calls.h"
 #include "engine/api/sheet_registry.h"
@@ -43,6 +45,9 @@ int16_t writeEntry(SSHandle hss, int row, int col, const char* text, bool userCh
     if (!text || !validCell(row, col)) return BadArgument;
     if (userChange && sheet->isLocked(row, col)) return CellLocked;
     int16_t code = sheet->setEntry(row, col, text);
+    // The edit bar writes its line into the active cell while the user types,
+    // so an unfinished formula is kept as text until it parses.
+    if (code == BadEntry && userChange) code = sheet->setEntry(row, col, std::string("'") + text);
     notifySheetChanged(hss);
     return code;
 }

@@ -30,7 +30,9 @@ int16_t SSGETFORMATTEDTEXTRC(SSHandle hss, int16_t row, int16_t col, char* buffe
                              int16_t length);
 int16_t SSSETNUMBERRC(SSHandle hss, int16_t row, int16_t col, double number);
 int16_t SSGETNUMBERRC(SSHandle hss, int16_t row, int16_t col, double* number);
-// The active cell.
+// The active cell. SSSETENTRY and SSSETTEXT keep a formula that does not
+// parse (one still being typed) as text, entry "'" + text; SSSETENTRYRC
+// refuses it with BadEntry and leaves the cell as it was.
 int16_t SSGETENTRY(SSHandle hss, char* buffer, int16_t length);
 int16_t SSSETENTRY(SSHandle hss, const char* text);
 int16_t SSGETFORMATTEDTEXT(SSHandle hss, char* buffer, int16_t length);
