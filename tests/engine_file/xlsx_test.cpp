@@ -74,6 +74,16 @@ TEST_F(Xlsx, FormatsFontsBordersFillsAndWidths) {
                        });
 }
 
+TEST_F(Xlsx, HeaderTextsAreEscapedAndFit) {
+    Sheet s;
+    s.pageSetup().header = "Smith & Sons, page &P";
+    s.pageSetup().footer = std::string(400, 'x');
+    ASSERT_EQ(writeSheetFile(path, s, FileTypeOther), Ok);
+    std::string xml = unzipMember(path, "xl/worksheets/sheet1.xml");
+    expectIn(xml, {"<oddHeader>&amp;CSmith &amp;&amp; Sons, page &amp;P</oddHeader>",
+                   "<oddFooter>&amp;C" + std::string(250, 'x') + "</oddFooter>"});
+}
+
 TEST_F(Xlsx, PageSetupBreaksAreasAndProtection) {
     expectIn(sheetXml, {
                            "<sheetProtection sheet=\"1\"",

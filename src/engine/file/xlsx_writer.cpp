@@ -26,6 +26,30 @@ lxw_color_t xlsxColor(Color c) {
 // Our border styles have the numbers the workbook format uses.
 uint8_t xlsxBorder(BorderStyle s) { return uint8_t(s); }
 
+// A header or footer in the workbook's notation: our codes &P, &N, &F, &D
+// are also its codes; any other "&" is doubled to print as itself. The
+// workbook holds at most 255 characters, so a longer text is cut (at a
+// character boundary) rather than failing the save.
+std::string fitHeaderText(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] != '&') continue;
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (next == 'P' || next == 'N' || next == 'F' || next == 'D' || next == '&') {
+            out += next;
+            ++i;
+        } else {
+            out += '&';
+        }
+    }
+    const size_t room = 250;
+    if (out.size() <= room) return out;
+    size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+    return out.substr(0, cut);
+}
+
 // A private directory for the workbook library's files, removed with them.
 class ScratchDir {
 public:
@@ -193,33 +217,32 @@ private:
     }
 
     void writeCell(int row, int col, const Cell& cell) {
-        lxw_row_t r = lxw_row_t(row - 1);
-        lxw_col_t c = lxw_col_t(col - 1);
-        lxw_format* f = formatFor(shownStyle(row, col, cell));
+        lxw_error e = writeValue(lxw_row_t(row - 1), lxw_col_t(col - 1), cell,
+                                 formatFor(shownStyle(row, col, cell)));
+        if (e != LXW_NO_ERROR) check(e, ("cell " + columnName(col) + std::to_string(row)).c_str());
+    }
+
+    lxw_error writeValue(lxw_row_t r, lxw_col_t c, const Cell& cell, lxw_format* f) {
         const Value& v = cell.value();
         if (cell.isFormula()) {
             std::string formula = cell.entry();
-            if (v.isText()) {
-                check(worksheet_write_formula_str(ws_, r, c, formula.c_str(), f, v.asText().c_str()), "formula");
-            } else if (v.isError()) {
-                check(worksheet_write_formula_str(ws_, r, c, formula.c_str(), f, errorText(v.asError())), "formula");
-            } else {
-                double result = v.isBoolean() ? (v.asBoolean() ? 1 : 0) : v.asNumber();
-                check(worksheet_write_formula_num(ws_, r, c, formula.c_str(), f, result), "formula");
-            }
-            return;
+            if (v.isText()) return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f, v.asText().c_str());
+            if (v.isError())
+                return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f, errorText(v.asError()));
+            double result = v.isBoolean() ? (v.asBoolean() ? 1 : 0) : v.asNumber();
+            return worksheet_write_formula_num(ws_, r, c, formula.c_str(), f, result);
         }
         switch (v.type()) {
-            case Value::Type::Empty: check(worksheet_write_blank(ws_, r, c, f), "cell"); break;
-            case Value::Type::Number: check(worksheet_write_number(ws_, r, c, v.asNumber(), f), "cell"); break;
-            case Value::Type::Text: check(worksheet_write_string(ws_, r, c, v.asText().c_str(), f), "cell"); break;
-            case Value::Type::Boolean: check(worksheet_write_boolean(ws_, r, c, v.asBoolean(), f), "cell"); break;
+            case Value::Type::Empty: return worksheet_write_blank(ws_, r, c, f);
+            case Value::Type::Number: return worksheet_write_number(ws_, r, c, v.asNumber(), f);
+            case Value::Type::Text: return worksheet_write_string(ws_, r, c, v.asText().c_str(), f);
+            case Value::Type::Boolean: return worksheet_write_boolean(ws_, r, c, v.asBoolean(), f);
             case Value::Type::Error: {
                 std::string literal = std::string("=") + errorText(v.asError());
-                check(worksheet_write_formula_str(ws_, r, c, literal.c_str(), f, errorText(v.asError())), "cell");
-                break;
+                return worksheet_write_formula_str(ws_, r, c, literal.c_str(), f, errorText(v.asError()));
             }
         }
+        return LXW_NO_ERROR;
     }
 
     void writePageSetup() {
@@ -234,8 +257,10 @@ private:
                               p.marginBottom / inch);
         lxw_header_footer_options header = {p.headerMargin / inch, nullptr, nullptr, nullptr};
         lxw_header_footer_options footer = {p.footerMargin / inch, nullptr, nullptr, nullptr};
-        if (!p.header.empty()) check(worksheet_set_header_opt(ws_, ("&C" + p.header).c_str(), &header), "header");
-        if (!p.footer.empty()) check(worksheet_set_footer_opt(ws_, ("&C" + p.footer).c_str(), &footer), "footer");
+        std::string headerText = "&C" + fitHeaderText(p.header);
+        std::string footerText = "&C" + fitHeaderText(p.footer);
+        if (!p.header.empty()) check(worksheet_set_header_opt(ws_, headerText.c_str(), &header), "header");
+        if (!p.footer.empty()) check(worksheet_set_footer_opt(ws_, footerText.c_str(), &footer), "footer");
         if (p.fitPagesWide > 0 || p.fitPagesTall > 0)
             worksheet_fit_to_pages(ws_, uint16_t(p.fitPagesWide), uint16_t(p.fitPagesTall));
         else if (p.scalePercent != 100)
