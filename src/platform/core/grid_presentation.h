@@ -15,9 +15,11 @@
 // 1..colCount()). The host paints the headings (unless switched off), then
 // the cells from topLeft() on, as many as fit the control's client area,
 // each cell with cell(row, col). Sizes are in pixels; a width or height of 0
-// hides that column or row. The model asks for a repaint by invalidating its
-// control (the host sees WindowChange::Paint); every state below may have
-// changed then.
+// hides that column or row. While editor().active, the editor's text and
+// caret are painted over the cell it edits. The model asks for a repaint by
+// invalidating its control (the host sees WindowChange::Paint); every state
+// below may have changed then. A plain mouse click may also be posted as
+// one MsgType::Click with args {row, col} and item -1.
 //
 // Input. The host posts messages to the control (PostMessage, target = the
 // control's handle), never calls the model directly:
