@@ -26,8 +26,10 @@ public:
     Installed& operator=(const Installed&) = delete;
 };
 
-int scriptError(const std::string& transcriptPath, const std::string& text) {
-    std::fprintf(stderr, "velm: %s\n", text.c_str());
+// Standard error names the script; the transcript, like every other
+// failure line, only the line.
+int scriptError(const std::string& transcriptPath, const std::string& scriptPath, const std::string& text) {
+    std::fprintf(stderr, "velm: %s: %s\n", scriptPath.c_str(), text.c_str());
     if (!transcriptPath.empty()) {
         Transcript transcript;
         std::string error;
@@ -41,7 +43,7 @@ int scriptError(const std::string& transcriptPath, const std::string& text) {
 int runScript(const std::string& scriptPath, const std::string& transcriptPath, int argc, char** argv,
               ProgramMain program) {
     std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) return scriptError(transcriptPath, "cannot read the script " + scriptPath + ": " + std::strerror(errno));
+    if (!in) return scriptError(transcriptPath, scriptPath, std::string("cannot read the script: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
 
@@ -54,11 +56,11 @@ int runScript(const std::string& scriptPath, const std::string& transcriptPath, 
         return std::nullopt;
     };
     ParseResult parsed = parseScript(text.str(), lookup);
-    if (!parsed.ok) return scriptError(transcriptPath, scriptPath + ": " + parsed.error);
+    if (!parsed.ok) return scriptError(transcriptPath, scriptPath, parsed.error);
 
     Transcript transcript;
     std::string error;
-    if (!transcript.open(transcriptPath, error)) return scriptError({}, error);
+    if (!transcript.open(transcriptPath, error)) return scriptError({}, scriptPath, error);
 
     ScriptRunner runner(std::move(parsed.script), transcript, scriptPath);
     Installed installed(runner);

@@ -55,8 +55,6 @@ void ScriptRunner::startStep(const Step& step) {
         default:
             break;
     }
-    hold_ = pendingHold_;
-    pendingHold_.reset();
     switch (step.action) {
         case Action::ExpectTranscript:
         case Action::ExpectFile:
@@ -76,6 +74,9 @@ void ScriptRunner::startStep(const Step& step) {
             runCheck(step);
             return;
         default:
+            // A hold belongs to the next action, not to checks.
+            hold_ = pendingHold_;
+            pendingHold_.reset();
             runAction(step);
     }
 }
