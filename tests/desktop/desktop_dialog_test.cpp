@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -52,6 +54,21 @@ void registerDialog() {
         {K::Button, 2, "Cancel", {146, 82, 46, 14}, tab},
     };
     resources().addDialog(kDialog, d);
+}
+
+constexpr int kNotesDialog = 201;
+
+void registerNotesDialog() {
+    DialogResource d;
+    d.caption = "Notes";
+    d.place = {10, 10, 160, 80};
+    auto tab = style::Visible | style::Child | style::TabStop;
+    d.controls = {
+        {ControlKind::Edit, 110, "", {6, 6, 148, 50},
+         tab | style::Border | style::MultiLine | style::WantReturn | style::VScroll},
+        {ControlKind::Button, 1, "OK", {108, 60, 46, 14}, tab | style::DefaultButton},
+    };
+    resources().addDialog(kNotesDialog, d);
 }
 
 struct AccountRecord {
@@ -199,6 +216,54 @@ TEST_F(DesktopDialog, TypingClicksAndKeysWorkThroughTheCoreAndOkTransfersOut) {
         EXPECT_EQ(result, IDOK);
         EXPECT_STREQ(record.name, "Ann's Books");
         EXPECT_EQ(record.lock, BF_CHECKED);
+    });
+    run();
+}
+
+TEST_F(DesktopDialog, MultiLineEditTakesEnterAndKeepsLineBreaksOfItsOwn) {
+    registerNotesDialog();
+    std::string notes;
+    TDialog* notesDialog = nullptr;
+    app.onOpen = [&] {
+        TDialog d(app.frame(), kNotesDialog);
+        auto* edit = new TEdit(&d, 110, 200);
+        edit->BindTransfer(&notes);
+        notesDialog = &d;
+        result = d.Execute();
+        notesDialog = nullptr;
+    };
+    auto editView = [&] {
+        return qobject_cast<QPlainTextEdit*>(host.views().widget(notesDialog->GetDlgItem(110)->GetHandle()));
+    };
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([&] {
+        ASSERT_NE(notesDialog, nullptr);
+        ASSERT_NE(editView(), nullptr);
+        QTest::keyClicks(editView(), "one");
+        QTest::keyClick(editView(), Qt::Key_Return);  // a line break, not OK
+        QTest::keyClicks(editView(), "two");
+    });
+    steps.then([&] {
+        ASSERT_NE(notesDialog, nullptr) << "Enter closed the dialog";
+        EXPECT_EQ(notesDialog->GetDlgItem(110)->GetText(), "one\r\ntwo");
+        EXPECT_EQ(editView()->toPlainText(), "one\ntwo");
+        EXPECT_EQ(editView()->textCursor().position(), 7);
+        // A click puts the core's caret where Qt shows it.
+        QTextCursor start = editView()->textCursor();
+        start.setPosition(2);
+        QTest::mouseClick(editView()->viewport(), Qt::LeftButton, {}, editView()->cursorRect(start).center());
+    });
+    steps.then([&] {
+        int from = -1, to = -1;
+        static_cast<TEdit*>(notesDialog->GetDlgItem(110))->GetSelection(from, to);
+        EXPECT_EQ(from, to);
+        EXPECT_EQ(from, 2);
+        QTest::keyClick(editView(), Qt::Key_Tab);
+    });
+    steps.then([&] { QTest::keyClick(host.views().widget(notesDialog->GetDlgItem(1)->GetHandle()), Qt::Key_Return); });
+    steps.then([&] {
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(notes, "one\r\ntwo");
     });
     run();
 }
