@@ -94,6 +94,7 @@ TEST_F(DialogFixture, TransferRecordIsCopiedInAtOpeningAndOutAtOk) {
         EXPECT_EQ(static_cast<TCheckBox*>(item(dlg, 914))->GetCheck(), BF_CHECKED);
         EXPECT_EQ(static_cast<TCheckBox*>(item(dlg, 928))->GetCheck(), BF_CHECKED);
         EXPECT_FALSE(frame->IsWindowEnabled()) << "the owner is disabled while the dialog is modal";
+        EXPECT_EQ(GetActiveWindow(), &dlg);
         input::post(MsgType::SetText, dlg.text->GetHandle(), -1, "cat");
         input::click(item(dlg, 914));
         input::click(item(dlg, 926));
@@ -106,6 +107,7 @@ TEST_F(DialogFixture, TransferRecordIsCopiedInAtOpeningAndOutAtOk) {
     EXPECT_EQ(record.down, BF_UNCHECKED) << "radio buttons of a group exclude each other";
     EXPECT_TRUE(frame->IsWindowEnabled());
     EXPECT_FALSE(dlg.IsWindow());
+    EXPECT_EQ(GetActiveWindow(), frame);
     EXPECT_EQ(host.log, (std::vector<std::string>{"created Seek", "shown Seek", "destroyed Seek"}));
 }
 

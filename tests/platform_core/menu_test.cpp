@@ -106,6 +106,35 @@ TEST_F(MenuFixture, ChecksAndEnablerCheckMarks) {
     EXPECT_EQ(menu.Commands(), (std::vector<int>{24331, 24332, 24333, CM_EXIT, 500, 565, 312}));
 }
 
+TEST_F(MenuFixture, RecentFilesComeAndGoBeforeExit) {
+    Menu& menu = frame->GetMenu();
+    int changes = 0;
+    struct Counting : TestHost {
+        int* changes;
+        void windowChanged(const TWindow& w, WindowChange what) override {
+            if (what == WindowChange::Menu) ++*changes;
+        }
+    };
+    EXPECT_TRUE(menu.InsertBefore(CM_EXIT, MenuItemResource::separatorItem(254)));
+    EXPECT_TRUE(menu.InsertBefore(CM_EXIT, MenuItemResource::item("&1 jan.vts", 255)));
+    EXPECT_TRUE(menu.InsertAfter(255, MenuItemResource::item("&2 feb.vts", 260)));
+    EXPECT_FALSE(menu.InsertAfter(4242, MenuItemResource::item("x", 1)));
+    EXPECT_EQ(menu.Commands(), (std::vector<int>{24331, 24332, 24333, 255, 260, CM_EXIT, 500, 565, 312}));
+    {
+        Counting counting;
+        counting.changes = &changes;
+        EXPECT_TRUE(menu.SetMenuItemText(255, "&1 mar.vts"));
+        EXPECT_EQ(menu.RemoveMenuItem(260), 1);
+        EXPECT_EQ(menu.RemoveMenuItem(254), 1) << "a tagged separator";
+    }
+    EXPECT_EQ(changes, 3) << "the host hears of every change";
+    const auto& file = menu.Items()[0].popup;
+    ASSERT_EQ(file.size(), 5u);
+    EXPECT_TRUE(file[2].separator) << "the resource's own separator stays";
+    EXPECT_EQ(file[3].text, "&1 mar.vts");
+    EXPECT_EQ(file[4].command, CM_EXIT);
+}
+
 TEST_F(MenuFixture, HighlightedItemsShowTheirHints) {
     struct Case {
         int id;

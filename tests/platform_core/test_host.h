@@ -14,8 +14,8 @@
 // recorded. Installed for the life of the object.
 class TestHost : public platform::Host {
 public:
-    TestHost() { platform::installHost(this); }
-    ~TestHost() override { platform::installHost(nullptr); }
+    TestHost() : previous_(&platform::currentHost()) { platform::installHost(this); }
+    ~TestHost() override { platform::installHost(previous_); }
 
     std::deque<std::function<void()>> steps;
     std::deque<int> messageBoxAnswers;
@@ -74,6 +74,7 @@ public:
     }
 
 private:
+    platform::Host* previous_;
     std::optional<std::string> nextText(const std::string& name) {
         if (textAnswers.empty()) throw platform::RunAborted{3, "unanswered prompt " + name};
         auto answer = textAnswers.front();

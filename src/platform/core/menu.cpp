@@ -79,6 +79,65 @@ std::string Menu::GetMenuItemText(int command) const {
     return item ? item->text : std::string();
 }
 
+namespace {
+
+// The list holding the first non-separator item with `command`, and its index.
+bool locate(std::vector<MenuItemResource>& items, int command, std::vector<MenuItemResource>*& list,
+            std::size_t& index) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        MenuItemResource& item = items[i];
+        if (item.isPopup()) {
+            if (locate(item.popup, command, list, index)) return true;
+        } else if (!item.separator && item.command == command) {
+            list = &items;
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+int removeAll(std::vector<MenuItemResource>& items, int command) {
+    int removed = 0;
+    for (std::size_t i = 0; i < items.size();) {
+        if (!items[i].isPopup() && items[i].command == command) {
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            ++removed;
+            continue;
+        }
+        if (items[i].isPopup()) removed += removeAll(items[i].popup, command);
+        ++i;
+    }
+    return removed;
+}
+
+}  // namespace
+
+bool Menu::InsertBefore(int command, MenuItemResource item) {
+    std::vector<MenuItemResource>* list = nullptr;
+    std::size_t index = 0;
+    if (command == 0 || !locate(items_, command, list, index)) return false;
+    list->insert(list->begin() + static_cast<std::ptrdiff_t>(index), std::move(item));
+    if (onChange_) onChange_();
+    return true;
+}
+
+bool Menu::InsertAfter(int command, MenuItemResource item) {
+    std::vector<MenuItemResource>* list = nullptr;
+    std::size_t index = 0;
+    if (command == 0 || !locate(items_, command, list, index)) return false;
+    list->insert(list->begin() + static_cast<std::ptrdiff_t>(index + 1), std::move(item));
+    if (onChange_) onChange_();
+    return true;
+}
+
+int Menu::RemoveMenuItem(int command) {
+    if (command == 0) return 0;
+    int removed = removeAll(items_, command);
+    if (removed && onChange_) onChange_();
+    return removed;
+}
+
 std::vector<int> Menu::Commands() const {
     std::vector<int> commands;
     walk(items_, [&](const MenuItemResource& item) {

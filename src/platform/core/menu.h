@@ -28,6 +28,15 @@ public:
     bool IsGrayed(int command) const;
     std::string GetMenuItemText(int command) const;
 
+    // Items added and removed while the program runs (the recent-file list).
+    // Inserts next to the first item with `command`, in its popup; false
+    // when there is none.
+    bool InsertBefore(int command, MenuItemResource item);
+    bool InsertAfter(int command, MenuItemResource item);
+    // Removes every item whose command (or separator tag) is `command`;
+    // returns how many.
+    int RemoveMenuItem(int command);
+
     // Every command of the menu, in menu order, each once.
     std::vector<int> Commands() const;
 

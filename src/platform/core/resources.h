@@ -40,9 +40,11 @@ struct MenuItemResource {
         r.popup = std::move(items);
         return r;
     }
-    static MenuItemResource separatorItem() {
+    // A separator; a non-zero tag (kept in `command`) lets it be removed.
+    static MenuItemResource separatorItem(int tag = 0) {
         MenuItemResource r;
         r.separator = true;
+        r.command = tag;
         return r;
     }
 };

@@ -29,6 +29,14 @@ TWindow* WindowFromHandle(WindowHandle handle) {
 
 TWindow* GetFocus() { return WindowFromHandle(focusHandle); }
 
+TWindow* GetActiveWindow() {
+    for (TWindow* w = GetFocus(); w; w = w->Parent())
+        if (!w->HasStyle(style::Child) || !w->Parent()) return w;
+    TApplication* app = GetApplicationObject();
+    TWindow* main = app ? static_cast<TWindow*>(app->GetMainWindow()) : nullptr;
+    return main && main->IsWindow() ? main : nullptr;
+}
+
 TWindow::TWindow(TWindow* parent, std::string title, WindowKind kind)
     : kind_(kind), parent_(parent), text_(std::move(title)) {
     if (parent_) {

@@ -224,4 +224,8 @@ TWindow* WindowFromHandle(WindowHandle handle);
 // The window with the keyboard focus, or nullptr.
 TWindow* GetFocus();
 
+// The top-level window (frame or dialog without style::Child) that holds the
+// focus, else the application's main window, else nullptr.
+TWindow* GetActiveWindow();
+
 }  // namespace platform
