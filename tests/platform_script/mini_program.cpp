@@ -117,6 +117,7 @@ public:
         onCommand(mini::CmOpen, [this] {
             TOpenSaveData data;
             data.Filter = "Sheets (*.vts)|*.vts|";
+            data.DefExt = "vts";
             TFileOpenDialog dialog(this, data, "Open");
             if (dialog.Execute() == IDOK) SetCaption("Mini - " + data.FileName);
         });

@@ -191,7 +191,7 @@ TEST_F(ScriptHost, InputAndFileDialogs) {
     Outcome r = run(
         "input \"longer name\" caption Rename\n"
         "menu File|Rename...\n"
-        "file books/jan.vts\n"
+        "file books/jan\n"
         "menu File|Open...\n"
         "input cancel\n"
         "menu 104\n"

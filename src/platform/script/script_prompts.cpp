@@ -107,6 +107,12 @@ std::optional<std::string> ScriptRunner::fileDialog(const FileDialogRequest& req
         fs::path base = request.initialDir.empty() ? fs::current_path(ec) : fs::path(request.initialDir);
         chosen = base / chosen;
     }
+    // As in a real dialog, a name typed without extension gets the default one.
+    if (!request.defaultExt.empty() && !chosen.has_extension()) {
+        std::string ext = request.defaultExt;
+        if (ext[0] == '.') ext.erase(0, 1);
+        chosen += "." + ext;
+    }
     chosen = chosen.lexically_normal();
     if ((request.options & ofn::FileMustExist) && !fs::exists(chosen))
         fail(ActionFailed, prompt + " accepts only an existing file, and " + quote(chosen.string()) + " is none",
