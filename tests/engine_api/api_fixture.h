@@ -10,7 +10,7 @@ namespace engine {
 
 // A fresh sheet handle per test.
 class ApiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform::clipboard::clear();
         h = createSheet();

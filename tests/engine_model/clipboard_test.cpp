@@ -1,16 +1,17 @@
+#include "platform/services/clipboard.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/model/cell_block.h"
 #include "engine/model/selection.h"
 #include "engine/model/sheet.h"
 #include "engine/model/sheet_clipboard.h"
-#include "platform/services/clipboard.h"
 
 namespace engine {
 namespace {
 
 class SheetClipboard : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { platform::clipboard::clear(); }
 };
 

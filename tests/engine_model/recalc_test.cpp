@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-double num(const Sheet& s, int r, int c) { return s.value(r, c).asNumber(); }
+double num(const Sheet& s, int r, int c) {
+    return s.value(r, c).asNumber();
+}
 
 TEST(SheetRecalc, OnlyDependentsRecompute) {
     Sheet sheet;

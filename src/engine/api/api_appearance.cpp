@@ -22,20 +22,42 @@ int16_t formatSelection(SSHandle hss, std::string_view code) {
     return Ok;
 }
 
-bool validBorderStyle(int16_t style) { return style >= 0 && style < kBorderStyleCount; }
+bool validBorderStyle(int16_t style) {
+    return style >= 0 && style < kBorderStyleCount;
+}
 
 }  // namespace
 
-int16_t SSFORMATGENERAL(SSHandle hss) { return formatSelection(hss, kFormatGeneral); }
-int16_t SSFORMATCURRENCY0(SSHandle hss) { return formatSelection(hss, kFormatCurrency0); }
-int16_t SSFORMATCURRENCY2(SSHandle hss) { return formatSelection(hss, kFormatCurrency2); }
-int16_t SSFORMATFIXED(SSHandle hss) { return formatSelection(hss, kFormatFixed0); }
-int16_t SSFORMATFIXED2(SSHandle hss) { return formatSelection(hss, kFormatFixed2); }
-int16_t SSFORMATPERCENT(SSHandle hss) { return formatSelection(hss, kFormatPercent0); }
-int16_t SSFORMATFRACTION(SSHandle hss) { return formatSelection(hss, kFormatFraction1); }
-int16_t SSFORMATSCIENTIFIC(SSHandle hss) { return formatSelection(hss, kFormatScientific); }
-int16_t SSFORMATMDYY(SSHandle hss) { return formatSelection(hss, kFormatMDYY); }
-int16_t SSFORMATHMMAMPM(SSHandle hss) { return formatSelection(hss, kFormatHMMAMPM); }
+int16_t SSFORMATGENERAL(SSHandle hss) {
+    return formatSelection(hss, kFormatGeneral);
+}
+int16_t SSFORMATCURRENCY0(SSHandle hss) {
+    return formatSelection(hss, kFormatCurrency0);
+}
+int16_t SSFORMATCURRENCY2(SSHandle hss) {
+    return formatSelection(hss, kFormatCurrency2);
+}
+int16_t SSFORMATFIXED(SSHandle hss) {
+    return formatSelection(hss, kFormatFixed0);
+}
+int16_t SSFORMATFIXED2(SSHandle hss) {
+    return formatSelection(hss, kFormatFixed2);
+}
+int16_t SSFORMATPERCENT(SSHandle hss) {
+    return formatSelection(hss, kFormatPercent0);
+}
+int16_t SSFORMATFRACTION(SSHandle hss) {
+    return formatSelection(hss, kFormatFraction1);
+}
+int16_t SSFORMATSCIENTIFIC(SSHandle hss) {
+    return formatSelection(hss, kFormatScientific);
+}
+int16_t SSFORMATMDYY(SSHandle hss) {
+    return formatSelection(hss, kFormatMDYY);
+}
+int16_t SSFORMATHMMAMPM(SSHandle hss) {
+    return formatSelection(hss, kFormatHMMAMPM);
+}
 
 int16_t SSFORMATCUSTOM(SSHandle hss, const char* code) {
     if (!sheetOf(hss)) return BadHandle;

@@ -62,8 +62,7 @@ int16_t SSGETENTRYRC(SSHandle hss, int16_t row, int16_t col, char* buffer, int16
     return readCell(hss, row, col, buffer, length, false);
 }
 
-int16_t SSGETFORMATTEDTEXTRC(SSHandle hss, int16_t row, int16_t col, char* buffer,
-                             int16_t length) {
+int16_t SSGETFORMATTEDTEXTRC(SSHandle hss, int16_t row, int16_t col, char* buffer, int16_t length) {
     return readCell(hss, row, col, buffer, length, true);
 }
 
@@ -101,7 +100,9 @@ int16_t SSGETFORMATTEDTEXT(SSHandle hss, char* buffer, int16_t length) {
     return readCell(hss, at.row, at.col, buffer, length, true);
 }
 
-int16_t SSSETTEXT(SSHandle hss, const char* text) { return SSSETENTRY(hss, text); }
+int16_t SSSETTEXT(SSHandle hss, const char* text) {
+    return SSSETENTRY(hss, text);
+}
 
 int16_t SSGETNUMBER(SSHandle hss, double* number) {
     const Sheet* sheet = sheetOf(hss);

@@ -37,9 +37,13 @@ int16_t insertOrDelete(SSHandle hss, int16_t shiftValue, bool insert) {
 
 }  // namespace
 
-int16_t SSEDITINSERT(SSHandle hss, int16_t shift) { return insertOrDelete(hss, shift, true); }
+int16_t SSEDITINSERT(SSHandle hss, int16_t shift) {
+    return insertOrDelete(hss, shift, true);
+}
 
-int16_t SSEDITDELETE(SSHandle hss, int16_t shift) { return insertOrDelete(hss, shift, false); }
+int16_t SSEDITDELETE(SSHandle hss, int16_t shift) {
+    return insertOrDelete(hss, shift, false);
+}
 
 int16_t SSEDITCLEAR(SSHandle hss, int16_t clearType) {
     Sheet* sheet = sheetOf(hss);
@@ -95,8 +99,8 @@ int16_t SSSORT(SSHandle hss, int16_t byRows, int16_t key1, int16_t ascending1, i
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
     std::vector<SortBy> keys;
-    for (auto [key, ascending] : {std::pair{key1, ascending1}, std::pair{key2, ascending2},
-                                  std::pair{key3, ascending3}}) {
+    for (auto [key, ascending] :
+         {std::pair{key1, ascending1}, std::pair{key2, ascending2}, std::pair{key3, ascending3}}) {
         if (key != 0) keys.push_back({key, ascending != 0});
     }
     RangeRef range = firstRange(*sheet);

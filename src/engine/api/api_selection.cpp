@@ -58,7 +58,9 @@ namespace {
 
 // A corner of 0 (the program's "no row", from an empty sheet's extent) means
 // the first row or column.
-int corner(int n) { return std::max(n, 1); }
+int corner(int n) {
+    return std::max(n, 1);
+}
 
 }  // namespace
 

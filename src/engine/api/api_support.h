@@ -14,9 +14,13 @@ namespace engine::api {
 // the middle of a UTF-8 character) and zero-terminated.
 int16_t copyText(std::string_view text, char* buffer, int16_t length);
 
-inline bool validCell(int row, int col) { return inSheet(row, col); }
+inline bool validCell(int row, int col) {
+    return inSheet(row, col);
+}
 
-inline RangeRef firstRange(const Sheet& sheet) { return sheet.selection().first(); }
+inline RangeRef firstRange(const Sheet& sheet) {
+    return sheet.selection().first();
+}
 
 // Applies `change` to every range of the selection.
 void styleSelection(Sheet& sheet, const std::function<void(Style&)>& change);

@@ -26,8 +26,7 @@ using SSColor = uint32_t;  // 0x00BBGGRR
 // reads as "" while protection is enabled.
 int16_t SSSETENTRYRC(SSHandle hss, int16_t row, int16_t col, const char* text);
 int16_t SSGETENTRYRC(SSHandle hss, int16_t row, int16_t col, char* buffer, int16_t length);
-int16_t SSGETFORMATTEDTEXTRC(SSHandle hss, int16_t row, int16_t col, char* buffer,
-                             int16_t length);
+int16_t SSGETFORMATTEDTEXTRC(SSHandle hss, int16_t row, int16_t col, char* buffer, int16_t length);
 int16_t SSSETNUMBERRC(SSHandle hss, int16_t row, int16_t col, double number);
 int16_t SSGETNUMBERRC(SSHandle hss, int16_t row, int16_t col, double* number);
 // The active cell. SSSETENTRY and SSSETTEXT keep a formula that does not
@@ -48,8 +47,8 @@ int16_t SSGETACTIVECELL(SSHandle hss, int16_t* row, int16_t* col);
 int16_t SSSETACTIVECELL(SSHandle hss, int16_t row, int16_t col);
 // Range `index` of the selection (0 first): top row, left column, bottom
 // row, right column.
-int16_t SSGETSELECTION(SSHandle hss, int16_t index, int16_t* row1, int16_t* col1,
-                       int16_t* row2, int16_t* col2);
+int16_t SSGETSELECTION(SSHandle hss, int16_t index, int16_t* row1, int16_t* col1, int16_t* row2,
+                       int16_t* col2);
 // One range; the corners may come in any order.
 int16_t SSSETSELECTION(SSHandle hss, int16_t row1, int16_t col1, int16_t row2, int16_t col2);
 // Adds a range to the selection.

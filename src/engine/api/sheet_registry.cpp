@@ -29,7 +29,9 @@ SSHandle createSheet() {
     return handle;
 }
 
-void releaseSheet(SSHandle handle) { registry().sheets.erase(handle); }
+void releaseSheet(SSHandle handle) {
+    registry().sheets.erase(handle);
+}
 
 Sheet* sheetOf(SSHandle handle) {
     auto& sheets = registry().sheets;

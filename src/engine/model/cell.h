@@ -13,7 +13,7 @@
 namespace engine {
 
 class Cell {
-public:
+  public:
     enum class Kind : uint8_t { Blank, Number, Text, Boolean, Error, Formula };
 
     Cell() = default;
@@ -41,7 +41,7 @@ public:
     // The formula's last evaluation met a circular reference.
     bool circular() const { return flags_ & kCircular; }
 
-private:
+  private:
     friend class Sheet;
     enum : uint8_t { kDirty = 1, kComputing = 2, kCircular = 4, kVolatile = 8 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -17,11 +17,20 @@ std::string escape(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -36,11 +45,20 @@ bool unescape(std::string_view text, std::string& out) {
         }
         if (++i == text.size()) return false;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: return false;
+            case '\\':
+                out += '\\';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -74,9 +92,9 @@ bool parseFontSize(std::string_view text, double& out) {
 }
 
 unsigned flagsOf(const Style& s) {
-    return s.font.bold | (s.font.italic << 1) | (s.font.underline << 2) |
-           (s.font.strikeOut << 3) | (s.font.outline << 4) | (s.font.shadow << 5) |
-           (s.shaded << 6) | (s.wrap << 7) | (s.locked << 8) | (s.hidden << 9);
+    return s.font.bold | (s.font.italic << 1) | (s.font.underline << 2) | (s.font.strikeOut << 3) |
+           (s.font.outline << 4) | (s.font.shadow << 5) | (s.shaded << 6) | (s.wrap << 7) |
+           (s.locked << 8) | (s.hidden << 9);
 }
 
 void setFlags(Style& s, unsigned f) {
@@ -135,9 +153,8 @@ CellBlock CellBlock::fromEntries(const std::vector<std::vector<std::string>>& ro
 
 std::string CellBlock::serialize() const {
     std::string out(kMagic);
-    out += std::to_string(rows) + '\t' + std::to_string(cols) + '\t' +
-           std::to_string(origin.row) + '\t' + std::to_string(origin.col) + '\t' +
-           (cut ? "1" : "0") + '\n';
+    out += std::to_string(rows) + '\t' + std::to_string(cols) + '\t' + std::to_string(origin.row) +
+           '\t' + std::to_string(origin.col) + '\t' + (cut ? "1" : "0") + '\n';
     char size[32];
     for (const Item& item : items) {
         const Style& s = item.style;
@@ -166,9 +183,9 @@ bool CellBlock::deserialize(std::string_view bytes, CellBlock& block) {
     CellBlock out;
     auto head = split(lines[0], '\t');
     int originRow = 0, originCol = 0;
-    if (head.size() != 5 || (head[4] != "0" && head[4] != "1") || !number(head[0], out.rows) || !number(head[1], out.cols) ||
-        !number(head[2], originRow) || !number(head[3], originCol) || out.rows < 1 ||
-        out.cols < 1 || out.rows > 16384 || out.cols > 256 || originRow < 1 ||
+    if (head.size() != 5 || (head[4] != "0" && head[4] != "1") || !number(head[0], out.rows) ||
+        !number(head[1], out.cols) || !number(head[2], originRow) || !number(head[3], originCol) ||
+        out.rows < 1 || out.cols < 1 || out.rows > 16384 || out.cols > 256 || originRow < 1 ||
         originRow > 16384 || originCol < 1 || originCol > 256)
         return false;
     out.origin.row = int16_t(originRow);

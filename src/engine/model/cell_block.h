@@ -16,15 +16,15 @@ struct CellBlock {
     struct Item {
         int16_t row = 0;  // 0-based within the block
         int16_t col = 0;
-        std::string entry;    // "" for a cell that only carries a style
-        std::string display;  // the text the cell showed
-        Style style;          // the effective style at the source
+        std::string entry;      // "" for a cell that only carries a style
+        std::string display;    // the text the cell showed
+        Style style;            // the effective style at the source
         bool hasStyle = false;  // false: pasted cells keep their own style
     };
     int rows = 0;
     int cols = 0;
-    CellRef origin;  // top-left cell of the source; relative references move from here
-    bool cut = false;  // cut cells: pasted once, formulas unchanged
+    CellRef origin;           // top-left cell of the source; relative references move from here
+    bool cut = false;         // cut cells: pasted once, formulas unchanged
     std::vector<Item> items;  // rows top to bottom, each row left to right
 
     // The displayed texts by row, for other programs.

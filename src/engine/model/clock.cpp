@@ -19,6 +19,8 @@ double nowSerial() {
     return serial + timeFraction(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-int currentYear() { return platform::today().year; }
+int currentYear() {
+    return platform::today().year;
+}
 
 }  // namespace engine

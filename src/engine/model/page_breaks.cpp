@@ -20,7 +20,9 @@ bool PageBreaks::remove(int n) {
     return true;
 }
 
-bool PageBreaks::has(int n) const { return std::binary_search(breaks_.begin(), breaks_.end(), n); }
+bool PageBreaks::has(int n) const {
+    return std::binary_search(breaks_.begin(), breaks_.end(), n);
+}
 
 int PageBreaks::next(int start) const {
     auto at = std::upper_bound(breaks_.begin(), breaks_.end(), start);

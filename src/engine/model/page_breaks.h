@@ -9,7 +9,7 @@
 namespace engine {
 
 class PageBreaks {
-public:
+  public:
     // False when n is out of range (n < 2 or n > max) or the list is full.
     bool add(int n, int max);
     // True when a break at n was removed.
@@ -25,7 +25,7 @@ public:
     static constexpr size_t kMaxBreaks = 1024;
     bool operator==(const PageBreaks&) const = default;
 
-private:
+  private:
     std::vector<int16_t> breaks_;
 };
 

@@ -58,7 +58,8 @@ bool Selection::assign(CellRef active, const std::vector<RangeRef>& ranges) {
     }
     active_ = at(active.row, active.col);
     ranges_.clear();
-    for (const RangeRef& r : ranges) ranges_.push_back(orderedRange(r.first.row, r.first.col, r.last.row, r.last.col));
+    for (const RangeRef& r : ranges)
+        ranges_.push_back(orderedRange(r.first.row, r.first.col, r.last.row, r.last.col));
     return true;
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Selection {
-public:
+  public:
     Selection();
 
     CellRef active() const { return active_; }
@@ -32,7 +32,7 @@ public:
 
     bool operator==(const Selection&) const = default;
 
-private:
+  private:
     CellRef active_;
     std::vector<RangeRef> ranges_;
 };

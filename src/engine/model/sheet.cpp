@@ -239,11 +239,16 @@ std::string Sheet::displayText(int row, int col) const {
     const Value& v = c->value();
     const NumberFormat& format = formats_.get(effectiveStyle(row, col).numberFormat);
     switch (v.type()) {
-        case Value::Type::Number: return format.formatNumber(v.asNumber()).text;
-        case Value::Type::Text: return format.formatText(v.asText()).text;
-        case Value::Type::Boolean: return NumberFormat::formatBoolean(v.asBoolean()).text;
-        case Value::Type::Error: return errorText(v.asError());
-        case Value::Type::Empty: break;
+        case Value::Type::Number:
+            return format.formatNumber(v.asNumber()).text;
+        case Value::Type::Text:
+            return format.formatText(v.asText()).text;
+        case Value::Type::Boolean:
+            return NumberFormat::formatBoolean(v.asBoolean()).text;
+        case Value::Type::Error:
+            return errorText(v.asError());
+        case Value::Type::Empty:
+            break;
     }
     // A formula not computed yet (manual recalculation) shows nothing.
     return std::string();

@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/format/number_format.h"
 #include "engine/formula/cell_ref.h"
 #include "engine/formula/formula.h"
 #include "engine/formula/value.h"
-#include "engine/format/number_format.h"
 #include "engine/model/cell.h"
 #include "engine/model/cell_block.h"
 #include "engine/model/page_breaks.h"
@@ -39,12 +39,12 @@ enum class Shift : int16_t { Horizontal = 1, Vertical = 2 };
 enum class ClearType : int16_t { Contents = 0, Formats = 1, All = 2 };
 
 struct SortBy {
-    int index = 0;         // column (sorting rows) or row (sorting columns), in the sheet
+    int index = 0;  // column (sorting rows) or row (sorting columns), in the sheet
     bool ascending = true;
 };
 
 class Sheet {
-public:
+  public:
     Sheet();
     Sheet(const Sheet& other);
     Sheet& operator=(const Sheet& other);  // whole-sheet copy
@@ -176,7 +176,7 @@ public:
     // Cell storage bytes (cells and their heap), for memory figures.
     size_t memoryBytes() const;
 
-private:
+  private:
     class Evaluator;
     friend class Evaluator;
     struct Row {
@@ -213,7 +213,7 @@ private:
     std::array<StyleId, kMaxCols> colStyles_;
     std::array<int, kMaxCols> colWidths_;
     std::vector<std::pair<int16_t, int16_t>> rowHeights_;  // (row, height), sorted
-    std::vector<std::string> colTexts_;                   // kMaxCols
+    std::vector<std::string> colTexts_;                    // kMaxCols
     SheetSettings settings_;
     Selection selection_;
     PageBreaks rowBreaks_, colBreaks_;

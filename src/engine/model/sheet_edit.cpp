@@ -248,10 +248,12 @@ void Sheet::clear(const RangeRef& range, ClearType type) {
         bool allCols = range.first.col == 1 && range.last.col == kMaxCols;
         bool allRows = range.first.row == 1 && range.last.row == kMaxRows;
         if (allCols) {
-            for (int r = range.first.row; r <= range.last.row; ++r) rowStyles_[size_t(r - 1)] = kInheritStyle;
+            for (int r = range.first.row; r <= range.last.row; ++r)
+                rowStyles_[size_t(r - 1)] = kInheritStyle;
         }
         if (allRows) {
-            for (int c = range.first.col; c <= range.last.col; ++c) colStyles_[size_t(c - 1)] = kInheritStyle;
+            for (int c = range.first.col; c <= range.last.col; ++c)
+                colStyles_[size_t(c - 1)] = kInheritStyle;
         }
         if (allRows && allCols) sheetStyle_ = kDefaultStyle;
     }

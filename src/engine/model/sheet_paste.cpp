@@ -34,7 +34,8 @@ ResultCode Sheet::pasteBlock(const CellBlock& block, const RangeRef& target) {
         tileRows = target.rows() / block.rows;
         tileCols = target.cols() / block.cols;
     }
-    if (target.first.row + block.rows - 1 > kMaxRows || target.first.col + block.cols - 1 > kMaxCols)
+    if (target.first.row + block.rows - 1 > kMaxRows ||
+        target.first.col + block.cols - 1 > kMaxCols)
         return PasteShape;
 
     // Formulas are compiled once and translated for each place.
@@ -62,10 +63,10 @@ ResultCode Sheet::pasteBlock(const CellBlock& block, const RangeRef& target) {
                 const CellBlock::Item& item = block.items[i];
                 int row = top + item.row, col = left + item.col;
                 if (formulas[i]) {
-                    Formula moved = block.cut ? *formulas[i]
-                                              : formulas[i]->translated(
-                                                    row - (block.origin.row + item.row),
-                                                    col - (block.origin.col + item.col));
+                    Formula moved =
+                        block.cut ? *formulas[i]
+                                  : formulas[i]->translated(row - (block.origin.row + item.row),
+                                                            col - (block.origin.col + item.col));
                     storeFormula(cellAt(row, col), row, col, std::move(moved));
                     afterChange(row, col);
                 } else if (!item.entry.empty()) {

@@ -16,7 +16,7 @@ constexpr int kMaxDepth = 400;  // deeper chains are resumed from a fresh stack
 }
 
 class Sheet::Evaluator : public EvalContext {
-public:
+  public:
     explicit Evaluator(Sheet& sheet) : sheet_(sheet), now_(nowSerial()) {}
 
     Value cellValue(int row, int col) override {
@@ -29,8 +29,7 @@ public:
         if (!c->isFormula()) return c->value_;
         if (c->flags_ & Cell::kComputing) {
             markCycle(c);
-            return sheet_.settings_.calc.iterate ? c->value_
-                                                 : Value::error(ErrorCode::Circular);
+            return sheet_.settings_.calc.iterate ? c->value_ : Value::error(ErrorCode::Circular);
         }
         if (c->flags_ & Cell::kDirty) {
             if (int(stack_.size()) >= kMaxDepth) {
@@ -130,7 +129,7 @@ public:
 
     const std::vector<Key>& cyclic() const { return cyclic_; }
 
-private:
+  private:
     void markCycle(Cell* target) {
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
             (*it)->flags_ |= Cell::kCircular;
@@ -178,7 +177,8 @@ void Sheet::unlinkFormula(int row, int col) {
         if (deps.empty()) cellDependents_.erase(found);
     }
     if (ranges) {
-        std::erase_if(rangeDependents_, [self](const RangeDependent& d) { return d.dependent == self; });
+        std::erase_if(rangeDependents_,
+                      [self](const RangeDependent& d) { return d.dependent == self; });
         rangeIndexStale_ = true;
     }
 }
@@ -203,7 +203,8 @@ void Sheet::indexRangeDependents() {
     for (auto& list : rangesByCol_) list.clear();
     for (size_t i = 0; i < rangeDependents_.size(); ++i) {
         const RangeRef& r = rangeDependents_[i].range;
-        for (int c = r.first.col; c <= r.last.col; ++c) rangesByCol_[size_t(c - 1)].push_back(uint32_t(i));
+        for (int c = r.first.col; c <= r.last.col; ++c)
+            rangesByCol_[size_t(c - 1)].push_back(uint32_t(i));
     }
     rangeIndexStale_ = false;
 }

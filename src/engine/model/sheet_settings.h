@@ -11,9 +11,9 @@ enum ScrollBarShow : uint8_t { ScrollBarHidden = 0, ScrollBarShown = 2 };
 
 struct CalcSettings {
     bool autoRecalc = true;
-    bool iterate = false;     // resolve circular references by iteration
-    int maxIterations = 100;  // 1 to 32767
-    double maxChange = 0.001; // stop iterating once no value moves more than this
+    bool iterate = false;      // resolve circular references by iteration
+    int maxIterations = 100;   // 1 to 32767
+    double maxChange = 0.001;  // stop iterating once no value moves more than this
     bool operator==(const CalcSettings&) const = default;
 };
 

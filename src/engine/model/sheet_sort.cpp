@@ -1,5 +1,6 @@
-#include <algorithm>
 #include <strings.h>
+
+#include <algorithm>
 
 #include "engine/model/sheet.h"
 
@@ -12,11 +13,16 @@ namespace {
 
 int typeRank(const Value& v) {
     switch (v.type()) {
-        case Value::Type::Number: return 0;
-        case Value::Type::Text: return 1;
-        case Value::Type::Boolean: return 2;
-        case Value::Type::Error: return 3;
-        case Value::Type::Empty: return 4;
+        case Value::Type::Number:
+            return 0;
+        case Value::Type::Text:
+            return 1;
+        case Value::Type::Boolean:
+            return 2;
+        case Value::Type::Error:
+            return 3;
+        case Value::Type::Empty:
+            return 4;
     }
     return 4;
 }
@@ -28,10 +34,14 @@ int compareValues(const Value& a, const Value& b) {
     switch (a.type()) {
         case Value::Type::Number:
             return a.asNumber() < b.asNumber() ? -1 : a.asNumber() > b.asNumber() ? 1 : 0;
-        case Value::Type::Text: return strcasecmp(a.asText().c_str(), b.asText().c_str());
-        case Value::Type::Boolean: return int(a.asBoolean()) - int(b.asBoolean());
-        case Value::Type::Error: return int(a.asError()) - int(b.asError());
-        case Value::Type::Empty: return 0;
+        case Value::Type::Text:
+            return strcasecmp(a.asText().c_str(), b.asText().c_str());
+        case Value::Type::Boolean:
+            return int(a.asBoolean()) - int(b.asBoolean());
+        case Value::Type::Error:
+            return int(a.asError()) - int(b.asError());
+        case Value::Type::Empty:
+            return 0;
     }
     return 0;
 }

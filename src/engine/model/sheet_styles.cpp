@@ -11,7 +11,7 @@ namespace {
 
 // Runs `change` once per distinct source style.
 class StyleChanger {
-public:
+  public:
     StyleChanger(StyleTable& table, const std::function<void(Style&)>& change)
         : table_(table), change_(change) {}
     StyleId operator()(StyleId from) {
@@ -24,7 +24,7 @@ public:
         return to;
     }
 
-private:
+  private:
     StyleTable& table_;
     const std::function<void(Style&)>& change_;
     std::unordered_map<StyleId, StyleId> done_;
@@ -36,7 +36,9 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
     StyleChanger changed(styles_, change);
     bool allCols = range.first.col == 1 && range.last.col == kMaxCols;
     bool allRows = range.first.row == 1 && range.last.row == kMaxRows;
-    auto resolved = [&](StyleId id, StyleId fallback) { return id == kInheritStyle ? fallback : id; };
+    auto resolved = [&](StyleId id, StyleId fallback) {
+        return id == kInheritStyle ? fallback : id;
+    };
 
     if (allRows && allCols) {
         sheetStyle_ = changed(sheetStyle_);
@@ -94,7 +96,8 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
         StyleId rs = rowStyles_[size_t(r - 1)];
         for (int col = range.first.col; col <= range.last.col; ++col) {
             Cell& c = cellAt(r, col);
-            StyleId from = resolved(c.style_, resolved(rs, resolved(colStyles_[size_t(col - 1)], sheetStyle_)));
+            StyleId from = resolved(
+                c.style_, resolved(rs, resolved(colStyles_[size_t(col - 1)], sheetStyle_)));
             c.style_ = changed(from);
         }
     }

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-void mix(size_t& h, size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+void mix(size_t& h, size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
 
 void mixLine(size_t& h, const BorderLine& line) {
     mix(h, size_t(line.style));
@@ -32,7 +34,9 @@ size_t StyleTable::Hash::operator()(const Style& s) const {
     return h;
 }
 
-StyleTable::StyleTable() { intern(Style{}); }
+StyleTable::StyleTable() {
+    intern(Style{});
+}
 
 StyleId StyleTable::intern(const Style& style) {
     auto found = index_.find(style);

@@ -15,9 +15,15 @@ using Color = uint32_t;
 constexpr Color rgb(uint8_t r, uint8_t g, uint8_t b) {
     return Color(r) | (Color(g) << 8) | (Color(b) << 16);
 }
-constexpr uint8_t redOf(Color c) { return uint8_t(c & 0xFF); }
-constexpr uint8_t greenOf(Color c) { return uint8_t((c >> 8) & 0xFF); }
-constexpr uint8_t blueOf(Color c) { return uint8_t((c >> 16) & 0xFF); }
+constexpr uint8_t redOf(Color c) {
+    return uint8_t(c & 0xFF);
+}
+constexpr uint8_t greenOf(Color c) {
+    return uint8_t((c >> 8) & 0xFF);
+}
+constexpr uint8_t blueOf(Color c) {
+    return uint8_t((c >> 16) & 0xFF);
+}
 constexpr Color kBlack = 0;
 constexpr Color kNoColor = 0xFFFFFFFFu;  // no background: the view's own
 
@@ -66,30 +72,30 @@ enum class VAlign : uint8_t { Bottom = 0, Center, Top };
 struct Style {
     Font font;
     Borders borders;
-    bool shaded = false;           // border shading (a light pattern)
-    Color background = kNoColor;   // kNoColor: none
+    bool shaded = false;          // border shading (a light pattern)
+    Color background = kNoColor;  // kNoColor: none
     HAlign hAlign = HAlign::General;
     VAlign vAlign = VAlign::Bottom;
     bool wrap = false;
-    std::string numberFormat;      // format code; empty = General
-    bool locked = true;            // refuses changes while protection is enabled
-    bool hidden = false;           // formula not shown while protection is enabled
+    std::string numberFormat;  // format code; empty = General
+    bool locked = true;        // refuses changes while protection is enabled
+    bool hidden = false;       // formula not shown while protection is enabled
     bool operator==(const Style&) const = default;
 };
 
 using StyleId = uint32_t;
-constexpr StyleId kDefaultStyle = 0;       // the table's first entry: Style{}
+constexpr StyleId kDefaultStyle = 0;            // the table's first entry: Style{}
 constexpr StyleId kInheritStyle = 0xFFFFFFFFu;  // row/column/cell: take the next level's
 
 // Interned styles; ids stay valid for the table's lifetime (nothing is removed).
 class StyleTable {
-public:
+  public:
     StyleTable();
     StyleId intern(const Style& style);
     const Style& get(StyleId id) const { return styles_[id]; }
     size_t size() const { return styles_.size(); }
 
-private:
+  private:
     struct Hash {
         size_t operator()(const Style& s) const;
     };
