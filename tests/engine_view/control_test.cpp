@@ -137,3 +137,40 @@ TEST_F(ViewTest, ScrollMessageFromTheHostMovesTheTopLeftCell) {
 
 }  // namespace
 }  // namespace view_test
+
+namespace view_test {
+namespace {
+
+TEST_F(ViewTest, RowColAndTopRowPropertiesMoveTheView) {
+    EXPECT_TRUE(view->SetProp("Row", 40L));
+    EXPECT_TRUE(view->SetProp("Col", 3L));
+    EXPECT_EQ(active(), (CellRef{40, 3}));
+    EXPECT_FALSE(view->SetProp("Row", 0L));
+    EXPECT_TRUE(view->SetProp("TopRow", 100L));
+    long top = 0, editingNow = 1;
+    view->GetProp("TopRow", top);
+    EXPECT_EQ(top, 100);
+    type("x");
+    view->GetProp("Editing", editingNow);
+    EXPECT_EQ(editingNow, 1);
+    EXPECT_FALSE(view->SetProp("Row", 2L));  // not while an edit is open
+}
+
+TEST_F(ViewTest, EditLineTextReplacedByTheUserBecomesTheEdit) {
+    SSSETENTRYRC(handle(), 1, 1, "before");
+    Message replace;
+    replace.type = MsgType::SetText;
+    replace.text = "after";
+    send(line, replace);
+    EXPECT_TRUE(model().editing());
+    std::string shown;
+    line->GetProp("Text", shown);
+    EXPECT_EQ(shown, "after");
+    EXPECT_EQ(sheet().entry(1, 1), "before");
+    key(vk::Escape, NoShift, line);
+    EXPECT_EQ(sheet().entry(1, 1), "before");
+    EXPECT_EQ(editLine().text(), "before");
+}
+
+}  // namespace
+}  // namespace view_test
