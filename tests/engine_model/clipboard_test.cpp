@@ -128,5 +128,28 @@ TEST(CellBlock, PrivateFormatRoundTripsAndRefusesGarbage) {
     EXPECT_TRUE(back.cut);
 }
 
+TEST(CellBlock, MutatedClipboardBytesNeverBreakAPaste) {
+    Sheet source;
+    source.setEntry(1, 1, "=SUM(B1:B3)");
+    source.setEntry(2, 2, "$4.50");
+    source.applyStyle(orderedRange(1, 1, 2, 2), [](Style& s) { s.font.bold = true; });
+    const std::string bytes = source.copyBlock(orderedRange(1, 1, 2, 2)).serialize();
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    const char alphabet[] = "0123456789\t\n\\=-$.x";
+    for (int round = 0; round < 2000; ++round) {
+        std::string mutated = bytes;
+        for (int k = 0; k < 3; ++k) {
+            mutated[next() % mutated.size()] = alphabet[next() % (sizeof alphabet - 1)];
+        }
+        CellBlock block;
+        if (!CellBlock::deserialize(mutated, block)) continue;
+        Sheet target;
+        ResultCode code = target.pasteBlock(block, pasteArea(block, orderedRange(3, 3, 3, 3)));
+        EXPECT_TRUE(code == Ok || code == BadEntry || code == PasteShape || code == BadArgument)
+            << code;
+    }
+}
+
 }  // namespace
 }  // namespace engine
