@@ -236,6 +236,16 @@ TEST_F(DialogFixture, ModelessDialogLivesInTheMainLoopAndClosesByDestroying) {
     EXPECT_FALSE(sheet->IsWindow());
 }
 
+TEST_F(DialogFixture, ExecutingAgainReusesItsControls) {
+    SeekRecord record;
+    SeekDialog dlg(frame, record);
+    for (int run = 0; run < 2; ++run) {
+        whenOpen([&] { input::click(item(dlg, 1)); });
+        EXPECT_EQ(dlg.Execute(), IDOK);
+    }
+    EXPECT_EQ(dlg.Children().size(), resources().dialog(900)->controls.size());
+}
+
 TEST_F(DialogFixture, MissingResourceFailsToExecute) {
     TDialog dlg(frame, 4242);
     EXPECT_EQ(dlg.Execute(), -1);

@@ -77,9 +77,12 @@ bool TDialog::createWindow(bool modal) {
     SetFont(FontOfPoints(res->fontFace, res->fontPointSize), false);
     setRectSilently(ToPixels(res->place));
     SetStyle(res->style & ~style::Visible);
-    for (const ControlResource& c : res->controls) {
-        TControl* control = nullptr;
-        if (c.id != -1)
+    const bool again = resourceControls_.size() == res->controls.size();
+    if (!again) resourceControls_.clear();
+    for (std::size_t i = 0; i < res->controls.size(); ++i) {
+        const ControlResource& c = res->controls[i];
+        TControl* control = again ? resourceControls_[i] : nullptr;
+        if (!control && c.id != -1)
             for (TWindow* child : Children()) {
                 auto* candidate = dynamic_cast<TControl*>(child);
                 if (candidate && candidate->GetId() == c.id && !candidate->IsWindow()) {
@@ -88,6 +91,7 @@ bool TDialog::createWindow(bool modal) {
                 }
             }
         if (!control) control = makeControl(this, c);
+        if (!again) resourceControls_.push_back(control);
         control->ApplyResource(c, ToPixels(c.place));
         moveChildToEnd(control);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/button.h"
 #include "platform/core/control.h"
@@ -71,6 +72,7 @@ private:
     friend class TApplication;
     bool createWindow(bool modal);
     int resourceId_;
+    std::vector<TControl*> resourceControls_;  // one per resource control, kept for re-creation
     bool modal_ = false;
     bool ended_ = false;
     int result_ = 0;
