@@ -85,7 +85,14 @@ public:
         lock->BindTransfer(&record.lock);
         list = new TListBox(this, 105);
         combo = new TComboBox(this, 106);
+        for (auto [code, name] : {std::pair{Notification::DropDown, "drop-down"},
+                                  std::pair{Notification::SelChange, "change"},
+                                  std::pair{Notification::CloseUp, "close-up"}})
+            onNotify(106, code, [this, name = name] {
+                comboEvents.push_back(std::string(name) + " " + combo->GetSelString());
+            });
     }
+    std::vector<std::string> comboEvents;
     void SetupWindow() override {
         TDialog::SetupWindow();
         for (const char* year : {"1995", "1996", "1997"}) list->AddString(year);
@@ -216,6 +223,31 @@ TEST_F(DesktopDialog, TypingClicksAndKeysWorkThroughTheCoreAndOkTransfersOut) {
         EXPECT_EQ(result, IDOK);
         EXPECT_STREQ(record.name, "Ann's Books");
         EXPECT_EQ(record.lock, BF_CHECKED);
+    });
+    run();
+}
+
+TEST_F(DesktopDialog, ChoosingFromADropDownListChangesTheSelectionBeforeTheCloseUp) {
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([this] {
+        auto* combo = qobject_cast<QComboBox*>(view(106));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();  // what a click on the box does
+    });
+    steps.then([this] {
+        EXPECT_TRUE(dialog->combo->IsDroppedDown());
+        auto* combo = qobject_cast<QComboBox*>(view(106));
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(list->isVisible());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(1, 0)).center());
+    });
+    steps.then([this] {
+        EXPECT_FALSE(dialog->combo->IsDroppedDown());
+        EXPECT_EQ(dialog->combo->GetSelString(), "Partnership");
+        EXPECT_EQ(dialog->comboEvents, (std::vector<std::string>{"drop-down Sole owner", "change Partnership",
+                                                                 "close-up Partnership"}));
+        QTest::keyClick(view(106), Qt::Key_Escape);
     });
     run();
 }

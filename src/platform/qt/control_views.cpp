@@ -192,12 +192,28 @@ public:
             setCurrentIndex(combo.GetSelIndex());
             if (isEditable()) setEditText(QString::fromStdString(combo.GetText()));
         });
+        // The program opens or closes the list.
+        showingCore_ = true;
         if (combo.IsDroppedDown() && !view()->isVisible()) showPopup();
+        if (!combo.IsDroppedDown() && view()->isVisible()) hidePopup();
+        showingCore_ = false;
+    }
+    // The user opens the list: a click on the box.
+    void showPopup() override {
+        QComboBox::showPopup();
+        if (!showingCore_) postInput(MsgType::Click, viewHandle(this));
     }
     void hidePopup() override {
         QComboBox::hidePopup();
-        postInput(MsgType::CloseUp, viewHandle(this));
+        if (showingCore_) return;
+        // After the choice that closed the list, as the program expects the
+        // selection before the close-up.
+        QMetaObject::invokeMethod(
+            this, [this] { postInput(MsgType::CloseUp, viewHandle(this)); }, Qt::QueuedConnection);
     }
+
+private:
+    bool showingCore_ = false;
 };
 
 // An edit field over an always-open list.
