@@ -150,8 +150,13 @@ TEST_F(ScriptHost, DialogControlsAreSetClickedAndChecked) {
         "select 203 beta\n"
         "expect text 203 beta\n"
         "expect checked 202\n"
+        "expect dialog Find\n"
+        "expect control-disabled Off\n"
+        "expect control-enabled OK\n"
+        "expect visible 203\n"
         "click Off\n"
         "click OK\n"
+        "expect no-dialog\n"
         "expect status 1 \"xyz case\"\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
@@ -244,7 +249,9 @@ TEST_F(ScriptHost, AKeyPressedWhileAnItemIsHighlightedIsHeldForTheProgram) {
 TEST_F(ScriptHost, MouseMovesAndTheClipboard) {
     Outcome r = run(
         "mouse nonclient\n"
+        "expect cursor hourglass\n"
         "mouse\n"
+        "expect cursor arrow\n"
         "clipboard \"a\\tb\\r\\nc\\r\\n\"\n"
         "dump clipboard\n"
         "expect clipboard \"a\\tb\\nc\\n\"\n");
@@ -318,6 +325,9 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
         {"expect status 1 busy\n", 3, "error: line 1: status-bar field 1 shows \"ready\", expected \"busy\""},
         {"expect enabled 102\n", 3, "error: line 1: menu 102 \"Save\" is grayed"},
         {"expect exists nothing.txt\n", 3, "error: line 1: the file nothing.txt does not exist"},
+        {"expect cursor 24000\n", 3, "error: line 1: the cursor is arrow, expected 24000"},
+        {"expect dialog Find\n", 3, "error: line 1: no dialog is open, expected \"Find\""},
+        {"menu Find\nexpect hidden OK\n", 3, "error: line 2: control 1 \"OK\" is visible"},
         {"expect transcript \"dialog opened\"\n", 3,
          "error: line 1: no transcript line since the last match contains \"dialog opened\""},
         {"click 999\n", 5, "error: line 1: there is no control 999 in the main window"},

@@ -148,6 +148,13 @@ TEST(ScriptParser, Expectations) {
         {"mouse", Action::Mouse, false},
         {"mouse nonclient", Action::Mouse, true},
         {"clipboard abc", Action::Clipboard, false},
+        {"expect cursor 24000", Action::ExpectCursor, false},
+        {"expect visible 106", Action::ExpectVisible, true},
+        {"expect hidden 106", Action::ExpectVisible, false},
+        {"expect control-enabled OK", Action::ExpectControlEnabled, true},
+        {"expect control-disabled OK", Action::ExpectControlEnabled, false},
+        {"expect dialog Find", Action::ExpectDialog, true},
+        {"expect no-dialog", Action::ExpectDialog, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -206,6 +213,7 @@ TEST(ScriptParser, MistakesNameTheLineAndTheFault) {
               "line 1: block without its closing line 'EOF'");
     EXPECT_EQ(errorOf("dump screen"), "line 1: dump needs file, cells or clipboard, not 'screen'");
     EXPECT_NE(errorOf("expect nothing").find("unknown expectation 'nothing'"), std::string::npos);
+    EXPECT_EQ(errorOf("expect cursor beam"), "line 1: unknown cursor 'beam' (arrow, hourglass or a resource number)");
 }
 
 }  // namespace

@@ -112,6 +112,36 @@ void ScriptRunner::runCheck(const Step& step) {
             if (found != wanted) fail(CheckFailed, "the clipboard differs: " + firstDifference(found, wanted));
             return;
         }
+        case Action::ExpectCursor: {
+            const Cursor& cursor = mainFrame().GetCursor();
+            const std::string name = cursor.shape == CursorShape::Arrow       ? "arrow"
+                                     : cursor.shape == CursorShape::Hourglass ? "hourglass"
+                                                                              : std::to_string(cursor.resourceId);
+            if (name != step.text) fail(CheckFailed, "the cursor is " + name + ", expected " + step.text);
+            return;
+        }
+        case Action::ExpectVisible: {
+            TWindow& w = control(step);
+            if (w.IsWindowVisible() != step.flag)
+                fail(CheckFailed, describeWindow(w) + (step.flag ? " is hidden" : " is visible"));
+            return;
+        }
+        case Action::ExpectControlEnabled: {
+            TWindow& w = control(step);
+            if (w.IsWindowEnabled() != step.flag)
+                fail(CheckFailed, describeWindow(w) + (step.flag ? " is disabled" : " is enabled"));
+            return;
+        }
+        case Action::ExpectDialog: {
+            TWindow* active = activeWindow();
+            const bool dialog = active && active->kind() == WindowKind::Dialog;
+            if (!step.flag && dialog)
+                fail(CheckFailed, "the dialog " + quote(active->GetText()) + " is open");
+            if (step.flag && !dialog) fail(CheckFailed, "no dialog is open, expected " + quote(step.text));
+            if (step.flag && active->GetText() != step.text)
+                fail(CheckFailed, "the dialog " + quote(active->GetText()) + " is open, expected " + quote(step.text));
+            return;
+        }
         case Action::ExpectTranscript: {
             // Lines before this check's own line.
             const auto& lines = transcript_.lines();

@@ -279,6 +279,27 @@ void parseExpect(Args& a, Step& s) {
         s.action = Action::ExpectFocus;
         s.control = a.control();
         s.hasControl = true;
+    } else if (what == "cursor") {
+        s.action = Action::ExpectCursor;
+        s.text = a.text("cursor (arrow, hourglass or a resource number)");
+        if (s.text != "arrow" && s.text != "hourglass" && !isNumber(s.text))
+            throw ParseError("unknown cursor '" + s.text + "' (arrow, hourglass or a resource number)");
+    } else if (what == "visible" || what == "hidden") {
+        s.action = Action::ExpectVisible;
+        s.flag = what == "visible";
+        s.control = a.control();
+        s.hasControl = true;
+    } else if (what == "control-enabled" || what == "control-disabled") {
+        s.action = Action::ExpectControlEnabled;
+        s.flag = what == "control-enabled";
+        s.control = a.control();
+        s.hasControl = true;
+    } else if (what == "dialog") {
+        s.action = Action::ExpectDialog;
+        s.flag = true;
+        s.text = a.text("dialog caption");
+    } else if (what == "no-dialog") {
+        s.action = Action::ExpectDialog;
     } else if (what == "clipboard") {
         s.action = Action::ExpectClipboard;
         s.text = a.text("clipboard text");
@@ -290,7 +311,8 @@ void parseExpect(Args& a, Step& s) {
     } else {
         throw ParseError("unknown expectation '" + what +
                          "' (transcript, file, exists, missing, text, checked, unchecked, gray, "
-                         "enabled, menu-checked, menu-unchecked, caption, status, focus, cells, clipboard)");
+                         "enabled, menu-checked, menu-unchecked, caption, status, focus, cells, clipboard, cursor, visible, "
+                         "hidden, control-enabled, control-disabled, dialog, no-dialog)");
     }
 }
 

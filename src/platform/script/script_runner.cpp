@@ -71,6 +71,10 @@ void ScriptRunner::startStep(const Step& step) {
         case Action::DumpCells:
         case Action::DumpClipboard:
         case Action::ExpectClipboard:
+        case Action::ExpectCursor:
+        case Action::ExpectVisible:
+        case Action::ExpectControlEnabled:
+        case Action::ExpectDialog:
             runCheck(step);
             return;
         default:

@@ -66,6 +66,10 @@ enum class Action {
     ExpectFocus,       // control has the focus
     ExpectCells,       // cells of range text read text2 (dump form)
     ExpectClipboard,   // the clipboard's text is text
+    ExpectCursor,      // the main window's cursor is text ("arrow", "hourglass", "24000")
+    ExpectVisible,     // control is visible (flag) or hidden
+    ExpectControlEnabled,  // control is enabled (flag) or disabled
+    ExpectDialog,      // the active window is a dialog captioned text (flag), or no dialog is open
 };
 
 struct Step {
