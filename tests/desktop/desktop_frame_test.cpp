@@ -129,6 +129,8 @@ TEST_F(DesktopFrame, KeysReachTheFilterWithKeyCodesShiftStateAndCharacters) {
         QTest::keyClick(frame, Qt::Key_F1, Qt::ShiftModifier);
         QTest::keyClick(frame, Qt::Key_A);
         QTest::keyClick(frame, Qt::Key_Escape);
+        QTest::keyClick(frame, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(frame, Qt::Key_5, Qt::ControlModifier);
     });
     steps.then([this] {
         struct Expected {
@@ -137,10 +139,11 @@ TEST_F(DesktopFrame, KeysReachTheFilterWithKeyCodesShiftStateAndCharacters) {
             int charCode;
         };
         const Expected expected[] = {{187, NoShift, '='}, {187, ShiftDown, '+'}, {101, NoShift, '5'},
-                                     {112, ShiftDown, 0},  {'A', NoShift, 'a'},  {27, NoShift, 27}};
+                                     {112, ShiftDown, 0},  {'A', NoShift, 'a'},  {27, NoShift, 27},
+                                     {'Z', CtrlDown, 26},  {'5', CtrlDown, 0}};
         std::vector<Message> downs;
         for (const Message& m : seenOf(MsgType::KeyDown))
-            if (m.key != vk::Shift) downs.push_back(m);
+            if (m.key != vk::Shift && m.key != vk::Control) downs.push_back(m);
         ASSERT_EQ(downs.size(), std::size(expected));
         for (std::size_t i = 0; i < downs.size(); ++i) {
             EXPECT_EQ(downs[i].key, expected[i].key) << i;

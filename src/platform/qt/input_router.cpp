@@ -25,14 +25,21 @@ ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers) {
 
 namespace {
 
-int charCodeOf(const QKeyEvent& key) {
+// The character a key types: the layout's text, except with Ctrl (letters
+// give 1..26, other keys nothing, as under every host) and with Alt (menu
+// keys type nothing).
+int charCodeOf(const QKeyEvent& key, int code) {
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    if (mods & Qt::ControlModifier)
+        return (mods & Qt::AltModifier) ? 0 : charCodeForKey(code, CtrlDown);
+    if (mods & Qt::AltModifier) return 0;
     QString text = key.text();
     if (text.size() == 1 && text[0].unicode() < 256) {
         int c = text[0].unicode();
         if (c == 127) return 0;  // Delete types nothing
         return c;
     }
-    return controlCharFromQt(key.key(), key.modifiers());
+    return controlCharFromQt(key.key(), mods);
 }
 
 // Input while a menu is open belongs to the menu, also what the menu hands
@@ -102,7 +109,7 @@ bool InputRouter::keyEvent(QObject* watched, QEvent* event) {
         if (code == vk::CapsLock || code == vk::NumLock || code == vk::ScrollLock ||
             code == vk::Insert)
             if (!key->isAutoRepeat()) lockKeyPressed(code);
-        PostKeyDown(0, code, shiftStateOf(key->modifiers()), charCodeOf(*key));
+        PostKeyDown(0, code, shiftStateOf(key->modifiers()), charCodeOf(*key, code));
     } else {
         if (key->isAutoRepeat()) return true;
         if (code == vk::CapsLock || code == vk::NumLock || code == vk::ScrollLock) readLockKeys();
