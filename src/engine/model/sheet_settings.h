@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,13 @@ struct CalcSettings {
     bool operator==(const CalcSettings&) const = default;
 };
 
+// The colours a sheet offers in its colour choices (0x00BBGGRR).
+using Palette = std::array<uint32_t, 16>;
+constexpr Palette kDefaultPalette = {
+    0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00,
+    0x000080, 0x008000, 0x800000, 0x008080, 0x800080, 0x808000, 0xC0C0C0, 0x808080,
+};
+
 struct SheetSettings {
     std::string title;
     bool protectionEnabled = false;
@@ -30,6 +38,7 @@ struct SheetSettings {
     uint8_t showVScrollBar = ScrollBarShown;
     bool repaint = true;  // off: the view holds its drawing until switched on again
     CalcSettings calc;
+    Palette palette = kDefaultPalette;
     bool operator==(const SheetSettings&) const = default;
 };
 
