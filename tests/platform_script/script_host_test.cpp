@@ -190,6 +190,17 @@ TEST_F(ScriptHost, KeysReachTheFocusedWindowWithTheirShiftState) {
     EXPECT_EQ(r.status, 0) << r.transcript;
 }
 
+TEST_F(ScriptHost, LockKeysSwitchTheIndicators) {
+    Outcome r = run("key CapsLock\nkey Insert NumLock\nkey CapsLock\n");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    EXPECT_EQ(effects(r.transcript),
+              "caption: \"Mini\"\n"
+              "indicators: \"CAPS\"\n"
+              "indicators: \"CAPS OVR\"\n"
+              "indicators: \"CAPS NUM OVR\"\n"
+              "indicators: \"NUM OVR\"\n");
+}
+
 TEST_F(ScriptHost, InputAndFileDialogs) {
     fs::create_directories("books");
     std::ofstream("books/jan.vts") << "x";

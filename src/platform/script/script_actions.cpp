@@ -26,6 +26,12 @@ Message messageTo(const TWindow& target, MsgType type) {
 
 bool isModifier(int key) { return key == vk::Shift || key == vk::Control || key == vk::Alt; }
 
+// Lock keys and Insert switch their state as they go down.
+void toggleLock(int key) {
+    if (key == vk::CapsLock || key == vk::NumLock || key == vk::ScrollLock || key == vk::Insert)
+        keyState().setToggled(key, !keyState().isToggled(key));
+}
+
 }  // namespace
 
 ShiftState ScriptRunner::heldShift() const {
@@ -93,6 +99,7 @@ void ScriptRunner::pressChord(const KeyChord& chord) {
             PostKeyDown(0, m.key, down, 0);
         }
     }
+    toggleLock(chord.vk);
     PostKeyDown(0, chord.vk, shift, charCodeForKey(chord.vk, shift, keyState().isToggled(vk::CapsLock)));
     PostKeyUp(0, chord.vk, shift);
     for (auto it = std::rbegin(mods); it != std::rend(mods); ++it) {
@@ -119,8 +126,10 @@ void ScriptRunner::runAction(const Step& step) {
             const bool down = step.action == Action::KeyDown;
             heldKeys_[key] = down;
             ShiftState shift = heldShift();
-            if (down)
+            if (down) {
+                toggleLock(key);
                 PostKeyDown(0, key, shift, isModifier(key) ? 0 : charCodeForKey(key, shift));
+            }
             else
                 PostKeyUp(0, key, shift);
             return;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/application.h"
+#include "platform/core/key_state.h"
 #include "platform/script/help_log.h"
 #include "platform/script/script_parser.h"
 #include "platform/script/script_runner.h"
@@ -62,6 +63,8 @@ int runScript(const std::string& scriptPath, const std::string& transcriptPath, 
     std::string error;
     if (!transcript.open(transcriptPath, error)) return scriptError({}, scriptPath, error);
 
+    // Every run starts with all keys up and the lock keys off.
+    keyState().reset();
     ScriptRunner runner(std::move(parsed.script), transcript, scriptPath);
     Installed installed(runner);
     HelpLog help(transcript);
