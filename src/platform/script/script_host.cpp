@@ -13,6 +13,7 @@
 #include "platform/script/help_log.h"
 #include "platform/script/script_parser.h"
 #include "platform/script/script_runner.h"
+#include "platform/services/clipboard.h"
 
 namespace platform::script {
 
@@ -63,8 +64,11 @@ int runScript(const std::string& scriptPath, const std::string& transcriptPath, 
     std::string error;
     if (!transcript.open(transcriptPath, error)) return scriptError({}, scriptPath, error);
 
-    // Every run starts with all keys up and the lock keys off.
+    // Every run starts with all keys up, the lock keys off and an empty
+    // clipboard of its own.
     keyState().reset();
+    clipboard::setBackend(nullptr);
+    clipboard::clear();
     ScriptRunner runner(std::move(parsed.script), transcript, scriptPath);
     Installed installed(runner);
     HelpLog help(transcript);
