@@ -193,7 +193,7 @@ TEST_F(DialogFixture, HandlersBoundByIdAndNotificationAndNestedModalDialogs) {
     });
     host.steps.push_back([&] { input::click(item(dlg, 2)); });
     EXPECT_EQ(dlg.Execute(), IDCANCEL);
-    EXPECT_EQ(events, (std::vector<std::string>{"change aold", "change abold", "help", "quick 1", "OK"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"change a", "change ab", "help", "quick 1", "OK"}));
     ASSERT_EQ(host.messageBoxes.size(), 1u);
     EXPECT_EQ(host.messageBoxes[0].owner, &dlg);
     EXPECT_EQ(host.messageBoxes[0].caption, "Quick Help");
@@ -234,6 +234,25 @@ TEST_F(DialogFixture, ModelessDialogLivesInTheMainLoopAndClosesByDestroying) {
     EXPECT_EQ(bar->GetText(), "x");
     sheet->CloseWindow(IDCANCEL);
     EXPECT_FALSE(sheet->IsWindow());
+}
+
+TEST_F(DialogFixture, TabSelectsAnEditsTextAndAltMnemonicsChooseControls) {
+    SeekRecord record;
+    SeekDialog dlg(frame, record);
+    whenOpen([&] {
+        item(dlg, 932)->SetFocus();
+        input::key(0, vk::Tab);  // from the last stop round to 912
+        PostTypedText(0, "dog");
+        input::key(0, 'W', AltDown);  // "&Whole word"
+        input::key(0, 'D', AltDown);  // "&Down"
+        input::key(0, 'O', AltDown);  // "&OK"
+    });
+    EXPECT_EQ(dlg.Execute(), IDOK);
+    EXPECT_STREQ(record.text, "dog") << "typing replaced the selected text";
+    EXPECT_EQ(record.wholeWord, BF_UNCHECKED);
+    EXPECT_EQ(record.down, BF_CHECKED);
+    EXPECT_EQ(MnemonicOf("Fish && &Chips"), 'C');
+    EXPECT_EQ(MnemonicOf("none"), 0);
 }
 
 TEST_F(DialogFixture, ExecutingAgainReusesItsControls) {

@@ -186,6 +186,26 @@ bool TDialog::PreProcessMsg(const Message& msg) {
     if (!isKeyboard(msg) || !IsWindow()) return false;
     TWindow* target = WindowFromHandle(msg.target);
     if (!target) return false;
+    if (msg.type == MsgType::KeyDown && (msg.shift & AltDown) && !(msg.shift & CtrlDown)) {
+        // Alt with a control's mnemonic: a button is clicked, a label
+        // gives the focus to the control after it, others take the focus.
+        const auto& children = Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            TWindow* w = children[i];
+            if (!w->IsWindow() || MnemonicOf(w->GetText()) != msg.key) continue;
+            if (w->kind() == WindowKind::Static || w->kind() == WindowKind::GroupBox) {
+                for (std::size_t j = i + 1; j < children.size(); ++j)
+                    if (children[j]->IsWindowVisible() && children[j]->IsWindowEnabled() && focusable(children[j])) {
+                        children[j]->SetFocus();
+                        break;
+                    }
+            } else if (w->IsWindowVisible() && w->IsWindowEnabled()) {
+                w->SetFocus();
+                if (auto* b = dynamic_cast<TButton*>(w)) b->Click();
+            }
+            return true;
+        }
+    }
     if (msg.type == MsgType::KeyDown && !(msg.shift & (CtrlDown | AltDown))) {
         if (msg.key == vk::Tab) {
             FocusNextTabStop(*this, (msg.shift & ShiftDown) != 0);
@@ -227,6 +247,10 @@ void FocusNextTabStop(TWindow& dialog, bool backward) {
                 stops.push_back(child);
     if (stops.empty()) return;
     TWindow* focus = GetFocus();
+    auto focusOn = [](TWindow* w) {
+        w->SetFocus();
+        if (auto* edit = dynamic_cast<TEdit*>(w)) edit->SetSelection(0, -1);  // as typing replaces it
+    };
     std::size_t at = stops.size();
     for (std::size_t i = 0; i < stops.size(); ++i)
         for (TWindow* w = focus; w; w = w->Parent())
@@ -234,7 +258,20 @@ void FocusNextTabStop(TWindow& dialog, bool backward) {
     std::size_t next;
     if (at == stops.size()) next = backward ? stops.size() - 1 : 0;
     else next = backward ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
-    stops[next]->SetFocus();
+    focusOn(stops[next]);
+}
+
+int MnemonicOf(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(text[i + 1]);
+        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    }
+    return 0;
 }
 
 }  // namespace platform

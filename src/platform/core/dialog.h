@@ -56,7 +56,8 @@ public:
     // Shift+Tab move the focus between visible, enabled tab-stop controls;
     // Enter clicks the focused push button, else the default button (OK when
     // there is none), unless a multi-line edit wanting Enter has the focus;
-    // Esc means Cancel (id 2). Other keys go to their control.
+    // Esc means Cancel (id 2); Alt with a mnemonic chooses that control.
+    // Other keys go to their control.
     bool PreProcessMsg(const Message& msg) override;
     bool EvNotify(int controlId, Notification code) override;
     void Dispatch(const Message& msg) override;  // Close from the host = Cancel
@@ -78,7 +79,11 @@ private:
     int result_ = 0;
 };
 
-// Moves the focus to the next (or previous) tab stop of a dialog.
+// Moves the focus to the next (or previous) tab stop of a dialog; an edit
+// reached this way has its whole text selected.
 void FocusNextTabStop(TWindow& dialog, bool backward);
+
+// The key of a text's mnemonic ("&Help" gives 'H'; "&&" is a plain '&'), or 0.
+int MnemonicOf(const std::string& text);
 
 }  // namespace platform
