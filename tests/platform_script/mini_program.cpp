@@ -66,6 +66,7 @@ public:
         auto* box = new TCheckBox(this, mini::IdCase);
         box->BindTransfer(&matchCase);
         list_ = new TListBox(this, mini::IdList);
+        onNotify(mini::IdList, Notification::DoubleClicked, [this] { SetCaption("Find - " + list_->GetSelString()); });
         onVbxEvent(mini::IdMarquee, 0, [this](const VbxEvent&) { SetCaption("Find - marquee"); });
         // The sheet's click: row and column, and whether Ctrl is down.
         onVbxEvent(mini::IdSheet, 0, [this](const VbxEvent& e) {

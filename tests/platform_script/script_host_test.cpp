@@ -147,10 +147,12 @@ TEST_F(ScriptHost, DialogControlsAreSetClickedAndChecked) {
         "expect focus 201\n"
         "set 201 xyz\n"
         "check \"Case sensitive\" on\n"
+        "double-click 203 gamma\n"
+        "expect transcript \"dialog caption: \\\"Find - gamma\"\n"
         "select 203 beta\n"
         "expect text 203 beta\n"
         "expect checked 202\n"
-        "expect dialog Find\n"
+        "expect dialog \"Find - gamma\"\n"
         "expect control-disabled Off\n"
         "expect control-enabled OK\n"
         "expect visible 203\n"
@@ -162,8 +164,9 @@ TEST_F(ScriptHost, DialogControlsAreSetClickedAndChecked) {
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
               "dialog opened: \"Find\" (id 200)\n"
+              "dialog caption: \"Find - gamma\"\n"
               "refused: control 204 \"Off\" is disabled\n"
-              "dialog closed: \"Find\" (id 200) -> OK\n"
+              "dialog closed: \"Find - gamma\" (id 200) -> OK\n"
               "status 1: \"xyz case\"\n");
 }
 
@@ -342,6 +345,9 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
         {"expect transcript \"dialog opened\"\n", 3,
          "error: line 1: no transcript line since the last match contains \"dialog opened\""},
         {"click 999\n", 5, "error: line 1: there is no control 999 in the main window"},
+        {"menu Find\nselect 203 delta\n", 5, "error: line 2: control 203 has no item \"delta\""},
+        {"menu Find\nselect 203 index 3\n", 5, "error: line 2: control 203 has 3 items, none at index 3"},
+        {"menu Find\nselect 202 index 0\n", 5, "error: line 2: control 202 \"Case sensitive\" is no list or combo box"},
         {"menu Edit|Copy\n", 5, "error: line 1: the menu has no item \"Edit|Copy\""},
         {"menu File|Find\n", 5, "error: after the script: the script ended while the dialog \"Find\" was open"},
         {"click-cell B3\n", 5, "error: line 1: the active window has no sheet control"},

@@ -80,6 +80,12 @@ TEST(ScriptParser, ControlsByIdOrText) {
     EXPECT_FALSE(s.flag);
     EXPECT_EQ(s.text, "e=tele");
 
+    s = only("double-click 300 \"[..]\"");
+    EXPECT_EQ(s.action, Action::DoubleClick);
+    EXPECT_EQ(s.text, "[..]");
+    EXPECT_EQ(s.number2, 1);
+    EXPECT_EQ(only("double-click 300").number2, 0);
+
     s = only("click-cell B3 ctrl in 101");
     EXPECT_EQ(s.action, Action::ClickCell);
     EXPECT_EQ(s.text, "B3");

@@ -168,30 +168,23 @@ void ScriptRunner::runAction(const Step& step) {
         }
         case Action::Select: {
             TWindow& w = control(step);
-            const std::vector<std::string>* items = nullptr;
-            if (auto* list = dynamic_cast<TListBox*>(&w)) items = &list->Items();
-            auto* combo = dynamic_cast<TComboBox*>(&w);
-            if (combo) items = &combo->Items();
-            if (!items) fail(ActionFailed, describeWindow(w) + " is no list or combo box");
-            int index = step.number;
-            if (!step.flag) {
-                index = -1;
-                for (size_t i = 0; i < items->size(); ++i)
-                    if ((*items)[i] == step.text) {
-                        index = static_cast<int>(i);
-                        break;
-                    }
-                if (index < 0) fail(ActionFailed, describeWindow(w) + " has no item " + quote(step.text));
-            } else if (index >= static_cast<int>(items->size())) {
-                fail(ActionFailed, describeWindow(w) + " has " + std::to_string(items->size()) +
-                                       " items, none at index " + std::to_string(index));
-            }
+            const int index = itemIndex(w, step);
             if (!usable(w)) return;
             Message msg = messageTo(w, MsgType::SelectItem);
             msg.item = index;
             PostMessage(std::move(msg));
-            if (combo && combo->GetType() != TComboBox::Type::Simple)
+            if (auto* combo = dynamic_cast<TComboBox*>(&w); combo && combo->GetType() != TComboBox::Type::Simple)
                 PostMessage(messageTo(w, MsgType::CloseUp));
+            return;
+        }
+        case Action::DoubleClick: {
+            TWindow& w = control(step);
+            const int index = step.number2 ? itemIndex(w, step) : -1;
+            if (!usable(w)) return;
+            Message msg = messageTo(w, MsgType::DoubleClick);
+            msg.item = index;
+            msg.shift = heldShift();
+            PostMessage(std::move(msg));
             return;
         }
         case Action::ClickCell:
@@ -237,6 +230,22 @@ void ScriptRunner::runAction(const Step& step) {
         default:
             fail(ActionFailed, "this action cannot run here");
     }
+}
+
+int ScriptRunner::itemIndex(TWindow& w, const Step& step) {
+    const std::vector<std::string>* items = nullptr;
+    if (auto* list = dynamic_cast<TListBox*>(&w)) items = &list->Items();
+    if (auto* combo = dynamic_cast<TComboBox*>(&w)) items = &combo->Items();
+    if (!items) fail(ActionFailed, describeWindow(w) + " is no list or combo box");
+    if (step.flag) {
+        if (step.number >= static_cast<int>(items->size()))
+            fail(ActionFailed, describeWindow(w) + " has " + std::to_string(items->size()) +
+                                   " items, none at index " + std::to_string(step.number));
+        return step.number;
+    }
+    for (size_t i = 0; i < items->size(); ++i)
+        if ((*items)[i] == step.text) return static_cast<int>(i);
+    fail(ActionFailed, describeWindow(w) + " has no item " + quote(step.text));
 }
 
 void ScriptRunner::clickControl(const Step& step) {

@@ -369,6 +369,20 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
         } else {
             s.text = a.text("item text");
         }
+    } else if (verb == "double-click") {
+        s.action = Action::DoubleClick;
+        s.control = a.control();
+        s.hasControl = true;
+        if (a.peekWord("index")) {
+            a.next("index");
+            s.flag = true;
+            s.number = a.number("item index");
+            s.number2 = 1;
+            if (s.number < 0) throw ParseError("item index must not be negative");
+        } else if (!a.done()) {
+            s.text = a.text("item text");
+            s.number2 = 1;
+        }
     } else if (verb == "menu" || verb == "highlight" || verb == "toolbar" || verb == "hover") {
         s.action = verb == "menu"        ? Action::Menu
                    : verb == "highlight" ? Action::Highlight

@@ -75,6 +75,7 @@ private:
     void runAction(const Step& step);
     void pressChord(const KeyChord& chord);
     void clickControl(const Step& step);
+    int itemIndex(TWindow& listOrCombo, const Step& step);
     void chooseMenu(const Step& step);
     void highlightMenu(const Step& step);
     void toolbarAction(const Step& step);

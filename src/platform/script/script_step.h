@@ -36,7 +36,8 @@ enum class Action {
     ClickCell,  // text = cell ("B3"), control = the sheet control or none
     Set,        // control's text set to text
     Check,      // control's check state set to flag
-    Select,     // list or combo item selected: text, or number = index
+    Select,     // list or combo item selected: text, or number = index (flag)
+    DoubleClick,  // control double-clicked; a list's item as for Select when number2 = 1
     Menu,       // command chosen from the menu
     Highlight,  // menu item highlighted (its hint shows), keys[0] held meanwhile if given
     Toolbar,    // tool-bar button clicked
