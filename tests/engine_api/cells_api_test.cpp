@@ -140,6 +140,9 @@ TEST_F(CellsApi, ManualRecalcAndCircularReport) {
     EXPECT_EQ(SSSETENTRYRC(h, 2, 1, "=B2"), Ok);
     EXPECT_EQ(SSSETENTRYRC(h, 2, 2, "=A2"), CircularReference);
     EXPECT_EQ(SSCHECKRECALC(h), CircularReference);
+    SSSETACTIVECELL(h, 3, 1);
+    EXPECT_EQ(SSSETENTRY(h, "=A3"), Ok);  // typed: reported by the recalculation
+    EXPECT_EQ(SSCHECKRECALC(h), CircularReference);
     ASSERT_EQ(SSSETITERATION(h, 1, 50, 0.01), Ok);
     EXPECT_EQ(SSCHECKRECALC(h), Ok);
     int16_t iterate = 0, count = 0;

@@ -48,6 +48,9 @@ int16_t writeEntry(SSHandle hss, int row, int col, const char* text, bool userCh
     // The edit bar writes its line into the active cell while the user types,
     // so an unfinished formula is kept as text until it parses.
     if (code == BadEntry && userChange) code = sheet->setEntry(row, col, std::string("'") + text);
+    // Likewise a formula on its way to another may pass through a cycle; the
+    // sheet keeps the flag and SSCHECKRECALC reports it.
+    if (code == CircularReference && userChange) code = Ok;
     notifySheetChanged(hss);
     return code;
 }

@@ -29,9 +29,11 @@ int16_t SSGETENTRYRC(SSHandle hss, int16_t row, int16_t col, char* buffer, int16
 int16_t SSGETFORMATTEDTEXTRC(SSHandle hss, int16_t row, int16_t col, char* buffer, int16_t length);
 int16_t SSSETNUMBERRC(SSHandle hss, int16_t row, int16_t col, double number);
 int16_t SSGETNUMBERRC(SSHandle hss, int16_t row, int16_t col, double* number);
-// The active cell. SSSETENTRY and SSSETTEXT keep a formula that does not
-// parse (one still being typed) as text, entry "'" + text; SSSETENTRYRC
-// refuses it with BadEntry and leaves the cell as it was.
+// The active cell. SSSETENTRY and SSSETTEXT write what the user is typing:
+// a formula that does not parse yet is kept as text (entry "'" + text) and a
+// circular one is stored without CircularReference (SSCHECKRECALC reports
+// it). SSSETENTRYRC refuses the first with BadEntry, leaving the cell as it
+// was, and stores the second with CircularReference.
 int16_t SSGETENTRY(SSHandle hss, char* buffer, int16_t length);
 int16_t SSSETENTRY(SSHandle hss, const char* text);
 int16_t SSGETFORMATTEDTEXT(SSHandle hss, char* buffer, int16_t length);
