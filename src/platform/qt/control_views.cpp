@@ -261,7 +261,7 @@ public:
     }
     QWidget* widget() override { return this; }
     void sync(const TWindow& window, WindowChange what) override {
-        if (what == WindowChange::Text) setText(labelText(window.GetText()));
+        if (what == WindowChange::Text) setText(QString::fromStdString(window.GetText()));
     }
 };
 
@@ -282,7 +282,7 @@ public:
     }
     QWidget* widget() override { return this; }
     void sync(const TWindow& window, WindowChange what) override {
-        if (what == WindowChange::Text) Base::setText(labelText(window.GetText()));
+        if (what == WindowChange::Text) Base::setText(QString::fromStdString(window.GetText()));
         if (what == WindowChange::Content || what == WindowChange::Text)
             showCheck(static_cast<const TCheckBox&>(window).GetCheck());
     }
@@ -309,7 +309,7 @@ public:
     }
     QWidget* widget() override { return this; }
     void sync(const TWindow& window, WindowChange what) override {
-        if (what == WindowChange::Text) setTitle(labelText(window.GetText()));
+        if (what == WindowChange::Text) setTitle(QString::fromStdString(window.GetText()));
         if (what == WindowChange::Geometry) lower();
     }
 };

@@ -79,9 +79,8 @@ public:
         case WindowChange::Geometry: {
             const Rect& r = frame.GetRect();
             syncing_ = true;
-            int menuHeight = menuHeight_();
             if (pos() != QPoint(r.x, r.y)) move(r.x, r.y);
-            QSize size(r.width, r.height + menuHeight);
+            const QSize size(r.width, r.height + menuBarHeight());
             if (this->size() != size) resize(size);
             syncing_ = false;
             break;
@@ -96,8 +95,7 @@ protected:
         if (syncing_ || !isVisible()) return;
         auto* frame = WindowFromHandle(viewHandle(this));
         if (!frame) return;
-        QSize client = area_->size();
-        client = QSize(event->size().width(), event->size().height() - menuHeight_());
+        const QSize client(event->size().width(), event->size().height() - menuBarHeight());
         const Rect& r = frame->GetRect();
         if (client.width() != r.width || client.height() != r.height)
             postSize(MsgType::Size, viewHandle(this), client.width(), client.height());
@@ -116,7 +114,7 @@ protected:
     }
 
 private:
-    int menuHeight_() const { return menuBar_->isHidden() ? 0 : menuBar_->sizeHint().height(); }
+    int menuBarHeight() const { return menuBar_->isHidden() ? 0 : menuBar_->sizeHint().height(); }
 
     MenuBarView* menuBar_;
     QWidget* area_;

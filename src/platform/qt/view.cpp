@@ -62,6 +62,4 @@ int bytePosition(const std::string& text, int qtPos, bool dropReturns) {
     return i;
 }
 
-QString labelText(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace platform::qt

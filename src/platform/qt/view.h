@@ -34,7 +34,4 @@ void postInput(MsgType type, WindowHandle target, int item = -1, std::vector<lon
 int qtPosition(const std::string& text, int bytePos, bool dropReturns);
 int bytePosition(const std::string& text, int qtPos, bool dropReturns);
 
-// Button and label texts: "&&" is a literal '&', a single '&' marks the mnemonic.
-QString labelText(const std::string& text);
-
 }  // namespace platform::qt
