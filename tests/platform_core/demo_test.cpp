@@ -6,7 +6,10 @@
 #include "platform/core/edit.h"
 #include "platform/core/frame.h"
 #include "platform/core/list_box.h"
+#include "platform/core/cursor.h"
+#include "platform/core/resources.h"
 #include "platform/demo/demo_program.h"
+#include "platform/demo/demo_resources.h"
 #include "test_host.h"
 
 using namespace platform;
@@ -80,4 +83,22 @@ TEST(DemoProgram, SessionThroughDialogMenuAndMessageBox) {
     EXPECT_EQ(host.messageBoxes[1].caption, "Demo Question");
     EXPECT_EQ(host.messageBoxes[1].buttons, MessageBoxButtons::YesNoCancel);
     EXPECT_TRUE(host.steps.empty());
+}
+
+TEST(DemoProgram, ToolBarGlyphsAndCursorAreWellFormedPictures) {
+    resources().clear();
+    defineDemoResources();
+    for (int command : {CmOpenDialog, CmSave, CmAsk, CmToggleGrid, CmAbout}) {
+        const Bitmap* glyph = resources().bitmap(command);
+        ASSERT_NE(glyph, nullptr) << command;
+        EXPECT_TRUE(isWellFormed(*glyph)) << command;
+        EXPECT_EQ(glyph->width, 20);
+        EXPECT_EQ(glyph->height, 20);
+    }
+    LoadedCursor help = LoadCursor(24000);
+    EXPECT_TRUE(help.ok);
+    EXPECT_EQ(help.cursor.shape, CursorShape::Resource);
+    EXPECT_TRUE(isWellFormed(resources().cursor(24000)->image));
+    EXPECT_FALSE(LoadCursor(1).ok);
+    EXPECT_FALSE(isWellFormed(Bitmap{2, 1, {"kZ"}})) << "Z is not a palette colour";
 }
