@@ -194,6 +194,10 @@ TEST_F(FunctionsTest, Text) {
         {"SUBSTITUTE(\"a-b-c\",\"-\",\"+\")", "a+b+c"},
         {"SUBSTITUTE(\"a-b-c\",\"-\",\"+\",2)", "a-b+c"},
         {"REPT(\"ab\",3)", "ababab"},
+        {"LEN(REPT(\"a\",32767))", "32767"},
+        {"REPT(\"ab\",20000)", "#VALUE!"},
+        {"REPT(\"a\",20000)&REPT(\"a\",20000)", "#VALUE!"},
+        {"SUBSTITUTE(REPT(\"a\",1000),\"a\",REPT(\"b\",1000))", "#VALUE!"},
         {"PROPER(\"hello wORLD\")", "Hello World"},
     });
 }

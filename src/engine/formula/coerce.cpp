@@ -121,6 +121,11 @@ int compareValues(const Value& a0, const Value& b0) {
     }
 }
 
+Value textResult(std::string text) {
+    if (text.size() > kMaxTextLength) return Value::error(ErrorCode::Value);
+    return Value::text(text);
+}
+
 Value numberResult(double n) {
     if (!std::isfinite(n)) return Value::error(ErrorCode::Num);
     return Value::number(n == 0 ? 0.0 : n);  // no negative zero

@@ -30,6 +30,11 @@ int compareValues(const Value& a, const Value& b);
 // Texts compared ignoring case (ASCII letters).
 int compareTextIgnoringCase(std::string_view a, std::string_view b);
 
+// Longest text a formula may produce; longer results are #VALUE!.
+constexpr size_t kMaxTextLength = 32767;
+// A result text, or #VALUE! past kMaxTextLength.
+Value textResult(std::string text);
+
 // A result number: finite gives the number, anything else #NUM!.
 Value numberResult(double n);
 

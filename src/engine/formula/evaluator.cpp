@@ -95,6 +95,7 @@ Value concat(const Value& a0, const Value& b0) {
     if (a0.isError()) return a0;
     if (b0.isError()) return b0;
     Value a = toText(a0), b = toText(b0);
+    if (a.asText().size() + b.asText().size() > kMaxTextLength) return Value::error(ErrorCode::Value);
     return Value::text(a.asText() + b.asText());
 }
 

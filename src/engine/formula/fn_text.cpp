@@ -130,6 +130,7 @@ Value fnConcatenate(Args& a) {
         Value err;
         if (!textArg(a, i, s, err)) return err;
         out += s;
+        if (out.size() > kMaxTextLength) return Value::error(ErrorCode::Value);
     }
     return Value::text(out);
 }
@@ -146,7 +147,7 @@ Value fnRept(Args& a) {
     size_t n;
     Value err;
     if (!textArg(a, 0, s, err) || !countArg(a, 1, n, err, 0)) return err;
-    if (s.size() * n > 32767) return Value::error(ErrorCode::Value);
+    if (n > 0 && s.size() > kMaxTextLength / n) return Value::error(ErrorCode::Value);
     std::string out;
     for (size_t i = 0; i < n; ++i) out += s;
     return Value::text(out);
@@ -203,9 +204,10 @@ Value fnSubstitute(Args& a) {
         if (!a.has(3) || seen == static_cast<int>(which)) out += to;
         else out += from;
         pos = hit + from.size();
+        if (out.size() > kMaxTextLength) return Value::error(ErrorCode::Value);
     }
     out.append(s, pos, std::string::npos);
-    return Value::text(out);
+    return textResult(std::move(out));
 }
 
 Value fnText(Args& a) {
