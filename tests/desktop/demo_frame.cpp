@@ -90,6 +90,14 @@ bool FrameApp::ProcessAppMsg(Message& msg) {
     return TApplication::ProcessAppMsg(msg);
 }
 
+bool FrameApp::CanClose() {
+    if (refuseClose > 0) {
+        --refuseClose;
+        return false;
+    }
+    return TApplication::CanClose();
+}
+
 TDecoratedFrame* FrameApp::frame() const {
     return static_cast<TDecoratedFrame*>(GetMainWindow());
 }

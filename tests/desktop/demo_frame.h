@@ -21,6 +21,9 @@ public:
 
     void InitMainWindow() override;
     bool ProcessAppMsg(platform::Message& msg) override;
+    // Refuses this many requests to close (as a Cancel on a save prompt).
+    bool CanClose() override;
+    int refuseClose = 0;
 
     platform::TDecoratedFrame* frame() const;
     std::vector<platform::Message> seen;

@@ -278,8 +278,15 @@ TEST_F(DesktopFrame, ResizingTheWindowLaysOutTheBarsAgain) {
     run();
 }
 
-TEST_F(DesktopFrame, ClosingTheWindowEndsTheProgram) {
-    // run() closes the window as the last step; Run returning is the test.
+TEST_F(DesktopFrame, ClosingTheWindowAsksTheProgramFirst) {
+    app.refuseClose = 1;
+    steps.then([this] { frameWidget()->close(); });
+    steps.then([this] {
+        // Refused: nothing is gone.
+        ASSERT_TRUE(app.frame() && app.frame()->IsWindow());
+        EXPECT_TRUE(frameWidget()->isVisible());
+    });
+    // run() closes the window again as the last step; Run returning is the test.
     run();
     EXPECT_FALSE(app.frame() && app.frame()->IsWindow());
 }
