@@ -44,21 +44,22 @@ void addResources() {
     constexpr style::Bits kTab = style::Visible | style::Child | style::TabStop;
     find.controls = {
         C::of(ControlKind::Edit, mini::IdWhat, "", {5, 5, 100, 12}, kTab),
-        C::of(ControlKind::CheckBox, mini::IdCase, "&Case sensitive", {5, 20, 100, 12}, kTab | style::AutoCheck),
+        C::of(ControlKind::CheckBox, mini::IdCase, "&Case sensitive", {5, 20, 100, 12},
+              kTab | style::AutoCheck),
         C::of(ControlKind::ListBox, mini::IdList, "", {5, 35, 100, 40}, kTab),
         C::of(ControlKind::Button, IDOK, "OK", {120, 5, 40, 14}, kTab | style::DefaultButton),
         C::of(ControlKind::Button, IDCANCEL, "Cancel", {120, 25, 40, 14}, kTab),
         C::of(ControlKind::Button, mini::IdOff, "Off", {120, 45, 40, 14}, kTab | style::Disabled),
-        C::of(ControlKind::Library, mini::IdMarquee, "", {120, 65, 10, 10}, style::Visible | style::Child,
-              "MHMQ200.VBX;MhMarque;"),
-        C::of(ControlKind::Library, mini::IdSheet, "", {5, 80, 100, 30}, style::Visible | style::Child,
-              "MINI.VBX;MiniSheet;"),
+        C::of(ControlKind::Library, mini::IdMarquee, "", {120, 65, 10, 10},
+              style::Visible | style::Child, "MHMQ200.VBX;MhMarque;"),
+        C::of(ControlKind::Library, mini::IdSheet, "", {5, 80, 100, 30},
+              style::Visible | style::Child, "MINI.VBX;MiniSheet;"),
     };
     r.addDialog(mini::FindDialog, find);
 }
 
 class FindDialog : public TDialog {
-public:
+  public:
     FindDialog(TWindow* parent, std::string& what, std::uint16_t& matchCase)
         : TDialog(parent, mini::FindDialog) {
         auto* edit = new TEdit(this, mini::IdWhat);
@@ -66,7 +67,8 @@ public:
         auto* box = new TCheckBox(this, mini::IdCase);
         box->BindTransfer(&matchCase);
         list_ = new TListBox(this, mini::IdList);
-        onNotify(mini::IdList, Notification::DoubleClicked, [this] { SetCaption("Find - " + list_->GetSelString()); });
+        onNotify(mini::IdList, Notification::DoubleClicked,
+                 [this] { SetCaption("Find - " + list_->GetSelString()); });
         onVbxEvent(mini::IdMarquee, 0, [this](const VbxEvent&) { SetCaption("Find - marquee"); });
         // The sheet's click: row and column, and whether Ctrl is down.
         onVbxEvent(mini::IdSheet, 0, [this](const VbxEvent& e) {
@@ -76,18 +78,18 @@ public:
         });
     }
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         for (const char* item : {"alpha", "beta", "gamma"}) list_->AddString(item);
     }
 
-private:
+  private:
     TListBox* list_;
 };
 
 class MiniFrame : public TDecoratedFrame {
-public:
+  public:
     MiniFrame() : TDecoratedFrame(nullptr, "Mini", nullptr, true) {
         AssignMenu(1);
         auto* bar = new TControlBar(this);
@@ -139,13 +141,13 @@ public:
         if (key == vk::F5 && (shift & ShiftDown)) status_->SetFieldText(1, "Shift+F5");
     }
 
-private:
+  private:
     TStatusBar* status_;
 };
 
 // F1 held while a menu item is highlighted chooses it as a help request.
 class MiniApp : public TApplication {
-public:
+  public:
     MiniApp() : TApplication("Mini") {}
     void InitMainWindow() override { SetMainWindow(new MiniFrame); }
 
@@ -163,7 +165,7 @@ public:
         return TApplication::ProcessAppMsg(msg);
     }
 
-private:
+  private:
     bool helpMode_ = false;
 };
 

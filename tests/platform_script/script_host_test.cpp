@@ -1,3 +1,5 @@
+#include "platform/script/script_host.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include "platform/core/application.h"
 #include "platform/core/library_control.h"
 #include "platform/script/cell_scripting.h"
-#include "platform/script/script_host.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ struct Outcome {
 };
 
 class ScriptHost : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("velm_script_host_" + std::to_string(::getpid()) + "_" +
@@ -45,8 +46,8 @@ protected:
         char name[] = "mini";
         char* argv[] = {name, nullptr};
         Outcome r;
-        r.status = platform::script::runScript((dir_ / "session.script").string(), transcriptPath, 1, argv,
-                                               &mini::runMiniProgram);
+        r.status = platform::script::runScript((dir_ / "session.script").string(), transcriptPath,
+                                               1, argv, &mini::runMiniProgram);
         std::ifstream in(transcriptPath);
         std::ostringstream text;
         text << in.rdbuf();
@@ -74,11 +75,11 @@ protected:
 };
 
 TEST_F(ScriptHost, MessageBoxAnsweredAheadAndEverythingTheUserSawIsWritten) {
-    Outcome r = run(
-        "# a new sheet\n"
-        "answer Yes caption New\n"
-        "menu File|New\n"
-        "expect caption \"Mini - new\"\n");
+    Outcome r =
+        run("# a new sheet\n"
+            "answer Yes caption New\n"
+            "menu File|New\n"
+            "expect caption \"Mini - new\"\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.transcript,
               "caption: \"Mini\"\n"
@@ -93,7 +94,8 @@ TEST_F(ScriptHost, UnansweredMessageBoxEndsTheRunNamingIt) {
     Outcome r = run("menu 101\nmenu 103\n");
     EXPECT_EQ(r.status, 4);
     EXPECT_EQ(lastLine(r.transcript),
-              "error: line 1: the message box \"New\" (icon Question, buttons YesNo) \"Start a new sheet?\" "
+              "error: line 1: the message box \"New\" (icon Question, buttons YesNo) \"Start a new "
+              "sheet?\" "
               "was not answered");
     // The second action never ran.
     EXPECT_EQ(r.transcript.find("> menu 103"), std::string::npos);
@@ -107,15 +109,19 @@ TEST_F(ScriptHost, WrongAnswersEndTheRun) {
     };
     const Case cases[] = {
         {"input x\nmenu 101\n", 4,
-         "error: line 2: the message box \"New\" (icon Question, buttons YesNo) \"Start a new sheet?\" was not "
+         "error: line 2: the message box \"New\" (icon Question, buttons YesNo) \"Start a new "
+         "sheet?\" was not "
          "answered: the next answer waiting is input from line 1"},
         {"answer OK\nmenu 101\n", 4,
-         "error: line 1: the message box \"New\" (icon Question, buttons YesNo) \"Start a new sheet?\" has no "
+         "error: line 1: the message box \"New\" (icon Question, buttons YesNo) \"Start a new "
+         "sheet?\" has no "
          "button OK"},
         {"answer Yes caption Old\nmenu 101\n", 3,
-         "error: line 1: the answer was meant for a prompt captioned \"Old\", but the message box \"New\" (icon "
+         "error: line 1: the answer was meant for a prompt captioned \"Old\", but the message box "
+         "\"New\" (icon "
          "Question, buttons YesNo) \"Start a new sheet?\" came up"},
-        {"answer Yes\nidle\n", 6, "error: after the script: the script ended with answers that no prompt took (lines 1)"},
+        {"answer Yes\nidle\n", 6,
+         "error: after the script: the script ended with answers that no prompt took (lines 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -126,13 +132,13 @@ TEST_F(ScriptHost, WrongAnswersEndTheRun) {
 }
 
 TEST_F(ScriptHost, GrayedCommandsAreRefusedAndTheScriptGoesOn) {
-    Outcome r = run(
-        "menu File|Save\n"
-        "toolbar 102\n"
-        "expect gray 102\n"
-        "expect enabled File|New\n"
-        "expect menu-checked Grid\n"
-        "expect status 1 ready\n");
+    Outcome r =
+        run("menu File|Save\n"
+            "toolbar 102\n"
+            "expect gray 102\n"
+            "expect enabled File|New\n"
+            "expect menu-checked Grid\n"
+            "expect status 1 ready\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
@@ -141,25 +147,25 @@ TEST_F(ScriptHost, GrayedCommandsAreRefusedAndTheScriptGoesOn) {
 }
 
 TEST_F(ScriptHost, DialogControlsAreSetClickedAndChecked) {
-    Outcome r = run(
-        "menu File|Find\n"
-        "expect text 201 abc\n"
-        "expect focus 201\n"
-        "set 201 xyz\n"
-        "check \"Case sensitive\" on\n"
-        "double-click 203 gamma\n"
-        "expect transcript \"dialog caption: \\\"Find - gamma\"\n"
-        "select 203 beta\n"
-        "expect text 203 beta\n"
-        "expect checked 202\n"
-        "expect dialog \"Find - gamma\"\n"
-        "expect control-disabled Off\n"
-        "expect control-enabled OK\n"
-        "expect visible 203\n"
-        "click Off\n"
-        "click OK\n"
-        "expect no-dialog\n"
-        "expect status 1 \"xyz case\"\n");
+    Outcome r =
+        run("menu File|Find\n"
+            "expect text 201 abc\n"
+            "expect focus 201\n"
+            "set 201 xyz\n"
+            "check \"Case sensitive\" on\n"
+            "double-click 203 gamma\n"
+            "expect transcript \"dialog caption: \\\"Find - gamma\"\n"
+            "select 203 beta\n"
+            "expect text 203 beta\n"
+            "expect checked 202\n"
+            "expect dialog \"Find - gamma\"\n"
+            "expect control-disabled Off\n"
+            "expect control-enabled OK\n"
+            "expect visible 203\n"
+            "click Off\n"
+            "click OK\n"
+            "expect no-dialog\n"
+            "expect status 1 \"xyz case\"\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
@@ -183,7 +189,8 @@ TEST_F(ScriptHost, DialogKeysTypingAndClose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        Outcome r = run(std::string("menu File|Find\nkey End\n") + c.keys + "expect status 1 \"" + c.status + "\"\n");
+        Outcome r = run(std::string("menu File|Find\nkey End\n") + c.keys + "expect status 1 \"" +
+                        c.status + "\"\n");
         EXPECT_EQ(r.status, 0) << r.transcript;
     }
 }
@@ -207,34 +214,38 @@ TEST_F(ScriptHost, LockKeysSwitchTheIndicators) {
 TEST_F(ScriptHost, InputAndFileDialogs) {
     fs::create_directories("books");
     std::ofstream("books/jan.vts") << "x";
-    Outcome r = run(
-        "input \"longer name\" caption Rename\n"
-        "menu File|Rename...\n"
-        "file books/jan\n"
-        "menu File|Open...\n"
-        "input cancel\n"
-        "menu 104\n"
-        "file cancel\n"
-        "menu 105\n");
+    Outcome r =
+        run("input \"longer name\" caption Rename\n"
+            "menu File|Rename...\n"
+            "file books/jan\n"
+            "menu File|Open...\n"
+            "input cancel\n"
+            "menu 104\n"
+            "file cancel\n"
+            "menu 105\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
     const std::string jan = (dir_ / "books/jan.vts").string();
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
               "input box: \"Rename\" \"New name:\" \"old\" -> \"longe\"\n"
               "caption: \"Mini - longe\"\n"
-              "file dialog (open): \"Open\" filter \"Sheets (*.vts)|*.vts|\" -> \"" + jan + "\"\n"
-              "caption: \"Mini - " + jan + "\"\n"
-              "input box: \"Rename\" \"New name:\" \"old\" -> Cancel\n"
-              "file dialog (open): \"Open\" filter \"Sheets (*.vts)|*.vts|\" -> Cancel\n");
+              "file dialog (open): \"Open\" filter \"Sheets (*.vts)|*.vts|\" -> \"" +
+                  jan +
+                  "\"\n"
+                  "caption: \"Mini - " +
+                  jan +
+                  "\"\n"
+                  "input box: \"Rename\" \"New name:\" \"old\" -> Cancel\n"
+                  "file dialog (open): \"Open\" filter \"Sheets (*.vts)|*.vts|\" -> Cancel\n");
 }
 
 TEST_F(ScriptHost, HeldEscapeStopsALongLoopAtTheChosenPoll) {
-    Outcome r = run(
-        "hold Esc after 4\n"
-        "menu File|Count\n"
-        "expect status 1 \"counted 3\"\n"
-        "menu File|Count\n"
-        "expect status 1 \"counted 10\"\n");
+    Outcome r =
+        run("hold Esc after 4\n"
+            "menu File|Count\n"
+            "expect status 1 \"counted 3\"\n"
+            "menu File|Count\n"
+            "expect status 1 \"counted 10\"\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
     EXPECT_NE(r.transcript.find("held: Esc\n"), std::string::npos);
 }
@@ -251,7 +262,8 @@ TEST_F(ScriptHost, MenuHintsShowWhileAnItemIsHighlighted) {
 }
 
 TEST_F(ScriptHost, AKeyPressedWhileAnItemIsHighlightedIsHeldForTheProgram) {
-    Outcome r = run("highlight File|New with F1\nexpect caption \"Mini - help on 101\"\nhighlight File|Find\n");
+    Outcome r = run(
+        "highlight File|New with F1\nexpect caption \"Mini - help on 101\"\nhighlight File|Find\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
@@ -261,14 +273,14 @@ TEST_F(ScriptHost, AKeyPressedWhileAnItemIsHighlightedIsHeldForTheProgram) {
 }
 
 TEST_F(ScriptHost, MouseMovesAndTheClipboard) {
-    Outcome r = run(
-        "mouse nonclient\n"
-        "expect cursor hourglass\n"
-        "mouse\n"
-        "expect cursor arrow\n"
-        "clipboard \"a\\tb\\r\\nc\\r\\n\"\n"
-        "dump clipboard\n"
-        "expect clipboard \"a\\tb\\nc\\n\"\n");
+    Outcome r =
+        run("mouse nonclient\n"
+            "expect cursor hourglass\n"
+            "mouse\n"
+            "expect cursor arrow\n"
+            "clipboard \"a\\tb\\r\\nc\\r\\n\"\n"
+            "dump clipboard\n"
+            "expect clipboard \"a\\tb\\nc\\n\"\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
@@ -280,8 +292,9 @@ TEST_F(ScriptHost, MouseMovesAndTheClipboard) {
 
 // Cells "A1".."C9" of the mini sheet: a click posts (row, column).
 class MiniSheetScripting : public platform::script::CellScripting {
-public:
-    bool clickCell(platform::TVbxControl& sheet, const std::string& cell, bool, std::string& error) override {
+  public:
+    bool clickCell(platform::TVbxControl& sheet, const std::string& cell, bool,
+                   std::string& error) override {
         if (cell.size() != 2 || cell[0] < 'A' || cell[0] > 'C' || cell[1] < '1' || cell[1] > '9') {
             error = "no cell " + cell;
             return false;
@@ -293,8 +306,8 @@ public:
         platform::PostMessage(click);
         return true;
     }
-    bool dumpCells(platform::TVbxControl&, const std::string& range, std::vector<platform::script::CellDump>& cells,
-                   std::string&) override {
+    bool dumpCells(platform::TVbxControl&, const std::string& range,
+                   std::vector<platform::script::CellDump>& cells, std::string&) override {
         cells = {{"A1", "=1+1", "2"}, {"B1", "'text", "text"}};
         cells.resize(range == "A1" ? 1 : 2);
         return true;
@@ -304,17 +317,17 @@ public:
 TEST_F(ScriptHost, LibraryControlsAndSheetCells) {
     MiniSheetScripting scripting;
     platform::script::registerCellScripting("MiniSheet", &scripting);
-    Outcome r = run(
-        "menu Find\n"
-        "click 205\n"
-        "expect transcript \"marquee\"\n"
-        "click-cell B3\n"
-        "expect transcript \"cell 3,2\"\n"
-        "click-cell C1 ctrl in 206\n"
-        "expect transcript \"cell 1,3 ctrl\"\n"
-        "dump cells A1:B1\n"
-        "expect cells A1 \"cell A1 = \\\"=1+1\\\" -> \\\"2\\\"\\n\"\n"
-        "click-cell Z9\n");
+    Outcome r =
+        run("menu Find\n"
+            "click 205\n"
+            "expect transcript \"marquee\"\n"
+            "click-cell B3\n"
+            "expect transcript \"cell 3,2\"\n"
+            "click-cell C1 ctrl in 206\n"
+            "expect transcript \"cell 1,3 ctrl\"\n"
+            "dump cells A1:B1\n"
+            "expect cells A1 \"cell A1 = \\\"=1+1\\\" -> \\\"2\\\"\\n\"\n"
+            "click-cell Z9\n");
     platform::script::registerCellScripting("MiniSheet", nullptr);
     EXPECT_EQ(r.status, 5) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
@@ -335,8 +348,10 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
         const char* error;
     };
     const Case cases[] = {
-        {"idle\nexpect caption Other\n", 3, "error: line 2: the caption is \"Mini\", expected \"Other\""},
-        {"expect status 1 busy\n", 3, "error: line 1: status-bar field 1 shows \"ready\", expected \"busy\""},
+        {"idle\nexpect caption Other\n", 3,
+         "error: line 2: the caption is \"Mini\", expected \"Other\""},
+        {"expect status 1 busy\n", 3,
+         "error: line 1: status-bar field 1 shows \"ready\", expected \"busy\""},
         {"expect enabled 102\n", 3, "error: line 1: menu 102 \"Save\" is grayed"},
         {"expect exists nothing.txt\n", 3, "error: line 1: the file nothing.txt does not exist"},
         {"expect cursor 24000\n", 3, "error: line 1: the cursor is arrow, expected 24000"},
@@ -346,10 +361,13 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
          "error: line 1: no transcript line since the last match contains \"dialog opened\""},
         {"click 999\n", 5, "error: line 1: there is no control 999 in the main window"},
         {"menu Find\nselect 203 delta\n", 5, "error: line 2: control 203 has no item \"delta\""},
-        {"menu Find\nselect 203 index 3\n", 5, "error: line 2: control 203 has 3 items, none at index 3"},
-        {"menu Find\nselect 202 index 0\n", 5, "error: line 2: control 202 \"Case sensitive\" is no list or combo box"},
+        {"menu Find\nselect 203 index 3\n", 5,
+         "error: line 2: control 203 has 3 items, none at index 3"},
+        {"menu Find\nselect 202 index 0\n", 5,
+         "error: line 2: control 202 \"Case sensitive\" is no list or combo box"},
         {"menu Edit|Copy\n", 5, "error: line 1: the menu has no item \"Edit|Copy\""},
-        {"menu File|Find\n", 5, "error: after the script: the script ended while the dialog \"Find\" was open"},
+        {"menu File|Find\n", 5,
+         "error: after the script: the script ended while the dialog \"Find\" was open"},
         {"click-cell B3\n", 5, "error: line 1: the active window has no sheet control"},
         {"menu Exit\nidle\n", 5, "error: line 2: the program ended before this line ran"},
         {"kye F1\n", 2, "error: "},
@@ -364,15 +382,15 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
 
 TEST_F(ScriptHost, FilesAreDumpedAndCompared) {
     std::ofstream("out.csv") << "a,b\n1,2\n";
-    Outcome r = run(
-        "dump file out.csv\n"
-        "expect file out.csv <<END\n"
-        "a,b\n"
-        "1,2\n"
-        "END\n"
-        "expect file out.csv contains \"1,2\"\n"
-        "expect missing none.csv\n"
-        "expect file out.csv \"a,b\\n1,3\\n\"\n");
+    Outcome r =
+        run("dump file out.csv\n"
+            "expect file out.csv <<END\n"
+            "a,b\n"
+            "1,2\n"
+            "END\n"
+            "expect file out.csv contains \"1,2\"\n"
+            "expect missing none.csv\n"
+            "expect file out.csv \"a,b\\n1,3\\n\"\n");
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/script/script_keys.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform;
 using namespace platform::script;
@@ -51,7 +51,8 @@ TEST(ScriptKeys, ChordsGiveCodesModifiersAndCharacters) {
 }
 
 TEST(ScriptKeys, UnknownNamesAreRefused) {
-    for (const char* text : {"", "F0", "F25", "Num", "Numx", "Hyper+A", "Shift+", "Enterx", "é", " "})
+    for (const char* text :
+         {"", "F0", "F25", "Num", "Numx", "Hyper+A", "Shift+", "Enterx", "é", " "})
         EXPECT_FALSE(parseKeyChord(text)) << text;
     // A key held alone has no modifiers and no shifted characters.
     EXPECT_FALSE(parseKeyName("+"));

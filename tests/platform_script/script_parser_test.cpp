@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/script/script_parser.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform::script;
 
@@ -219,7 +219,8 @@ TEST(ScriptParser, MistakesNameTheLineAndTheFault) {
               "line 1: block without its closing line 'EOF'");
     EXPECT_EQ(errorOf("dump screen"), "line 1: dump needs file, cells or clipboard, not 'screen'");
     EXPECT_NE(errorOf("expect nothing").find("unknown expectation 'nothing'"), std::string::npos);
-    EXPECT_EQ(errorOf("expect cursor beam"), "line 1: unknown cursor 'beam' (arrow, hourglass or a resource number)");
+    EXPECT_EQ(errorOf("expect cursor beam"),
+              "line 1: unknown cursor 'beam' (arrow, hourglass or a resource number)");
 }
 
 }  // namespace

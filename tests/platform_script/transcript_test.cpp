@@ -1,7 +1,8 @@
+#include "platform/script/transcript.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/script/script_parser.h"
-#include "platform/script/transcript.h"
 
 using namespace platform::script;
 
@@ -10,9 +11,10 @@ namespace {
 // A quoted transcript text reads back through the script parser unchanged,
 // so a line seen in a transcript can be pasted into an expect line.
 TEST(Transcript, QuotedTextsReadBackAsWritten) {
-    for (const std::string& text : {std::string("plain"), std::string("say \"hi\""), std::string("C:\\data\\jan.vts"),
-                                   std::string("two\nlines\tand tab"), std::string("bell\x07 and \x7f"), std::string("cost ${X} $5 {$}"),
-                                   std::string()}) {
+    for (const std::string& text :
+         {std::string("plain"), std::string("say \"hi\""), std::string("C:\\data\\jan.vts"),
+          std::string("two\nlines\tand tab"), std::string("bell\x07 and \x7f"),
+          std::string("cost ${X} $5 {$}"), std::string()}) {
         SCOPED_TRACE(text);
         const std::string q = quote(text);
         EXPECT_EQ(q.find('\n'), std::string::npos);

@@ -21,7 +21,7 @@ struct CellDump {
 // under its class name (for example "SSView"), and the host uses it for
 // `click-cell`, `dump cells` and `expect cells` on controls of that class.
 class CellScripting {
-public:
+  public:
     virtual ~CellScripting() = default;
 
     // The user clicks the cell: post the messages such a click makes. With

@@ -6,7 +6,7 @@
 namespace platform::script {
 
 class HelpLog::Viewer : public HelpViewer {
-public:
+  public:
     explicit Viewer(Transcript& transcript) : transcript_(transcript) {}
 
     bool show(const HelpDocument& document, const HelpTopic& topic) override {
@@ -18,7 +18,7 @@ public:
         transcript_.line("help: " + quote(lastComponent(path)) + " closed");
     }
 
-private:
+  private:
     Transcript& transcript_;
 };
 
@@ -26,6 +26,8 @@ HelpLog::HelpLog(Transcript& transcript) : viewer_(std::make_unique<Viewer>(tran
     setHelpViewer(viewer_.get());
 }
 
-HelpLog::~HelpLog() { setHelpViewer(nullptr); }
+HelpLog::~HelpLog() {
+    setHelpViewer(nullptr);
+}
 
 }  // namespace platform::script

@@ -9,13 +9,13 @@ namespace platform::script {
 // While alive, help the program opens is shown as transcript lines
 // ("help: \"VELMmain.hlp\" topic 24333 \"Saving a sheet\"").
 class HelpLog {
-public:
+  public:
     explicit HelpLog(Transcript& transcript);
     ~HelpLog();
     HelpLog(const HelpLog&) = delete;
     HelpLog& operator=(const HelpLog&) = delete;
 
-private:
+  private:
     class Viewer;
     std::unique_ptr<Viewer> viewer_;
 };

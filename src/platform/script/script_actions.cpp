@@ -24,7 +24,9 @@ Message messageTo(const TWindow& target, MsgType type) {
     return msg;
 }
 
-bool isModifier(int key) { return key == vk::Shift || key == vk::Control || key == vk::Alt; }
+bool isModifier(int key) {
+    return key == vk::Shift || key == vk::Control || key == vk::Alt;
+}
 
 // Lock keys and Insert switch their state as they go down.
 void toggleLock(int key) {
@@ -46,7 +48,8 @@ TWindow* ScriptRunner::activeWindow() {
     const std::vector<WindowHandle> dialogs = log_.openDialogs();
     if (!dialogs.empty()) return WindowFromHandle(dialogs.back());
     TApplication* app = GetApplicationObject();
-    if (app && app->GetMainWindow() && app->GetMainWindow()->IsWindow()) return app->GetMainWindow();
+    if (app && app->GetMainWindow() && app->GetMainWindow()->IsWindow())
+        return app->GetMainWindow();
     return nullptr;
 }
 
@@ -62,8 +65,9 @@ TWindow& ScriptRunner::control(const Step& step) {
     if (!active) fail(ActionFailed, "no window is open");
     TWindow* found = findControl(*active, step.control);
     if (!found) {
-        std::string in = active->kind() == WindowKind::Dialog ? "the dialog " + quote(active->GetText())
-                                                              : "the main window";
+        std::string in = active->kind() == WindowKind::Dialog
+                             ? "the dialog " + quote(active->GetText())
+                             : "the main window";
         fail(ActionFailed, "there is no " + step.control.describe() + " in " + in);
     }
     return *found;
@@ -100,7 +104,8 @@ void ScriptRunner::pressChord(const KeyChord& chord) {
         }
     }
     toggleLock(chord.vk);
-    PostKeyDown(0, chord.vk, shift, charCodeForKey(chord.vk, shift, keyState().isToggled(vk::CapsLock)));
+    PostKeyDown(0, chord.vk, shift,
+                charCodeForKey(chord.vk, shift, keyState().isToggled(vk::CapsLock)));
     PostKeyUp(0, chord.vk, shift);
     for (auto it = std::rbegin(mods); it != std::rend(mods); ++it) {
         if ((chord.shift & it->bit) && !heldKeys_[it->key]) {
@@ -129,8 +134,7 @@ void ScriptRunner::runAction(const Step& step) {
             if (down) {
                 toggleLock(key);
                 PostKeyDown(0, key, shift, isModifier(key) ? 0 : charCodeForKey(key, shift));
-            }
-            else
+            } else
                 PostKeyUp(0, key, shift);
             return;
         }
@@ -162,7 +166,8 @@ void ScriptRunner::runAction(const Step& step) {
             const bool checked = box->GetCheck() == BF_CHECKED;
             if (checked == step.flag) return;
             if (!step.flag && w.kind() == WindowKind::RadioButton)
-                fail(ActionFailed, describeWindow(w) + " is a radio button: clear it by choosing another");
+                fail(ActionFailed,
+                     describeWindow(w) + " is a radio button: clear it by choosing another");
             if (usable(w)) PostMessage(messageTo(w, MsgType::Click));
             return;
         }
@@ -173,7 +178,8 @@ void ScriptRunner::runAction(const Step& step) {
             Message msg = messageTo(w, MsgType::SelectItem);
             msg.item = index;
             PostMessage(std::move(msg));
-            if (auto* combo = dynamic_cast<TComboBox*>(&w); combo && combo->GetType() != TComboBox::Type::Simple)
+            if (auto* combo = dynamic_cast<TComboBox*>(&w);
+                combo && combo->GetType() != TComboBox::Type::Simple)
                 PostMessage(messageTo(w, MsgType::CloseUp));
             return;
         }
@@ -270,18 +276,19 @@ void ScriptRunner::chooseMenu(const Step& step) {
     MenuTarget target;
     std::string error;
     if (!findMenuItem(frame.GetMenu(), step.command, target, error)) fail(ActionFailed, error);
-    if (target.popup) fail(ActionFailed, "\"" + target.text + "\" opens a popup; name an item in it");
+    if (target.popup)
+        fail(ActionFailed, "\"" + target.text + "\" opens a popup; name an item in it");
     if (!frame.IsWindowEnabled()) {
-        transcript_.line("refused: menu " + std::to_string(target.command) + " " + quote(target.text) +
-                         ": the main window is disabled");
+        transcript_.line("refused: menu " + std::to_string(target.command) + " " +
+                         quote(target.text) + ": the main window is disabled");
         return;
     }
     // Opening the menu lets the program bring its items up to date; the
     // item is then chosen, unless it is grayed.
     SendMessage(messageTo(frame, MsgType::InitMenu));
     if (frame.GetMenu().IsGrayed(target.command)) {
-        transcript_.line("refused: menu " + std::to_string(target.command) + " " + quote(target.text) +
-                         " is grayed");
+        transcript_.line("refused: menu " + std::to_string(target.command) + " " +
+                         quote(target.text) + " is grayed");
         Message close = messageTo(frame, MsgType::MenuSelect);
         SendMessage(close);
         return;
@@ -345,12 +352,15 @@ void ScriptRunner::toolbarAction(const Step& step) {
             index = static_cast<int>(i);
             break;
         }
-    if (index < 0) fail(ActionFailed, "the tool bar has no button for command " + std::to_string(command));
-    Message msg = messageTo(*bar, step.action == Action::Hover ? MsgType::MouseMove : MsgType::Click);
+    if (index < 0)
+        fail(ActionFailed, "the tool bar has no button for command " + std::to_string(command));
+    Message msg =
+        messageTo(*bar, step.action == Action::Hover ? MsgType::MouseMove : MsgType::Click);
     msg.item = index;
     if (step.action == Action::Toolbar) {
         if (!gadgets[index].enabled || !bar->IsWindowEnabled() || !frame->IsWindowEnabled()) {
-            transcript_.line("refused: tool-bar button " + std::to_string(command) + " is disabled");
+            transcript_.line("refused: tool-bar button " + std::to_string(command) +
+                             " is disabled");
             return;
         }
         // The mouse comes to rest on the button before it is pressed.
@@ -375,7 +385,8 @@ TVbxControl& ScriptRunner::sheetControl(const Step& step) {
     std::vector<TWindow*> pending(active->Children().begin(), active->Children().end());
     for (size_t i = 0; i < pending.size(); ++i) {
         TWindow* w = pending[i];
-        if (auto* vbx = dynamic_cast<TVbxControl*>(w); vbx && vbx->IsWindow() && cellScriptingFor(vbx->ClassName()))
+        if (auto* vbx = dynamic_cast<TVbxControl*>(w);
+            vbx && vbx->IsWindow() && cellScriptingFor(vbx->ClassName()))
             return *vbx;
         pending.insert(pending.end(), w->Children().begin(), w->Children().end());
     }

@@ -1,8 +1,9 @@
 // The script's expect and dump lines: they read the program's state and
 // files, and change nothing.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "platform/core/application.h"
 #include "platform/core/button.h"
@@ -71,7 +72,8 @@ std::vector<std::string> ScriptRunner::cellLines(const Step& step) {
     if (!cellScriptingFor(sheet.ClassName())->dumpCells(sheet, step.text, cells, error))
         fail(ActionFailed, error);
     std::vector<std::string> lines;
-    for (const CellDump& c : cells) lines.push_back("cell " + c.cell + " = " + quote(c.entry) + " -> " + quote(c.shown));
+    for (const CellDump& c : cells)
+        lines.push_back("cell " + c.cell + " = " + quote(c.entry) + " -> " + quote(c.shown));
     return lines;
 }
 
@@ -81,10 +83,13 @@ void ScriptRunner::dumpFile(const Step& step) {
         transcript_.line("file " + step.text + ": (missing)");
         return;
     }
-    for (const std::string& line : splitLines(contents)) transcript_.line("file " + step.text + ": " + line);
+    for (const std::string& line : splitLines(contents))
+        transcript_.line("file " + step.text + ": " + line);
 }
 
-void ScriptRunner::refreshMenu() { mainFrame().EnableCommands(); }
+void ScriptRunner::refreshMenu() {
+    mainFrame().EnableCommands();
+}
 
 void ScriptRunner::runCheck(const Step& step) {
     switch (step.action) {
@@ -100,7 +105,8 @@ void ScriptRunner::runCheck(const Step& step) {
                 transcript_.line("clipboard: (empty)");
                 return;
             }
-            for (const std::string& line : splitLines(*text)) transcript_.line("clipboard: " + line);
+            for (const std::string& line : splitLines(*text))
+                transcript_.line("clipboard: " + line);
             return;
         }
         case Action::ExpectClipboard: {
@@ -109,15 +115,18 @@ void ScriptRunner::runCheck(const Step& step) {
             std::string found, wanted;
             for (const auto& l : splitLines(text)) found += l + "\n";
             for (const auto& l : splitLines(step.text)) wanted += l + "\n";
-            if (found != wanted) fail(CheckFailed, "the clipboard differs: " + firstDifference(found, wanted));
+            if (found != wanted)
+                fail(CheckFailed, "the clipboard differs: " + firstDifference(found, wanted));
             return;
         }
         case Action::ExpectCursor: {
             const Cursor& cursor = mainFrame().GetCursor();
-            const std::string name = cursor.shape == CursorShape::Arrow       ? "arrow"
-                                     : cursor.shape == CursorShape::Hourglass ? "hourglass"
-                                                                              : std::to_string(cursor.resourceId);
-            if (name != step.text) fail(CheckFailed, "the cursor is " + name + ", expected " + step.text);
+            const std::string name = cursor.shape == CursorShape::Arrow ? "arrow"
+                                     : cursor.shape == CursorShape::Hourglass
+                                         ? "hourglass"
+                                         : std::to_string(cursor.resourceId);
+            if (name != step.text)
+                fail(CheckFailed, "the cursor is " + name + ", expected " + step.text);
             return;
         }
         case Action::ExpectVisible: {
@@ -137,9 +146,11 @@ void ScriptRunner::runCheck(const Step& step) {
             const bool dialog = active && active->kind() == WindowKind::Dialog;
             if (!step.flag && dialog)
                 fail(CheckFailed, "the dialog " + quote(active->GetText()) + " is open");
-            if (step.flag && !dialog) fail(CheckFailed, "no dialog is open, expected " + quote(step.text));
+            if (step.flag && !dialog)
+                fail(CheckFailed, "no dialog is open, expected " + quote(step.text));
             if (step.flag && active->GetText() != step.text)
-                fail(CheckFailed, "the dialog " + quote(active->GetText()) + " is open, expected " + quote(step.text));
+                fail(CheckFailed, "the dialog " + quote(active->GetText()) + " is open, expected " +
+                                      quote(step.text));
             return;
         }
         case Action::ExpectTranscript: {
@@ -151,29 +162,35 @@ void ScriptRunner::runCheck(const Step& step) {
                     return;
                 }
             }
-            fail(CheckFailed, "no transcript line since the last match contains " + quote(step.text));
+            fail(CheckFailed,
+                 "no transcript line since the last match contains " + quote(step.text));
         }
         case Action::ExpectFile: {
             std::string contents;
-            if (!readFile(step.text, contents)) fail(CheckFailed, "the file " + step.text + " does not exist");
+            if (!readFile(step.text, contents))
+                fail(CheckFailed, "the file " + step.text + " does not exist");
             if (step.flag) {
                 if (contents.find(step.text2) == std::string::npos)
-                    fail(CheckFailed, "the file " + step.text + " does not contain " + quote(step.text2));
+                    fail(CheckFailed,
+                         "the file " + step.text + " does not contain " + quote(step.text2));
             } else if (contents != step.text2) {
-                fail(CheckFailed, "the file " + step.text + " differs: " + firstDifference(contents, step.text2));
+                fail(CheckFailed, "the file " + step.text +
+                                      " differs: " + firstDifference(contents, step.text2));
             }
             return;
         }
         case Action::ExpectExists:
             if (exists(step.text) != step.flag)
-                fail(CheckFailed, "the file " + step.text + (step.flag ? " does not exist" : " exists"));
+                fail(CheckFailed,
+                     "the file " + step.text + (step.flag ? " does not exist" : " exists"));
             return;
         case Action::ExpectText: {
             TWindow& w = control(step);
             std::string text = w.GetText();
             if (auto* list = dynamic_cast<TListBox*>(&w)) text = list->GetSelString();
             if (text != step.text2)
-                fail(CheckFailed, describeWindow(w) + " holds " + quote(text) + ", expected " + quote(step.text2));
+                fail(CheckFailed, describeWindow(w) + " holds " + quote(text) + ", expected " +
+                                      quote(step.text2));
             return;
         }
         case Action::ExpectChecked: {
@@ -182,7 +199,8 @@ void ScriptRunner::runCheck(const Step& step) {
             if (!box) fail(ActionFailed, describeWindow(w) + " is no check box or radio button");
             const bool checked = box->GetCheck() == BF_CHECKED;
             if (checked != step.flag)
-                fail(CheckFailed, describeWindow(w) + (checked ? " is checked" : " is not checked"));
+                fail(CheckFailed,
+                     describeWindow(w) + (checked ? " is checked" : " is not checked"));
             return;
         }
         case Action::ExpectGray:
@@ -191,22 +209,28 @@ void ScriptRunner::runCheck(const Step& step) {
             TFrameWindow& frame = mainFrame();
             MenuTarget target;
             std::string error;
-            if (!findMenuItem(frame.GetMenu(), step.command, target, error)) fail(ActionFailed, error);
-            if (target.popup) fail(ActionFailed, quote(target.text) + " opens a popup; name an item in it");
-            const std::string name = "menu " + std::to_string(target.command) + " " + quote(target.text);
+            if (!findMenuItem(frame.GetMenu(), step.command, target, error))
+                fail(ActionFailed, error);
+            if (target.popup)
+                fail(ActionFailed, quote(target.text) + " opens a popup; name an item in it");
+            const std::string name =
+                "menu " + std::to_string(target.command) + " " + quote(target.text);
             if (step.action == Action::ExpectGray) {
                 const bool gray = frame.GetMenu().IsGrayed(target.command);
-                if (gray != step.flag) fail(CheckFailed, name + (gray ? " is grayed" : " is enabled"));
+                if (gray != step.flag)
+                    fail(CheckFailed, name + (gray ? " is grayed" : " is enabled"));
             } else {
                 const bool checked = frame.GetMenu().IsChecked(target.command);
-                if (checked != step.flag) fail(CheckFailed, name + (checked ? " is checked" : " is not checked"));
+                if (checked != step.flag)
+                    fail(CheckFailed, name + (checked ? " is checked" : " is not checked"));
             }
             return;
         }
         case Action::ExpectCaption: {
             const std::string caption = mainFrame().GetText();
             if (caption != step.text)
-                fail(CheckFailed, "the caption is " + quote(caption) + ", expected " + quote(step.text));
+                fail(CheckFailed,
+                     "the caption is " + quote(caption) + ", expected " + quote(step.text));
             return;
         }
         case Action::ExpectStatus: {
@@ -221,18 +245,22 @@ void ScriptRunner::runCheck(const Step& step) {
                 const auto& fields = bar->Fields();
                 if (step.number < 1 || step.number > static_cast<int>(fields.size()))
                     fail(ActionFailed, "the status bar has " + std::to_string(fields.size()) +
-                                           " text fields, none numbered " + std::to_string(step.number));
+                                           " text fields, none numbered " +
+                                           std::to_string(step.number));
                 text = fields[step.number - 1].GetText();
                 name = "status-bar field " + std::to_string(step.number);
             }
-            if (text != step.text) fail(CheckFailed, name + " shows " + quote(text) + ", expected " + quote(step.text));
+            if (text != step.text)
+                fail(CheckFailed,
+                     name + " shows " + quote(text) + ", expected " + quote(step.text));
             return;
         }
         case Action::ExpectFocus: {
             TWindow& w = control(step);
             TWindow* focus = GetFocus();
             if (focus != &w)
-                fail(CheckFailed, "the focus is on " + (focus ? describeWindow(*focus) : std::string("no window")) +
+                fail(CheckFailed, "the focus is on " +
+                                      (focus ? describeWindow(*focus) : std::string("no window")) +
                                       ", expected " + describeWindow(w));
             return;
         }
@@ -242,7 +270,9 @@ void ScriptRunner::runCheck(const Step& step) {
             std::string found, wanted;
             for (const auto& l : lines) found += l + "\n";
             for (const auto& l : expected) wanted += l + "\n";
-            if (found != wanted) fail(CheckFailed, "the cells " + step.text + " differ: " + firstDifference(found, wanted));
+            if (found != wanted)
+                fail(CheckFailed,
+                     "the cells " + step.text + " differ: " + firstDifference(found, wanted));
             return;
         }
         default:

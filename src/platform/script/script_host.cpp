@@ -21,7 +21,7 @@ namespace {
 
 // Installs the runner as the host for the life of the run.
 class Installed {
-public:
+  public:
     explicit Installed(Host& host) { installHost(&host); }
     ~Installed() { installHost(nullptr); }
     Installed(const Installed&) = delete;
@@ -30,7 +30,8 @@ public:
 
 // Standard error names the script; the transcript, like every other
 // failure line, only the line.
-int scriptError(const std::string& transcriptPath, const std::string& scriptPath, const std::string& text) {
+int scriptError(const std::string& transcriptPath, const std::string& scriptPath,
+                const std::string& text) {
     std::fprintf(stderr, "velm: %s: %s\n", scriptPath.c_str(), text.c_str());
     if (!transcriptPath.empty()) {
         Transcript transcript;
@@ -42,10 +43,12 @@ int scriptError(const std::string& transcriptPath, const std::string& scriptPath
 
 }  // namespace
 
-int runScript(const std::string& scriptPath, const std::string& transcriptPath, int argc, char** argv,
-              ProgramMain program) {
+int runScript(const std::string& scriptPath, const std::string& transcriptPath, int argc,
+              char** argv, ProgramMain program) {
     std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) return scriptError(transcriptPath, scriptPath, std::string("cannot read the script: ") + std::strerror(errno));
+    if (!in)
+        return scriptError(transcriptPath, scriptPath,
+                           std::string("cannot read the script: ") + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
 

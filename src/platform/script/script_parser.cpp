@@ -66,25 +66,40 @@ std::vector<Token> tokenize(std::string_view line, const VariableLookup& lookup)
                 if (c == '\\' && i < line.size()) {
                     char n = line[i++];
                     switch (n) {
-                    case 'n': raw += '\n'; break;
-                    case 't': raw += '\t'; break;
-                    case 'r': raw += '\r'; break;
-                    case '\\': raw += '\\'; break;
-                    case '"': raw += '"'; break;
-                    case '$': raw += "$$"; break;  // kept literal through expansion
-                    case 'x': {
-                        auto hex = [](char h) {
-                            return std::isxdigit(static_cast<unsigned char>(h))
-                                       ? (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (std::tolower(h) - 'a' + 10))
-                                       : -1;
-                        };
-                        if (i + 1 >= line.size() || hex(line[i]) < 0 || hex(line[i + 1]) < 0)
-                            throw ParseError("\\x needs two hex digits");
-                        raw += static_cast<char>(hex(line[i]) * 16 + hex(line[i + 1]));
-                        i += 2;
-                        break;
-                    }
-                    default: throw ParseError(std::string("unknown escape '\\") + n + "'");
+                        case 'n':
+                            raw += '\n';
+                            break;
+                        case 't':
+                            raw += '\t';
+                            break;
+                        case 'r':
+                            raw += '\r';
+                            break;
+                        case '\\':
+                            raw += '\\';
+                            break;
+                        case '"':
+                            raw += '"';
+                            break;
+                        case '$':
+                            raw += "$$";
+                            break;  // kept literal through expansion
+                        case 'x': {
+                            auto hex = [](char h) {
+                                return std::isxdigit(static_cast<unsigned char>(h))
+                                           ? (std::isdigit(static_cast<unsigned char>(h))
+                                                  ? h - '0'
+                                                  : (std::tolower(h) - 'a' + 10))
+                                           : -1;
+                            };
+                            if (i + 1 >= line.size() || hex(line[i]) < 0 || hex(line[i + 1]) < 0)
+                                throw ParseError("\\x needs two hex digits");
+                            raw += static_cast<char>(hex(line[i]) * 16 + hex(line[i + 1]));
+                            i += 2;
+                            break;
+                        }
+                        default:
+                            throw ParseError(std::string("unknown escape '\\") + n + "'");
                     }
                     continue;
                 }
@@ -124,11 +139,13 @@ bool isNumber(const std::string& s) {
     return s.size() < 10;
 }
 
-bool isWord(const Token& t, const char* word) { return !t.quoted && t.text == word; }
+bool isWord(const Token& t, const char* word) {
+    return !t.quoted && t.text == word;
+}
 
 // Walks the tokens of one line after its action word.
 class Args {
-public:
+  public:
     Args(std::vector<Token> tokens, size_t first) : tokens_(std::move(tokens)), pos_(first) {}
 
     bool done() const { return pos_ >= tokens_.size(); }
@@ -197,7 +214,7 @@ public:
         if (!done()) throw ParseError("unexpected '" + tokens_[pos_].text + "'");
     }
 
-private:
+  private:
     std::vector<Token> tokens_;
     size_t pos_;
 };
@@ -283,7 +300,8 @@ void parseExpect(Args& a, Step& s) {
         s.action = Action::ExpectCursor;
         s.text = a.text("cursor (arrow, hourglass or a resource number)");
         if (s.text != "arrow" && s.text != "hourglass" && !isNumber(s.text))
-            throw ParseError("unknown cursor '" + s.text + "' (arrow, hourglass or a resource number)");
+            throw ParseError("unknown cursor '" + s.text +
+                             "' (arrow, hourglass or a resource number)");
     } else if (what == "visible" || what == "hidden") {
         s.action = Action::ExpectVisible;
         s.flag = what == "visible";
@@ -311,7 +329,8 @@ void parseExpect(Args& a, Step& s) {
     } else {
         throw ParseError("unknown expectation '" + what +
                          "' (transcript, file, exists, missing, text, checked, unchecked, gray, "
-                         "enabled, menu-checked, menu-unchecked, caption, status, focus, cells, clipboard, cursor, visible, "
+                         "enabled, menu-checked, menu-unchecked, caption, status, focus, cells, "
+                         "clipboard, cursor, visible, "
                          "hidden, control-enabled, control-disabled, dialog, no-dialog)");
     }
 }
@@ -399,7 +418,8 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
         s.caption = a.optionalCaption();
     } else if (verb == "input" || verb == "file") {
         s.action = verb == "input" ? Action::Input : Action::File;
-        const Token& t = a.next(verb == "input" ? "text to enter, or cancel" : "file name, or cancel");
+        const Token& t =
+            a.next(verb == "input" ? "text to enter, or cancel" : "file name, or cancel");
         if (isWord(t, "cancel"))
             s.flag = true;
         else
@@ -480,13 +500,26 @@ std::string quoteForTokens(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '$': out += "\\$"; break;
-        default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '$':
+                out += "\\$";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -526,7 +559,8 @@ ParseResult parseScript(std::string_view text, const VariableLookup& lookup) {
                 std::string block;
                 size_t j = i + 1;
                 for (; j < lines.size() && trim(lines[j]) != *term; ++j) block += lines[j] + "\n";
-                if (j == lines.size()) throw ParseError("block without its closing line '" + *term + "'");
+                if (j == lines.size())
+                    throw ParseError("block without its closing line '" + *term + "'");
                 line += " " + quoteForTokens(block);
                 i = j;
             }

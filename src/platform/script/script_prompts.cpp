@@ -11,16 +11,19 @@ namespace {
 
 const char* kindName(Action kind) {
     switch (kind) {
-        case Action::Answer: return "answer";
-        case Action::Input: return "input";
-        default: return "file";
+        case Action::Answer:
+            return "answer";
+        case Action::Input:
+            return "input";
+        default:
+            return "file";
     }
 }
 
 int buttonId(const std::string& name) {
     static const std::pair<const char*, int> kButtons[] = {
-        {"OK", IDOK},       {"Cancel", IDCANCEL}, {"Abort", IDABORT}, {"Retry", IDRETRY},
-        {"Ignore", IDIGNORE}, {"Yes", IDYES},     {"No", IDNO},
+        {"OK", IDOK},         {"Cancel", IDCANCEL}, {"Abort", IDABORT}, {"Retry", IDRETRY},
+        {"Ignore", IDIGNORE}, {"Yes", IDYES},       {"No", IDNO},
     };
     for (const auto& [text, id] : kButtons)
         if (name == text) return id;
@@ -46,10 +49,12 @@ ScriptRunner::Answer ScriptRunner::takeAnswer(Action kind, const std::string& pr
     return answer;
 }
 
-void ScriptRunner::checkCaption(const Answer& answer, const std::string& caption, const std::string& prompt) {
+void ScriptRunner::checkCaption(const Answer& answer, const std::string& caption,
+                                const std::string& prompt) {
     if (!answer.caption.empty() && answer.caption != caption)
-        fail(CheckFailed, "the answer was meant for a prompt captioned " + quote(answer.caption) + ", but " +
-                              prompt + " came up",
+        fail(CheckFailed,
+             "the answer was meant for a prompt captioned " + quote(answer.caption) + ", but " +
+                 prompt + " came up",
              answer.line);
 }
 
@@ -63,14 +68,16 @@ int ScriptRunner::messageBox(const MessageBoxRequest& request) {
     const std::vector<int> offered = MessageBoxAnswers(request.buttons);
     if (std::find(offered.begin(), offered.end(), id) == offered.end())
         fail(PromptUnanswered, prompt + " has no button " + answer.text, answer.line);
-    transcript_.line("message box: " + quote(request.caption) + " icon " + MessageBoxIconName(request.icon) +
-                     " buttons " + MessageBoxButtonsName(request.buttons) + " " + quote(request.text) + " -> " +
+    transcript_.line("message box: " + quote(request.caption) + " icon " +
+                     MessageBoxIconName(request.icon) + " buttons " +
+                     MessageBoxButtonsName(request.buttons) + " " + quote(request.text) + " -> " +
                      AnswerName(id));
     return id;
 }
 
 std::optional<std::string> ScriptRunner::inputDialog(const InputDialogRequest& request) {
-    const std::string prompt = "the input box " + quote(request.caption) + " " + quote(request.prompt);
+    const std::string prompt =
+        "the input box " + quote(request.caption) + " " + quote(request.prompt);
     const Answer answer = takeAnswer(Action::Input, prompt);
     checkCaption(answer, request.caption, prompt);
     std::string line = "input box: " + quote(request.caption) + " " + quote(request.prompt) + " " +
@@ -89,12 +96,13 @@ std::optional<std::string> ScriptRunner::inputDialog(const InputDialogRequest& r
 
 std::optional<std::string> ScriptRunner::fileDialog(const FileDialogRequest& request) {
     const bool save = request.mode == FileDialogRequest::Mode::Save;
-    const std::string prompt = std::string("the file dialog (") + (save ? "save" : "open") + ") " +
-                               quote(request.title);
+    const std::string prompt =
+        std::string("the file dialog (") + (save ? "save" : "open") + ") " + quote(request.title);
     const Answer answer = takeAnswer(Action::File, prompt);
     checkCaption(answer, request.title, prompt);
-    std::string line = std::string("file dialog (") + (save ? "save" : "open") + "): " + quote(request.title) +
-                       " filter " + quote(filterText(request.filters)) + " -> ";
+    std::string line = std::string("file dialog (") + (save ? "save" : "open") +
+                       "): " + quote(request.title) + " filter " +
+                       quote(filterText(request.filters)) + " -> ";
     if (answer.cancel) {
         transcript_.line(line + "Cancel");
         return std::nullopt;
@@ -104,7 +112,8 @@ std::optional<std::string> ScriptRunner::fileDialog(const FileDialogRequest& req
     fs::path chosen(answer.text);
     if (chosen.is_relative()) {
         std::error_code ec;
-        fs::path base = request.initialDir.empty() ? fs::current_path(ec) : fs::path(request.initialDir);
+        fs::path base =
+            request.initialDir.empty() ? fs::current_path(ec) : fs::path(request.initialDir);
         chosen = base / chosen;
     }
     // As in a real dialog, a name typed without extension gets the default one.
@@ -115,7 +124,8 @@ std::optional<std::string> ScriptRunner::fileDialog(const FileDialogRequest& req
     }
     chosen = chosen.lexically_normal();
     if ((request.options & ofn::FileMustExist) && !fs::exists(chosen))
-        fail(ActionFailed, prompt + " accepts only an existing file, and " + quote(chosen.string()) + " is none",
+        fail(ActionFailed,
+             prompt + " accepts only an existing file, and " + quote(chosen.string()) + " is none",
              answer.line);
     transcript_.line(line + quote(chosen.string()));
     return chosen.string();
@@ -124,10 +134,18 @@ std::optional<std::string> ScriptRunner::fileDialog(const FileDialogRequest& req
 bool ScriptRunner::showHelp(const HelpRequest& request) {
     std::string what;
     switch (request.command) {
-        case HelpCommand::Context: what = "context " + std::to_string(request.context); break;
-        case HelpCommand::Quit: what = "quit"; break;
-        case HelpCommand::Contents: what = "contents"; break;
-        case HelpCommand::HelpOnHelp: what = "help on help"; break;
+        case HelpCommand::Context:
+            what = "context " + std::to_string(request.context);
+            break;
+        case HelpCommand::Quit:
+            what = "quit";
+            break;
+        case HelpCommand::Contents:
+            what = "contents";
+            break;
+        case HelpCommand::HelpOnHelp:
+            what = "help on help";
+            break;
     }
     transcript_.line("help: " + quote(request.file) + " " + what);
     return true;

@@ -10,7 +10,10 @@
 namespace platform::script {
 
 ScriptRunner::ScriptRunner(Script script, Transcript& transcript, std::string scriptName)
-    : script_(std::move(script)), transcript_(transcript), log_(transcript), scriptName_(std::move(scriptName)) {}
+    : script_(std::move(script)),
+      transcript_(transcript),
+      log_(transcript),
+      scriptName_(std::move(scriptName)) {}
 
 bool ScriptRunner::waitForInput(Wait wait) {
     if (wait == Wait::Poll) {
@@ -93,17 +96,22 @@ void ScriptRunner::releaseHold() {
 bool ScriptRunner::endOfScript() {
     if (!done_) {
         done_ = true;
-        if (pendingHold_) fail(ActionFailed, "hold is not followed by an action", script_.steps.back().line);
+        if (pendingHold_)
+            fail(ActionFailed, "hold is not followed by an action", script_.steps.back().line);
         if (!answers_.empty()) {
             std::string lines;
-            for (const Answer& a : answers_) lines += (lines.empty() ? "" : ", ") + std::to_string(a.line);
-            fail(AnswersLeft, "the script ended with answers that no prompt took (lines " + lines + ")", 0);
+            for (const Answer& a : answers_)
+                lines += (lines.empty() ? "" : ", ") + std::to_string(a.line);
+            fail(AnswersLeft,
+                 "the script ended with answers that no prompt took (lines " + lines + ")", 0);
         }
         const std::vector<WindowHandle> dialogs = log_.openDialogs();
         for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it) {
             auto* dialog = dynamic_cast<TDialog*>(WindowFromHandle(*it));
             if (dialog && dialog->IsModal())
-                fail(ActionFailed, "the script ended while the dialog " + quote(dialog->GetText()) + " was open", 0);
+                fail(ActionFailed,
+                     "the script ended while the dialog " + quote(dialog->GetText()) + " was open",
+                     0);
         }
         log_.stop();
     }
@@ -112,7 +120,8 @@ bool ScriptRunner::endOfScript() {
 
 std::string ScriptRunner::where(int line) const {
     if (line > 0) return "line " + std::to_string(line);
-    return done_ || next_ >= script_.steps.size() ? "after the script" : "before the script's first action";
+    return done_ || next_ >= script_.steps.size() ? "after the script"
+                                                  : "before the script's first action";
 }
 
 void ScriptRunner::fail(int status, const std::string& message, int line) {
@@ -150,8 +159,10 @@ int ScriptRunner::finish(int programResult) {
     if (!answers_.empty()) {
         try {
             std::string lines;
-            for (const Answer& a : answers_) lines += (lines.empty() ? "" : ", ") + std::to_string(a.line);
-            fail(AnswersLeft, "the program ended with answers that no prompt took (lines " + lines + ")", 0);
+            for (const Answer& a : answers_)
+                lines += (lines.empty() ? "" : ", ") + std::to_string(a.line);
+            fail(AnswersLeft,
+                 "the program ended with answers that no prompt took (lines " + lines + ")", 0);
         } catch (const RunAborted&) {
         }
         return failure_;

@@ -31,13 +31,15 @@ enum ExitStatus : int {
 // program waits for input, answers its prompts from the queued answers and
 // writes the transcript.
 class ScriptRunner : public Host {
-public:
+  public:
     ScriptRunner(Script script, Transcript& transcript, std::string scriptName);
 
     bool waitForInput(Wait wait) override;
     void windowCreated(const TWindow& window) override { log_.created(window); }
     void windowDestroyed(const TWindow& window) override { log_.destroyed(window); }
-    void windowChanged(const TWindow& window, WindowChange what) override { log_.changed(window, what); }
+    void windowChanged(const TWindow& window, WindowChange what) override {
+        log_.changed(window, what);
+    }
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> inputDialog(const InputDialogRequest& request) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
@@ -48,7 +50,7 @@ public:
     // A RunAborted that reached the host's caller.
     int aborted(const RunAborted& abort);
 
-private:
+  private:
     struct Answer {
         Action kind;
         std::string text;
@@ -101,9 +103,9 @@ private:
     Transcript& transcript_;
     WindowLog log_;
     std::string scriptName_;
-    size_t next_ = 0;          // the next step to start
-    int line_ = 0;             // the line of the step under way (0: none yet)
-    bool done_ = false;        // every step has run
+    size_t next_ = 0;    // the next step to start
+    int line_ = 0;       // the line of the step under way (0: none yet)
+    bool done_ = false;  // every step has run
     std::deque<std::function<void()>> stages_;
     std::deque<Answer> answers_;
     std::optional<Hold> pendingHold_;  // for the next action

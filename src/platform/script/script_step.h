@@ -27,50 +27,50 @@ struct CommandRef {
 };
 
 enum class Action {
-    Key,        // keys: chords pressed one after another
-    KeyDown,    // keys[0] goes down (and stays down)
-    KeyUp,      // keys[0] comes up
-    Type,       // text typed into the focused control
-    Focus,      // control gets the focus
-    Click,      // control clicked (flag ctrl: with Ctrl held)
-    ClickCell,  // text = cell ("B3"), control = the sheet control or none
-    Set,        // control's text set to text
-    Check,      // control's check state set to flag
-    Select,     // list or combo item selected: text, or number = index (flag)
+    Key,          // keys: chords pressed one after another
+    KeyDown,      // keys[0] goes down (and stays down)
+    KeyUp,        // keys[0] comes up
+    Type,         // text typed into the focused control
+    Focus,        // control gets the focus
+    Click,        // control clicked (flag ctrl: with Ctrl held)
+    ClickCell,    // text = cell ("B3"), control = the sheet control or none
+    Set,          // control's text set to text
+    Check,        // control's check state set to flag
+    Select,       // list or combo item selected: text, or number = index (flag)
     DoubleClick,  // control double-clicked; a list's item as for Select when number2 = 1
-    Menu,       // command chosen from the menu
-    Highlight,  // menu item highlighted (its hint shows), keys[0] held meanwhile if given
-    Toolbar,    // tool-bar button clicked
-    Hover,      // mouse over a tool-bar button
-    Answer,     // queued answer to the next message box: text = button
-    Input,      // queued answer to the next text-input dialog: text, or flag = cancel
-    File,       // queued answer to the next file dialog: text = path, or flag = cancel
-    Idle,       // number = idle passes
-    Hold,       // keys[0] reads as held by polls, from poll number on
-    Close,      // the active window is closed
-    Resize,     // main window resized to number x number2
-    Mouse,      // mouse moves over control, else the main window (flag: its non-client area)
-    Clipboard,  // another program puts text on the clipboard
-    Echo,       // text goes to the transcript
-    DumpFile,   // text = path
-    DumpCells,  // text = range, control = the sheet control or none
+    Menu,         // command chosen from the menu
+    Highlight,    // menu item highlighted (its hint shows), keys[0] held meanwhile if given
+    Toolbar,      // tool-bar button clicked
+    Hover,        // mouse over a tool-bar button
+    Answer,       // queued answer to the next message box: text = button
+    Input,        // queued answer to the next text-input dialog: text, or flag = cancel
+    File,         // queued answer to the next file dialog: text = path, or flag = cancel
+    Idle,         // number = idle passes
+    Hold,         // keys[0] reads as held by polls, from poll number on
+    Close,        // the active window is closed
+    Resize,       // main window resized to number x number2
+    Mouse,        // mouse moves over control, else the main window (flag: its non-client area)
+    Clipboard,    // another program puts text on the clipboard
+    Echo,         // text goes to the transcript
+    DumpFile,     // text = path
+    DumpCells,    // text = range, control = the sheet control or none
     DumpClipboard,
-    ExpectTranscript,  // text: a later transcript line contains it
-    ExpectFile,        // text = path, text2 = contents, flag = contains only
-    ExpectExists,      // text = path, flag = must exist
-    ExpectText,        // control's text equals text2
-    ExpectChecked,     // control's check state is flag
-    ExpectGray,        // command grayed (flag) or enabled (!flag)
-    ExpectMenuCheck,   // command checked (flag) or not
-    ExpectCaption,     // main window caption equals text
-    ExpectStatus,      // status bar field number (0 = message area) equals text
-    ExpectFocus,       // control has the focus
-    ExpectCells,       // cells of range text read text2 (dump form)
-    ExpectClipboard,   // the clipboard's text is text
-    ExpectCursor,      // the main window's cursor is text ("arrow", "hourglass", "24000")
-    ExpectVisible,     // control is visible (flag) or hidden
+    ExpectTranscript,      // text: a later transcript line contains it
+    ExpectFile,            // text = path, text2 = contents, flag = contains only
+    ExpectExists,          // text = path, flag = must exist
+    ExpectText,            // control's text equals text2
+    ExpectChecked,         // control's check state is flag
+    ExpectGray,            // command grayed (flag) or enabled (!flag)
+    ExpectMenuCheck,       // command checked (flag) or not
+    ExpectCaption,         // main window caption equals text
+    ExpectStatus,          // status bar field number (0 = message area) equals text
+    ExpectFocus,           // control has the focus
+    ExpectCells,           // cells of range text read text2 (dump form)
+    ExpectClipboard,       // the clipboard's text is text
+    ExpectCursor,          // the main window's cursor is text ("arrow", "hourglass", "24000")
+    ExpectVisible,         // control is visible (flag) or hidden
     ExpectControlEnabled,  // control is enabled (flag) or disabled
-    ExpectDialog,      // the active window is a dialog captioned text (flag), or no dialog is open
+    ExpectDialog,  // the active window is a dialog captioned text (flag), or no dialog is open
 };
 
 struct Step {

@@ -9,7 +9,7 @@ namespace platform::script {
 // What the user would have seen, one line at a time. Each line is written
 // out at once, so a run that ends early still leaves everything up to there.
 class Transcript {
-public:
+  public:
     // Writes to standard output when path is empty.
     bool open(const std::string& path, std::string& error);
     ~Transcript();
@@ -20,7 +20,7 @@ public:
     // Index of the first line at or after `from` that contains `text`, or -1.
     int find(const std::string& text, size_t from) const;
 
-private:
+  private:
     std::FILE* out_ = nullptr;
     bool ownsOut_ = false;
     std::vector<std::string> lines_;

@@ -12,9 +12,12 @@ namespace {
 
 std::string cursorName(const Cursor& cursor) {
     switch (cursor.shape) {
-        case CursorShape::Arrow: return "arrow";
-        case CursorShape::Hourglass: return "hourglass";
-        case CursorShape::Resource: return "resource " + std::to_string(cursor.resourceId);
+        case CursorShape::Arrow:
+            return "arrow";
+        case CursorShape::Hourglass:
+            return "hourglass";
+        case CursorShape::Resource:
+            return "resource " + std::to_string(cursor.resourceId);
     }
     return "arrow";
 }
@@ -41,7 +44,8 @@ std::string dialogName(const TWindow& w) {
 std::string indicatorsOf(const TStatusBar& bar) {
     std::string out;
     for (Indicator which : bar.Indicators())
-        if (bar.IndicatorOn(which)) out += (out.empty() ? "" : " ") + std::string(TStatusBar::IndicatorText(which));
+        if (bar.IndicatorOn(which))
+            out += (out.empty() ? "" : " ") + std::string(TStatusBar::IndicatorText(which));
     return out;
 }
 
@@ -64,13 +68,15 @@ void WindowLog::created(const TWindow& window) {
         line("caption: " + quote(window.GetText()));
         seen.shown = true;
     }
-    if (isTopLevelDialog(window) && window.IsWindowVisible()) changed(window, WindowChange::Visible);
+    if (isTopLevelDialog(window) && window.IsWindowVisible())
+        changed(window, WindowChange::Visible);
 }
 
 void WindowLog::destroyed(const TWindow& window) {
     auto it = seen_.find(window.GetHandle());
     if (it == seen_.end()) return;
-    if (window.kind() == WindowKind::Frame && it->second.shown) line("window closed: " + quote(window.GetText()));
+    if (window.kind() == WindowKind::Frame && it->second.shown)
+        line("window closed: " + quote(window.GetText()));
     if (isTopLevelDialog(window) && it->second.shown) {
         std::string text = "dialog closed: " + dialogName(window);
         if (auto* dialog = dynamic_cast<const TDialog*>(&window); dialog && dialog->IsModal())
@@ -85,14 +91,17 @@ void WindowLog::changed(const TWindow& window, WindowChange what) {
     if (it == seen_.end()) return;
     Seen& seen = it->second;
     switch (window.kind()) {
-        case WindowKind::Frame: frameChanged(window, seen, what); break;
+        case WindowKind::Frame:
+            frameChanged(window, seen, what);
+            break;
         case WindowKind::Dialog:
             if (isTopLevelDialog(window)) dialogChanged(window, seen, what);
             break;
         case WindowKind::StatusBar:
             if (what == WindowChange::StatusBar) statusChanged(window, seen);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -161,7 +170,8 @@ std::vector<WindowHandle> WindowLog::openDialogs() const {
     std::vector<std::pair<long, WindowHandle>> shown;
     for (const auto& [handle, seen] : seen_) {
         TWindow* w = WindowFromHandle(handle);
-        if (w && seen.shown && isTopLevelDialog(*w) && w->IsWindowVisible()) shown.push_back({seen.order, handle});
+        if (w && seen.shown && isTopLevelDialog(*w) && w->IsWindowVisible())
+            shown.push_back({seen.order, handle});
     }
     std::sort(shown.begin(), shown.end());
     std::vector<WindowHandle> out;

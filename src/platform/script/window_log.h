@@ -13,7 +13,7 @@ namespace platform::script {
 // of frames, dialogs shown and closed, status-bar texts, cursors. Only
 // changes the user could see are written.
 class WindowLog {
-public:
+  public:
     explicit WindowLog(Transcript& transcript) : transcript_(transcript) {}
 
     void created(const TWindow& window);
@@ -27,15 +27,15 @@ public:
     // After the script is done the program's own shutdown is not logged.
     void stop() { stopped_ = true; }
 
-private:
+  private:
     struct Seen {
         std::string text;
-        bool shown = false;     // dialogs: announced as opened
-        std::string hint;       // status bars
+        bool shown = false;  // dialogs: announced as opened
+        std::string hint;    // status bars
         std::vector<std::string> fields;
         std::string indicators;
         std::string cursor;
-        long order = 0;         // dialogs: when last shown
+        long order = 0;  // dialogs: when last shown
     };
     void frameChanged(const TWindow& frame, Seen& seen, WindowChange what);
     void dialogChanged(const TWindow& dialog, Seen& seen, WindowChange what);

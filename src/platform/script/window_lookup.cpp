@@ -80,7 +80,9 @@ std::string visibleText(const std::string& text, bool menuItem) {
     return menuItem ? trim(out) : out;
 }
 
-TWindow* findControl(TWindow& root, const ControlRef& ref) { return search(root, ref); }
+TWindow* findControl(TWindow& root, const ControlRef& ref) {
+    return search(root, ref);
+}
 
 namespace {
 
@@ -91,7 +93,8 @@ std::string menuKey(const std::string& text) {
     return trim(key);
 }
 
-const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const std::string& key, bool deep) {
+const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const std::string& key,
+                               bool deep) {
     for (const MenuItemResource& item : items)
         if (!item.separator && menuKey(item.text) == key) return &item;
     if (deep)
@@ -147,7 +150,8 @@ std::string describeWindow(const TWindow& window) {
         case WindowKind::RadioButton:
         case WindowKind::GroupBox:
         case WindowKind::Static:
-            if (std::string text = visibleText(window.GetText()); !text.empty()) out += " " + quote(text);
+            if (std::string text = visibleText(window.GetText()); !text.empty())
+                out += " " + quote(text);
             break;
         default:
             break;

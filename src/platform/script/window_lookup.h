@@ -18,9 +18,9 @@ TWindow* findControl(TWindow& root, const ControlRef& ref);
 
 // A menu item found by number or by its path of texts.
 struct MenuTarget {
-    int command = 0;     // the item's command; a popup: its first command
+    int command = 0;  // the item's command; a popup: its first command
     bool popup = false;
-    std::string text;    // visibleText of the item
+    std::string text;  // visibleText of the item
 };
 
 // False with a reason when the menu has no such item.
