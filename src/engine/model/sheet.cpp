@@ -45,7 +45,11 @@ const Cell* Sheet::cell(int row, int col) const {
 Cell& Sheet::cellAt(int row, int col) {
     if (size_t(row) > rows_.size()) rows_.resize(size_t(row));
     auto& cells = rows_[size_t(row - 1)].cells;
-    if (cells.empty()) cells.reserve(4);
+    if (cells.empty()) {
+        // Rows tend to be alike: make room for as many cells as the row above.
+        size_t above = row >= 2 ? rows_[size_t(row - 2)].cells.size() : 0;
+        cells.reserve(std::max<size_t>(4, above));
+    }
     if (cells.empty() || cells.back().col() < col) return cells.emplace_back(int16_t(col));
     auto at = lowerCol(cells, col);
     if (at != cells.end() && at->col() == col) return *at;
