@@ -134,8 +134,8 @@ M toolsMenu() {
         M::popupOf("&Periodic Statement", {item("&Generate...", 3764), item("&Open Last", 3766)}),
         M::popupOf("&Balance Review", {item("&Generate", 3768), item("&Open File", 3770)}),
         M::popupOf("&Group Misc", {item("&Generate", 3774), item("&Open File", 3772)}),
-        // Commands that have no place in the classic menu; the title row
-        // keeps its on/off state in the check mark of 615.
+        // Tools without a place above; the title row keeps its on/off
+        // state in the check mark of 615.
         separator(),
         item("&Number Conversion", 610),
         item("&Title Row...", 615),
