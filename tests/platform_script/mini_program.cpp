@@ -31,6 +31,7 @@ void addResources() {
                                           M::item("&Open...", mini::CmOpen),
                                           M::item("&Count", mini::CmCount),
                                           M::item("&Grid", mini::CmGrid, true),
+                                          M::item("&Palette", mini::CmPalette),
                                           M::item("E&xit", CM_EXIT),
                                       })};
     r.addMenu(1, menu);
@@ -56,6 +57,12 @@ void addResources() {
               style::Visible | style::Child, "MINI.VBX;MiniSheet;"),
     };
     r.addDialog(mini::FindDialog, find);
+
+    DialogResource palette;
+    palette.caption = "Palette";
+    palette.place = {220, 10, 60, 40};
+    palette.controls = {C::of(ControlKind::Button, IDCANCEL, "Close", {5, 5, 40, 14}, kTab)};
+    r.addDialog(mini::PaletteDialog, palette);
 }
 
 class FindDialog : public TDialog {
@@ -124,6 +131,17 @@ class MiniFrame : public TDecoratedFrame {
             TFileOpenDialog dialog(this, data, "Open");
             if (dialog.Execute() == IDOK) SetCaption("Mini - " + data.FileName);
         });
+        onCommand(mini::CmPalette, [this] {
+            TWindow* open = palette_ ? WindowFromHandle(paletteHandle_) : nullptr;
+            if (!open) {
+                palette_ = new TDialog(this, mini::PaletteDialog);
+                palette_->Create();
+                palette_->Show(true);
+                paletteHandle_ = palette_->GetHandle();
+            } else {
+                open->Show(!open->IsWindowVisible());
+            }
+        });
         // A long loop that stops when Escape is pressed.
         onCommand(mini::CmCount, [this] {
             int n = 0;
@@ -143,6 +161,8 @@ class MiniFrame : public TDecoratedFrame {
 
   private:
     TStatusBar* status_;
+    TDialog* palette_ = nullptr;
+    WindowHandle paletteHandle_ = 0;
 };
 
 // F1 held while a menu item is highlighted chooses it as a help request.

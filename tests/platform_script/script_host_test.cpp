@@ -195,6 +195,24 @@ TEST_F(ScriptHost, DialogKeysTypingAndClose) {
     }
 }
 
+TEST_F(ScriptHost, ModelessDialogsAreWrittenAsTheyComeAndGo) {
+    Outcome r =
+        run("menu Palette\n"
+            "expect dialog Palette\n"
+            "menu Palette\n"
+            "expect no-dialog\n"
+            "menu Palette\n"
+            "click Close\n"
+            "expect no-dialog\n");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    EXPECT_EQ(effects(r.transcript),
+              "caption: \"Mini\"\n"
+              "dialog opened: \"Palette\" (id 210, modeless)\n"
+              "dialog hidden: \"Palette\" (id 210, modeless)\n"
+              "dialog shown: \"Palette\" (id 210, modeless)\n"
+              "dialog closed: \"Palette\" (id 210, modeless)\n");
+}
+
 TEST_F(ScriptHost, KeysReachTheFocusedWindowWithTheirShiftState) {
     Outcome r = run("key Shift+F5\nexpect status 1 Shift+F5\n");
     EXPECT_EQ(r.status, 0) << r.transcript;
