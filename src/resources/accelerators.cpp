@@ -6,7 +6,9 @@
 namespace velm::detail {
 namespace {
 
-platform::Accelerator character(int code, int command) { return {false, code, platform::NoShift, command}; }
+platform::Accelerator character(int code, int command) {
+    return {false, code, platform::NoShift, command};
+}
 platform::Accelerator key(int virtualKey, platform::ShiftState shift, int command) {
     return {true, virtualKey, shift, command};
 }

@@ -11,7 +11,8 @@ namespace style = platform::style;
 
 ControlResource library(int id, const char* libraryClass, platform::Rect place, style::Bits bits,
                         const char* name = "") {
-    ControlResource c = ControlResource::of(ControlKind::Library, id, "", place, bits, libraryClass);
+    ControlResource c =
+        ControlResource::of(ControlKind::Library, id, "", place, bits, libraryClass);
     c.name = name;
     return c;
 }
@@ -25,12 +26,14 @@ platform::DialogResource sheetDialog() {
     const style::Bits hidden = style::Child;
     d.controls = {
         library(101, "VTSS.VBX;SSView;Sheet101", {0, 21, 359, 192},
-                style::Child | style::Visible | style::Border | style::HScroll | style::VScroll | style::TabStop),
+                style::Child | style::Visible | style::Border | style::HScroll | style::VScroll |
+                    style::TabStop),
         ControlResource::of(ControlKind::Edit, 106, "", {30, 4, 326, 12},
                             style::Child | style::Visible | style::Border | style::TabStop),
         library(104, "MHMQ200.VBX;MhMarque;", {15, 4, 10, 12}, hidden, "IDC_MHMQ_CHECK"),
         library(103, "MHMQ200.VBX;MhMarque;", {2, 4, 10, 12}, hidden, "IDC_MHMQ_X"),
-        library(102, "VTSS.VBX;SSEdit;SSEdit102", {32, 4, 324, 12}, hidden | style::Border, "IDC_SSEDIT1"),
+        library(102, "VTSS.VBX;SSEdit;SSEdit102", {32, 4, 324, 12}, hidden | style::Border,
+                "IDC_SSEDIT1"),
     };
     return d;
 }
@@ -43,12 +46,14 @@ platform::DialogResource undoCopyDialog() {
     d.controls = {
         library(970, "VTSS.VBX;SSView;Sheet102", {4, 28, 204, 81},
                 style::Child | style::Border | style::HScroll | style::VScroll | style::TabStop),
+        ControlResource::of(
+            ControlKind::Static, -1,
+            "JssCopy - the function of this dialog is to serve as a buffer for edit (undo) "
+            "operations.",
+            {4, 120, 204, 16}),
         ControlResource::of(ControlKind::Static, -1,
-                            "JssCopy - the function of this dialog is to serve as a buffer for edit (undo) "
-                            "operations.",
-                            {4, 120, 204, 16}),
-        ControlResource::of(ControlKind::Static, -1,
-                            "It will hold a copy of the last SHEET1 before the edit operation.", {4, 138, 204, 8}),
+                            "It will hold a copy of the last SHEET1 before the edit operation.",
+                            {4, 138, 204, 8}),
     };
     return d;
 }

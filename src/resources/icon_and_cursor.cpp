@@ -5,6 +5,7 @@
 namespace velm::detail {
 namespace {
 
+// clang-format off
 // The main window's icon: an open ledger book.
 const platform::Bitmap kLedgerIcon{32, 32, {
     "................................",
@@ -77,12 +78,14 @@ const platform::Bitmap kHelpCursorImage{32, 32, {
     "................................",
     "................................",
 }};
+// clang-format on
 
 }  // namespace
 
 void registerIconAndCursor() {
     platform::resources().addIcon(kMainIcon, kLedgerIcon);
-    platform::resources().addCursor(kHelpCursor, platform::CursorResource{kHelpCursorImage, {0, 0}});
+    platform::resources().addCursor(kHelpCursor,
+                                    platform::CursorResource{kHelpCursorImage, {0, 0}});
 }
 
 }  // namespace velm::detail

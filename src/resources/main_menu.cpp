@@ -8,11 +8,20 @@ namespace {
 using platform::MenuItemResource;
 using M = MenuItemResource;
 
-M item(const char* text, int command) { return M::item(text, command); }
-M checked(const char* text, int command) { return M::item(text, command, true, false); }
-M grayed(const char* text, int command) { return M::item(text, command, false, true); }
-M separator() { return M::separatorItem(); }
+M item(const char* text, int command) {
+    return M::item(text, command);
+}
+M checked(const char* text, int command) {
+    return M::item(text, command, true, false);
+}
+M grayed(const char* text, int command) {
+    return M::item(text, command, false, true);
+}
+M separator() {
+    return M::separatorItem();
+}
 
+// clang-format off
 M fileMenu() {
     return M::popupOf("&File", {
         item("&New Account", 3700),
@@ -244,15 +253,17 @@ M helpMenu() {
     });
 }
 
+// clang-format on
+
 }  // namespace
 
 void registerMainMenu() {
     platform::MenuResource menu;
     menu.items = {
-        fileMenu(),   separator(), editMenu(),  seekMenu(),  separator(), formatMenu(),
-        separator(),  styleMenu(), separator(), viewMenu(),  separator(), toolsMenu(),
-        separator(),  monthMenu(), separator(), assetMenu(), separator(), expenseMenu(),
-        separator(),  helpMenu(),
+        fileMenu(),   separator(), editMenu(),    seekMenu(),  separator(),
+        formatMenu(), separator(), styleMenu(),   separator(), viewMenu(),
+        separator(),  toolsMenu(), separator(),   monthMenu(), separator(),
+        assetMenu(),  separator(), expenseMenu(), separator(), helpMenu(),
     };
     platform::resources().addMenu(kMainMenu, std::move(menu));
 }

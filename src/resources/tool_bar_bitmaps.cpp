@@ -12,6 +12,7 @@ struct Glyph {
     Bitmap picture;
 };
 
+// clang-format off
 const Glyph kGlyphs[] = {
     // open folder
     {24332, {20, 20, {
@@ -382,11 +383,13 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
 };
+// clang-format on
 
 }  // namespace
 
 void registerToolBarBitmaps() {
-    for (const Glyph& glyph : kGlyphs) platform::resources().addBitmap(glyph.command, glyph.picture);
+    for (const Glyph& glyph : kGlyphs)
+        platform::resources().addBitmap(glyph.command, glyph.picture);
 }
 
 }  // namespace velm::detail

@@ -38,9 +38,11 @@ TEST(HelpDocuments, BothLoadWithAContentsTopicAndLandNextToTheProgram) {
         EXPECT_FALSE(doc.contents().paragraphs.empty()) << name;
         for (const HelpTopic& topic : doc.topics) {
             EXPECT_FALSE(topic.title.empty()) << name << " " << topic.context;
-            EXPECT_FALSE(topic.paragraphs.empty()) << name << " topic " << topic.context << " is empty";
+            EXPECT_FALSE(topic.paragraphs.empty())
+                << name << " topic " << topic.context << " is empty";
         }
-        EXPECT_EQ(readAll(kInstalledHelp + name), readAll(kSourceHelp + name)) << name << " was not copied";
+        EXPECT_EQ(readAll(kInstalledHelp + name), readAll(kSourceHelp + name))
+            << name << " was not copied";
     }
 }
 
@@ -55,7 +57,8 @@ TEST(HelpDocuments, EveryCommandHasATopicInTheMainHelp) {
     for (int other : {610, 615, 620, 625, 3750, 3754}) commands.push_back(other);
     for (int command : commands) {
         const HelpTopic* topic = doc.topic(static_cast<unsigned long>(command));
-        EXPECT_NE(topic, nullptr) << "no topic for command " << command << " " << menu.GetMenuItemText(command);
+        EXPECT_NE(topic, nullptr) << "no topic for command " << command << " "
+                                  << menu.GetMenuItemText(command);
     }
 }
 
@@ -77,7 +80,8 @@ TEST(HelpDocuments, FormulasHelpHasATopicPerFunctionOfTheGuide) {
     ASSERT_FALSE(guide.empty());
     std::regex name(R"(\*\*([A-Z][A-Z0-9]*)(\(|\*\*))");
     int functions = 0;
-    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), name); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), name);
+         it != std::sregex_iterator(); ++it) {
         std::string function = (*it)[1];
         ++functions;
         bool found = false;

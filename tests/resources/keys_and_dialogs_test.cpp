@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 class KeysAndDialogs : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resources().clear();
         RegisterVelmResources();
@@ -28,7 +28,7 @@ TEST_F(KeysAndDialogs, AcceleratorTable100) {
         int command;
     };
     const Expected expected[] = {
-        {false, 26, NoShift, 24321}, {false, 24, NoShift, 24322}, {false, 3, NoShift, 24323},
+        {false, 26, NoShift, 24321}, {false, 24, NoShift, 24322},  {false, 3, NoShift, 24323},
         {false, 22, NoShift, 24324}, {true, vk::F9, NoShift, 600}, {true, 'S', CtrlDown, 24333},
         {true, 'R', CtrlDown, 312},
     };
@@ -63,9 +63,27 @@ TEST_F(KeysAndDialogs, SheetDialog105) {
     const Expected expected[] = {
         {101, ControlKind::Library, "VTSS.VBX;SSView;Sheet101", {0, 21, 359, 192}, true, true, ""},
         {106, ControlKind::Edit, "", {30, 4, 326, 12}, true, true, ""},
-        {104, ControlKind::Library, "MHMQ200.VBX;MhMarque;", {15, 4, 10, 12}, false, false, "IDC_MHMQ_CHECK"},
-        {103, ControlKind::Library, "MHMQ200.VBX;MhMarque;", {2, 4, 10, 12}, false, false, "IDC_MHMQ_X"},
-        {102, ControlKind::Library, "VTSS.VBX;SSEdit;SSEdit102", {32, 4, 324, 12}, false, true, "IDC_SSEDIT1"},
+        {104,
+         ControlKind::Library,
+         "MHMQ200.VBX;MhMarque;",
+         {15, 4, 10, 12},
+         false,
+         false,
+         "IDC_MHMQ_CHECK"},
+        {103,
+         ControlKind::Library,
+         "MHMQ200.VBX;MhMarque;",
+         {2, 4, 10, 12},
+         false,
+         false,
+         "IDC_MHMQ_X"},
+        {102,
+         ControlKind::Library,
+         "VTSS.VBX;SSEdit;SSEdit102",
+         {32, 4, 324, 12},
+         false,
+         true,
+         "IDC_SSEDIT1"},
     };
     ASSERT_EQ(d->controls.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -99,7 +117,8 @@ TEST_F(KeysAndDialogs, UndoCopyDialog960StaysHidden) {
     EXPECT_EQ(view.place, (Rect{4, 28, 204, 81}));
     EXPECT_FALSE(view.style & style::Visible);
     for (std::size_t i = 1; i < d->controls.size(); ++i)
-        EXPECT_GE(d->controls[i].place.y, d->place.height) << "text " << i << " lies below the visible area";
+        EXPECT_GE(d->controls[i].place.y, d->place.height)
+            << "text " << i << " lies below the visible area";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ using namespace platform;
 namespace {
 
 class MainMenu : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resources().clear();
         RegisterVelmResources();
@@ -37,7 +37,8 @@ protected:
         return found;
     }
 
-    static void collect(const std::vector<MenuItemResource>& items, std::vector<const MenuItemResource*>& out) {
+    static void collect(const std::vector<MenuItemResource>& items,
+                        std::vector<const MenuItemResource*>& out) {
         for (const MenuItemResource& item : items) {
             if (item.isPopup())
                 collect(item.popup, out);
@@ -50,7 +51,8 @@ protected:
         collect(menu.items, out);
         return out;
     }
-    static void collectPopups(const std::vector<MenuItemResource>& items, std::vector<const MenuItemResource*>& out) {
+    static void collectPopups(const std::vector<MenuItemResource>& items,
+                              std::vector<const MenuItemResource*>& out) {
         for (const MenuItemResource& item : items)
             if (item.isPopup()) {
                 out.push_back(&item);
@@ -70,7 +72,8 @@ TEST_F(MainMenu, ElevenMenusInOrderWithSeparatorsAndHelpAtTheRightEnd) {
             shape += item.text + " ";
     }
     EXPECT_EQ(shape,
-              "&File | &Edit &Seek | For&mat | St&yle | &View | &Tools | Mo&nth | &Asset | E&xpense | \b&Help ");
+              "&File | &Edit &Seek | For&mat | St&yle | &View | &Tools | Mo&nth | &Asset | "
+              "E&xpense | \b&Help ");
     for (const MenuItemResource& item : menu.items) {
         if (!item.separator) {
             EXPECT_TRUE(item.isPopup()) << item.text;
@@ -108,7 +111,8 @@ TEST_F(MainMenu, TextsKeepMnemonicsTabsAndRightAlignedParts) {
         {3984, "Ot&her Expenses\b(misc)"},
         {2001, "&Contents\tF1"},
     };
-    for (const auto& [command, text] : cases) EXPECT_EQ(live.GetMenuItemText(command), text) << command;
+    for (const auto& [command, text] : cases)
+        EXPECT_EQ(live.GetMenuItemText(command), text) << command;
 }
 
 TEST_F(MainMenu, PopupHintsAreTheStringOneBelowTheFirstCommand) {
@@ -118,8 +122,10 @@ TEST_F(MainMenu, PopupHintsAreTheStringOneBelowTheFirstCommand) {
     };
     const Case cases[] = {
         {{"&File"}, "File/document operations.  VELM account creation, access, printing."},
-        {{"&File", "S&heet"}, "Work on any spreadsheet.  Create a spreadsheet or edit any existing one."},
-        {{"&File", "Page &Breaks"}, "Menu commands for controlling page breaks.  Or use Break Man, below."},
+        {{"&File", "S&heet"},
+         "Work on any spreadsheet.  Create a spreadsheet or edit any existing one."},
+        {{"&File", "Page &Breaks"},
+         "Menu commands for controlling page breaks.  Or use Break Man, below."},
         {{"&File", "Print &VELM"}, "Various VELM print options"},
         {{"&Edit"}, "Edit operations..."},
         {{"&Edit", "&Insert"}, ""},

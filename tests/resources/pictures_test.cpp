@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <filesystem>
@@ -22,7 +21,8 @@ velm_test::Picture render(const Bitmap& bitmap, int scale) {
     p.pixels.assign(static_cast<std::size_t>(p.width * p.height), 0xFFD4D0C8u);
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x) {
-            std::uint32_t c = paletteColor(bitmap.rows[static_cast<std::size_t>(y / scale)][static_cast<std::size_t>(x / scale)])
+            std::uint32_t c = paletteColor(bitmap.rows[static_cast<std::size_t>(y / scale)]
+                                                      [static_cast<std::size_t>(x / scale)])
                                   .value_or(0);
             if (c) p.pixels[static_cast<std::size_t>(y * p.width + x)] = c;
         }
@@ -41,7 +41,7 @@ Coverage coverage(const Bitmap& b) {
 }
 
 class Pictures : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         resources().clear();
         RegisterVelmResources();
@@ -88,7 +88,8 @@ TEST_F(Pictures, IconAndHelpCursor) {
 // of the tool bar) for a person to look at, and checks the files decode.
 TEST_F(Pictures, RenderToPng) {
     std::vector<std::pair<std::string, const Bitmap*>> all;
-    for (int command : velm::kToolBarCommands) all.push_back({"bitmap_" + std::to_string(command), resources().bitmap(command)});
+    for (int command : velm::kToolBarCommands)
+        all.push_back({"bitmap_" + std::to_string(command), resources().bitmap(command)});
     all.push_back({"icon_1001", resources().icon(velm::kMainIcon)});
     all.push_back({"cursor_24000", &resources().cursor(velm::kHelpCursor)->image});
 
@@ -114,9 +115,11 @@ TEST_F(Pictures, RenderToPng) {
         std::size_t idatLength = static_cast<std::size_t>(be32(33));
         std::vector<unsigned char> raw(static_cast<std::size_t>(big.height * (1 + 4 * big.width)));
         uLongf rawSize = static_cast<uLongf>(raw.size());
-        ASSERT_EQ(uncompress(raw.data(), &rawSize, &bytes[41], static_cast<uLong>(idatLength)), Z_OK);
+        ASSERT_EQ(uncompress(raw.data(), &rawSize, &bytes[41], static_cast<uLong>(idatLength)),
+                  Z_OK);
         EXPECT_EQ(rawSize, raw.size());
-        EXPECT_EQ(raw[1 + 2], static_cast<unsigned char>(big.pixels[0]));  // blue of the first pixel
+        EXPECT_EQ(raw[1 + 2],
+                  static_cast<unsigned char>(big.pixels[0]));  // blue of the first pixel
 
         if (bitmap->width == 20) {
             velm_test::Picture small = render(*bitmap, 2);
