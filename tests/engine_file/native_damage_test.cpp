@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/file/crc32.h"
 #include "engine/file/native_format.h"
 #include "engine/file/sheet_file.h"
+#include "reseal.h"
 #include "sample_sheet.h"
 #include "temp_dir.h"
 
@@ -14,20 +14,6 @@ namespace {
 std::string bodyOf(const std::string& file) {
     size_t endLine = file.rfind("\nend\t");
     return file.substr(0, endLine + 1);
-}
-
-size_t recordsIn(const std::string& body) {
-    size_t lines = 0;
-    for (char c : body) lines += c == '\n';
-    return lines - 1;  // less the first line
-}
-
-// Gives a changed body a valid end record, so that the reader's own checks
-// of the records are what refuses it.
-std::string reseal(const std::string& body) {
-    char crc[9];
-    snprintf(crc, sizeof crc, "%08X", crc32(body));
-    return body + "end\t" + std::to_string(recordsIn(body)) + "\t" + crc + "\n";
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {

@@ -2,8 +2,10 @@
 
 #include <tuple>
 
+#include "engine/file/native_fields.h"
 #include "engine/file/native_format.h"
 #include "engine/file/sheet_file.h"
+#include "reseal.h"
 #include "sample_sheet.h"
 #include "temp_dir.h"
 
@@ -102,6 +104,22 @@ TEST(NativeFile, FormulaReadingALaterCellAndCycles) {
     EXPECT_EQ(loaded.value(1, 1), Value::number(42));
     EXPECT_EQ(loaded.entry(3, 3), "=C4");
     EXPECT_TRUE(loaded.hasCircularReference());
+}
+
+TEST(NativeFile, StoredNumberWinsOverAnEntryThatReadsDifferently) {
+    // "1/15" takes the current year when typed; the file keeps the day it
+    // was saved with, whatever year it is opened in.
+    Sheet s;
+    s.setEntry(1, 1, "1/15");
+    std::string bytes = writeNative(s);
+    const std::string saved = native::numberText(s.value(1, 1).asNumber());
+    std::string moved = bytes;
+    moved.replace(moved.find("\t" + saved + "\t"), saved.size() + 2, "\t35079\t");  // 1/15/1996
+    moved = reseal(moved);
+    Sheet loaded;
+    std::string detail;
+    ASSERT_EQ(readNative(moved, loaded, &detail), Ok) << detail;
+    EXPECT_EQ(loaded.value(1, 1), Value::number(35079));
 }
 
 }  // namespace
