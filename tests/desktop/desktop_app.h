@@ -11,9 +11,9 @@ inline QApplication& app() {
     static int argc = 1;
     static char name[] = "desktop_test";
     static char* argv[] = {name, nullptr};
-    static QApplication* instance =
-        QApplication::instance() ? static_cast<QApplication*>(QApplication::instance())
-                                 : new QApplication(argc, argv);
+    static QApplication* instance = QApplication::instance()
+                                        ? static_cast<QApplication*>(QApplication::instance())
+                                        : new QApplication(argc, argv);
     return *instance;
 }
 

@@ -1,6 +1,8 @@
 // The platform's demo frame on the desktop, driven the way a user drives it:
 // typing, tool-bar buttons, a dialog from its resource filled in with keys
 // and clicks, a message box from the menu.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "desktop_app.h"
 #include "platform/core/application.h"
@@ -48,7 +49,8 @@ void saveScreen(QWidget& frame, QWidget* dialog, const QString& name) {
     if (dialog) {
         // Offscreen windows have no decorations: draw a title bar.
         QPoint at = dialogRect.topLeft() - all.topLeft();
-        painter.fillRect(QRect(at - QPoint(2, 24), dialog->size() + QSize(4, 26)), QColor(0, 0, 128));
+        painter.fillRect(QRect(at - QPoint(2, 24), dialog->size() + QSize(4, 26)),
+                         QColor(0, 0, 128));
         painter.setPen(Qt::white);
         painter.drawText(QRect(at + QPoint(4, -22), QSize(dialog->width(), 20)), Qt::AlignVCenter,
                          dialog->windowTitle());
@@ -59,7 +61,7 @@ void saveScreen(QWidget& frame, QWidget* dialog, const QString& name) {
 }
 
 class DesktopDemo : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { desktop_test::app(); }
     void SetUp() override {
         keyState().reset();
@@ -76,7 +78,8 @@ protected:
     TDialog* openDialog() {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* w = WindowFromHandle(viewHandle(top));
-            if (w && w->kind() == WindowKind::Dialog && top->isVisible()) return static_cast<TDialog*>(w);
+            if (w && w->kind() == WindowKind::Dialog && top->isVisible())
+                return static_cast<TDialog*>(w);
         }
         return nullptr;
     }
@@ -130,7 +133,8 @@ TEST_F(DesktopDemo, AUserSessionWithTheFrameTheDialogAndAMessageBox) {
         QTest::mouseClick(dialogItem(demo::YearlyRadio), Qt::LeftButton);
         auto* codes = qobject_cast<QListWidget*>(dialogItem(demo::CodeList));
         ASSERT_NE(codes, nullptr);
-        QTest::mouseClick(codes->viewport(), Qt::LeftButton, {}, codes->visualItemRect(codes->item(2)).center());
+        QTest::mouseClick(codes->viewport(), Qt::LeftButton, {},
+                          codes->visualItemRect(codes->item(2)).center());
         auto* months = qobject_cast<QComboBox*>(dialogItem(demo::MonthCombo));
         ASSERT_NE(months, nullptr);
         emit months->activated(3);  // the user picks April from the list

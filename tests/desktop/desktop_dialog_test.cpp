@@ -1,5 +1,7 @@
 // A dialog from a resource on the desktop: laid out in dialog units from its
 // font, driven by the same keys and clicks a user makes, transfer out at OK.
+#include <gtest/gtest.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,14 +11,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 #include <cstring>
-#include <gtest/gtest.h>
 
-#include "demo_frame.h"
 #include "desktop_app.h"
 #include "platform/core/button.h"
 #include "platform/core/combo_box.h"
@@ -26,6 +26,7 @@
 #include "platform/core/list_box.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/dialog_units.h"
+#include "test_frame.h"
 #include "user_steps.h"
 
 using namespace platform;
@@ -40,18 +41,21 @@ void registerDialog() {
     d.caption = "New Account";
     d.place = {20, 20, 200, 120};
     using K = ControlKind;
+    using C = ControlResource;
     auto tab = style::Visible | style::Child | style::TabStop;
     d.controls = {
-        {K::Static, -1, "&Name:", {8, 10, 36, 8}},
-        {K::Edit, 101, "", {48, 8, 90, 12}, tab | style::Border},
-        {K::CheckBox, 102, "&Lock the sheets", {48, 24, 90, 10}, tab | style::AutoCheck},
-        {K::GroupBox, -1, "Year", {8, 38, 130, 42}},
-        {K::RadioButton, 103, "&Calendar", {16, 50, 60, 10}, tab | style::AutoCheck | style::Group},
-        {K::RadioButton, 104, "&Fiscal", {16, 64, 60, 10}, style::Visible | style::Child | style::AutoCheck},
-        {K::ListBox, 105, "", {146, 8, 46, 50}, tab | style::Border | style::VScroll},
-        {K::ComboBox, 106, "", {8, 88, 130, 60}, tab | style::DropDownList},
-        {K::Button, 1, "OK", {146, 64, 46, 14}, tab | style::DefaultButton},
-        {K::Button, 2, "Cancel", {146, 82, 46, 14}, tab},
+        C::of(K::Static, -1, "&Name:", {8, 10, 36, 8}),
+        C::of(K::Edit, 101, "", {48, 8, 90, 12}, tab | style::Border),
+        C::of(K::CheckBox, 102, "&Lock the sheets", {48, 24, 90, 10}, tab | style::AutoCheck),
+        C::of(K::GroupBox, -1, "Year", {8, 38, 130, 42}),
+        C::of(K::RadioButton, 103, "&Calendar", {16, 50, 60, 10},
+              tab | style::AutoCheck | style::Group),
+        C::of(K::RadioButton, 104, "&Fiscal", {16, 64, 60, 10},
+              style::Visible | style::Child | style::AutoCheck),
+        C::of(K::ListBox, 105, "", {146, 8, 46, 50}, tab | style::Border | style::VScroll),
+        C::of(K::ComboBox, 106, "", {8, 88, 130, 60}, tab | style::DropDownList),
+        C::of(K::Button, 1, "OK", {146, 64, 46, 14}, tab | style::DefaultButton),
+        C::of(K::Button, 2, "Cancel", {146, 82, 46, 14}, tab),
     };
     resources().addDialog(kDialog, d);
 }
@@ -63,10 +67,11 @@ void registerNotesDialog() {
     d.caption = "Notes";
     d.place = {10, 10, 160, 80};
     auto tab = style::Visible | style::Child | style::TabStop;
+    using C = ControlResource;
     d.controls = {
-        {ControlKind::Edit, 110, "", {6, 6, 148, 50},
-         tab | style::Border | style::MultiLine | style::WantReturn | style::VScroll},
-        {ControlKind::Button, 1, "OK", {108, 60, 46, 14}, tab | style::DefaultButton},
+        C::of(ControlKind::Edit, 110, "", {6, 6, 148, 50},
+              tab | style::Border | style::MultiLine | style::WantReturn | style::VScroll),
+        C::of(ControlKind::Button, 1, "OK", {108, 60, 46, 14}, tab | style::DefaultButton),
     };
     resources().addDialog(kNotesDialog, d);
 }
@@ -77,7 +82,7 @@ struct AccountRecord {
 };
 
 class AccountDialog : public TDialog {
-public:
+  public:
     AccountDialog(TWindow* parent, AccountRecord& record) : TDialog(parent, kDialog) {
         auto* name = new TEdit(this, 101, 40);
         name->BindTransfer(record.name, sizeof record.name);
@@ -104,7 +109,7 @@ public:
 };
 
 class DesktopDialog : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { desktop_test::app(); }
     void SetUp() override {
         desktop_test::registerFrameResources();
@@ -166,8 +171,8 @@ TEST_F(DesktopDialog, LaysOutTheResourceInDialogUnitsOfItsFont) {
         EXPECT_TRUE(d->isModal());
         DialogBaseUnits units = dialogBaseUnits(resourceFont("MS Sans Serif", 8));
         auto px = [&](int x, int y, int w, int h) {
-            return QRect(x * units.avgCharWidth / 4, y * units.charHeight / 8, w * units.avgCharWidth / 4,
-                         h * units.charHeight / 8);
+            return QRect(x * units.avgCharWidth / 4, y * units.charHeight / 8,
+                         w * units.avgCharWidth / 4, h * units.charHeight / 8);
         };
         EXPECT_EQ(d->size(), px(0, 0, 200, 120).size());
         EXPECT_EQ(view(101)->geometry(), px(48, 8, 90, 12));
@@ -202,7 +207,8 @@ TEST_F(DesktopDialog, TypingClicksAndKeysWorkThroughTheCoreAndOkTransfersOut) {
         QTest::mouseClick(view(102), Qt::LeftButton);
         QTest::mouseClick(view(104), Qt::LeftButton);
         auto* list = qobject_cast<QListWidget*>(view(105));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
     });
     steps.then([this] {
         EXPECT_EQ(static_cast<TCheckBox*>(dialog->GetDlgItem(102))->GetCheck(), BF_CHECKED);
@@ -216,7 +222,8 @@ TEST_F(DesktopDialog, TypingClicksAndKeysWorkThroughTheCoreAndOkTransfersOut) {
     steps.then([this] {
         EXPECT_TRUE(dialog->GetDlgItem(106)->HasFocus());
         EXPECT_TRUE(view(106)->hasFocus());
-        saveScreen(*host.views().widget(app.frame()->GetHandle()), *dialogWidget(), "desktop_dialog.png");
+        saveScreen(*host.views().widget(app.frame()->GetHandle()), *dialogWidget(),
+                   "desktop_dialog.png");
         QTest::keyClick(view(106), Qt::Key_Return);  // the default button
     });
     steps.then([this] {
@@ -245,8 +252,9 @@ TEST_F(DesktopDialog, ChoosingFromADropDownListChangesTheSelectionBeforeTheClose
     steps.then([this] {
         EXPECT_FALSE(dialog->combo->IsDroppedDown());
         EXPECT_EQ(dialog->combo->GetSelString(), "Partnership");
-        EXPECT_EQ(dialog->comboEvents, (std::vector<std::string>{"drop-down Sole owner", "change Partnership",
-                                                                 "close-up Partnership"}));
+        EXPECT_EQ(dialog->comboEvents,
+                  (std::vector<std::string>{"drop-down Sole owner", "change Partnership",
+                                            "close-up Partnership"}));
         QTest::keyClick(view(106), Qt::Key_Escape);
     });
     run();
@@ -265,7 +273,8 @@ TEST_F(DesktopDialog, MultiLineEditTakesEnterAndKeepsLineBreaksOfItsOwn) {
         notesDialog = nullptr;
     };
     auto editView = [&] {
-        return qobject_cast<QPlainTextEdit*>(host.views().widget(notesDialog->GetDlgItem(110)->GetHandle()));
+        return qobject_cast<QPlainTextEdit*>(
+            host.views().widget(notesDialog->GetDlgItem(110)->GetHandle()));
     };
     steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
     steps.then([&] {
@@ -283,7 +292,8 @@ TEST_F(DesktopDialog, MultiLineEditTakesEnterAndKeepsLineBreaksOfItsOwn) {
         // A click puts the core's caret where Qt shows it.
         QTextCursor start = editView()->textCursor();
         start.setPosition(2);
-        QTest::mouseClick(editView()->viewport(), Qt::LeftButton, {}, editView()->cursorRect(start).center());
+        QTest::mouseClick(editView()->viewport(), Qt::LeftButton, {},
+                          editView()->cursorRect(start).center());
     });
     steps.then([&] {
         int from = -1, to = -1;
@@ -292,7 +302,10 @@ TEST_F(DesktopDialog, MultiLineEditTakesEnterAndKeepsLineBreaksOfItsOwn) {
         EXPECT_EQ(from, 2);
         QTest::keyClick(editView(), Qt::Key_Tab);
     });
-    steps.then([&] { QTest::keyClick(host.views().widget(notesDialog->GetDlgItem(1)->GetHandle()), Qt::Key_Return); });
+    steps.then([&] {
+        QTest::keyClick(host.views().widget(notesDialog->GetDlgItem(1)->GetHandle()),
+                        Qt::Key_Return);
+    });
     steps.then([&] {
         EXPECT_EQ(result, IDOK);
         EXPECT_EQ(notes, "one\r\ntwo");

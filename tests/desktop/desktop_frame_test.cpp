@@ -1,19 +1,20 @@
 // The desktop host presenting a decorated frame, and the user's input on it
 // reaching the program as messages.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include "demo_frame.h"
 #include "desktop_app.h"
 #include "platform/core/key_state.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/status_bar_view.h"
 #include "platform/qt/tool_bar_view.h"
+#include "test_frame.h"
 #include "user_steps.h"
 
 using namespace platform;
@@ -23,7 +24,7 @@ using desktop_test::FrameApp;
 namespace {
 
 class DesktopFrame : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { desktop_test::app(); }
     void SetUp() override {
         desktop_test::registerFrameResources();
@@ -42,10 +43,12 @@ protected:
 
     QWidget* frameWidget() { return host.views().widget(app.frame()->GetHandle()); }
     ToolBarView* toolBar() {
-        return dynamic_cast<ToolBarView*>(host.views().widget(app.frame()->GetToolBar()->GetHandle()));
+        return dynamic_cast<ToolBarView*>(
+            host.views().widget(app.frame()->GetToolBar()->GetHandle()));
     }
     StatusBarView* statusBar() {
-        return dynamic_cast<StatusBarView*>(host.views().widget(app.frame()->GetStatusBar()->GetHandle()));
+        return dynamic_cast<StatusBarView*>(
+            host.views().widget(app.frame()->GetStatusBar()->GetHandle()));
     }
     QMenu* popup(int index) {
         return frameWidget()->findChild<QMenuBar*>()->actions().at(index)->menu();
@@ -138,9 +141,9 @@ TEST_F(DesktopFrame, KeysReachTheFilterWithKeyCodesShiftStateAndCharacters) {
             ShiftState shift;
             int charCode;
         };
-        const Expected expected[] = {{187, NoShift, '='}, {187, ShiftDown, '+'}, {101, NoShift, '5'},
-                                     {112, ShiftDown, 0},  {'A', NoShift, 'a'},  {27, NoShift, 27},
-                                     {'Z', CtrlDown, 26},  {'5', CtrlDown, 0}};
+        const Expected expected[] = {
+            {187, NoShift, '='}, {187, ShiftDown, '+'}, {101, NoShift, '5'}, {112, ShiftDown, 0},
+            {'A', NoShift, 'a'}, {27, NoShift, 27},     {'Z', CtrlDown, 26}, {'5', CtrlDown, 0}};
         std::vector<Message> downs;
         for (const Message& m : seenOf(MsgType::KeyDown))
             if (m.key != vk::Shift && m.key != vk::Control) downs.push_back(m);
@@ -251,8 +254,8 @@ TEST_F(DesktopFrame, LongLoopPollingEscapeSeesARealPress) {
         passes = i;
     };
     steps.then([this] {
-        QCoreApplication::postEvent(frameWidget(),
-                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            frameWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
         PostCommand(app.frame()->GetHandle(), 24332);
     });
     steps.then([&] {

@@ -1,10 +1,12 @@
 // The help window: the help engine's documents shown on the desktop.
-#include <QFile>
-#include <QTemporaryDir>
+#include "platform/qt/desktop_help.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "desktop_app.h"
-#include "platform/qt/desktop_help.h"
 #include "platform/qt/help_window.h"
 
 using namespace platform;
@@ -17,8 +19,9 @@ TEST(DesktopHelp, OpensAtTheContextTopicAndQuitClosesIt) {
     ASSERT_TRUE(dir.isValid());
     QFile doc(dir.filePath("VELMmain.hlp"));
     ASSERT_TRUE(doc.open(QIODevice::WriteOnly | QIODevice::Text));
-    doc.write("VELM HELP 1\ntitle: Test Help\n@topic 0 Contents\nWelcome.\n"
-              "@topic 24333 Saving a sheet\nSave writes the sheet\nto its file.\n");
+    doc.write(
+        "VELM HELP 1\ntitle: Test Help\n@topic 0 Contents\nWelcome.\n"
+        "@topic 24333 Saving a sheet\nSave writes the sheet\nto its file.\n");
     doc.close();
     setHelpDirectory(dir.path().toStdString());
     desktop_test::app();

@@ -1,5 +1,7 @@
 // Message boxes and the text-input and file dialogs on the desktop, answered
 // the way a user answers them.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -11,14 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
-#include "demo_frame.h"
 #include "desktop_app.h"
 #include "platform/core/key_state.h"
 #include "platform/core/prompts.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/prompts.h"
+#include "test_frame.h"
 #include "user_steps.h"
 
 using namespace platform;
@@ -27,7 +28,7 @@ using namespace platform::qt;
 namespace {
 
 class DesktopPrompts : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { desktop_test::app(); }
     void SetUp() override {
         desktop_test::registerFrameResources();
@@ -56,8 +57,9 @@ protected:
 TEST_F(DesktopPrompts, MessageBoxShowsCaptionTextIconButtonsAndGivesTheAnswer) {
     int answer = 0;
     app.onOpen = [&] {
-        answer = MessageBox(app.frame(), "The spreadsheet has changed.  Do you want to Save your work?",
-                            "SS Save Warning", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
+        answer =
+            MessageBox(app.frame(), "The spreadsheet has changed.  Do you want to Save your work?",
+                       "SS Save Warning", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
     };
     steps.then([&] { choose(); });
     steps.then([&] {

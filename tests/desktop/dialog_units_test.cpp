@@ -1,7 +1,8 @@
 #include "platform/qt/dialog_units.h"
 
-#include <QFontInfo>
 #include <gtest/gtest.h>
+
+#include <QFontInfo>
 
 #include "desktop_app.h"
 

@@ -1,8 +1,9 @@
 #include "platform/qt/system_clipboard.h"
 
+#include <gtest/gtest.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 #include "desktop_app.h"
 

@@ -6,7 +6,9 @@
 
 namespace desktop_test {
 
-void UserSteps::start() { QTimer::singleShot(0, [this] { next(); }); }
+void UserSteps::start() {
+    QTimer::singleShot(0, [this] { next(); });
+}
 
 void UserSteps::next() {
     if (steps_.empty()) return;

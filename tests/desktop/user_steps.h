@@ -10,13 +10,13 @@ namespace desktop_test {
 // step runs from Qt's event loop once the program has taken every message
 // the previous step made (its queue is empty again).
 class UserSteps {
-public:
+  public:
     void then(std::function<void()> step) { steps_.push_back(std::move(step)); }
     // Starts running the steps (call before the program's loop starts).
     void start();
     bool done() const { return steps_.empty(); }
 
-private:
+  private:
     void next();
     std::deque<std::function<void()>> steps_;
 };

@@ -1,6 +1,7 @@
 // Pieces of the views: menu texts, pictures, text positions.
-#include <QImage>
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include "desktop_app.h"
 #include "platform/qt/menu_text.h"
@@ -61,8 +62,8 @@ TEST(DesktopTextPositions, ByteOffsetsAndQtPositionsRoundTrip) {
     };
     const Case cases[] = {
         {"abc", false, 2, 2},
-        {"abc", false, 9, 3},           // past the end: the end
-        {"one\r\ntwo", true, 5, 4},     // "\r\n" is one line break in Qt
+        {"abc", false, 9, 3},        // past the end: the end
+        {"one\r\ntwo", true, 5, 4},  // "\r\n" is one line break in Qt
         {"one\r\ntwo", true, 8, 7},
         {"caf\xc3\xa9 au lait", false, 5, 4},  // two bytes, one character
         {"\xf0\x9f\x93\x92x", false, 4, 2},    // outside the basic plane: two units

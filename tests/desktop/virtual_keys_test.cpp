@@ -43,7 +43,8 @@ TEST(DesktopVirtualKeys, MapsQtKeysToKeyCodes) {
         {Qt::Key_unknown, {}, 0},
     };
     for (const KeyCase& c : cases)
-        EXPECT_EQ(virtualKeyFromQt(c.qtKey, c.modifiers), c.vk) << "Qt key 0x" << std::hex << c.qtKey;
+        EXPECT_EQ(virtualKeyFromQt(c.qtKey, c.modifiers), c.vk)
+            << "Qt key 0x" << std::hex << c.qtKey;
 }
 
 TEST(DesktopVirtualKeys, ControlCharactersForKeysWithoutText) {

@@ -56,7 +56,8 @@ void selectInCore(WindowHandle handle, int qtStart, int qtEnd, bool multiLine) {
     auto* edit = dynamic_cast<TEdit*>(WindowFromHandle(handle));
     if (!edit) return;
     const std::string& text = edit->GetText();
-    edit->SetSelection(bytePosition(text, qtStart, multiLine), bytePosition(text, qtEnd, multiLine));
+    edit->SetSelection(bytePosition(text, qtStart, multiLine),
+                       bytePosition(text, qtEnd, multiLine));
 }
 
 // ---- edits
@@ -70,7 +71,7 @@ void keepEditToTheCore(QWidget* edit) {
 }
 
 class LineEditView : public QLineEdit, public View {
-public:
+  public:
     LineEditView(const TEdit& edit, QWidget* parent) : QLineEdit(parent) {
         if (edit.HasStyle(style::Password)) setEchoMode(QLineEdit::Password);
         setReadOnly(edit.HasStyle(style::ReadOnly));
@@ -94,7 +95,7 @@ public:
             setSelection(qs, qe - qs);
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::MiddleButton) return;
         QLineEdit::mousePressEvent(event);
@@ -109,7 +110,7 @@ protected:
 };
 
 class MultiLineEditView : public QPlainTextEdit, public View {
-public:
+  public:
     MultiLineEditView(const TEdit& edit, QWidget* parent) : QPlainTextEdit(parent) {
         setReadOnly(edit.HasStyle(style::ReadOnly));
         setLineWrapMode(edit.HasStyle(style::AutoHScroll) ? QPlainTextEdit::NoWrap
@@ -136,7 +137,7 @@ public:
         ensureCursorVisible();
     }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::MiddleButton) return;
         QPlainTextEdit::mousePressEvent(event);
@@ -152,7 +153,7 @@ protected:
 // ---- lists
 
 class ListBoxView : public QListWidget, public View {
-public:
+  public:
     explicit ListBoxView(QWidget* parent) : QListWidget(parent) {
         setSelectionMode(QAbstractItemView::SingleSelection);
         connect(this, &QListWidget::currentRowChanged, this,
@@ -174,7 +175,7 @@ public:
 };
 
 class ComboBoxView : public QComboBox, public View {
-public:
+  public:
     ComboBoxView(const TComboBox& combo, QWidget* parent) : QComboBox(parent) {
         setEditable(combo.GetType() == TComboBox::Type::DropDown);
         setInsertPolicy(QComboBox::NoInsert);
@@ -212,13 +213,13 @@ public:
             this, [this] { postInput(MsgType::CloseUp, viewHandle(this)); }, Qt::QueuedConnection);
     }
 
-private:
+  private:
     bool showingCore_ = false;
 };
 
 // An edit field over an always-open list.
 class SimpleComboView : public QWidget, public View {
-public:
+  public:
     explicit SimpleComboView(QWidget* parent) : QWidget(parent) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -244,7 +245,7 @@ public:
         if (edit_->text() != text) edit_->setText(text);
     }
 
-private:
+  private:
     QLineEdit* edit_;
     QListWidget* list_;
 };
@@ -252,7 +253,7 @@ private:
 // ---- buttons
 
 class PushButtonView : public QPushButton, public View {
-public:
+  public:
     PushButtonView(const TWindow& button, QWidget* parent) : QPushButton(parent) {
         setAutoDefault(false);
         setDefault(button.HasStyle(style::DefaultButton));
@@ -266,12 +267,14 @@ public:
 };
 
 Qt::CheckState checkStateOf(std::uint16_t state) {
-    return state == BF_CHECKED ? Qt::Checked : state == BF_GRAYED ? Qt::PartiallyChecked : Qt::Unchecked;
+    return state == BF_CHECKED  ? Qt::Checked
+           : state == BF_GRAYED ? Qt::PartiallyChecked
+                                : Qt::Unchecked;
 }
 
 template <class Base>
 class CheckView : public Base, public View {
-public:
+  public:
     explicit CheckView(QWidget* parent) : Base(parent) {
         QObject::connect(this, &Base::clicked, this, [this] {
             postInput(MsgType::Click, viewHandle(this));
@@ -287,7 +290,7 @@ public:
             showCheck(static_cast<const TCheckBox&>(window).GetCheck());
     }
 
-private:
+  private:
     void showCheck(std::uint16_t state) {
         bool was = Base::blockSignals(true);
         if constexpr (std::is_same_v<Base, QCheckBox>) {
@@ -301,7 +304,7 @@ private:
 };
 
 class GroupBoxView : public QGroupBox, public View {
-public:
+  public:
     explicit GroupBoxView(QWidget* parent) : QGroupBox(parent) {
         // Drawn under the controls it frames, which are its siblings.
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -315,9 +318,9 @@ public:
 };
 
 class StaticView : public QLabel, public View {
-public:
+  public:
     StaticView(const TWindow& label, QWidget* parent) : QLabel(parent) {
-        Qt::Alignment horizontal = label.HasStyle(style::CenterText) ? Qt::AlignHCenter
+        Qt::Alignment horizontal = label.HasStyle(style::CenterText)  ? Qt::AlignHCenter
                                    : label.HasStyle(style::RightText) ? Qt::AlignRight
                                                                       : Qt::AlignLeft;
         setAlignment(horizontal | Qt::AlignTop);
@@ -344,27 +347,33 @@ public:
 
 View* makeControlView(const TWindow& window, QWidget* parent) {
     switch (window.kind()) {
-    case WindowKind::Edit: {
-        auto& edit = static_cast<const TEdit&>(window);
-        if (edit.IsMultiLine()) return new MultiLineEditView(edit, parent);
-        return new LineEditView(edit, parent);
-    }
-    case WindowKind::ListBox: return new ListBoxView(parent);
-    case WindowKind::ComboBox: {
-        auto& combo = static_cast<const TComboBox&>(window);
-        if (combo.GetType() == TComboBox::Type::Simple) return new SimpleComboView(parent);
-        return new ComboBoxView(combo, parent);
-    }
-    case WindowKind::Button: return new PushButtonView(window, parent);
-    case WindowKind::CheckBox: return new CheckView<QCheckBox>(parent);
-    case WindowKind::RadioButton: {
-        auto* radio = new CheckView<QRadioButton>(parent);
-        radio->setAutoExclusive(false);  // the core clears the group's others
-        return radio;
-    }
-    case WindowKind::GroupBox: return new GroupBoxView(parent);
-    case WindowKind::Static: return new StaticView(window, parent);
-    default: return nullptr;
+        case WindowKind::Edit: {
+            auto& edit = static_cast<const TEdit&>(window);
+            if (edit.IsMultiLine()) return new MultiLineEditView(edit, parent);
+            return new LineEditView(edit, parent);
+        }
+        case WindowKind::ListBox:
+            return new ListBoxView(parent);
+        case WindowKind::ComboBox: {
+            auto& combo = static_cast<const TComboBox&>(window);
+            if (combo.GetType() == TComboBox::Type::Simple) return new SimpleComboView(parent);
+            return new ComboBoxView(combo, parent);
+        }
+        case WindowKind::Button:
+            return new PushButtonView(window, parent);
+        case WindowKind::CheckBox:
+            return new CheckView<QCheckBox>(parent);
+        case WindowKind::RadioButton: {
+            auto* radio = new CheckView<QRadioButton>(parent);
+            radio->setAutoExclusive(false);  // the core clears the group's others
+            return radio;
+        }
+        case WindowKind::GroupBox:
+            return new GroupBoxView(parent);
+        case WindowKind::Static:
+            return new StaticView(window, parent);
+        default:
+            return nullptr;
     }
 }
 

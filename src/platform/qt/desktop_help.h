@@ -9,7 +9,7 @@ class HelpWindows;
 
 // The help engine's viewer on the desktop, installed for this object's life.
 class DesktopHelp {
-public:
+  public:
     DesktopHelp();
     ~DesktopHelp();
 
@@ -17,7 +17,7 @@ public:
     bool run(const std::string& file, unsigned command, unsigned long context);
     HelpWindows& windows() { return *windows_; }
 
-private:
+  private:
     std::unique_ptr<HelpWindows> windows_;
 };
 

@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "platform/core/application.h"
-#include "platform/qt/dialog_units.h"
 #include "platform/qt/desktop_help.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/input_router.h"
 #include "platform/qt/prompts.h"
 #include "platform/qt/system_clipboard.h"
@@ -44,9 +44,13 @@ bool DesktopHost::waitForInput(Wait wait) {
     }
 }
 
-void DesktopHost::windowCreated(const TWindow& window) { views_.created(window); }
+void DesktopHost::windowCreated(const TWindow& window) {
+    views_.created(window);
+}
 
-void DesktopHost::windowDestroyed(const TWindow& window) { views_.destroyed(window); }
+void DesktopHost::windowDestroyed(const TWindow& window) {
+    views_.destroyed(window);
+}
 
 void DesktopHost::windowChanged(const TWindow& window, WindowChange what) {
     views_.changed(window, what);
@@ -72,7 +76,7 @@ std::optional<std::string> DesktopHost::fileDialog(const FileDialogRequest& requ
 
 bool DesktopHost::showHelp(const HelpRequest& request) {
     return help_->run(request.file, static_cast<unsigned>(request.command),
-                          static_cast<unsigned long>(request.context));
+                      static_cast<unsigned long>(request.context));
 }
 
 DialogBaseUnits DesktopHost::dialogBaseUnits(const std::string& face, int pointSize) {

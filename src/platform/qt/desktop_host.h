@@ -16,7 +16,7 @@ class SystemClipboard;
 // dialogs. Needs a QApplication. While installed it also provides the
 // system clipboard and the help windows.
 class DesktopHost : public Host {
-public:
+  public:
     DesktopHost();
     ~DesktopHost() override;
 
@@ -34,7 +34,7 @@ public:
     WindowViews& views() { return views_; }
     DesktopHelp& help() { return *help_; }
 
-private:
+  private:
     QWidget* ownerWidget(const TWindow* owner) const;
 
     WindowViews views_;

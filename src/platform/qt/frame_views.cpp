@@ -35,7 +35,7 @@ void postSize(MsgType type, WindowHandle target, int x, int y) {
 }
 
 class FrameView : public QWidget, public View {
-public:
+  public:
     explicit FrameView(const TFrameWindow& frame) : QWidget(nullptr, Qt::Window) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -63,33 +63,34 @@ public:
     void sync(const TWindow& window, WindowChange what) override {
         auto& frame = static_cast<const TFrameWindow&>(window);
         switch (what) {
-        case WindowChange::Text:
-            setWindowTitle(QString::fromStdString(frame.GetText()));
-            if (const Bitmap* icon = resources().icon(frame.GetIconId()))
-                setWindowIcon(iconFromBitmap(*icon));
-            break;
-        case WindowChange::Menu:
-            menuBar_->sync(frame.GetMenu());
-            menuBar_->setVisible(!frame.GetMenu().IsEmpty());
-            // The core closed the menu (a command chosen from the keyboard).
-            if (coreMenuOpen_ && !frame.IsMenuOpen() && menuBar_->popupOpen())
-                menuBar_->closePopups();
-            coreMenuOpen_ = frame.IsMenuOpen();
-            break;
-        case WindowChange::Geometry: {
-            const Rect& r = frame.GetRect();
-            syncing_ = true;
-            if (pos() != QPoint(r.x, r.y)) move(r.x, r.y);
-            const QSize size(r.width, r.height + menuBarHeight());
-            if (this->size() != size) resize(size);
-            syncing_ = false;
-            break;
-        }
-        default: break;
+            case WindowChange::Text:
+                setWindowTitle(QString::fromStdString(frame.GetText()));
+                if (const Bitmap* icon = resources().icon(frame.GetIconId()))
+                    setWindowIcon(iconFromBitmap(*icon));
+                break;
+            case WindowChange::Menu:
+                menuBar_->sync(frame.GetMenu());
+                menuBar_->setVisible(!frame.GetMenu().IsEmpty());
+                // The core closed the menu (a command chosen from the keyboard).
+                if (coreMenuOpen_ && !frame.IsMenuOpen() && menuBar_->popupOpen())
+                    menuBar_->closePopups();
+                coreMenuOpen_ = frame.IsMenuOpen();
+                break;
+            case WindowChange::Geometry: {
+                const Rect& r = frame.GetRect();
+                syncing_ = true;
+                if (pos() != QPoint(r.x, r.y)) move(r.x, r.y);
+                const QSize size(r.width, r.height + menuBarHeight());
+                if (this->size() != size) resize(size);
+                syncing_ = false;
+                break;
+            }
+            default:
+                break;
         }
     }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         if (syncing_ || !isVisible()) return;
@@ -113,7 +114,7 @@ protected:
         postInput(MsgType::Close, viewHandle(this));
     }
 
-private:
+  private:
     int menuBarHeight() const { return menuBar_->isHidden() ? 0 : menuBar_->sizeHint().height(); }
 
     MenuBarView* menuBar_;
@@ -123,11 +124,12 @@ private:
 };
 
 class DialogView : public QWidget, public View {
-public:
+  public:
     DialogView(const TDialog& dialog, QWidget* parent, bool embedded)
         : QWidget(parent, embedded ? Qt::Widget : Qt::Dialog), embedded_(embedded) {
         if (const DialogResource* resource = dialog.Resource())
-            setFont(resourceFont(QString::fromStdString(resource->fontFace), resource->fontPointSize));
+            setFont(
+                resourceFont(QString::fromStdString(resource->fontFace), resource->fontPointSize));
         if (!embedded) {
             setWindowFlag(Qt::WindowContextHelpButtonHint, false);
             if (dialog.IsModal()) setWindowModality(Qt::ApplicationModal);
@@ -141,18 +143,18 @@ public:
             setWindowTitle(QString::fromStdString(window.GetText()));
     }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         postInput(MsgType::Close, viewHandle(this));
     }
 
-private:
+  private:
     bool embedded_;
 };
 
 class ToolBarWindowView : public ToolBarView, public View {
-public:
+  public:
     ToolBarWindowView(const TControlBar& bar, QWidget* parent) : ToolBarView(parent) {
         for (const Gadget& gadget : bar.Gadgets()) addGadget(gadget);
         onHover = [this](int gadget) {
@@ -172,7 +174,8 @@ public:
         if (what != WindowChange::ToolBar && what != WindowChange::Content) return;
         auto& bar = static_cast<const TControlBar&>(window);
         const auto& gadgets = bar.Gadgets();
-        for (int i = gadgetCount(); i < static_cast<int>(gadgets.size()); ++i) addGadget(gadgets[i]);
+        for (int i = gadgetCount(); i < static_cast<int>(gadgets.size()); ++i)
+            addGadget(gadgets[i]);
         for (int i = 0; i < static_cast<int>(gadgets.size()); ++i) {
             if (gadgets[i].kind != Gadget::Kind::Button) continue;
             setButtonEnabled(i, gadgets[i].enabled);
@@ -180,7 +183,7 @@ public:
         }
     }
 
-private:
+  private:
     void addGadget(const Gadget& gadget) {
         if (gadget.kind == Gadget::Kind::Separator) {
             addSeparator(gadget.width);
@@ -194,7 +197,7 @@ private:
 };
 
 class StatusBarWindowView : public StatusBarView, public View {
-public:
+  public:
     StatusBarWindowView(const TStatusBar& bar, QWidget* parent) : StatusBarView(parent) {
         if (bar.GetFont().valid) setFont(qtFont(bar.GetFont()));
         addFields(bar);
@@ -216,7 +219,7 @@ public:
             setIndicator(TStatusBar::IndicatorText(which), bar.IndicatorOn(which));
     }
 
-private:
+  private:
     void addFields(const TStatusBar& bar) {
         for (const TTextGadget& field : bar.Fields())
             addField(field.GetId(), field.WidthChars(), QString::fromStdString(field.GetText()));
@@ -235,14 +238,16 @@ private:
 };
 
 class PlainView : public QWidget, public View {
-public:
+  public:
     explicit PlainView(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
     QWidget* widget() override { return this; }
 };
 
 }  // namespace
 
-View* makeFrameView(const TFrameWindow& frame) { return new FrameView(frame); }
+View* makeFrameView(const TFrameWindow& frame) {
+    return new FrameView(frame);
+}
 
 View* makeDialogView(const TDialog& dialog, QWidget* parent, bool embedded) {
     return new DialogView(dialog, parent, embedded);
@@ -256,6 +261,8 @@ View* makeStatusBarView(const TStatusBar& bar, QWidget* parent) {
     return new StatusBarWindowView(bar, parent);
 }
 
-View* makePlainView(QWidget* parent) { return new PlainView(parent); }
+View* makePlainView(QWidget* parent) {
+    return new PlainView(parent);
+}
 
 }  // namespace platform::qt

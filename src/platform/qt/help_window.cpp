@@ -1,10 +1,10 @@
 #include "platform/qt/help_window.h"
 
-#include "platform/qt/desktop_help.h"
-
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include "platform/qt/desktop_help.h"
 
 namespace platform::qt {
 
@@ -42,9 +42,8 @@ HelpWindow::HelpWindow(const HelpDocument& document)
         if (const HelpTopic* topic = document_.topic(previous)) present(*topic);
         back_->setEnabled(!history_.isEmpty());
     });
-    connect(topics_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        showTopic(item->data(Qt::UserRole).toULongLong());
-    });
+    connect(topics_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toULongLong()); });
 }
 
 void HelpWindow::showTopic(unsigned long context) {
@@ -72,7 +71,9 @@ void HelpWindow::present(const HelpTopic& topic) {
     }
 }
 
-QString HelpWindow::topicText() const { return text_->toPlainText(); }
+QString HelpWindow::topicText() const {
+    return text_->toPlainText();
+}
 
 HelpWindows::~HelpWindows() {
     for (auto& [path, window] : windows_) delete window;
@@ -104,7 +105,9 @@ DesktopHelp::DesktopHelp() : windows_(std::make_unique<HelpWindows>()) {
     setHelpViewer(windows_.get());
 }
 
-DesktopHelp::~DesktopHelp() { setHelpViewer(nullptr); }
+DesktopHelp::~DesktopHelp() {
+    setHelpViewer(nullptr);
+}
 
 bool DesktopHelp::run(const std::string& file, unsigned command, unsigned long context) {
     return WinHelp(file.c_str(), command, context) != 0;

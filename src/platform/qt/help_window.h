@@ -16,14 +16,14 @@ namespace platform::qt {
 // A window that shows one help document: its topics listed on the left,
 // the chosen topic on the right, with Contents and Back.
 class HelpWindow : public QWidget {
-public:
+  public:
     explicit HelpWindow(const HelpDocument& document);
 
     void showTopic(unsigned long context);
     unsigned long currentContext() const { return current_; }
     QString topicText() const;
 
-private:
+  private:
     void present(const HelpTopic& topic);
 
     HelpDocument document_;
@@ -36,14 +36,14 @@ private:
 
 // The desktop's help viewer: one help window per document.
 class HelpWindows : public HelpViewer {
-public:
+  public:
     ~HelpWindows() override;
     bool show(const HelpDocument& document, const HelpTopic& topic) override;
     void quit(const std::string& path) override;
     // The window showing a document, or null.
     HelpWindow* window(const std::string& path) const;
 
-private:
+  private:
     std::map<std::string, HelpWindow*> windows_;
 };
 

@@ -71,12 +71,18 @@ void InputRouter::lockKeyPressed(int key) {
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: return keyEvent(watched, event);
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress: mouseEvent(watched, event); break;
-    case QEvent::ApplicationStateChange: readLockKeys(); break;
-    default: break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return keyEvent(watched, event);
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+            mouseEvent(watched, event);
+            break;
+        case QEvent::ApplicationStateChange:
+            readLockKeys();
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -16,7 +16,7 @@ class WindowViews;
 // show the result. Input on other windows (message boxes, file dialogs, the
 // help window, open menus) is left to them.
 class InputRouter : public QObject {
-public:
+  public:
     explicit InputRouter(WindowViews& views, QObject* parent = nullptr);
 
     // Reads the lock keys from the display (where it tells) into the key state.
@@ -24,10 +24,10 @@ public:
     // How many messages the router has posted (the host waits for one).
     unsigned long posted() const { return posted_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool keyEvent(QObject* watched, QEvent* event);
     void mouseEvent(QObject* watched, QEvent* event);
     void lockKeyPressed(int vk);

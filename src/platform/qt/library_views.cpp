@@ -15,7 +15,7 @@ std::map<std::string, LibraryViewFactory>& factories() {
 
 // A panel that stands for a control of a class without a view of its own.
 class LibraryPanelView : public QFrame, public View {
-public:
+  public:
     explicit LibraryPanelView(QWidget* parent) : QFrame(parent) {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
@@ -23,7 +23,7 @@ public:
     }
     QWidget* widget() override { return this; }
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             postInput(MsgType::Click, viewHandle(this));

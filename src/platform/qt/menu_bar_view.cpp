@@ -81,7 +81,8 @@ void MenuBarView::rebuild(const Menu& menu) {
             right_->setNativeMenuBar(false);
             connect(right_, &QMenuBar::hovered, this, [this](QAction* action) {
                 if (onHighlight && openPopups_ > 0)
-                    onHighlight(action->property(kCommandProperty).toInt(), action->menu() != nullptr);
+                    onHighlight(action->property(kCommandProperty).toInt(),
+                                action->menu() != nullptr);
             });
             setCornerWidget(right_, Qt::TopRightCorner);
             bar = right_;
@@ -99,9 +100,7 @@ void MenuBarView::rebuild(const Menu& menu) {
             action->setProperty(kCommandProperty, item.command);
             applyItem(action, item, true);
             int command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] {
-                choose(command);
-            });
+            connect(action, &QAction::triggered, this, [this, command] { choose(command); });
         }
     }
 }
@@ -124,9 +123,7 @@ void MenuBarView::fillPopup(QMenu* popup, const std::vector<MenuItemResource>& i
             action->setProperty(kCommandProperty, item.command);
             applyItem(action, item, false);
             int command = item.command;
-            connect(action, &QAction::triggered, this, [this, command] {
-                choose(command);
-            });
+            connect(action, &QAction::triggered, this, [this, command] { choose(command); });
         }
     }
     connect(popup, &QMenu::hovered, this, [this](QAction* action) {
@@ -148,7 +145,9 @@ void MenuBarView::update(const std::vector<MenuItemResource>& items, QList<QActi
     }
 }
 
-bool MenuBarView::popupOpen() const { return openPopups_ > 0; }
+bool MenuBarView::popupOpen() const {
+    return openPopups_ > 0;
+}
 
 void MenuBarView::closePopups() {
     for (QMenuBar* bar : {static_cast<QMenuBar*>(this), right_}) {

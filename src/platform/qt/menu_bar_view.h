@@ -12,7 +12,7 @@ namespace platform::qt {
 // with mnemonics, right-aligned parts, check marks and grays. Reports
 // opening, highlighting, closing and choosing.
 class MenuBarView : public QMenuBar {
-public:
+  public:
     explicit MenuBarView(QWidget* parent = nullptr);
 
     // Builds the bar anew when the menu's shape changed, else updates the
@@ -24,12 +24,12 @@ public:
     // Closes any open popup.
     void closePopups();
 
-    std::function<void()> onOpen;                          // the first popup opens
-    std::function<void(int id, bool popup)> onHighlight;   // an item or popup highlighted
-    std::function<void()> onClose;                         // the last popup closed
+    std::function<void()> onOpen;                         // the first popup opens
+    std::function<void(int id, bool popup)> onHighlight;  // an item or popup highlighted
+    std::function<void()> onClose;                        // the last popup closed
     std::function<void(int command)> onCommand;
 
-private:
+  private:
     void rebuild(const Menu& menu);
     void fillPopup(QMenu* popup, const std::vector<MenuItemResource>& items);
     void update(const std::vector<MenuItemResource>& items, QList<QAction*> actions, bool inBar);

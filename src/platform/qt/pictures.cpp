@@ -17,13 +17,18 @@ QPixmap pixmapFromBitmap(const Bitmap& bitmap) {
     return QPixmap::fromImage(imageFromBitmap(bitmap));
 }
 
-QIcon iconFromBitmap(const Bitmap& bitmap) { return QIcon(pixmapFromBitmap(bitmap)); }
+QIcon iconFromBitmap(const Bitmap& bitmap) {
+    return QIcon(pixmapFromBitmap(bitmap));
+}
 
 QCursor cursorFor(const Cursor& cursor) {
     switch (cursor.shape) {
-    case CursorShape::Arrow: return QCursor(Qt::ArrowCursor);
-    case CursorShape::Hourglass: return QCursor(Qt::WaitCursor);
-    case CursorShape::Resource: break;
+        case CursorShape::Arrow:
+            return QCursor(Qt::ArrowCursor);
+        case CursorShape::Hourglass:
+            return QCursor(Qt::WaitCursor);
+        case CursorShape::Resource:
+            break;
     }
     const CursorResource* resource = resources().cursor(cursor.resourceId);
     if (!resource) return QCursor(Qt::ArrowCursor);

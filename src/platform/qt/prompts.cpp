@@ -12,25 +12,38 @@ namespace {
 
 QMessageBox::Icon iconOf(MessageBoxIcon icon) {
     switch (icon) {
-    case MessageBoxIcon::Error: return QMessageBox::Critical;
-    case MessageBoxIcon::Warning: return QMessageBox::Warning;
-    case MessageBoxIcon::Information: return QMessageBox::Information;
-    case MessageBoxIcon::Question: return QMessageBox::Question;
-    case MessageBoxIcon::None: break;
+        case MessageBoxIcon::Error:
+            return QMessageBox::Critical;
+        case MessageBoxIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageBoxIcon::Information:
+            return QMessageBox::Information;
+        case MessageBoxIcon::Question:
+            return QMessageBox::Question;
+        case MessageBoxIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButton buttonOf(int answer) {
     switch (answer) {
-    case IDOK: return QMessageBox::Ok;
-    case IDCANCEL: return QMessageBox::Cancel;
-    case IDABORT: return QMessageBox::Abort;
-    case IDRETRY: return QMessageBox::Retry;
-    case IDIGNORE: return QMessageBox::Ignore;
-    case IDYES: return QMessageBox::Yes;
-    case IDNO: return QMessageBox::No;
-    default: return QMessageBox::NoButton;
+        case IDOK:
+            return QMessageBox::Ok;
+        case IDCANCEL:
+            return QMessageBox::Cancel;
+        case IDABORT:
+            return QMessageBox::Abort;
+        case IDRETRY:
+            return QMessageBox::Retry;
+        case IDIGNORE:
+            return QMessageBox::Ignore;
+        case IDYES:
+            return QMessageBox::Yes;
+        case IDNO:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::NoButton;
     }
 }
 
@@ -92,7 +105,8 @@ std::optional<std::string> showFileDialog(const FileDialogRequest& request, QWid
         int index = std::clamp(request.filterIndex, 0, static_cast<int>(filters.size()) - 1);
         dialog.selectNameFilter(filters[index]);
     }
-    if (!request.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+    if (!request.defaultExt.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
     if (request.mode == FileDialogRequest::Mode::Save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);

@@ -25,7 +25,7 @@ namespace {
 // A recessed part of the bar that asks for its width and gives way, rather
 // than overlap its neighbours, when the window is too narrow for all parts.
 class PartLabel : public QLabel {
-public:
+  public:
     PartLabel(int widthPixels, QWidget* parent) : QLabel(parent), width_(widthPixels) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -34,9 +34,11 @@ public:
         setMaximumWidth(widthPixels);
     }
     QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {minimumWidth(), QLabel::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {minimumWidth(), QLabel::minimumSizeHint().height()};
+    }
 
-private:
+  private:
     int width_;
 };
 
@@ -48,9 +50,13 @@ QLabel* StatusBarView::makeRecessedLabel(int widthPixels) {
     return label;
 }
 
-void StatusBarView::setMessage(const QString& text) { message_->setText(text); }
+void StatusBarView::setMessage(const QString& text) {
+    message_->setText(text);
+}
 
-QString StatusBarView::message() const { return message_->text(); }
+QString StatusBarView::message() const {
+    return message_->text();
+}
 
 void StatusBarView::addField(int id, int widthInChars, const QString& text) {
     DialogBaseUnits units = dialogBaseUnits(font());

@@ -11,7 +11,7 @@ namespace platform::qt {
 // given widths in characters, then the keyboard mode indicators. Fields
 // and indicators are recessed; an indicator that is off keeps its place.
 class StatusBarView : public QWidget {
-public:
+  public:
     explicit StatusBarView(QWidget* parent = nullptr);
 
     void setMessage(const QString& text);
@@ -29,7 +29,7 @@ public:
     // Removes the fields and indicators (the message area stays).
     void clearParts();
 
-private:
+  private:
     QLabel* makeRecessedLabel(int widthPixels);
 
     QLabel* message_;

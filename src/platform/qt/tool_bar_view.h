@@ -12,7 +12,7 @@ namespace platform::qt {
 // glyph or a separator gap. Reports the gadget under the mouse (-1 when it
 // leaves) and clicks by gadget index.
 class ToolBarView : public QWidget {
-public:
+  public:
     static constexpr int kHeight = 30;
 
     explicit ToolBarView(QWidget* parent = nullptr);
@@ -28,11 +28,11 @@ public:
     std::function<void(int gadget)> onHover;
     std::function<void(int gadget)> onClick;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     QVector<QToolButton*> buttons_;  // null for separators
     int nextX_ = 4;
     int hovered_ = -1;

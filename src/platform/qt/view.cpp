@@ -55,7 +55,11 @@ int bytePosition(const std::string& text, int qtPos, bool dropReturns) {
             ++i;
             continue;
         }
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        int len = c < 0x80           ? 1
+                  : (c >> 5) == 0x6  ? 2
+                  : (c >> 4) == 0xE  ? 3
+                  : (c >> 3) == 0x1E ? 4
+                                     : 1;
         seen += len == 4 ? 2 : 1;  // outside the basic plane: two UTF-16 units
         i = std::min(n, i + len);
     }

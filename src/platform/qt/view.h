@@ -9,7 +9,7 @@ namespace platform::qt {
 // The desktop presentation of one platform window. The widget shows the
 // window's state; what the user does on it is posted to the core as messages.
 class View {
-public:
+  public:
     virtual ~View() = default;
     virtual QWidget* widget() = 0;
     // Where the views of child windows go (a frame: its client area).

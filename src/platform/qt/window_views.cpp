@@ -64,20 +64,25 @@ View* WindowViews::make(const TWindow& window) {
             if (owner && owner != &window) parent = topLevelWidget(owner);
         }
     } else if (window.Parent()) {
-        if (View* parentView = view(window.Parent()->GetHandle())) parent = parentView->childParent();
+        if (View* parentView = view(window.Parent()->GetHandle()))
+            parent = parentView->childParent();
     }
 
     switch (window.kind()) {
-    case WindowKind::Frame: return makeFrameView(static_cast<const TFrameWindow&>(window));
-    case WindowKind::Dialog:
-        return makeDialogView(static_cast<const TDialog&>(window), parent, !topLevel);
-    case WindowKind::ToolBar: return makeToolBarView(static_cast<const TControlBar&>(window), parent);
-    case WindowKind::StatusBar:
-        return makeStatusBarView(static_cast<const TStatusBar&>(window), parent);
-    case WindowKind::LibraryControl:
-        return makeLibraryView(static_cast<const TVbxControl&>(window), parent);
-    case WindowKind::Window: return makePlainView(parent);
-    default: break;
+        case WindowKind::Frame:
+            return makeFrameView(static_cast<const TFrameWindow&>(window));
+        case WindowKind::Dialog:
+            return makeDialogView(static_cast<const TDialog&>(window), parent, !topLevel);
+        case WindowKind::ToolBar:
+            return makeToolBarView(static_cast<const TControlBar&>(window), parent);
+        case WindowKind::StatusBar:
+            return makeStatusBarView(static_cast<const TStatusBar&>(window), parent);
+        case WindowKind::LibraryControl:
+            return makeLibraryView(static_cast<const TVbxControl&>(window), parent);
+        case WindowKind::Window:
+            return makePlainView(parent);
+        default:
+            break;
     }
     if (View* control = makeControlView(window, parent)) return control;
     return makePlainView(parent);
@@ -89,10 +94,10 @@ void WindowViews::created(const TWindow& window) {
     setViewHandle(widget, window.GetHandle());
     widget->setMouseTracking(true);
     views_[window.GetHandle()] = Entry{view, widget};
-    for (WindowChange what : {WindowChange::Font, WindowChange::Text, WindowChange::Content,
-                              WindowChange::Menu, WindowChange::ToolBar, WindowChange::StatusBar,
-                              WindowChange::Geometry, WindowChange::Enabled, WindowChange::Cursor,
-                              WindowChange::Visible})
+    for (WindowChange what :
+         {WindowChange::Font, WindowChange::Text, WindowChange::Content, WindowChange::Menu,
+          WindowChange::ToolBar, WindowChange::StatusBar, WindowChange::Geometry,
+          WindowChange::Enabled, WindowChange::Cursor, WindowChange::Visible})
         changed(window, what);
 }
 
@@ -101,20 +106,31 @@ void WindowViews::changed(const TWindow& window, WindowChange what) {
     if (!view) return;
     QWidget* widget = view->widget();
     switch (what) {
-    case WindowChange::Geometry: applyGeometry(window, *view); break;
-    case WindowChange::Visible: applyVisible(window, *view); break;
-    case WindowChange::Enabled:
-        // Owners of a modal dialog are blocked by its modality; disabling the
-        // top-level widget would disable the dialog over it too.
-        if (!widget->isWindow()) widget->setEnabled(window.IsWindowEnabled());
-        break;
-    case WindowChange::Focus: applyFocus(window, *view); break;
-    case WindowChange::Font:
-        if (window.GetFont().valid) widget->setFont(qtFont(window.GetFont()));
-        break;
-    case WindowChange::Cursor: applyCursor(window, *view); break;
-    case WindowChange::Paint: widget->update(); break;
-    default: break;
+        case WindowChange::Geometry:
+            applyGeometry(window, *view);
+            break;
+        case WindowChange::Visible:
+            applyVisible(window, *view);
+            break;
+        case WindowChange::Enabled:
+            // Owners of a modal dialog are blocked by its modality; disabling the
+            // top-level widget would disable the dialog over it too.
+            if (!widget->isWindow()) widget->setEnabled(window.IsWindowEnabled());
+            break;
+        case WindowChange::Focus:
+            applyFocus(window, *view);
+            break;
+        case WindowChange::Font:
+            if (window.GetFont().valid) widget->setFont(qtFont(window.GetFont()));
+            break;
+        case WindowChange::Cursor:
+            applyCursor(window, *view);
+            break;
+        case WindowChange::Paint:
+            widget->update();
+            break;
+        default:
+            break;
     }
     view->sync(window, what);
 }

@@ -11,7 +11,7 @@ namespace platform::qt {
 // Every platform window's view, kept in step with the core's state: made
 // when the window is created, changed with it, deleted with it.
 class WindowViews {
-public:
+  public:
     ~WindowViews();
 
     void created(const TWindow& window);
@@ -23,7 +23,7 @@ public:
     // The top-level widget that presents a window (its frame or dialog).
     QWidget* topLevelWidget(const TWindow* window) const;
 
-private:
+  private:
     View* make(const TWindow& window);
     void applyGeometry(const TWindow& window, View& view);
     void applyVisible(const TWindow& window, View& view);

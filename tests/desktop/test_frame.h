@@ -16,7 +16,7 @@ void registerFrameResources();
 // tool bar of three buttons and a status bar with two text fields; it
 // records every message its filter sees.
 class FrameApp : public platform::TApplication {
-public:
+  public:
     FrameApp() : TApplication("Desktop test") {}
 
     void InitMainWindow() override;

@@ -1,4 +1,4 @@
-#include "demo_frame.h"
+#include "test_frame.h"
 
 #include "platform/core/key_state.h"
 #include "platform/core/resources.h"
@@ -29,21 +29,23 @@ void registerFrameResources() {
     Resources& r = resources();
     r.clear();
     MenuResource menu;
-    MenuItemResource file{"&File"};
-    file.popup = {{"&Open...\bCtrl+O", 24332}, {"&Save\tCtrl+S", 24333}, {}, {"E&xit", 24310}};
-    file.popup[2].separator = true;
-    MenuItemResource view{"&View"};
-    view.popup = {{"&Gridlines", 565, true}, {"F&ormulas", 560, false, true}};
-    MenuItemResource help{"&Help"};
-    help.popup = {{"&Contents", 2001}};
-    menu.items = {file, view, help};
+    using M = MenuItemResource;
+    menu.items = {
+        M::popupOf("&File", {M::item("&Open...\bCtrl+O", 24332), M::item("&Save\tCtrl+S", 24333),
+                             M::separatorItem(), M::item("E&xit", 24310)}),
+        M::popupOf("&View",
+                   {M::item("&Gridlines", 565, true), M::item("F&ormulas", 560, false, true)}),
+        M::popupOf("&Help", {M::item("&Contents", 2001)}),
+    };
     r.addMenu(100, menu);
     r.addString(24332, "Opens a sheet");
     r.addString(24333, "Saves the sheet");
     r.addString(2001, "Shows the help contents");
     r.addBitmap(24332, picture({{2, 6, 16, 11, 'k'}, {3, 7, 14, 9, 'Y'}, {2, 4, 7, 3, 'k'}}));
     r.addBitmap(24333, picture({{3, 3, 14, 14, 'k'}, {4, 4, 12, 12, 'b'}, {6, 4, 8, 5, 'w'}}));
-    r.addBitmap(2001, picture({{8, 3, 5, 2, 'B'}, {12, 5, 2, 5, 'B'}, {9, 10, 3, 3, 'B'}, {9, 15, 3, 2, 'B'}}));
+    r.addBitmap(
+        2001,
+        picture({{8, 3, 5, 2, 'B'}, {12, 5, 2, 5, 'B'}, {9, 10, 3, 3, 'B'}, {9, 15, 3, 2, 'B'}}));
     Bitmap arrow = picture({});
     arrow.width = arrow.height = 32;
     arrow.rows.assign(32, std::string(32, '.'));
