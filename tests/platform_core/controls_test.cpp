@@ -108,6 +108,16 @@ TEST_F(Parent, ComboBoxKindsAndCloseUp) {
     app.PumpWaitingMessages();
     EXPECT_EQ(simple->GetText().size(), 30u) << "limit 31 keeps 30";
     EXPECT_EQ(notes.back(), "change");
+
+    simple->SetText("e=tele");
+    simple->SetFocus();
+    input::key(0, vk::Home);
+    input::key(0, vk::Right, ShiftDown);
+    PostTypedText(0, "a");
+    input::key(0, vk::End);
+    input::key(0, vk::Back);
+    app.PumpWaitingMessages();
+    EXPECT_EQ(simple->GetText(), "a=tel") << "the edit field types like an edit control";
 }
 
 TEST_F(Parent, RadioButtonsOfAGroupBoxExcludeEachOther) {

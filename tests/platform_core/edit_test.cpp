@@ -169,3 +169,27 @@ TEST(EditTransfer, FixedBufferInAndOut) {
     edit.Transfer(TransferDirection::GetData);
     EXPECT_STREQ(field, "a longe") << "cut to the field with its terminator";
 }
+
+TEST(EditTyping, UpAndDownKeepTheColumnWherePossible) {
+    struct Case {
+        int caret;
+        int key;
+        int expected;
+    } cases[] = {
+        {5, vk::Down, 10},  // "abcdef\r\nxy\r\nlonger": column 5 is past the end of "xy"
+        {9, vk::Down, 13},  // column 1 of "xy" to column 1 of "longer"
+        {13, vk::Up, 9},
+        {9, vk::Up, 1},
+        {2, vk::Up, 2},      // first line: stays
+        {17, vk::Down, 17},  // last line: stays
+    };
+    for (const auto& c : cases) {
+        auto edit = multiLine("abcdef\r\nxy\r\nlonger");
+        edit->SetSelection(c.caret, c.caret);
+        edit->EvKeyDown(c.key, NoShift);
+        int s = 0, e = 0;
+        edit->GetSelection(s, e);
+        EXPECT_EQ(s, c.expected) << "from " << c.caret;
+        EXPECT_EQ(e, c.expected);
+    }
+}

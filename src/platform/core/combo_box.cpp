@@ -54,24 +54,51 @@ void TComboBox::ClearList() {
     changed(WindowChange::Content);
 }
 
+void TComboBox::showText(const std::string& text) {
+    edit_.text = text;
+    edit_.selStart = edit_.selEnd = edit_.anchor = static_cast<int>(text.size());
+    TControl::SetText(text);
+}
+
+void TComboBox::SetEditSelection(int start, int end) {
+    const int len = static_cast<int>(GetText().size());
+    if (end < 0) end = len;
+    if (start < 0) start = end;
+    start = std::clamp(start, 0, len);
+    end = std::clamp(end, 0, len);
+    if (start > end) std::swap(start, end);
+    edit_.text = GetText();
+    edit_.selStart = edit_.anchor = start;
+    edit_.selEnd = end;
+    changed(WindowChange::Content);
+}
+
+void TComboBox::typed(EditState state, EditOutcome outcome) {
+    if (outcome == EditOutcome::None) return;
+    edit_ = std::move(state);
+    if (outcome == EditOutcome::Changed) {
+        TControl::SetText(edit_.text);
+        notifyParent(Notification::Change);
+    }
+    changed(WindowChange::Content);
+}
+
 void TComboBox::SetText(const std::string& text) {
     if (GetType() == Type::DropDownList) {
         // Only an item's text can show; an unknown text clears the selection.
         int index = items_.FindExact(text);
         selected_ = index;
-        setTextSilently(index >= 0 ? items_.At(index) : std::string());
-        changed(WindowChange::Text);
+        showText(index >= 0 ? items_.At(index) : std::string());
         changed(WindowChange::Content);
         return;
     }
-    TControl::SetText(text);
+    showText(text);
 }
 
 bool TComboBox::SetSelIndex(int index) {
     if (index < -1 || index >= GetCount()) return false;
     selected_ = index;
-    setTextSilently(index >= 0 ? items_.At(index) : std::string());
-    changed(WindowChange::Text);
+    showText(index >= 0 ? items_.At(index) : std::string());
     changed(WindowChange::Content);
     return true;
 }
@@ -127,22 +154,22 @@ void TComboBox::EvChar(int charCode, ShiftState) {
         if (index >= 0 && index != selected_ && SetSelIndex(index)) notifyParent(Notification::SelChange);
         return;
     }
-    std::string text = GetText();
-    if (charCode == 8) {
-        if (text.empty()) return;
-        text.pop_back();
-    } else if (charCode >= 32 && charCode != 127 && charCode < 256) {
-        if (text.size() + 1 > detail::roomOf(limit_, text.size() + 1)) return;
-        text.push_back(static_cast<char>(charCode));
-    } else {
-        return;
-    }
-    TControl::SetText(text);
-    notifyParent(Notification::Change);
+    EditState state = edit_;
+    state.text = GetText();
+    EditOutcome outcome = editChar(state, charCode, EditRules{limit_, false, false});
+    typed(std::move(state), outcome);
 }
 
-void TComboBox::EvKeyDown(int key, ShiftState) {
-    if ((key != vk::Up && key != vk::Down) || GetCount() == 0) return;
+void TComboBox::EvKeyDown(int key, ShiftState shift) {
+    if (key != vk::Up && key != vk::Down) {
+        if (GetType() == Type::DropDownList) return;
+        EditState state = edit_;
+        state.text = GetText();
+        EditOutcome outcome = editKeyDown(state, key, shift, EditRules{limit_, false, false});
+        typed(std::move(state), outcome);
+        return;
+    }
+    if (GetCount() == 0) return;
     int next = selected_ < 0 ? 0 : selected_ + (key == vk::Up ? -1 : 1);
     next = std::clamp(next, 0, GetCount() - 1);
     if (next != selected_ && SetSelIndex(next)) notifyParent(Notification::SelChange);
@@ -171,7 +198,7 @@ void TComboBox::Dispatch(const Message& msg) {
             return;
         case MsgType::SetText:
             if (GetType() == Type::DropDownList) return;
-            TControl::SetText(detail::cutTo(msg.text, limit_));
+            showText(detail::cutTo(msg.text, limit_));
             notifyParent(Notification::Change);
             return;
         default: break;

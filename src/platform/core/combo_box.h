@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/edit_keys.h"
 #include "platform/core/list_box.h"
 
 namespace platform {
@@ -36,6 +37,13 @@ public:
     std::string GetSelString() const;
     int GetSelString(char* buffer, int size) const;
 
+    // The selection in the edit field: [start, end).
+    void GetEditSelection(int& start, int& end) const {
+        start = edit_.selStart;
+        end = edit_.selEnd;
+    }
+    void SetEditSelection(int start, int end);
+
     bool IsDroppedDown() const { return dropped_; }
     void ShowList(bool show = true);
 
@@ -51,7 +59,10 @@ public:
     void Dispatch(const Message& msg) override;  // SelectItem, CloseUp, SetText, Click
 
 private:
+    void showText(const std::string& text);  // replaces the field, caret at its end
+    void typed(EditState state, EditOutcome outcome);
     ItemList items_;
+    EditState edit_;
     int selected_ = -1;
     unsigned limit_;
     bool dropped_ = false;

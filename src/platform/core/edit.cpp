@@ -4,8 +4,6 @@
 #include <cctype>
 
 #include "platform/core/text_limit.h"
-#include "platform/core/virtual_keys.h"
-#include "platform/services/clipboard.h"
 
 namespace platform {
 namespace {
@@ -30,20 +28,6 @@ bool wholeWordAt(const std::string& text, std::size_t pos, std::size_t len) {
     if (pos > 0 && isWordChar(text[pos - 1])) return false;
     if (pos + len < text.size() && isWordChar(text[pos + len])) return false;
     return true;
-}
-
-// Length of the line break that starts at pos (0 when none).
-int breakAt(const std::string& text, int pos) {
-    if (pos < 0 || pos >= static_cast<int>(text.size())) return 0;
-    if (text[pos] == '\r' && pos + 1 < static_cast<int>(text.size()) && text[pos + 1] == '\n') return 2;
-    if (text[pos] == '\n') return 1;
-    return 0;
-}
-
-// Length of the line break that ends at pos (0 when none).
-int breakBefore(const std::string& text, int pos) {
-    if (pos <= 0 || pos > static_cast<int>(text.size()) || text[pos - 1] != '\n') return 0;
-    return (pos >= 2 && text[pos - 2] == '\r') ? 2 : 1;
 }
 
 }  // namespace
@@ -127,8 +111,8 @@ bool TEdit::DeleteLine(int line) {
     if (start < 0) return false;
     const std::string& text = GetText();
     int end = start + GetLineLength(line);
-    if (int br = breakAt(text, end)) end += br;
-    else start -= breakBefore(text, start);
+    if (int br = lineBreakAt(text, end)) end += br;
+    else start -= lineBreakBefore(text, start);
     select(start, end, false);
     replaceSelection(std::string(), false);
     return true;
@@ -159,22 +143,31 @@ std::string TEdit::GetSelectedText() const {
     return GetText().substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selEnd_ - selStart_));
 }
 
-void TEdit::replaceSelection(const std::string& text, bool byUser) {
-    std::string whole = GetText();
-    whole.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selEnd_ - selStart_), text);
-    setTextSilently(std::move(whole));
-    selStart_ = selEnd_ = anchor_ = selStart_ + static_cast<int>(text.size());
-    modified_ = true;
-    changed(WindowChange::Text);
+EditState TEdit::editState() const { return {GetText(), selStart_, selEnd_, anchor_}; }
+
+EditRules TEdit::editRules() const { return {limit_, IsMultiLine(), HasStyle(style::ReadOnly)}; }
+
+void TEdit::apply(EditState state, EditOutcome outcome, bool byUser) {
+    if (outcome == EditOutcome::None) return;
+    selStart_ = state.selStart;
+    selEnd_ = state.selEnd;
+    anchor_ = state.anchor;
+    if (outcome == EditOutcome::Changed) {
+        setTextSilently(std::move(state.text));
+        modified_ = true;
+        changed(WindowChange::Text);
+    }
     changed(WindowChange::Content);
-    if (byUser) notifyParent(Notification::Change);
+    if (outcome == EditOutcome::Changed && byUser) notifyParent(Notification::Change);
 }
 
-void TEdit::Insert(const std::string& text) {
-    const std::size_t kept = GetText().size() - static_cast<std::size_t>(selEnd_ - selStart_);
-    const std::size_t room = detail::roomOf(limit_, text.size() + kept);
-    replaceSelection(text.substr(0, room > kept ? room - kept : 0), false);
+void TEdit::replaceSelection(const std::string& text, bool byUser) {
+    EditState state = editState();
+    platform::replaceSelection(state, text);
+    apply(std::move(state), EditOutcome::Changed, byUser);
 }
+
+void TEdit::Insert(const std::string& text) { replaceSelection(fitToLimit(editState(), text, limit_), false); }
 
 int TEdit::Search(int startPos, const std::string& pattern, bool caseSensitive, bool wholeWord, bool up) {
     const std::string& text = GetText();
@@ -226,103 +219,15 @@ void TEdit::Transfer(TransferDirection direction) {
 }
 
 void TEdit::EvKeyDown(int key, ShiftState shift) {
-    const std::string& text = GetText();
-    const int len = static_cast<int>(text.size());
-    const bool extend = (shift & ShiftDown) != 0;
-    const int caret = (selStart_ == anchor_) ? selEnd_ : selStart_;
-    auto moveTo = [&](int pos) {
-        pos = std::clamp(pos, 0, len);
-        if (extend) {
-            int a = anchor_;
-            selStart_ = std::min(a, pos);
-            selEnd_ = std::max(a, pos);
-            anchor_ = a;
-        } else {
-            selStart_ = selEnd_ = anchor_ = pos;
-        }
-        changed(WindowChange::Content);
-    };
-    switch (key) {
-        case vk::Left:
-            if (!extend && selStart_ != selEnd_) moveTo(selStart_);
-            else moveTo(caret - std::max(1, breakBefore(text, caret)));
-            break;
-        case vk::Right:
-            if (!extend && selStart_ != selEnd_) moveTo(selEnd_);
-            else moveTo(caret + std::max(1, breakAt(text, caret)));
-            break;
-        case vk::Home: moveTo(GetLineIndex(GetLineFromPos(caret))); break;
-        case vk::End: {
-            int line = GetLineFromPos(caret);
-            moveTo(GetLineIndex(line) + GetLineLength(line));
-            break;
-        }
-        case vk::Up:
-        case vk::Down: {
-            if (!IsMultiLine()) break;
-            int line = GetLineFromPos(caret);
-            int column = caret - GetLineIndex(line);
-            int target = line + (key == vk::Up ? -1 : 1);
-            if (target < 0 || target >= GetNumLines()) break;
-            moveTo(GetLineIndex(target) + std::min(column, GetLineLength(target)));
-            break;
-        }
-        case vk::Delete:
-            if (HasStyle(style::ReadOnly)) break;
-            if (selStart_ == selEnd_) {
-                if (selEnd_ >= len) break;
-                selEnd_ += std::max(1, breakAt(text, selEnd_));
-            }
-            replaceSelection(std::string(), true);
-            break;
-        default: break;
-    }
+    EditState state = editState();
+    EditOutcome outcome = editKeyDown(state, key, shift, editRules());
+    apply(std::move(state), outcome, true);
 }
 
 void TEdit::EvChar(int charCode, ShiftState) {
-    const bool readOnly = HasStyle(style::ReadOnly);
-    switch (charCode) {
-        case 3:  // Ctrl+C
-            if (selStart_ != selEnd_) clipboard::setText(GetSelectedText());
-            return;
-        case 24:  // Ctrl+X
-            if (selStart_ == selEnd_ || readOnly) return;
-            clipboard::setText(GetSelectedText());
-            replaceSelection(std::string(), true);
-            return;
-        case 22: {  // Ctrl+V
-            if (readOnly) return;
-            auto pasted = clipboard::text();
-            if (!pasted) return;
-            std::string text = *pasted;
-            if (!IsMultiLine()) text = text.substr(0, text.find_first_of("\r\n"));
-            const std::size_t kept = GetText().size() - static_cast<std::size_t>(selEnd_ - selStart_);
-            const std::size_t room = detail::roomOf(limit_, text.size() + kept);
-            replaceSelection(text.substr(0, room > kept ? room - kept : 0), true);
-            return;
-        }
-        case 8:  // Backspace
-            if (readOnly) return;
-            if (selStart_ == selEnd_) {
-                if (selStart_ == 0) return;
-                selStart_ -= std::max(1, breakBefore(GetText(), selStart_));
-            }
-            replaceSelection(std::string(), true);
-            return;
-        default: break;
-    }
-    std::string typed;
-    if (charCode == 13) {
-        if (IsMultiLine()) typed = "\r\n";
-    } else if (charCode == 9) {
-        if (IsMultiLine()) typed = "\t";
-    } else if (charCode >= 32 && charCode != 127 && charCode < 256) {
-        typed = std::string(1, static_cast<char>(charCode));
-    }
-    if (typed.empty() || readOnly) return;
-    const std::size_t kept = GetText().size() - static_cast<std::size_t>(selEnd_ - selStart_);
-    if (kept + typed.size() > detail::roomOf(limit_, kept + typed.size())) return;
-    replaceSelection(typed, true);
+    EditState state = editState();
+    EditOutcome outcome = editChar(state, charCode, editRules());
+    apply(std::move(state), outcome, true);
 }
 
 void TEdit::Dispatch(const Message& msg) {

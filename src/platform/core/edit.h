@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/control.h"
+#include "platform/core/edit_keys.h"
 
 namespace platform {
 
@@ -70,6 +71,9 @@ public:
     void ApplyResource(const ControlResource& resource, const Rect& pixels) override;
 
 private:
+    EditState editState() const;
+    EditRules editRules() const;
+    void apply(EditState state, EditOutcome outcome, bool byUser);
     void replaceSelection(const std::string& text, bool byUser);
     void select(int start, int end, bool notify);
     unsigned limit_;
