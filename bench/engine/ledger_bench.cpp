@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kRows = engine::kMaxRows;
 const char* const kCodes[] = {"a=5yr", "e=tele", "e=util", "e=office", "e=car", "inc"};
-const char* const kItems[] = {"Office chair", "Telephone bill", "Electricity, March",
-                              "Paper and toner", "Fuel", "Sale to customer"};
+const char* const kItems[] = {"Office chair",    "Telephone bill", "Electricity, March",
+                              "Paper and toner", "Fuel",           "Sale to customer"};
 
 void fillLedger(engine::Sheet& s) {
     s.holdRecalc();
@@ -33,10 +33,12 @@ void fillLedger(engine::Sheet& s) {
     s.releaseRecalc();
 }
 
-size_t heapInUse() { return mallinfo2().uordblks; }
+size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
 
 class TempFile {
-public:
+  public:
     explicit TempFile(const char* ext) {
         char dir[] = "/tmp/velm-bench-XXXXXX";
         dir_ = mkdtemp(dir);
@@ -48,7 +50,7 @@ public:
     }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string dir_, path_;
 };
 
@@ -76,7 +78,8 @@ void BM_OpenLedger(benchmark::State& state) {
     for (auto _ : state) {
         engine::Sheet s;
         int16_t type = 0;
-        if (engine::readSheetFile(file.path(), s, type) != engine::Ok) state.SkipWithError("read failed");
+        if (engine::readSheetFile(file.path(), s, type) != engine::Ok)
+            state.SkipWithError("read failed");
         benchmark::DoNotOptimize(s.cellCount());
     }
 }

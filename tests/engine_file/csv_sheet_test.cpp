@@ -27,13 +27,15 @@ TEST(CsvSheet, WritesValuesWithGuardsAndQuoting) {
               "2469,TRUE,#DIV/0!,'-5\r\n"
               "-5,'@SUM(A1),0.333333333333333,'+1\r\n"
               ",,,\r\n"
-              "," + s.displayText(5, 2) + ",,\r\n");
+              "," +
+                  s.displayText(5, 2) + ",,\r\n");
 }
 
 TEST(CsvSheet, ReadsFieldsAsTyped) {
     Sheet s;
     std::string detail;
-    ASSERT_EQ(readCsvSheet("\xEF\xBB\xBF" "Date,Amount,Note\r\n1/15/1996,\"$1,234.50\",'=1+1\n"
+    ASSERT_EQ(readCsvSheet("\xEF\xBB\xBF"
+                           "Date,Amount,Note\r\n1/15/1996,\"$1,234.50\",'=1+1\n"
                            "=B2*2,=SUM(,-7\n",
                            s, &detail),
               Ok)

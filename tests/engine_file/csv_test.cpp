@@ -21,9 +21,15 @@ TEST(Csv, QuotesFieldsThatNeedIt) {
 
 TEST(Csv, GuardsTextThatOtherProgramsWouldRun) {
     const std::pair<const char*, const char*> cases[] = {
-        {"=SUM(A1:A3)", "'=SUM(A1:A3)"}, {"+1", "'+1"},     {"-5", "'-5"},
-        {"@cmd", "'@cmd"},               {"\tx", "'\tx"},   {"\rx", "'\rx"},
-        {"a=b", "a=b"},                  {"Total", "Total"}, {"", ""},
+        {"=SUM(A1:A3)", "'=SUM(A1:A3)"},
+        {"+1", "'+1"},
+        {"-5", "'-5"},
+        {"@cmd", "'@cmd"},
+        {"\tx", "'\tx"},
+        {"\rx", "'\rx"},
+        {"a=b", "a=b"},
+        {"Total", "Total"},
+        {"", ""},
     };
     for (auto [text, guarded] : cases) EXPECT_EQ(guardText(text), guarded) << text;
 }

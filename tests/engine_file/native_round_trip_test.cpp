@@ -26,7 +26,9 @@ std::vector<CellFacts> cellsOf(const Sheet& s) {
 
 void expectSameSheet(const Sheet& a, const Sheet& b) {
     EXPECT_EQ(cellsOf(a), cellsOf(b));
-    a.forEachCell([&](int r, int c, const Cell&) { EXPECT_EQ(a.value(r, c), b.value(r, c)) << r << "," << c; });
+    a.forEachCell([&](int r, int c, const Cell&) {
+        EXPECT_EQ(a.value(r, c), b.value(r, c)) << r << "," << c;
+    });
     for (int c = 1; c <= kMaxCols; ++c) {
         EXPECT_EQ(a.colWidth(c), b.colWidth(c)) << c;
         EXPECT_EQ(a.colText(c), b.colText(c)) << c;
@@ -65,7 +67,7 @@ TEST(NativeFile, RoundTripKeepsEverything) {
     ASSERT_EQ(readSheetFile(path, loaded, type, &detail), Ok) << detail;
     EXPECT_EQ(type, FileTypeNative);
     expectSameSheet(original, loaded);
-    EXPECT_EQ(loaded.value(2, 5), Value::number(617.25));  // formulas are computed on load
+    EXPECT_EQ(loaded.value(2, 5), Value::number(617.25));     // formulas are computed on load
     EXPECT_EQ(loaded.value(4, 4), Value::number(0.1 + 0.2));  // exact, not the 15-digit text
     // Writing the loaded sheet gives the same bytes.
     EXPECT_EQ(writeNative(loaded), readBytes(path));

@@ -8,8 +8,8 @@ namespace engine::records {
 namespace {
 
 TEST(RecordText, EscapesRoundTrip) {
-    const std::vector<std::string> fields = {"", "plain", "tab\there", "line\nfeed", "cr\r",
-                                             "back\\slash", "\\t literally", "é ünïcode"};
+    const std::vector<std::string> fields = {"",     "plain",       "tab\there",     "line\nfeed",
+                                             "cr\r", "back\\slash", "\\t literally", "é ünïcode"};
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i) line += '\t';

@@ -19,8 +19,8 @@ struct SaveCase {
 // must be intact byte for byte, after it the new file must be whole; the
 // failure is always reported and no temporary file is left behind.
 TEST(SaveFaults, EveryStepFailsCleanly) {
-    const SaveCase formats[] = {{"old.vts", FileTypeNative}, {"old.csv", FileTypeOther},
-                                {"old.xlsx", FileTypeOther}};
+    const SaveCase formats[] = {
+        {"old.vts", FileTypeNative}, {"old.csv", FileTypeOther}, {"old.xlsx", FileTypeOther}};
     for (const SaveCase& f : formats) {
         TempDir dir;
         const std::string path = dir.file(f.name);

@@ -12,14 +12,20 @@ namespace {
 
 TEST(SheetFile, FormatByTypeAndExtension) {
     const std::tuple<const char*, int16_t, const char*> cases[] = {
-        {"a.vts", FileTypeNative, ".vts"},   {"a.csv", FileTypeNative, ".vts"},
-        {"a.VTS", FileTypeOther, ".vts"},    {"a.CSV", FileTypeOther, ".csv"},
-        {"a.xlsx", FileTypeOther, ".xlsx"},  {"A.XLS", FileTypeOther, ".xls"},
-        {"a.txt", FileTypeOther, ""},        {"noext", FileTypeOther, ""},
-        {"dir.csv/file", FileTypeOther, ""}, {"a.vts", 0, ""},
+        {"a.vts", FileTypeNative, ".vts"},
+        {"a.csv", FileTypeNative, ".vts"},
+        {"a.VTS", FileTypeOther, ".vts"},
+        {"a.CSV", FileTypeOther, ".csv"},
+        {"a.xlsx", FileTypeOther, ".xlsx"},
+        {"A.XLS", FileTypeOther, ".xls"},
+        {"a.txt", FileTypeOther, ""},
+        {"noext", FileTypeOther, ""},
+        {"dir.csv/file", FileTypeOther, ""},
+        {"a.vts", 0, ""},
         {"a.vts", 3, ""},
     };
-    for (auto [path, type, format] : cases) EXPECT_EQ(sheetFormatFor(path, type), format) << path << " " << type;
+    for (auto [path, type, format] : cases)
+        EXPECT_EQ(sheetFormatFor(path, type), format) << path << " " << type;
 }
 
 TEST(SheetFile, ReadsByContentAndName) {

@@ -12,7 +12,7 @@
 
 // A fresh directory for one test, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir() {
         char templ[] = "/tmp/velm-file-test-XXXXXX";
         path_ = mkdtemp(templ);
@@ -37,7 +37,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -36,7 +36,7 @@ ToolRun vts(const std::string& args) {
 }
 
 class VtsTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Sheet s;
         s.setEntry(1, 1, "Item\tone");
@@ -65,7 +65,8 @@ TEST_F(VtsTool, CatListsCellsWithEntryAndDisplay) {
 TEST_F(VtsTool, ConvertsByExtension) {
     ToolRun toCsv = vts("convert " + q("s.vts") + " " + q("s.csv"));
     EXPECT_EQ(toCsv.exitCode, 0) << toCsv.out;
-    EXPECT_EQ(readBytes(dir.file("s.csv")), "Item\tone,\"$1,234.50\"\r\n,2469\r\n'=not a formula,\r\n");
+    EXPECT_EQ(readBytes(dir.file("s.csv")),
+              "Item\tone,\"$1,234.50\"\r\n,2469\r\n'=not a formula,\r\n");
     ToolRun back = vts("convert " + q("s.csv") + " " + q("back.vts"));
     EXPECT_EQ(back.exitCode, 0) << back.out;
     EXPECT_EQ(vts("cat " + q("back.vts") + " A3").out, "A3\t'=not a formula\t=not a formula\n");

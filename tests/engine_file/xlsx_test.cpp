@@ -23,7 +23,7 @@ std::string unzipMember(const std::string& zip, const std::string& member) {
 }
 
 class Xlsx : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (system("unzip -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "no unzip program";
         path = dir.file("march.xlsx");
@@ -41,13 +41,13 @@ protected:
 
 TEST_F(Xlsx, ValuesAndFormulasWithResults) {
     expectIn(sheetXml, {
-                           "<c r=\"A2\" s=\"",          // the date as a number with its format
+                           "<c r=\"A2\" s=\"",  // the date as a number with its format
                            "><v>35079</v></c>",
                            "<f>D2*0.5</f><v>617.25</v>",  // formula and cached result
                            "<f>SUM(D2:D4)</f>",
-                           "<c r=\"E3\" s=\"",            // TRUE as a boolean
+                           "<c r=\"E3\" s=\"",  // TRUE as a boolean
                            "t=\"b\"><v>1</v>",
-                           "<f>#N/A</f><v>#N/A</v>",      // an error value
+                           "<f>#N/A</f><v>#N/A</v>",  // an error value
                            "<c r=\"IV16384\"",
                        });
     expectIn(unzipMember(path, "xl/sharedStrings.xml"),
@@ -57,7 +57,8 @@ TEST_F(Xlsx, ValuesAndFormulasWithResults) {
 TEST_F(Xlsx, FormatsFontsBordersFillsAndWidths) {
     expectIn(stylesXml, {
                             "formatCode=\"$#,##0.00_);($#,##0.00)\"",
-                            "<b/><i/><strike/><outline/><shadow/><u/><sz val=\"12.5\"/><color rgb=\"FFC80A1E\"/><name val=\"Times New Roman\"/>",
+                            "<b/><i/><strike/><outline/><shadow/><u/><sz val=\"12.5\"/><color "
+                            "rgb=\"FFC80A1E\"/><name val=\"Times New Roman\"/>",
                             "<name val=\"Arial\"/>",
                             "<left style=\"dotted\">",
                             "<bottom style=\"double\"><color rgb=\"FF0000FF\"/>",
@@ -97,7 +98,8 @@ TEST_F(Xlsx, PageSetupBreaksAreasAndProtection) {
                            "<colBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"4\"",
                        });
     expectIn(unzipMember(path, "xl/workbook.xml"),
-             {"<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">Sheet1!$A$2:$D$3,Sheet1!$B$7:$B$52</definedName>"});
+             {"<definedName name=\"_xlnm.Print_Area\" "
+              "localSheetId=\"0\">Sheet1!$A$2:$D$3,Sheet1!$B$7:$B$52</definedName>"});
     expectIn(unzipMember(path, "docProps/core.xml"), {"<dc:title>March 1996</dc:title>"});
 }
 

@@ -12,8 +12,14 @@ namespace {
 struct FakeSheet : PageSource {
     std::map<int, double> heights, widths;
     std::set<int> rowBreaks, colBreaks;
-    double rowHeight(int r) const override { auto it = heights.find(r); return it == heights.end() ? 20 : it->second; }
-    double colWidth(int c) const override { auto it = widths.find(c); return it == widths.end() ? 50 : it->second; }
+    double rowHeight(int r) const override {
+        auto it = heights.find(r);
+        return it == heights.end() ? 20 : it->second;
+    }
+    double colWidth(int c) const override {
+        auto it = widths.find(c);
+        return it == widths.end() ? 50 : it->second;
+    }
     bool rowBreakAt(int r) const override { return rowBreaks.count(r) > 0; }
     bool colBreakAt(int c) const override { return colBreaks.count(c) > 0; }
 };
@@ -88,7 +94,8 @@ TEST(Pagination, AreasPrintInTurnAndBreaksCutThem) {
     sheet.rowBreaks = {9};
     sheet.colBreaks = {2};
     // "a2:d3, b7:b52"
-    std::vector<Page> pages = paginate(sheet, {block(2, 1, 3, 4), block(7, 2, 12, 2)}, smallFrame());
+    std::vector<Page> pages =
+        paginate(sheet, {block(2, 1, 3, 4), block(7, 2, 12, 2)}, smallFrame());
     std::vector<RangeRef> expected = {block(2, 1, 3, 1), block(2, 2, 3, 3), block(2, 4, 3, 4),
                                       block(7, 2, 8, 2), block(9, 2, 12, 2)};
     EXPECT_EQ(cellsOf(pages), expected);
@@ -101,7 +108,8 @@ TEST(Pagination, MarginsAndScaleSetTheRoom) {
     FakeSheet sheet;
     PaperFrame frame = smallFrame();
     frame.scalePercent = 50;  // twice the rows and columns fit
-    EXPECT_EQ(cellsOf(paginate(sheet, {block(1, 1, 10, 4)}, frame)), std::vector{block(1, 1, 10, 4)});
+    EXPECT_EQ(cellsOf(paginate(sheet, {block(1, 1, 10, 4)}, frame)),
+              std::vector{block(1, 1, 10, 4)});
     frame.scalePercent = 100;
     frame.marginLeft = 200;  // no room at all: one column a page, still every column printed
     EXPECT_EQ(paginate(sheet, {block(1, 1, 1, 3)}, frame).size(), 3u);

@@ -36,44 +36,74 @@ TEST(SheetPages, FromUsedRangeAreasBreaksAndSetup) {
         {"empty sheet", 0, 0, [](Sheet&) {}, {}},
         {"one page", 10, 6, [](Sheet&) {}, {"A1:F10"}},
         {"ledger down three pages", 120, 6, [](Sheet&) {}, {"A1:F50", "A51:F100", "A101:F120"}},
-        {"row break", 120, 6, [](Sheet& s) { s.rowBreaks().add(30, kMaxRows); },
+        {"row break",
+         120,
+         6,
+         [](Sheet& s) { s.rowBreaks().add(30, kMaxRows); },
          {"A1:F29", "A30:F79", "A80:F120"}},
-        {"column break and rows", 60, 4,
+        {"column break and rows",
+         60,
+         4,
          [](Sheet& s) { s.colBreaks().add(3, kMaxCols); },
          {"A1:B50", "A51:B60", "C1:D50", "C51:D60"}},
-        {"across then down", 60, 4,
+        {"across then down",
+         60,
+         4,
          [](Sheet& s) {
              s.colBreaks().add(3, kMaxCols);
              s.pageSetup().leftToRight = true;
          },
          {"A1:B50", "C1:D50", "A51:B60", "C51:D60"}},
         {"wide sheet", 5, 20, [](Sheet&) {}, {"A1:I5", "J1:R5", "S1:T5"}},
-        {"hidden and wide columns", 5, 20,
+        {"hidden and wide columns",
+         5,
+         20,
          [](Sheet& s) {
              for (int c = 2; c <= 9; ++c) s.setColWidth(c, 0);
              s.setColWidth(12, 255 * 256);  // wider than the page: a page of its own
          },
          {"A1:K5", "L1:L5", "M1:T5"}},
-        {"tall rows", 30, 2, [](Sheet& s) { s.setRowHeight(2, 8000); },  // 400 of 648 points
+        {"tall rows",
+         30,
+         2,
+         [](Sheet& s) { s.setRowHeight(2, 8000); },  // 400 of 648 points
          {"A1:B20", "A21:B30"}},
-        {"landscape", 40, 20, [](Sheet& s) { s.pageSetup().orientation = Orientation::Landscape; },
+        {"landscape",
+         40,
+         20,
+         [](Sheet& s) { s.pageSetup().orientation = Orientation::Landscape; },
          {"A1:M36", "A37:M40", "N1:T36", "N37:T40"}},
-        {"print areas", 60, 6, [](Sheet& s) { s.setPrintArea("a2:d3, b7:b52"); }, {"A2:D3", "B7:B52"}},
-        {"print area cut by a break", 60, 6,
+        {"print areas",
+         60,
+         6,
+         [](Sheet& s) { s.setPrintArea("a2:d3, b7:b52"); },
+         {"A2:D3", "B7:B52"}},
+        {"print area cut by a break",
+         60,
+         6,
          [](Sheet& s) {
              s.setPrintArea("b7:b52");
              s.rowBreaks().add(40, kMaxRows);
          },
          {"B7:B39", "B40:B52"}},
-        {"half scale", 120, 6, [](Sheet& s) { s.pageSetup().scalePercent = 50; }, {"A1:F101", "A102:F120"}},
-        {"wider margins", 10, 9, [](Sheet& s) { s.pageSetup().marginLeft = 1440 * 2; }, {"A1:H10", "I1:I10"}},
+        {"half scale",
+         120,
+         6,
+         [](Sheet& s) { s.pageSetup().scalePercent = 50; },
+         {"A1:F101", "A102:F120"}},
+        {"wider margins",
+         10,
+         9,
+         [](Sheet& s) { s.pageSetup().marginLeft = 1440 * 2; },
+         {"A1:H10", "I1:I10"}},
     };
     for (const Case& c : cases) {
         Sheet s = filled(c.rows, c.cols);
         c.setup(s);
         SheetPages pages = sheetPages(s);
         EXPECT_EQ(pageTexts(pages), c.pages) << c.name;
-        for (size_t i = 0; i < pages.pages.size(); ++i) EXPECT_EQ(pages.pages[i].number, int(i) + 1);
+        for (size_t i = 0; i < pages.pages.size(); ++i)
+            EXPECT_EQ(pages.pages[i].number, int(i) + 1);
     }
 }
 

@@ -9,8 +9,8 @@
 
 #include "engine/file/crc32.h"
 #include "engine/file/csv_sheet.h"
-#include "engine/file/native_format.h"
 #include "engine/file/native_fields.h"
+#include "engine/file/native_format.h"
 #include "engine/model/sheet.h"
 
 namespace {

@@ -50,7 +50,8 @@ int cat(const std::string& path, const char* rangeText) {
     if (rangeText) {
         auto parsed = engine::parseRangeRef(rangeText);
         if (!parsed) {
-            std::fprintf(stderr, "vts: '%s' is not a cell or range (for example A1:D20)\n", rangeText);
+            std::fprintf(stderr, "vts: '%s' is not a cell or range (for example A1:D20)\n",
+                         rangeText);
             return 2;
         }
         range = *parsed;
@@ -87,7 +88,8 @@ int convert(const std::string& in, const std::string& out) {
 
 int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
-    if (command == "cat" && (argc == 3 || argc == 4)) return cat(argv[2], argc == 4 ? argv[3] : nullptr);
+    if (command == "cat" && (argc == 3 || argc == 4))
+        return cat(argv[2], argc == 4 ? argv[3] : nullptr);
     if (command == "convert" && argc == 4) return convert(argv[2], argv[3]);
     if (command == "help" || command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);

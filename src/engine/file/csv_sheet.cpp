@@ -27,12 +27,17 @@ std::string fieldOf(const Sheet& sheet, int row, int col) {
     if (!cell) return "";
     const Value& value = cell->value();
     switch (value.type()) {
-        case Value::Type::Empty: return "";
-        case Value::Type::Text: return csv::guardText(value.asText());
-        case Value::Type::Boolean: return value.asBoolean() ? "TRUE" : "FALSE";
-        case Value::Type::Error: return errorText(value.asError());
+        case Value::Type::Empty:
+            return "";
+        case Value::Type::Text:
+            return csv::guardText(value.asText());
+        case Value::Type::Boolean:
+            return value.asBoolean() ? "TRUE" : "FALSE";
+        case Value::Type::Error:
+            return errorText(value.asError());
         case Value::Type::Number:
-            if (sheet.effectiveStyle(row, col).numberFormat.empty()) return generalNumber(value.asNumber());
+            if (sheet.effectiveStyle(row, col).numberFormat.empty())
+                return generalNumber(value.asNumber());
             return trimmedDisplay(sheet.displayText(row, col));
     }
     return "";
@@ -64,8 +69,9 @@ ResultCode readCsvSheet(std::string_view bytes, Sheet& out, std::string* detail)
     }
     for (size_t r = 0; r < rows.size(); ++r) {
         if (rows[r].size() > size_t(kMaxCols)) {
-            if (detail) *detail = "line " + std::to_string(r + 1) + ": more than " +
-                                  std::to_string(kMaxCols) + " columns";
+            if (detail)
+                *detail = "line " + std::to_string(r + 1) + ": more than " +
+                          std::to_string(kMaxCols) + " columns";
             return NotASheetFile;
         }
     }

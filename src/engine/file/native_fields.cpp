@@ -69,8 +69,8 @@ std::string hex32Text(uint32_t value) {
 std::string colorText(Color color) {
     if (color == kNoColor) return "none";
     static const char digits[] = "0123456789ABCDEF";
-    uint32_t rgbValue = (uint32_t(redOf(color)) << 16) | (uint32_t(greenOf(color)) << 8) |
-                        blueOf(color);
+    uint32_t rgbValue =
+        (uint32_t(redOf(color)) << 16) | (uint32_t(greenOf(color)) << 8) | blueOf(color);
     std::string out(6, '0');
     for (int i = 5; i >= 0; --i, rgbValue >>= 4) out[i] = digits[rgbValue & 0xF];
     return out;
@@ -85,15 +85,29 @@ std::optional<Color> parseColor(std::string_view text) {
     return rgb(uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value));
 }
 
-const char* borderStyleName(BorderStyle s) { return nameOf(kBorderStyles, size_t(s)); }
+const char* borderStyleName(BorderStyle s) {
+    return nameOf(kBorderStyles, size_t(s));
+}
 std::optional<BorderStyle> parseBorderStyle(std::string_view t) {
     return lookup<BorderStyle>(kBorderStyles, t);
 }
-const char* hAlignName(HAlign a) { return nameOf(kHAligns, size_t(a)); }
-std::optional<HAlign> parseHAlign(std::string_view t) { return lookup<HAlign>(kHAligns, t); }
-const char* vAlignName(VAlign a) { return nameOf(kVAligns, size_t(a)); }
-std::optional<VAlign> parseVAlign(std::string_view t) { return lookup<VAlign>(kVAligns, t); }
-const char* paperName(Paper p) { return nameOf(kPapers, size_t(p)); }
-std::optional<Paper> parsePaper(std::string_view t) { return lookup<Paper>(kPapers, t); }
+const char* hAlignName(HAlign a) {
+    return nameOf(kHAligns, size_t(a));
+}
+std::optional<HAlign> parseHAlign(std::string_view t) {
+    return lookup<HAlign>(kHAligns, t);
+}
+const char* vAlignName(VAlign a) {
+    return nameOf(kVAligns, size_t(a));
+}
+std::optional<VAlign> parseVAlign(std::string_view t) {
+    return lookup<VAlign>(kVAligns, t);
+}
+const char* paperName(Paper p) {
+    return nameOf(kPapers, size_t(p));
+}
+std::optional<Paper> parsePaper(std::string_view t) {
+    return lookup<Paper>(kPapers, t);
+}
 
 }  // namespace engine::native

@@ -14,14 +14,14 @@ using native::parseInt;
 
 // Reads the records of one file into a sheet; the first problem ends it.
 class NativeReader {
-public:
+  public:
     NativeReader(Sheet& sheet) : sheet_(sheet) {}
 
     bool record(size_t line, const std::vector<std::string>& f);
     void finish();
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     bool fail(std::string what) {
         problem_ = "line " + std::to_string(line_) + ": " + what;
         return false;
@@ -93,7 +93,8 @@ bool NativeReader::cell(const std::vector<std::string>& f, bool number) {
         auto value = native::parseNumber(f[3]);
         if (!value) return fail("bad number \"" + f[3] + "\"");
         Value now = sheet_.value(ref->row, ref->col);
-        if (!now.isNumber() || now.asNumber() != *value) sheet_.setNumber(ref->row, ref->col, *value);
+        if (!now.isNumber() || now.asNumber() != *value)
+            sheet_.setNumber(ref->row, ref->col, *value);
     }
     const Cell* stored = sheet_.cell(ref->row, ref->col);
     if (stored ? stored->style() != *id : *id != kInheritStyle)
@@ -116,7 +117,8 @@ bool NativeReader::styleRecord(const std::vector<std::string>& f) {
     bool* targets[] = {&s.font.bold,      &s.font.italic,  &s.font.underline,
                        &s.font.strikeOut, &s.font.outline, &s.font.shadow};
     for (int i = 0; i < 6; ++i) {
-        if (flags[i] != letters[i] && flags[i] != '-') return fail("bad font flags \"" + flags + "\"");
+        if (flags[i] != letters[i] && flags[i] != '-')
+            return fail("bad font flags \"" + flags + "\"");
         *targets[i] = flags[i] == letters[i];
     }
     auto color = native::parseColor(f[5]);
@@ -127,8 +129,9 @@ bool NativeReader::styleRecord(const std::vector<std::string>& f) {
         const std::string& text = f[6 + i];
         size_t colon = text.find(':');
         auto bs = native::parseBorderStyle(std::string_view(text).substr(0, colon));
-        auto bc = colon == std::string::npos ? std::nullopt
-                                             : native::parseColor(std::string_view(text).substr(colon + 1));
+        auto bc = colon == std::string::npos
+                      ? std::nullopt
+                      : native::parseColor(std::string_view(text).substr(colon + 1));
         if (!bs || !bc) return fail("bad border \"" + text + "\"");
         *sides[i] = {*bs, *bc};
     }
@@ -244,14 +247,16 @@ bool NativeReader::record(size_t line, const std::vector<std::string>& f) {
         if (!fields(f, 2)) return false;
         auto r = row(f[1]);
         if (!r) return false;
-        if (!sheet_.rowBreaks().add(*r, kMaxRows)) return fail("row break " + f[1] + " not allowed");
+        if (!sheet_.rowBreaks().add(*r, kMaxRows))
+            return fail("row break " + f[1] + " not allowed");
         return true;
     }
     if (type == "col-break") {
         if (!fields(f, 2)) return false;
         auto col = column(f[1]);
         if (!col) return false;
-        if (!sheet_.colBreaks().add(*col, kMaxCols)) return fail("column break " + f[1] + " not allowed");
+        if (!sheet_.colBreaks().add(*col, kMaxCols))
+            return fail("column break " + f[1] + " not allowed");
         return true;
     }
     if (type == "print-area") {
@@ -281,7 +286,8 @@ void NativeReader::finish() {
         CellRef active = active_ ? *active_ : selected_.front().first;
         std::vector<RangeRef> ranges = selected_;
         if (ranges.empty()) ranges.push_back(RangeRef::cell(active));
-        if (!sheet_.selection().assign(active, ranges)) sheet_.selection().setActive(active.row, active.col);
+        if (!sheet_.selection().assign(active, ranges))
+            sheet_.selection().setActive(active.row, active.col);
     }
 }
 
@@ -295,9 +301,11 @@ ResultCode readNative(std::string_view bytes, Sheet& out, std::string* detail) {
     if (!looksNative(bytes)) return refuse(NotASheetFile, "not a sheet file");
     size_t headerEnd = bytes.find('\n');
     if (headerEnd == std::string_view::npos) return refuse(NotASheetFile, "the file ends early");
-    std::string_view versionText = bytes.substr(kNativeMagic.size() + 1, headerEnd - kNativeMagic.size() - 1);
+    std::string_view versionText =
+        bytes.substr(kNativeMagic.size() + 1, headerEnd - kNativeMagic.size() - 1);
     auto version = native::parseInt(versionText, 1, 1000000);
-    if (!version) return refuse(NotASheetFile, "line 1: bad version \"" + std::string(versionText) + "\"");
+    if (!version)
+        return refuse(NotASheetFile, "line 1: bad version \"" + std::string(versionText) + "\"");
     if (*version > kNativeVersion)
         return refuse(NewerVersion, "written by a newer version (file version " +
                                         std::to_string(*version) + ", this program reads " +

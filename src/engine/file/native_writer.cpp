@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class RecordWriter {
-public:
+  public:
     // Starts a record of type `name`.
     RecordWriter& begin(std::string_view name) {
         out_.append(name);
@@ -39,14 +39,14 @@ public:
         count_ += other.count_;
     }
 
-private:
+  private:
     std::string out_;
     size_t count_ = 0;
 };
 
 // File-local style numbers, in order of first use.
 class StyleNumbers {
-public:
+  public:
     explicit StyleNumbers(const StyleTable& table) : table_(table) {}
     int numberOf(StyleId id) {
         auto [it, added] = numbers_.try_emplace(id, int(order_.size()));
@@ -59,7 +59,7 @@ public:
     const std::vector<StyleId>& order() const { return order_; }
     const Style& style(StyleId id) const { return table_.get(id); }
 
-private:
+  private:
     const StyleTable& table_;
     std::unordered_map<StyleId, int> numbers_;
     std::vector<StyleId> order_;
@@ -71,8 +71,9 @@ std::string borderText(const BorderLine& line) {
 
 void writeStyle(RecordWriter& w, int number, const Style& s) {
     const Font& f = s.font;
-    std::string fontFlags = {f.bold ? 'b' : '-',      f.italic ? 'i' : '-', f.underline ? 'u' : '-',
-                             f.strikeOut ? 's' : '-', f.outline ? 'o' : '-', f.shadow ? 'h' : '-'};
+    std::string fontFlags = {f.bold ? 'b' : '-',      f.italic ? 'i' : '-',
+                             f.underline ? 'u' : '-', f.strikeOut ? 's' : '-',
+                             f.outline ? 'o' : '-',   f.shadow ? 'h' : '-'};
     w.begin("style")
         .field(number)
         .field(f.face)
@@ -152,7 +153,10 @@ std::string writeNative(const Sheet& sheet) {
         if (sheet.colWidth(col) != kDefaultColWidth)
             body.begin("col-width").field(columnName(col)).field(sheet.colWidth(col)).end();
         if (sheet.colStyle(col) != kInheritStyle)
-            body.begin("col-style").field(columnName(col)).field(styles.field(sheet.colStyle(col))).end();
+            body.begin("col-style")
+                .field(columnName(col))
+                .field(styles.field(sheet.colStyle(col)))
+                .end();
         if (!sheet.colText(col).empty())
             body.begin("col-text").field(columnName(col)).field(sheet.colText(col)).end();
     }
@@ -173,7 +177,11 @@ std::string writeNative(const Sheet& sheet) {
                 .field(cell.entry())
                 .end();
         } else {
-            body.begin("cell").field(ref).field(styles.field(cell.style())).field(cell.entry()).end();
+            body.begin("cell")
+                .field(ref)
+                .field(styles.field(cell.style()))
+                .field(cell.entry())
+                .end();
         }
     });
 

@@ -5,11 +5,20 @@ namespace engine::records {
 void appendEscaped(std::string& out, std::string_view field) {
     for (char c : field) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
 }
@@ -34,11 +43,20 @@ bool split(std::string_view line, std::vector<std::string>& fields) {
                 }
                 if (++i == part.size()) return false;
                 switch (part[i]) {
-                    case '\\': field += '\\'; break;
-                    case 't': field += '\t'; break;
-                    case 'n': field += '\n'; break;
-                    case 'r': field += '\r'; break;
-                    default: return false;
+                    case '\\':
+                        field += '\\';
+                        break;
+                    case 't':
+                        field += '\t';
+                        break;
+                    case 'n':
+                        field += '\n';
+                        break;
+                    case 'r':
+                        field += '\r';
+                        break;
+                    default:
+                        return false;
                 }
             }
         }

@@ -74,9 +74,12 @@ ResultCode saved(const platform::WriteResult& result, std::string* detail) {
     if (result.ok()) return Ok;
     if (detail) *detail = result.message;
     switch (result.status) {
-        case platform::WriteStatus::DiskFull: return DiskFull;
-        case platform::WriteStatus::ReadOnly: return ReadOnlyFile;
-        default: return WriteFailed;
+        case platform::WriteStatus::DiskFull:
+            return DiskFull;
+        case platform::WriteStatus::ReadOnly:
+            return ReadOnlyFile;
+        default:
+            return WriteFailed;
     }
 }
 
@@ -139,7 +142,8 @@ ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t f
             ResultCode code = writeXlsx(sheet, bytes, detail);
             if (code != Ok) return code;
         } else {
-            if (detail) *detail = "no file format for the extension \"" + lowerExtension(path) + "\"";
+            if (detail)
+                *detail = "no file format for the extension \"" + lowerExtension(path) + "\"";
             return UnknownFileType;
         }
     } catch (const std::bad_alloc&) {

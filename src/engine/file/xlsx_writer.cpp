@@ -24,7 +24,9 @@ lxw_color_t xlsxColor(Color c) {
 }
 
 // Our border styles have the numbers the workbook format uses.
-uint8_t xlsxBorder(BorderStyle s) { return uint8_t(s); }
+uint8_t xlsxBorder(BorderStyle s) {
+    return uint8_t(s);
+}
 
 // A header or footer in the workbook's notation: our codes &P, &N, &F, &D
 // are also its codes; any other "&" is doubled to print as itself. The
@@ -52,7 +54,7 @@ std::string fitHeaderText(const std::string& text) {
 
 // A private directory for the workbook library's files, removed with them.
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         const char* base = getenv("TMPDIR");
         std::string templ = std::string(base && *base ? base : "/tmp") + "/velm-xlsx-XXXXXX";
@@ -69,7 +71,7 @@ public:
     const std::string& path() const { return path_; }
     std::string file() const { return path_ + "/sheet.xlsx"; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -93,7 +95,7 @@ bool slurp(const std::string& path, std::string& bytes) {
 }
 
 class WorkbookWriter {
-public:
+  public:
     WorkbookWriter(const Sheet& sheet, lxw_workbook* wb, lxw_worksheet* ws)
         : sheet_(sheet), wb_(wb), ws_(ws) {}
 
@@ -106,7 +108,7 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     void check(lxw_error e, const char* what) {
         if (e != LXW_NO_ERROR && error_.empty())
             error_ = std::string(what) + ": " + lxw_strerror(e);
@@ -156,16 +158,30 @@ private:
                 format_set_pattern(f, LXW_PATTERN_LIGHT_GRAY);
             }
             switch (s.hAlign) {
-                case HAlign::General: break;
-                case HAlign::Left: format_set_align(f, LXW_ALIGN_LEFT); break;
-                case HAlign::Center: format_set_align(f, LXW_ALIGN_CENTER); break;
-                case HAlign::Right: format_set_align(f, LXW_ALIGN_RIGHT); break;
-                case HAlign::Fill: format_set_align(f, LXW_ALIGN_FILL); break;
+                case HAlign::General:
+                    break;
+                case HAlign::Left:
+                    format_set_align(f, LXW_ALIGN_LEFT);
+                    break;
+                case HAlign::Center:
+                    format_set_align(f, LXW_ALIGN_CENTER);
+                    break;
+                case HAlign::Right:
+                    format_set_align(f, LXW_ALIGN_RIGHT);
+                    break;
+                case HAlign::Fill:
+                    format_set_align(f, LXW_ALIGN_FILL);
+                    break;
             }
             switch (s.vAlign) {
-                case VAlign::Bottom: break;
-                case VAlign::Center: format_set_align(f, LXW_ALIGN_VERTICAL_CENTER); break;
-                case VAlign::Top: format_set_align(f, LXW_ALIGN_VERTICAL_TOP); break;
+                case VAlign::Bottom:
+                    break;
+                case VAlign::Center:
+                    format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+                    break;
+                case VAlign::Top:
+                    format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+                    break;
             }
             if (s.wrap) format_set_text_wrap(f);
             if (!s.numberFormat.empty()) format_set_num_format(f, s.numberFormat.c_str());
@@ -198,7 +214,8 @@ private:
             lxw_row_col_options hidden = {};
             hidden.hidden = width == 0;
             check(worksheet_set_column_opt(ws_, lxw_col_t(col - 1), lxw_col_t(col - 1),
-                                           width == 0 ? LXW_DEF_COL_WIDTH : width / 256.0, f, &hidden),
+                                           width == 0 ? LXW_DEF_COL_WIDTH : width / 256.0, f,
+                                           &hidden),
                   "column");
         }
         std::vector<int> heights(kMaxRows + 1, -1);
@@ -226,20 +243,28 @@ private:
         const Value& v = cell.value();
         if (cell.isFormula()) {
             std::string formula = cell.entry();
-            if (v.isText()) return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f, v.asText().c_str());
+            if (v.isText())
+                return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f,
+                                                   v.asText().c_str());
             if (v.isError())
-                return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f, errorText(v.asError()));
+                return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f,
+                                                   errorText(v.asError()));
             double result = v.isBoolean() ? (v.asBoolean() ? 1 : 0) : v.asNumber();
             return worksheet_write_formula_num(ws_, r, c, formula.c_str(), f, result);
         }
         switch (v.type()) {
-            case Value::Type::Empty: return worksheet_write_blank(ws_, r, c, f);
-            case Value::Type::Number: return worksheet_write_number(ws_, r, c, v.asNumber(), f);
-            case Value::Type::Text: return worksheet_write_string(ws_, r, c, v.asText().c_str(), f);
-            case Value::Type::Boolean: return worksheet_write_boolean(ws_, r, c, v.asBoolean(), f);
+            case Value::Type::Empty:
+                return worksheet_write_blank(ws_, r, c, f);
+            case Value::Type::Number:
+                return worksheet_write_number(ws_, r, c, v.asNumber(), f);
+            case Value::Type::Text:
+                return worksheet_write_string(ws_, r, c, v.asText().c_str(), f);
+            case Value::Type::Boolean:
+                return worksheet_write_boolean(ws_, r, c, v.asBoolean(), f);
             case Value::Type::Error: {
                 std::string literal = std::string("=") + errorText(v.asError());
-                return worksheet_write_formula_str(ws_, r, c, literal.c_str(), f, errorText(v.asError()));
+                return worksheet_write_formula_str(ws_, r, c, literal.c_str(), f,
+                                                   errorText(v.asError()));
             }
         }
         return LXW_NO_ERROR;
@@ -250,8 +275,10 @@ private:
         static const uint8_t kPaperCodes[] = {1, 5, 9, 11, 7};  // letter, legal, A4, A5, executive
         size_t paper = size_t(p.paper);
         worksheet_set_paper(ws_, paper < sizeof kPaperCodes ? kPaperCodes[paper] : 0);
-        if (p.orientation == Orientation::Landscape) worksheet_set_landscape(ws_);
-        else worksheet_set_portrait(ws_);
+        if (p.orientation == Orientation::Landscape)
+            worksheet_set_landscape(ws_);
+        else
+            worksheet_set_portrait(ws_);
         const double inch = 1440.0;
         worksheet_set_margins(ws_, p.marginLeft / inch, p.marginRight / inch, p.marginTop / inch,
                               p.marginBottom / inch);
@@ -259,16 +286,21 @@ private:
         lxw_header_footer_options footer = {p.footerMargin / inch, nullptr, nullptr, nullptr};
         std::string headerText = "&C" + fitHeaderText(p.header);
         std::string footerText = "&C" + fitHeaderText(p.footer);
-        if (!p.header.empty()) check(worksheet_set_header_opt(ws_, headerText.c_str(), &header), "header");
-        if (!p.footer.empty()) check(worksheet_set_footer_opt(ws_, footerText.c_str(), &footer), "footer");
+        if (!p.header.empty())
+            check(worksheet_set_header_opt(ws_, headerText.c_str(), &header), "header");
+        if (!p.footer.empty())
+            check(worksheet_set_footer_opt(ws_, footerText.c_str(), &footer), "footer");
         if (p.fitPagesWide > 0 || p.fitPagesTall > 0)
             worksheet_fit_to_pages(ws_, uint16_t(p.fitPagesWide), uint16_t(p.fitPagesTall));
         else if (p.scalePercent != 100)
             worksheet_set_print_scale(ws_, uint16_t(p.scalePercent));
         if (p.centerHorizontally) worksheet_center_horizontally(ws_);
         if (p.centerVertically) worksheet_center_vertically(ws_);
-        if (p.printGridlines) worksheet_gridlines(ws_, sheet_.settings().showGridlines ? LXW_SHOW_ALL_GRIDLINES : LXW_SHOW_PRINT_GRIDLINES);
-        else if (!sheet_.settings().showGridlines) worksheet_gridlines(ws_, LXW_HIDE_ALL_GRIDLINES);
+        if (p.printGridlines)
+            worksheet_gridlines(ws_, sheet_.settings().showGridlines ? LXW_SHOW_ALL_GRIDLINES
+                                                                     : LXW_SHOW_PRINT_GRIDLINES);
+        else if (!sheet_.settings().showGridlines)
+            worksheet_gridlines(ws_, LXW_HIDE_ALL_GRIDLINES);
         if (p.printHeadings) worksheet_print_row_col_headers(ws_);
         if (p.leftToRight) worksheet_print_across(ws_);
 
@@ -299,9 +331,11 @@ private:
             std::string formula = "=";
             for (size_t i = 0; i < areas.size(); ++i) {
                 RangeRef a = areas[i];
-                a.first.rowAbsolute = a.first.colAbsolute = a.last.rowAbsolute = a.last.colAbsolute = true;
+                a.first.rowAbsolute = a.first.colAbsolute = a.last.rowAbsolute =
+                    a.last.colAbsolute = true;
                 if (i) formula += ',';
-                formula += std::string(kSheetName) + "!" + toString(a.first) + ":" + toString(a.last);
+                formula +=
+                    std::string(kSheetName) + "!" + toString(a.first) + ":" + toString(a.last);
             }
             check(workbook_define_name(wb_, (std::string(kSheetName) + "!_xlnm.Print_Area").c_str(),
                                        formula.c_str()),
@@ -336,7 +370,8 @@ ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail
         return WriteFailed;
     };
     ScratchDir scratch;
-    if (!scratch.ok()) return failWith(std::string("no scratch directory: ") + std::strerror(errno));
+    if (!scratch.ok())
+        return failWith(std::string("no scratch directory: ") + std::strerror(errno));
     std::string file = scratch.file();
     std::vector<char> tmpdir(scratch.path().begin(), scratch.path().end());
     tmpdir.push_back('\0');
@@ -357,7 +392,9 @@ ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail
     if (writer.failed()) return failWith(writer.error());
     if (closed != LXW_NO_ERROR)
         return failWith(std::string("the workbook could not be written: ") + lxw_strerror(closed));
-    if (!slurp(file, bytes)) return failWith(std::string("the workbook could not be read back: ") + std::strerror(errno));
+    if (!slurp(file, bytes))
+        return failWith(std::string("the workbook could not be read back: ") +
+                        std::strerror(errno));
     return Ok;
 }
 

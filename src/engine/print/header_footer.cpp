@@ -12,12 +12,24 @@ std::string expandHeaderText(std::string_view text, int page, int pages, std::st
             continue;
         }
         switch (next) {
-            case 'P': out += std::to_string(page); break;
-            case 'N': out += std::to_string(pages); break;
-            case 'F': out.append(title); break;
-            case 'D': out.append(date); break;
-            case '&': out += '&'; break;
-            default: out += '&'; continue;
+            case 'P':
+                out += std::to_string(page);
+                break;
+            case 'N':
+                out += std::to_string(pages);
+                break;
+            case 'F':
+                out.append(title);
+                break;
+            case 'D':
+                out.append(date);
+                break;
+            case '&':
+                out += '&';
+                break;
+            default:
+                out += '&';
+                continue;
         }
         ++i;
     }

@@ -14,8 +14,7 @@ double PaperFrame::bodyHeight() const {
     return std::max(0.0, paperHeight - marginTop - marginBottom) / scale;
 }
 
-std::vector<int> splitBands(int first, int last, double room, bool rows,
-                            const PageSource& source) {
+std::vector<int> splitBands(int first, int last, double room, bool rows, const PageSource& source) {
     std::vector<int> starts;
     if (first > last) return starts;
     starts.push_back(first);
@@ -38,15 +37,22 @@ std::vector<Page> paginate(const PageSource& source, const std::vector<RangeRef>
     std::vector<Page> pages;
     for (size_t a = 0; a < blocks.size(); ++a) {
         const RangeRef& b = blocks[a];
-        std::vector<int> rowStarts = splitBands(b.first.row, b.last.row, frame.bodyHeight(), true, source);
-        std::vector<int> colStarts = splitBands(b.first.col, b.last.col, frame.bodyWidth(), false, source);
-        auto rowEnd = [&](size_t i) { return i + 1 < rowStarts.size() ? rowStarts[i + 1] - 1 : b.last.row; };
-        auto colEnd = [&](size_t i) { return i + 1 < colStarts.size() ? colStarts[i + 1] - 1 : b.last.col; };
+        std::vector<int> rowStarts =
+            splitBands(b.first.row, b.last.row, frame.bodyHeight(), true, source);
+        std::vector<int> colStarts =
+            splitBands(b.first.col, b.last.col, frame.bodyWidth(), false, source);
+        auto rowEnd = [&](size_t i) {
+            return i + 1 < rowStarts.size() ? rowStarts[i + 1] - 1 : b.last.row;
+        };
+        auto colEnd = [&](size_t i) {
+            return i + 1 < colStarts.size() ? colStarts[i + 1] - 1 : b.last.col;
+        };
         auto add = [&](size_t r, size_t c) {
             Page page;
             page.number = static_cast<int>(pages.size()) + 1;
             page.area = static_cast<int>(a);
-            page.cells.first = {static_cast<int16_t>(rowStarts[r]), static_cast<int16_t>(colStarts[c])};
+            page.cells.first = {static_cast<int16_t>(rowStarts[r]),
+                                static_cast<int16_t>(colStarts[c])};
             page.cells.last = {static_cast<int16_t>(rowEnd(r)), static_cast<int16_t>(colEnd(c))};
             pages.push_back(page);
         };

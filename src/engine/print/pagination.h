@@ -11,7 +11,7 @@ namespace engine::print {
 
 // What the pagination needs to know about a sheet.
 class PageSource {
-public:
+  public:
     virtual ~PageSource() = default;
     virtual double rowHeight(int row) const = 0;  // 0 for a hidden row
     virtual double colWidth(int col) const = 0;   // 0 for a hidden column
@@ -25,17 +25,17 @@ enum class PageOrder { DownThenOver, OverThenDown };
 struct PaperFrame {
     double paperWidth = 612, paperHeight = 792;  // portrait; swap for landscape
     double marginLeft = 54, marginRight = 54, marginTop = 72, marginBottom = 72;
-    double scalePercent = 100;                   // cell sizes are scaled by this
+    double scalePercent = 100;  // cell sizes are scaled by this
     PageOrder order = PageOrder::DownThenOver;
 
-    double bodyWidth() const;   // in unscaled cell points
+    double bodyWidth() const;  // in unscaled cell points
     double bodyHeight() const;
 };
 
 struct Page {
-    int number = 1;    // 1-based, in print order
-    int area = 0;      // index of the block it comes from
-    RangeRef cells;    // rows and columns on this page
+    int number = 1;  // 1-based, in print order
+    int area = 0;    // index of the block it comes from
+    RangeRef cells;  // rows and columns on this page
     bool operator==(const Page&) const = default;
 };
 
@@ -48,7 +48,6 @@ std::vector<Page> paginate(const PageSource& source, const std::vector<RangeRef>
 
 // The first row of each page band in [first, last]: the row sizes and breaks
 // split the range. Columns use the same rule.
-std::vector<int> splitBands(int first, int last, double room, bool rows,
-                            const PageSource& source);
+std::vector<int> splitBands(int first, int last, double room, bool rows, const PageSource& source);
 
 }  // namespace engine::print

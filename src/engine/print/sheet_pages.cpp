@@ -39,15 +39,21 @@ PaperFrame paperFrameOf(const PageSetup& setup) {
     return f;
 }
 
-double SheetPageSource::rowHeight(int row) const { return sheet_.rowHeight(row) * kPointsPerTwip; }
+double SheetPageSource::rowHeight(int row) const {
+    return sheet_.rowHeight(row) * kPointsPerTwip;
+}
 
 double SheetPageSource::colWidth(int col) const {
     int width = sheet_.colWidth(col);
     return width == 0 ? 0 : width / 256.0 * kPointsPerChar + kColumnPadding;
 }
 
-bool SheetPageSource::rowBreakAt(int row) const { return sheet_.rowBreaks().has(row); }
-bool SheetPageSource::colBreakAt(int col) const { return sheet_.colBreaks().has(col); }
+bool SheetPageSource::rowBreakAt(int row) const {
+    return sheet_.rowBreaks().has(row);
+}
+bool SheetPageSource::colBreakAt(int col) const {
+    return sheet_.colBreaks().has(col);
+}
 
 SheetPages sheetPages(const Sheet& sheet) {
     SheetPages out;

@@ -20,20 +20,20 @@ PaperFrame paperFrameOf(const PageSetup& setup);
 // Row heights and column widths of a sheet in points. A column width in
 // characters prints at 5.25 points a character plus 3.75 points of padding.
 class SheetPageSource : public PageSource {
-public:
+  public:
     explicit SheetPageSource(const Sheet& sheet) : sheet_(sheet) {}
     double rowHeight(int row) const override;
     double colWidth(int col) const override;
     bool rowBreakAt(int row) const override;
     bool colBreakAt(int col) const override;
 
-private:
+  private:
     const Sheet& sheet_;
 };
 
 struct SheetPages {
-    std::vector<Page> pages;  // in print order; empty when there is nothing to print
-    double scalePercent = 100;  // the scale used, after fitting to pages
+    std::vector<Page> pages;       // in print order; empty when there is nothing to print
+    double scalePercent = 100;     // the scale used, after fitting to pages
     std::vector<RangeRef> blocks;  // the print areas, or the cells in use
 };
 
