@@ -67,6 +67,32 @@ TEST_F(ViewTest, EndEditCallCommitsAndCancelEditCallDrops) {
     EXPECT_EQ(SSCANCELEDIT(987654), BadHandle);
 }
 
+TEST_F(ViewTest, CallsThatChangeTheSheetAreRefusedWhileAnEntryIsOpen) {
+    SSSETENTRYRC(handle(), 1, 1, "abc");
+    setActive(1, 1);
+    type("zzz");
+    int16_t fileType = 0;
+    const std::vector<std::pair<const char*, int16_t>> calls = {
+        {"SSSETENTRY", SSSETENTRY(handle(), "x")},
+        {"SSSETTEXT", SSSETTEXT(handle(), "x")},
+        {"SSEDITCLEAR", SSEDITCLEAR(handle(), 2)},
+        {"SSEDITCUT", SSEDITCUT(handle())},
+        {"SSEDITPASTE", SSEDITPASTE(handle())},
+        {"SSEDITINSERT", SSEDITINSERT(handle(), 2)},
+        {"SSEDITDELETE", SSEDITDELETE(handle(), 2)},
+        {"SSSORT", SSSORT(handle(), 1, 1, 1, 0, 0, 0, 0)},
+        {"SSREAD", SSREAD(handle(), "/nonexistent.vts", &fileType)},
+    };
+    for (const auto& [name, result] : calls) EXPECT_EQ(result, EditInProgress) << name;
+    EXPECT_EQ(sheet().entry(1, 1), "abc");
+
+    // The program's own writes still go through, and the edit ends normally.
+    EXPECT_EQ(SSSETENTRYRC(handle(), 2, 1, "7"), 0);
+    EXPECT_EQ(SSCANCELEDIT(handle()), 0);
+    EXPECT_EQ(SSSETENTRY(handle(), "x"), 0);
+    EXPECT_EQ(sheet().entry(1, 1), "x");
+}
+
 TEST_F(ViewTest, EndEditCallRefusesABadFormulaAndKeepsTheEdit) {
     type("=(1");
     EXPECT_EQ(SSENDEDIT(handle()), BadEntry);

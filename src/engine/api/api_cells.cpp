@@ -92,6 +92,7 @@ int16_t SSGETENTRY(SSHandle hss, char* buffer, int16_t length) {
 int16_t SSSETENTRY(SSHandle hss, const char* text) {
     const Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
+    if (sheetBeingEdited(hss)) return EditInProgress;
     CellRef at = sheet->selection().active();
     return writeEntry(hss, at.row, at.col, text, true);
 }

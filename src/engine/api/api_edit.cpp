@@ -25,6 +25,7 @@ RangeRef shiftedArea(const Sheet& sheet, const RangeRef& range, Shift shift) {
 int16_t insertOrDelete(SSHandle hss, int16_t shiftValue, bool insert) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
+    if (sheetBeingEdited(hss)) return EditInProgress;
     if (shiftValue != int16_t(Shift::Horizontal) && shiftValue != int16_t(Shift::Vertical))
         return BadArgument;
     Shift shift = Shift(shiftValue);
@@ -48,6 +49,7 @@ int16_t SSEDITDELETE(SSHandle hss, int16_t shift) {
 int16_t SSEDITCLEAR(SSHandle hss, int16_t clearType) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
+    if (sheetBeingEdited(hss)) return EditInProgress;
     if (clearType < 0 || clearType > int16_t(ClearType::All)) return BadArgument;
     RangeRef range = firstRange(*sheet);
     if (sheet->anyLocked(range)) return CellLocked;
@@ -59,6 +61,7 @@ int16_t SSEDITCLEAR(SSHandle hss, int16_t clearType) {
 int16_t SSEDITCUT(SSHandle hss) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
+    if (sheetBeingEdited(hss)) return EditInProgress;
     RangeRef range = firstRange(*sheet);
     if (sheet->anyLocked(range)) return CellLocked;
     int16_t code = cutToClipboard(*sheet, range);
@@ -75,6 +78,7 @@ int16_t SSEDITCOPY(SSHandle hss) {
 int16_t SSEDITPASTE(SSHandle hss) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
+    if (sheetBeingEdited(hss)) return EditInProgress;
     RangeRef target = firstRange(*sheet);
     CellBlock block;
     int16_t code = clipboardBlock(target, block);
@@ -104,6 +108,7 @@ int16_t SSSORT(SSHandle hss, int16_t byRows, int16_t key1, int16_t ascending1, i
         if (key != 0) keys.push_back({key, ascending != 0});
     }
     RangeRef range = firstRange(*sheet);
+    if (sheetBeingEdited(hss)) return EditInProgress;
     if (keys.empty()) return BadArgument;
     if (sheet->anyLocked(range)) return CellLocked;
     int16_t code = sheet->sort(range, byRows != 0, keys);

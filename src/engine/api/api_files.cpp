@@ -9,6 +9,7 @@ int16_t SSREAD(SSHandle hss, const char* path, int16_t* fileType) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
     if (!path || !fileType) return BadArgument;
+    if (sheetBeingEdited(hss)) return EditInProgress;
     int16_t type = FileTypeNone;
     int16_t code = readSheetFile(path, *sheet, type);
     *fileType = code == Ok ? type : int16_t(FileTypeNone);

@@ -12,6 +12,7 @@ struct Registry {
     std::unordered_map<SSHandle, std::shared_ptr<Sheet>> sheets;
     SSHandle next = 1;
     SheetChangeListener listener;
+    EditQuery editQuery;
 };
 
 Registry& registry() {
@@ -60,6 +61,14 @@ void setSheetChangeListener(SheetChangeListener listener) {
 
 void notifySheetChanged(SSHandle handle) {
     if (registry().listener) registry().listener(handle);
+}
+
+void setEditQuery(EditQuery query) {
+    registry().editQuery = std::move(query);
+}
+
+bool sheetBeingEdited(SSHandle handle) {
+    return registry().editQuery && registry().editQuery(handle);
 }
 
 }  // namespace engine

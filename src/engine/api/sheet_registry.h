@@ -28,4 +28,11 @@ using SheetChangeListener = std::function<void(SSHandle)>;
 void setSheetChangeListener(SheetChangeListener listener);
 void notifySheetChanged(SSHandle handle);
 
+// Whether an entry of the sheet is being edited in a view. Calls that would
+// change the sheet under the open edit answer EditInProgress meanwhile. The
+// view controls install the query; without one nothing is being edited.
+using EditQuery = std::function<bool(SSHandle)>;
+void setEditQuery(EditQuery query);
+bool sheetBeingEdited(SSHandle handle);
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/view/edit_line_model.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/sheet_view_model.h"
+#include "engine/view/view_calls.h"
 
 namespace engine::view {
 
@@ -39,6 +40,8 @@ void onSheetChanged(SSHandle handle) {
 }  // namespace
 
 void RegisterSheetControls() {
+    // The engine refuses changes to a sheet while one of its entries is open.
+    setEditQuery(&engine::view::sheetBeingEdited);
     LibraryControlClass view;
     view.name = kViewClass;
     view.properties = {
