@@ -1,5 +1,7 @@
 #include "mini_program.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "platform/core/application.h"
@@ -8,6 +10,7 @@
 #include "platform/core/dialog.h"
 #include "platform/core/edit.h"
 #include "platform/core/frame.h"
+#include "platform/core/grid_presentation.h"
 #include "platform/core/key_state.h"
 #include "platform/core/library_control.h"
 #include "platform/core/list_box.h"
@@ -17,6 +20,53 @@
 using namespace platform;
 
 namespace {
+
+// A 9-row, 3-column sheet: cell (r, c) shows "rc" in row 1 only. A press
+// makes a cell active and fires Click (0) with row and column; a drag
+// selects from the pressed cell.
+class MiniSheetModel : public LibraryControlModel, public GridPresentation {
+public:
+    using LibraryControlModel::LibraryControlModel;
+
+    bool handleMessage(const Message& msg) override {
+        if (msg.type != MsgType::Click || msg.args.size() < 2) return LibraryControlModel::handleMessage(msg);
+        const int row = int(msg.args[0]), col = int(msg.args[1]);
+        if (msg.item == int(GridMouse::Press)) {
+            active_ = {row, col};
+            selection_ = {row, col, row, col};
+            control().FireEvent(0, {row, col});
+        } else if (msg.item == int(GridMouse::Drag)) {
+            selection_ = {std::min(active_.row, row), std::min(active_.col, col), std::max(active_.row, row),
+                          std::max(active_.col, col)};
+        }
+        return true;
+    }
+
+    int rowCount() const override { return 9; }
+    int colCount() const override { return 3; }
+    int colWidth(int) const override { return 64; }
+    int rowHeight(int) const override { return 16; }
+    int rowHeadingWidth() const override { return 24; }
+    int colHeadingHeight() const override { return 16; }
+    std::string colHeading(int col) const override { return std::string(1, char('A' + col - 1)); }
+    std::string rowHeading(int row) const override { return std::to_string(row); }
+    GridFont headingFont() const override { return {}; }
+    GridCell cell(int row, int col) const override {
+        GridCell c;
+        if (row == 1) c.text = std::to_string(row) + std::to_string(col);
+        return c;
+    }
+    GridColor backColor() const override { return 0xFFFFFF; }
+    GridSwitches switches() const override { return {}; }
+    GridCellRef activeCell() const override { return active_; }
+    std::vector<GridRange> selection() const override { return {selection_}; }
+    GridCellRef topLeft() const override { return {1, 1}; }
+    GridEditor editor() const override { return {}; }
+
+private:
+    GridCellRef active_{1, 1};
+    GridRange selection_;
+};
 
 void addResources() {
     Resources& r = resources();
@@ -196,7 +246,9 @@ namespace mini {
 int runMiniProgram(int, char**) {
     addResources();
     RegisterMarqueeControl();
-    RegisterLibraryControl({"MiniSheet", {}, {"Click"}, {}});
+    RegisterLibraryControl({"MiniSheet", {}, {"Click"}, [](TVbxControl& c) {
+                                return std::make_unique<MiniSheetModel>(c);
+                            }});
     MiniApp app;
     return app.Run();
 }

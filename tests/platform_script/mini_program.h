@@ -21,7 +21,7 @@ enum : int {
     IdList = 203,
     IdOff = 204,
     IdMarquee = 205,  // an MhMarque
-    IdSheet = 206,    // a "MiniSheet" library control; see script_host_test.cpp
+    IdSheet = 206,    // a "MiniSheet" library control presenting a small grid
 };
 
 int runMiniProgram(int argc, char** argv);

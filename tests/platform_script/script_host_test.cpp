@@ -8,9 +8,6 @@
 #include <sstream>
 
 #include "mini_program.h"
-#include "platform/core/application.h"
-#include "platform/core/library_control.h"
-#include "platform/script/cell_scripting.h"
 
 namespace fs = std::filesystem;
 
@@ -308,45 +305,21 @@ TEST_F(ScriptHost, MouseMovesAndTheClipboard) {
               "clipboard: c\n");
 }
 
-// Cells "A1".."C9" of the mini sheet: a click posts (row, column).
-class MiniSheetScripting : public platform::script::CellScripting {
-  public:
-    bool clickCell(platform::TVbxControl& sheet, const std::string& cell, bool,
-                   std::string& error) override {
-        if (cell.size() != 2 || cell[0] < 'A' || cell[0] > 'C' || cell[1] < '1' || cell[1] > '9') {
-            error = "no cell " + cell;
-            return false;
-        }
-        platform::Message click;
-        click.type = platform::MsgType::Click;
-        click.target = sheet.GetHandle();
-        click.args = {cell[1] - '0', cell[0] - 'A' + 1};
-        platform::PostMessage(click);
-        return true;
-    }
-    bool dumpCells(platform::TVbxControl&, const std::string& range,
-                   std::vector<platform::script::CellDump>& cells, std::string&) override {
-        cells = {{"A1", "=1+1", "2"}, {"B1", "'text", "text"}};
-        cells.resize(range == "A1" ? 1 : 2);
-        return true;
-    }
-};
-
 TEST_F(ScriptHost, LibraryControlsAndSheetCells) {
-    MiniSheetScripting scripting;
-    platform::script::registerCellScripting("MiniSheet", &scripting);
-    Outcome r =
-        run("menu Find\n"
-            "click 205\n"
-            "expect transcript \"marquee\"\n"
-            "click-cell B3\n"
-            "expect transcript \"cell 3,2\"\n"
-            "click-cell C1 ctrl in 206\n"
-            "expect transcript \"cell 1,3 ctrl\"\n"
-            "dump cells A1:B1\n"
-            "expect cells A1 \"cell A1 = \\\"=1+1\\\" -> \\\"2\\\"\\n\"\n"
-            "click-cell Z9\n");
-    platform::script::registerCellScripting("MiniSheet", nullptr);
+    Outcome r = run(
+        "menu Find\n"
+        "click 205\n"
+        "expect transcript \"marquee\"\n"
+        "click-cell B3\n"
+        "expect transcript \"cell 3,2\"\n"
+        "expect active-cell B3\n"
+        "click-cell C1 ctrl in 206\n"
+        "expect transcript \"cell 1,3 ctrl\"\n"
+        "drag-cells A2 C4\n"
+        "expect selection C4:A2\n"
+        "dump cells A1:Z9\n"
+        "expect cells A1 \"cell A1 \\\"11\\\"\\n\"\n"
+        "click-cell C10\n");
     EXPECT_EQ(r.status, 5) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
@@ -354,9 +327,11 @@ TEST_F(ScriptHost, LibraryControlsAndSheetCells) {
               "dialog caption: \"Find - marquee\"\n"
               "dialog caption: \"Find - cell 3,2\"\n"
               "dialog caption: \"Find - cell 1,3 ctrl\"\n"
-              "cell A1 = \"=1+1\" -> \"2\"\n"
-              "cell B1 = \"'text\" -> \"text\"\n"
-              "error: line 10: no cell Z9\n");
+              "dialog caption: \"Find - cell 2,1\"\n"
+              "cell A1 \"11\"\n"
+              "cell B1 \"12\"\n"
+              "cell C1 \"13\"\n"
+              "error: line 13: the sheet has no cell C10\n");
 }
 
 TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
@@ -387,6 +362,9 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
         {"menu File|Find\n", 5,
          "error: after the script: the script ended while the dialog \"Find\" was open"},
         {"click-cell B3\n", 5, "error: line 1: the active window has no sheet control"},
+        {"menu Find\nclick-cell B3 in 201\n", 5, "error: line 2: control 201 is no sheet control"},
+        {"menu Find\nexpect active-cell B3\n", 3, "error: line 2: the active cell is A1, expected B3"},
+        {"menu Find\nexpect selection A1:B2\n", 3, "error: line 2: the selection is A1, expected A1:B2"},
         {"menu Exit\nidle\n", 5, "error: line 2: the program ended before this line ran"},
         {"kye F1\n", 2, "error: "},
     };

@@ -86,12 +86,16 @@ TEST(ScriptParser, ControlsByIdOrText) {
     EXPECT_EQ(s.number2, 1);
     EXPECT_EQ(only("double-click 300").number2, 0);
 
-    s = only("click-cell B3 ctrl in 101");
+    s = only("click-cell B3 ctrl shift in 101");
     EXPECT_EQ(s.action, Action::ClickCell);
     EXPECT_EQ(s.text, "B3");
-    EXPECT_TRUE(s.flag);
+    EXPECT_EQ(s.number, platform::CtrlDown | platform::ShiftDown);
     EXPECT_TRUE(s.hasControl);
     EXPECT_EQ(s.control.id.value_or(0), 101);
+    EXPECT_EQ(only("click-cell C").text, "C");
+    s = only("drag-cells A1 C5");
+    EXPECT_EQ(s.action, Action::DragCells);
+    EXPECT_EQ(s.text2, "C5");
 }
 
 TEST(ScriptParser, CommandsByNumberOrPath) {
@@ -148,6 +152,10 @@ TEST(ScriptParser, Expectations) {
         {"expect status \"Ready\"", Action::ExpectStatus, false},
         {"expect focus 101", Action::ExpectFocus, false},
         {"expect cells A1:B2 \"A1 x\\n\"", Action::ExpectCells, false},
+        {"expect active-cell IV16384", Action::ExpectActiveCell, false},
+        {"expect selection A1:B2", Action::ExpectSelection, false},
+        {"expect active-cell IV16384", Action::ExpectActiveCell, false},
+        {"expect selection A1:B2", Action::ExpectSelection, false},
         {"expect clipboard \"a\\tb\"", Action::ExpectClipboard, false},
         {"dump clipboard", Action::DumpClipboard, false},
         {"dump file out.txt", Action::DumpFile, false},
@@ -217,6 +225,9 @@ TEST(ScriptParser, MistakesNameTheLineAndTheFault) {
     EXPECT_EQ(errorOf("close now"), "line 1: unexpected 'now'");
     EXPECT_EQ(errorOf("expect file a <<EOF\nabc\n"),
               "line 1: block without its closing line 'EOF'");
+    EXPECT_EQ(errorOf("click-cell B0"), "line 1: 'B0' names no cell or heading");
+    EXPECT_EQ(errorOf("expect active-cell B"), "line 1: 'B' names no cell");
+    EXPECT_EQ(errorOf("dump cells A1:IW2"), "line 1: 'A1:IW2' names no cell range");
     EXPECT_EQ(errorOf("dump screen"), "line 1: dump needs file, cells or clipboard, not 'screen'");
     EXPECT_NE(errorOf("expect nothing").find("unknown expectation 'nothing'"), std::string::npos);
     EXPECT_EQ(errorOf("expect cursor beam"),

@@ -7,7 +7,6 @@
 #include "platform/core/key_state.h"
 #include "platform/core/library_control.h"
 #include "platform/core/list_box.h"
-#include "platform/script/cell_scripting.h"
 #include "platform/script/script_keys.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/window_lookup.h"
@@ -194,7 +193,9 @@ void ScriptRunner::runAction(const Step& step) {
             return;
         }
         case Action::ClickCell:
-            clickCell(step);
+        case Action::DoubleClickCell:
+        case Action::DragCells:
+            cellMouse(step);
             return;
         case Action::Menu:
             chooseMenu(step);
@@ -369,40 +370,6 @@ void ScriptRunner::toolbarAction(const Step& step) {
         PostMessage(hover);
     }
     PostMessage(std::move(msg));
-}
-
-TVbxControl& ScriptRunner::sheetControl(const Step& step) {
-    if (step.hasControl) {
-        TWindow& w = control(step);
-        auto* vbx = dynamic_cast<TVbxControl*>(&w);
-        if (!vbx || !cellScriptingFor(vbx->ClassName()))
-            fail(ActionFailed, describeWindow(w) + " is no sheet control");
-        return *vbx;
-    }
-    TWindow* active = activeWindow();
-    if (!active) fail(ActionFailed, "no window is open");
-    // The first control below the active window whose class shows cells.
-    std::vector<TWindow*> pending(active->Children().begin(), active->Children().end());
-    for (size_t i = 0; i < pending.size(); ++i) {
-        TWindow* w = pending[i];
-        if (auto* vbx = dynamic_cast<TVbxControl*>(w);
-            vbx && vbx->IsWindow() && cellScriptingFor(vbx->ClassName()))
-            return *vbx;
-        pending.insert(pending.end(), w->Children().begin(), w->Children().end());
-    }
-    fail(ActionFailed, "the active window has no sheet control");
-}
-
-void ScriptRunner::clickCell(const Step& step) {
-    TVbxControl& sheet = sheetControl(step);
-    if (!usable(sheet)) return;
-    // As with controls, Ctrl goes down before the click and up after it.
-    const bool pressCtrl = step.flag && !heldKeys_[vk::Control];
-    if (pressCtrl) PostKeyDown(0, vk::Control, heldShift() | CtrlDown, 0);
-    std::string error;
-    if (!cellScriptingFor(sheet.ClassName())->clickCell(sheet, step.text, step.flag, error))
-        fail(ActionFailed, error);
-    if (pressCtrl) PostKeyUp(0, vk::Control, heldShift());
 }
 
 }  // namespace platform::script

@@ -8,9 +8,9 @@
 #include "platform/core/application.h"
 #include "platform/core/button.h"
 #include "platform/core/frame.h"
+#include "platform/core/grid_presentation.h"
 #include "platform/core/library_control.h"
 #include "platform/core/list_box.h"
-#include "platform/script/cell_scripting.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/window_lookup.h"
 #include "platform/services/clipboard.h"
@@ -65,18 +65,6 @@ std::string firstDifference(const std::string& found, const std::string& expecte
 
 }  // namespace
 
-std::vector<std::string> ScriptRunner::cellLines(const Step& step) {
-    TVbxControl& sheet = sheetControl(step);
-    std::vector<CellDump> cells;
-    std::string error;
-    if (!cellScriptingFor(sheet.ClassName())->dumpCells(sheet, step.text, cells, error))
-        fail(ActionFailed, error);
-    std::vector<std::string> lines;
-    for (const CellDump& c : cells)
-        lines.push_back("cell " + c.cell + " = " + quote(c.entry) + " -> " + quote(c.shown));
-    return lines;
-}
-
 void ScriptRunner::dumpFile(const Step& step) {
     std::string contents;
     if (!readFile(step.text, contents)) {
@@ -119,6 +107,10 @@ void ScriptRunner::runCheck(const Step& step) {
                 fail(CheckFailed, "the clipboard differs: " + firstDifference(found, wanted));
             return;
         }
+        case Action::ExpectActiveCell:
+        case Action::ExpectSelection:
+            checkCells(step);
+            return;
         case Action::ExpectCursor: {
             const Cursor& cursor = mainFrame().GetCursor();
             const std::string name = cursor.shape == CursorShape::Arrow ? "arrow"
@@ -188,6 +180,8 @@ void ScriptRunner::runCheck(const Step& step) {
             TWindow& w = control(step);
             std::string text = w.GetText();
             if (auto* list = dynamic_cast<TListBox*>(&w)) text = list->GetSelString();
+            if (auto* vbx = dynamic_cast<TVbxControl*>(&w))
+                if (const EditLinePresentation* line = editLineOf(*vbx)) text = line->text();
             if (text != step.text2)
                 fail(CheckFailed, describeWindow(w) + " holds " + quote(text) + ", expected " +
                                       quote(step.text2));

@@ -1,5 +1,7 @@
 #include "platform/script/script_parser.h"
 
+#include "platform/script/cell_names.h"
+
 #include <cctype>
 #include <stdexcept>
 #include <vector>
@@ -233,6 +235,19 @@ KeyChord plainKeyOf(const std::string& name) {
     return chord;
 }
 
+std::string cellOf(Args& a, bool headingsToo) {
+    std::string text = a.text("cell");
+    if (!parseCellName(text, headingsToo))
+        throw ParseError("'" + text + "' names no cell" + (headingsToo ? " or heading" : ""));
+    return text;
+}
+
+std::string rangeOf(Args& a) {
+    std::string text = a.text("cell range");
+    if (!parseCellRange(text)) throw ParseError("'" + text + "' names no cell range");
+    return text;
+}
+
 const char* const kButtons[] = {"OK", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore"};
 
 std::string buttonOf(const std::string& name) {
@@ -321,9 +336,17 @@ void parseExpect(Args& a, Step& s) {
     } else if (what == "clipboard") {
         s.action = Action::ExpectClipboard;
         s.text = a.text("clipboard text");
+    } else if (what == "active-cell") {
+        s.action = Action::ExpectActiveCell;
+        s.text = cellOf(a, false);
+        s.hasControl = a.optionalIn(s.control);
+    } else if (what == "selection") {
+        s.action = Action::ExpectSelection;
+        s.text = rangeOf(a);
+        s.hasControl = a.optionalIn(s.control);
     } else if (what == "cells") {
         s.action = Action::ExpectCells;
-        s.text = a.text("cell range");
+        s.text = rangeOf(a);
         s.text2 = a.text("cell dump");
         s.hasControl = a.optionalIn(s.control);
     } else {
@@ -331,7 +354,7 @@ void parseExpect(Args& a, Step& s) {
                          "' (transcript, file, exists, missing, text, checked, unchecked, gray, "
                          "enabled, menu-checked, menu-unchecked, caption, status, focus, cells, "
                          "clipboard, cursor, visible, "
-                         "hidden, control-enabled, control-disabled, dialog, no-dialog)");
+                         "hidden, control-enabled, control-disabled, dialog, no-dialog, active-cell, selection)");
     }
 }
 
@@ -360,11 +383,18 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
         }
     } else if (verb == "click-cell") {
         s.action = Action::ClickCell;
-        s.text = a.text("cell");
-        if (a.peekWord("ctrl")) {
-            a.next("ctrl");
-            s.flag = true;
-        }
+        s.text = cellOf(a, true);
+        while (a.peekWord("ctrl") || a.peekWord("shift"))
+            s.number |= a.next("modifier").text == "ctrl" ? CtrlDown : ShiftDown;
+        s.hasControl = a.optionalIn(s.control);
+    } else if (verb == "double-click-cell") {
+        s.action = Action::DoubleClickCell;
+        s.text = cellOf(a, true);
+        s.hasControl = a.optionalIn(s.control);
+    } else if (verb == "drag-cells") {
+        s.action = Action::DragCells;
+        s.text = cellOf(a, true);
+        s.text2 = cellOf(a, true);
         s.hasControl = a.optionalIn(s.control);
     } else if (verb == "set") {
         s.action = Action::Set;
@@ -468,7 +498,7 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
             s.text = a.text("file name");
         } else if (what == "cells") {
             s.action = Action::DumpCells;
-            s.text = a.text("cell range");
+            s.text = rangeOf(a);
             s.hasControl = a.optionalIn(s.control);
         } else if (what == "clipboard") {
             s.action = Action::DumpClipboard;

@@ -78,6 +78,8 @@ void ScriptRunner::startStep(const Step& step) {
         case Action::ExpectVisible:
         case Action::ExpectControlEnabled:
         case Action::ExpectDialog:
+        case Action::ExpectActiveCell:
+        case Action::ExpectSelection:
             runCheck(step);
             return;
         default:

@@ -81,19 +81,22 @@ class ScriptRunner : public Host {
     void chooseMenu(const Step& step);
     void highlightMenu(const Step& step);
     void toolbarAction(const Step& step);
-    void clickCell(const Step& step);
     TWindow* activeWindow();
     TFrameWindow& mainFrame();
     TWindow& control(const Step& step);
     bool usable(const TWindow& window);
-    TVbxControl& sheetControl(const Step& step);
     ShiftState heldShift() const;
 
     // ---- checks and dumps (script_checks.cpp)
     void runCheck(const Step& step);
     void dumpFile(const Step& step);
-    std::vector<std::string> cellLines(const Step& step);
     void refreshMenu();
+
+    // ---- sheet controls (script_cells.cpp)
+    TVbxControl& sheetControl(const Step& step);
+    void cellMouse(const Step& step);
+    std::vector<std::string> cellLines(const Step& step);
+    void checkCells(const Step& step);
 
     // ---- prompts (script_prompts.cpp)
     Answer takeAnswer(Action kind, const std::string& prompt);

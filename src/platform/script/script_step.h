@@ -33,7 +33,10 @@ enum class Action {
     Type,         // text typed into the focused control
     Focus,        // control gets the focus
     Click,        // control clicked (flag ctrl: with Ctrl held)
-    ClickCell,    // text = cell ("B3"), control = the sheet control or none
+    ClickCell,        // text = cell ("B3", a heading "B" or "3"), number = ShiftState
+                      // held, control = the sheet control or none
+    DoubleClickCell,  // text = cell, control as for ClickCell
+    DragCells,        // the mouse drags from cell text to cell text2
     Set,          // control's text set to text
     Check,        // control's check state set to flag
     Select,       // list or combo item selected: text, or number = index (flag)
@@ -67,6 +70,8 @@ enum class Action {
     ExpectFocus,           // control has the focus
     ExpectCells,           // cells of range text read text2 (dump form)
     ExpectClipboard,       // the clipboard's text is text
+    ExpectActiveCell,      // the sheet control's active cell is text
+    ExpectSelection,       // the sheet control's first selected range is text
     ExpectCursor,          // the main window's cursor is text ("arrow", "hourglass", "24000")
     ExpectVisible,         // control is visible (flag) or hidden
     ExpectControlEnabled,  // control is enabled (flag) or disabled
