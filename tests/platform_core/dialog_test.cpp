@@ -155,7 +155,7 @@ TEST_F(DialogFixture, EnterClicksTheDefaultOrFocusedButtonButBreaksLinesInMultiL
     dlg.onNotify(932, Notification::Clicked, [&] { ++helps; });
     whenOpen([&] {
         item(dlg, 930)->SetFocus();
-        PostTypedText(0, "a\rb");
+        PostTypedText(0, "a\nb");
         input::post(MsgType::SetFocus, item(dlg, 932)->GetHandle());
         input::key(0, vk::Return);  // the focused push button
         input::post(MsgType::SetFocus, dlg.text->GetHandle());

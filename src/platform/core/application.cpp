@@ -254,7 +254,7 @@ void PostKeyUp(WindowHandle target, int key, ShiftState shift) {
 void PostTypedText(WindowHandle target, const std::string& text) {
     for (char c : text) {
         KeyStroke stroke = keyForChar(c);
-        const int code = static_cast<unsigned char>(c);
+        const int code = c == '\n' ? 13 : static_cast<unsigned char>(c);  // a line break is Enter
         if (!stroke.key || charCodeForKey(stroke.key, stroke.shift) != code) {
             Message ch;
             ch.type = MsgType::Char;

@@ -120,7 +120,8 @@ bool SendMessage(const Message& msg);
 // message is taken from the queue (else the main window).
 void PostKeyDown(WindowHandle target, int key, ShiftState shift, int charCode);
 void PostKeyUp(WindowHandle target, int key, ShiftState shift);
-// KeyDown and KeyUp of every character of text, as typing it would.
+// KeyDown and KeyUp of every character of text, as typing it would ("\n"
+// is the Enter key; characters no key types arrive as Char messages alone).
 void PostTypedText(WindowHandle target, const std::string& text);
 void PostCommand(WindowHandle frame, int command);
 
