@@ -199,6 +199,11 @@ TEST_F(FunctionsTest, Text) {
         {"REPT(\"a\",20000)&REPT(\"a\",20000)", "#VALUE!"},
         {"SUBSTITUTE(REPT(\"a\",1000),\"a\",REPT(\"b\",1000))", "#VALUE!"},
         {"PROPER(\"hello wORLD\")", "Hello World"},
+        {"UPPER(\"caf\xC3\xA9\")", "CAF\xC3\x89"},
+        {"LOWER(\"\xC3\x89T\xC3\x89\")", "\xC3\xA9t\xC3\xA9"},
+        {"\"caf\xC3\xA9\"=\"CAF\xC3\x89\"", "TRUE"},
+        {"COUNTIF(G1:G4,\"?????\")", "1"},
+        {"SEARCH(\"?t\",\"\xC3\xA9t\xC3\xA9\")", "1"},
     });
 }
 

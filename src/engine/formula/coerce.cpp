@@ -5,6 +5,7 @@
 
 #include "engine/format/decimal_number.h"
 #include "engine/format/typed_entry.h"
+#include "engine/formula/text_case.h"
 
 namespace engine {
 
@@ -75,14 +76,14 @@ Value toBoolean(const Value& v) {
 }
 
 int compareTextIgnoringCase(std::string_view a, std::string_view b) {
-    size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (size_t i = 0; i < n; ++i) {
-        int x = std::tolower(static_cast<unsigned char>(a[i]));
-        int y = std::tolower(static_cast<unsigned char>(b[i]));
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        char32_t x = nextFoldedChar(a, i);
+        char32_t y = nextFoldedChar(b, j);
         if (x != y) return x < y ? -1 : 1;
     }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+    if (i == a.size() && j == b.size()) return 0;
+    return i == a.size() ? -1 : 1;
 }
 
 namespace {

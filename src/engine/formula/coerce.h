@@ -27,7 +27,7 @@ std::string numberToText(double n);
 // <0, 0 or >0. Neither side may be an error.
 int compareValues(const Value& a, const Value& b);
 
-// Texts compared ignoring case (ASCII letters).
+// Texts compared ignoring case (ASCII and Latin-1 letters).
 int compareTextIgnoringCase(std::string_view a, std::string_view b);
 
 // Longest text a formula may produce; longer results are #VALUE!.

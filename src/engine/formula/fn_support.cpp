@@ -2,6 +2,7 @@
 
 
 #include "engine/format/typed_entry.h"
+#include "engine/formula/text_case.h"
 
 namespace engine {
 
@@ -108,31 +109,31 @@ bool hasWildcards(std::string_view p) {
 }
 
 bool wildcardMatch(std::string_view p, std::string_view t) {
-    // Iterative matching with backtracking to the last '*'.
+    // Iterative matching by characters, backtracking to the last '*'.
     size_t pi = 0, ti = 0, starP = std::string_view::npos, starT = 0;
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     while (ti < t.size()) {
         if (pi < p.size() && p[pi] == '*') {
-            starP = pi++;
+            starP = ++pi;
             starT = ti;
             continue;
         }
         if (pi < p.size()) {
-            char pc = p[pi];
-            bool literal = false;
-            if (pc == '~' && pi + 1 < p.size()) {
-                pc = p[pi + 1];
-                literal = true;
-            }
-            if ((!literal && pc == '?') || lower(pc) == lower(t[ti])) {
-                pi += literal ? 2 : 1;
-                ++ti;
+            size_t pNext = pi, tNext = ti;
+            bool literal = p[pi] == '~' && pi + 1 < p.size();
+            if (literal) ++pNext;
+            bool any = !literal && p[pi] == '?';
+            char32_t pc = nextFoldedChar(p, pNext);
+            char32_t tc = nextFoldedChar(t, tNext);
+            if (any || pc == tc) {
+                pi = pNext;
+                ti = tNext;
                 continue;
             }
         }
         if (starP == std::string_view::npos) return false;
-        pi = starP + 1;
-        ti = ++starT;
+        pi = starP;
+        nextFoldedChar(t, starT);
+        ti = starT;
     }
     while (pi < p.size() && p[pi] == '*') ++pi;
     return pi == p.size();

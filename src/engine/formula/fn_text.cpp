@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -6,6 +5,7 @@
 #include "engine/format/number_format.h"
 #include "engine/format/typed_entry.h"
 #include "engine/formula/fn_support.h"
+#include "engine/formula/text_case.h"
 
 namespace engine {
 
@@ -80,29 +80,12 @@ Value fnLen(Args& a) {
     return Value::number(static_cast<double>(charCount(s)));
 }
 
-template <int (*F)(int)>
+template <std::string (*F)(std::string_view)>
 Value mapCase(Args& a) {
     std::string s;
     Value err;
     if (!textArg(a, 0, s, err)) return err;
-    for (char& c : s) c = static_cast<char>(F(static_cast<unsigned char>(c)));
-    return Value::text(s);
-}
-
-int toUpperAscii(int c) { return (c >= 'a' && c <= 'z') ? c - 32 : c; }
-int toLowerAscii(int c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-
-Value fnProper(Args& a) {
-    std::string s;
-    Value err;
-    if (!textArg(a, 0, s, err)) return err;
-    bool inWord = false;
-    for (char& c : s) {
-        bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
-        c = static_cast<char>(inWord ? toLowerAscii(c) : toUpperAscii(c));
-        inWord = letter || (static_cast<unsigned char>(c) & 0x80) != 0;
-    }
-    return Value::text(s);
+    return Value::text(F(s));
 }
 
 Value fnTrim(Args& a) {
@@ -248,9 +231,9 @@ const FunctionInfo kText[] = {
     {"RIGHT", fnRight, 1, 2},
     {"MID", fnMid, 3, 3},
     {"LEN", fnLen, 1, 1},
-    {"UPPER", mapCase<toUpperAscii>, 1, 1},
-    {"LOWER", mapCase<toLowerAscii>, 1, 1},
-    {"PROPER", fnProper, 1, 1},
+    {"UPPER", mapCase<upperText>, 1, 1},
+    {"LOWER", mapCase<lowerText>, 1, 1},
+    {"PROPER", mapCase<properText>, 1, 1},
     {"TRIM", fnTrim, 1, 1},
     {"CONCATENATE", fnConcatenate, 1, kAnyArgs},
     {"EXACT", fnExact, 2, 2},
