@@ -213,8 +213,13 @@ class StatusBarWindowView : public StatusBarView, public View {
             rebuild(bar);
         }
         setMessage(QString::fromStdString(bar.HintText()));
-        for (const TTextGadget& field : bar.Fields())
+        for (const TTextGadget& field : bar.Fields()) {
             setFieldText(field.GetId(), QString::fromStdString(field.GetText()));
+            const Qt::Alignment align = field.align == TTextGadget::Align::Center ? Qt::AlignHCenter
+                                        : field.align == TTextGadget::Align::Right ? Qt::AlignRight
+                                                                                   : Qt::AlignLeft;
+            setFieldLook(field.GetId(), align, field.recessed);
+        }
         for (Indicator which : bar.Indicators())
             setIndicator(TStatusBar::IndicatorText(which), bar.IndicatorOn(which));
     }

@@ -65,6 +65,13 @@ void StatusBarView::addField(int id, int widthInChars, const QString& text) {
     fields_[id] = label;
 }
 
+void StatusBarView::setFieldLook(int id, Qt::Alignment alignment, bool recessed) {
+    QLabel* label = fields_.value(id);
+    if (!label) return;
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFrameStyle(recessed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+}
+
 void StatusBarView::setFieldText(int id, const QString& text) {
     if (QLabel* label = fields_.value(id)) label->setText(text);
 }

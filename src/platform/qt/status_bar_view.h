@@ -19,6 +19,7 @@ class StatusBarView : public QWidget {
 
     void addField(int id, int widthInChars, const QString& text);
     void setFieldText(int id, const QString& text);
+    void setFieldLook(int id, Qt::Alignment alignment, bool recessed);
     QString fieldText(int id) const;
 
     // Appends the indicators ("CAPS", "NUM" ...) after the fields.
