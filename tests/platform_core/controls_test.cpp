@@ -75,7 +75,8 @@ TEST_F(Parent, DirectoryListingShowsDirectoriesAndRoots) {
     auto* drives = new TComboBox(frame, 3012, Rect{}, TComboBox::Type::DropDownList, 25, true);
     drives->DirectoryList(dirlist::Drives | dirlist::Exclusive, "*.*");
     ASSERT_GE(drives->GetCount(), 1);
-    EXPECT_EQ(drives->GetString(0).rfind("[-", 0), 0u);
+    EXPECT_EQ(drives->GetString(0), "[-/-]");
+    if (drives->GetCount() > 1) EXPECT_EQ(drives->GetString(1), "[-~-]");
     setCurrentDirectory(before);
     fs::remove_all(dir);
 }

@@ -85,8 +85,13 @@ std::vector<std::string> directoryListEntries(unsigned what, const std::string& 
         for (const FoundFile& f : findFiles(dir + "*", SearchKind::Folders))
             entries.push_back("[" + f.name + "]");
     }
-    if (what & dirlist::Drives)
-        for (const std::string& root : userRoots()) entries.push_back("[-" + root + "-]");
+    if (what & dirlist::Drives) {
+        // The roots stand in for drives: "/" as "[-/-]", the home directory
+        // as "[-~-]", so the third character names the drive.
+        const std::vector<std::string> roots = userRoots();
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            entries.push_back(roots[i] == "/" ? "[-/-]" : i == 1 ? "[-~-]" : "[-" + roots[i] + "-]");
+    }
     return entries;
 }
 

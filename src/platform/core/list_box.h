@@ -11,7 +11,7 @@ namespace platform {
 namespace dirlist {
 inline constexpr unsigned Files = 0x0000;
 inline constexpr unsigned Directories = 0x0010;  // entries "[name]" and "[..]"
-inline constexpr unsigned Drives = 0x4000;       // entries "[-x-]"
+inline constexpr unsigned Drives = 0x4000;       // "[-/-]" the root, "[-~-]" the home directory
 inline constexpr unsigned Exclusive = 0x8000;    // only the kinds asked for, no files
 }  // namespace dirlist
 
