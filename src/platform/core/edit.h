@@ -40,7 +40,9 @@ public:
     // Removes the line with its line break (the last line: the break before it).
     bool DeleteLine(int line);
 
-    // Selection: [start, end); start == end is the caret.
+    // Selection: [start, end); start == end is the caret. Positions are
+    // clamped to the text; end -1 means the end of the text, start -1 puts
+    // the caret at `end` with nothing selected.
     void SetSelection(int start, int end);
     void GetSelection(int& start, int& end) const;
     std::string GetSelectedText() const;
