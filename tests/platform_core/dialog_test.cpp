@@ -245,12 +245,15 @@ TEST_F(DialogFixture, TabSelectsAnEditsTextAndAltMnemonicsChooseControls) {
         PostTypedText(0, "dog");
         input::key(0, 'W', AltDown);  // "&Whole word"
         input::key(0, 'D', AltDown);  // "&Down"
+        input::post(MsgType::SetFocus, item(dlg, 928)->GetHandle());
+        input::key(0, vk::Right);  // round the group to "&Up"
         input::key(0, 'O', AltDown);  // "&OK"
     });
     EXPECT_EQ(dlg.Execute(), IDOK);
     EXPECT_STREQ(record.text, "dog") << "typing replaced the selected text";
     EXPECT_EQ(record.wholeWord, BF_UNCHECKED);
-    EXPECT_EQ(record.down, BF_CHECKED);
+    EXPECT_EQ(record.down, BF_UNCHECKED);
+    EXPECT_EQ(record.up, BF_CHECKED) << "an arrow chose the other radio button";
     EXPECT_EQ(MnemonicOf("Fish && &Chips"), 'C');
     EXPECT_EQ(MnemonicOf("none"), 0);
 }

@@ -220,6 +220,30 @@ bool TDialog::PreProcessMsg(const Message& msg) {
             else if (!button) EvNotify(IDOK, Notification::Clicked);
             return true;
         }
+        const bool arrow = msg.key == vk::Left || msg.key == vk::Up || msg.key == vk::Right || msg.key == vk::Down;
+        if (arrow && target->kind() == WindowKind::RadioButton && target->Parent() == this) {
+            // Arrows move to the next radio button of the group and choose it.
+            const auto& children = Children();
+            std::size_t at = 0;
+            while (at < children.size() && children[at] != target) ++at;
+            std::size_t first = at, last = at + 1;
+            while (first > 0 && !children[first]->HasStyle(style::Group)) --first;
+            while (last < children.size() && !children[last]->HasStyle(style::Group)) ++last;
+            std::vector<TRadioButton*> group;
+            for (std::size_t i = first; i < last; ++i)
+                if (auto* r = dynamic_cast<TRadioButton*>(children[i]);
+                    r && r->IsWindowVisible() && r->IsWindowEnabled())
+                    group.push_back(r);
+            const bool back = msg.key == vk::Left || msg.key == vk::Up;
+            for (std::size_t i = 0; i < group.size(); ++i)
+                if (group[i] == target) {
+                    TRadioButton* next = group[(i + (back ? group.size() - 1 : 1)) % group.size()];
+                    next->SetFocus();
+                    next->Click();
+                    break;
+                }
+            return true;
+        }
         if (msg.key == vk::Escape) {
             TWindow* cancel = GetDlgItem(IDCANCEL);
             if (!cancel || cancel->IsWindowEnabled()) EvNotify(IDCANCEL, Notification::Clicked);

@@ -56,7 +56,8 @@ public:
     // Shift+Tab move the focus between visible, enabled tab-stop controls;
     // Enter clicks the focused push button, else the default button (OK when
     // there is none), unless a multi-line edit wanting Enter has the focus;
-    // Esc means Cancel (id 2); Alt with a mnemonic chooses that control.
+    // Esc means Cancel (id 2); Alt with a mnemonic chooses that control;
+    // arrows move between the radio buttons of a group, choosing them.
     // Other keys go to their control.
     bool PreProcessMsg(const Message& msg) override;
     bool EvNotify(int controlId, Notification code) override;
