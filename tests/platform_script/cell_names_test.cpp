@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/script/cell_names.h"
+
+#include <gtest/gtest.h>
 
 using namespace platform::script;
 
@@ -11,8 +11,9 @@ TEST(CellNames, CellsAndHeadingsRoundTripAtTheEdges) {
         const char* text;
         int row, col;
     };
-    const Case cases[] = {{"A1", 1, 1},   {"z26", 26, 26}, {"AA1", 1, 27},        {"AZ9", 9, 52},
-                          {"BA2", 2, 53}, {"IV1", 1, 256}, {"A16384", 16384, 1}, {"IV16384", 16384, 256}};
+    const Case cases[] = {{"A1", 1, 1},         {"z26", 26, 26},        {"AA1", 1, 27},
+                          {"AZ9", 9, 52},       {"BA2", 2, 53},         {"IV1", 1, 256},
+                          {"A16384", 16384, 1}, {"IV16384", 16384, 256}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto cell = parseCellName(c.text);

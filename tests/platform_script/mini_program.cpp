@@ -25,19 +25,20 @@ namespace {
 // makes a cell active and fires Click (0) with row and column; a drag
 // selects from the pressed cell.
 class MiniSheetModel : public LibraryControlModel, public GridPresentation {
-public:
+  public:
     using LibraryControlModel::LibraryControlModel;
 
     bool handleMessage(const Message& msg) override {
-        if (msg.type != MsgType::Click || msg.args.size() < 2) return LibraryControlModel::handleMessage(msg);
+        if (msg.type != MsgType::Click || msg.args.size() < 2)
+            return LibraryControlModel::handleMessage(msg);
         const int row = int(msg.args[0]), col = int(msg.args[1]);
         if (msg.item == int(GridMouse::Press)) {
             active_ = {row, col};
             selection_ = {row, col, row, col};
             control().FireEvent(0, {row, col});
         } else if (msg.item == int(GridMouse::Drag)) {
-            selection_ = {std::min(active_.row, row), std::min(active_.col, col), std::max(active_.row, row),
-                          std::max(active_.col, col)};
+            selection_ = {std::min(active_.row, row), std::min(active_.col, col),
+                          std::max(active_.row, row), std::max(active_.col, col)};
         }
         return true;
     }
@@ -63,7 +64,7 @@ public:
     GridCellRef topLeft() const override { return {1, 1}; }
     GridEditor editor() const override { return {}; }
 
-private:
+  private:
     GridCellRef active_{1, 1};
     GridRange selection_;
 };

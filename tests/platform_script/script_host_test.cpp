@@ -306,20 +306,20 @@ TEST_F(ScriptHost, MouseMovesAndTheClipboard) {
 }
 
 TEST_F(ScriptHost, LibraryControlsAndSheetCells) {
-    Outcome r = run(
-        "menu Find\n"
-        "click 205\n"
-        "expect transcript \"marquee\"\n"
-        "click-cell B3\n"
-        "expect transcript \"cell 3,2\"\n"
-        "expect active-cell B3\n"
-        "click-cell C1 ctrl in 206\n"
-        "expect transcript \"cell 1,3 ctrl\"\n"
-        "drag-cells A2 C4\n"
-        "expect selection C4:A2\n"
-        "dump cells A1:Z9\n"
-        "expect cells A1 \"cell A1 \\\"11\\\"\\n\"\n"
-        "click-cell C10\n");
+    Outcome r =
+        run("menu Find\n"
+            "click 205\n"
+            "expect transcript \"marquee\"\n"
+            "click-cell B3\n"
+            "expect transcript \"cell 3,2\"\n"
+            "expect active-cell B3\n"
+            "click-cell C1 ctrl in 206\n"
+            "expect transcript \"cell 1,3 ctrl\"\n"
+            "drag-cells A2 C4\n"
+            "expect selection C4:A2\n"
+            "dump cells A1:Z9\n"
+            "expect cells A1 \"cell A1 \\\"11\\\"\\n\"\n"
+            "click-cell C10\n");
     EXPECT_EQ(r.status, 5) << r.transcript;
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
@@ -332,6 +332,18 @@ TEST_F(ScriptHost, LibraryControlsAndSheetCells) {
               "cell B1 \"12\"\n"
               "cell C1 \"13\"\n"
               "error: line 13: the sheet has no cell C10\n");
+}
+
+TEST_F(ScriptHost, PrintedPagesGoToTheFolderTheScriptNames) {
+    Outcome r = run("print-to pdfs\n");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    EXPECT_TRUE(fs::is_directory(dir_ / "pdfs"));
+    ASSERT_NE(std::getenv("VELM_PRINT_DIR"), nullptr);
+    EXPECT_EQ(fs::path(std::getenv("VELM_PRINT_DIR")), dir_ / "pdfs");
+    std::ofstream("taken") << "a file";
+    EXPECT_EQ(lastLine(run("print-to taken\n").transcript)
+                  .rfind("error: line 1: cannot print into \"taken\"", 0),
+              0u);
 }
 
 TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
@@ -363,8 +375,10 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
          "error: after the script: the script ended while the dialog \"Find\" was open"},
         {"click-cell B3\n", 5, "error: line 1: the active window has no sheet control"},
         {"menu Find\nclick-cell B3 in 201\n", 5, "error: line 2: control 201 is no sheet control"},
-        {"menu Find\nexpect active-cell B3\n", 3, "error: line 2: the active cell is A1, expected B3"},
-        {"menu Find\nexpect selection A1:B2\n", 3, "error: line 2: the selection is A1, expected A1:B2"},
+        {"menu Find\nexpect active-cell B3\n", 3,
+         "error: line 2: the active cell is A1, expected B3"},
+        {"menu Find\nexpect selection A1:B2\n", 3,
+         "error: line 2: the selection is A1, expected A1:B2"},
         {"menu Exit\nidle\n", 5, "error: line 2: the program ended before this line ran"},
         {"kye F1\n", 2, "error: "},
     };

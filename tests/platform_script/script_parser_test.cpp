@@ -162,6 +162,7 @@ TEST(ScriptParser, Expectations) {
         {"mouse", Action::Mouse, false},
         {"mouse nonclient", Action::Mouse, true},
         {"clipboard abc", Action::Clipboard, false},
+        {"print-to out/pdf", Action::PrintTo, false},
         {"expect cursor 24000", Action::ExpectCursor, false},
         {"expect visible 106", Action::ExpectVisible, true},
         {"expect hidden 106", Action::ExpectVisible, false},

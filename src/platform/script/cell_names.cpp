@@ -46,7 +46,8 @@ std::optional<CellRange> parseCellRange(std::string_view text) {
 
 std::string cellName(int row, int col) {
     std::string letters;
-    for (int c = col; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+    for (int c = col; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), char('A' + (c - 1) % 26));
     return letters + (row > 0 ? std::to_string(row) : std::string());
 }
 

@@ -1,4 +1,7 @@
 // The script's input actions, turned into the messages a user's hands make.
+#include <cstdlib>
+#include <filesystem>
+
 #include "platform/core/application.h"
 #include "platform/core/button.h"
 #include "platform/core/combo_box.h"
@@ -7,6 +10,7 @@
 #include "platform/core/key_state.h"
 #include "platform/core/library_control.h"
 #include "platform/core/list_box.h"
+#include "platform/core/print_surface.h"
 #include "platform/script/script_keys.h"
 #include "platform/script/script_runner.h"
 #include "platform/script/window_lookup.h"
@@ -222,6 +226,18 @@ void ScriptRunner::runAction(const Step& step) {
             Message msg = messageTo(target, step.flag ? MsgType::NcMouseMove : MsgType::MouseMove);
             msg.shift = heldShift();
             PostMessage(std::move(msg));
+            return;
+        }
+        case Action::PrintTo: {
+            // The print layer reads the folder from the environment.
+            namespace fs = std::filesystem;
+            std::error_code ec;
+            const fs::path folder = fs::absolute(step.text, ec);
+            if (!ec && !fs::is_directory(folder)) fs::create_directory(folder, ec);
+            if (ec || !fs::is_directory(folder))
+                fail(ActionFailed, "cannot print into " + quote(step.text) + ": " +
+                                       (ec ? ec.message() : std::string("not a folder")));
+            ::setenv(kPrintFolderVariable, folder.string().c_str(), 1);
             return;
         }
         case Action::Clipboard:

@@ -95,14 +95,15 @@ void ScriptRunner::checkCells(const Step& step) {
         const GridCellRef active = grid.activeCell();
         const CellName want = *parseCellName(step.text);
         if (active.row != want.row || active.col != want.col)
-            fail(CheckFailed, "the active cell is " + cellName(active.row, active.col) + ", expected " +
-                                  cellName(want.row, want.col));
+            fail(CheckFailed, "the active cell is " + cellName(active.row, active.col) +
+                                  ", expected " + cellName(want.row, want.col));
         return;
     }
     const std::vector<GridRange> selection = grid.selection();
     const CellRange want = *parseCellRange(step.text);
     const GridRange wanted{want.first.row, want.first.col, want.last.row, want.last.col};
-    const std::string found = selection.empty() ? std::string("nothing") : rangeName(selection.front());
+    const std::string found =
+        selection.empty() ? std::string("nothing") : rangeName(selection.front());
     if (selection.empty() || !(selection.front() == wanted))
         fail(CheckFailed, "the selection is " + found + ", expected " + rangeName(wanted));
 }

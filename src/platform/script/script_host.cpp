@@ -10,6 +10,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/key_state.h"
+#include "platform/core/print_surface.h"
 #include "platform/script/help_log.h"
 #include "platform/script/script_parser.h"
 #include "platform/script/script_runner.h"
@@ -66,6 +67,11 @@ int runScript(const std::string& scriptPath, const std::string& transcriptPath, 
     Transcript transcript;
     std::string error;
     if (!transcript.open(transcriptPath, error)) return scriptError({}, scriptPath, error);
+
+    // Printed pages never reach a real printer: PDF files go into the
+    // current directory unless the environment or the script names a folder.
+    if (!std::getenv(kPrintFolderVariable))
+        ::setenv(kPrintFolderVariable, fs::current_path(ec).c_str(), 1);
 
     // Every run starts with all keys up, the lock keys off and an empty
     // clipboard of its own.

@@ -1,10 +1,10 @@
 #include "platform/script/script_parser.h"
 
-#include "platform/script/cell_names.h"
-
 #include <cctype>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/script/cell_names.h"
 
 namespace platform::script {
 
@@ -354,7 +354,8 @@ void parseExpect(Args& a, Step& s) {
                          "' (transcript, file, exists, missing, text, checked, unchecked, gray, "
                          "enabled, menu-checked, menu-unchecked, caption, status, focus, cells, "
                          "clipboard, cursor, visible, "
-                         "hidden, control-enabled, control-disabled, dialog, no-dialog, active-cell, selection)");
+                         "hidden, control-enabled, control-disabled, dialog, no-dialog, "
+                         "active-cell, selection)");
     }
 }
 
@@ -485,6 +486,9 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
             s.control = a.control();
             s.hasControl = true;
         }
+    } else if (verb == "print-to") {
+        s.action = Action::PrintTo;
+        s.text = a.text("folder");
     } else if (verb == "clipboard") {
         s.action = Action::Clipboard;
         s.text = a.text("clipboard text");

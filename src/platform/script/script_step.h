@@ -27,36 +27,37 @@ struct CommandRef {
 };
 
 enum class Action {
-    Key,          // keys: chords pressed one after another
-    KeyDown,      // keys[0] goes down (and stays down)
-    KeyUp,        // keys[0] comes up
-    Type,         // text typed into the focused control
-    Focus,        // control gets the focus
-    Click,        // control clicked (flag ctrl: with Ctrl held)
+    Key,              // keys: chords pressed one after another
+    KeyDown,          // keys[0] goes down (and stays down)
+    KeyUp,            // keys[0] comes up
+    Type,             // text typed into the focused control
+    Focus,            // control gets the focus
+    Click,            // control clicked (flag ctrl: with Ctrl held)
     ClickCell,        // text = cell ("B3", a heading "B" or "3"), number = ShiftState
                       // held, control = the sheet control or none
     DoubleClickCell,  // text = cell, control as for ClickCell
     DragCells,        // the mouse drags from cell text to cell text2
-    Set,          // control's text set to text
-    Check,        // control's check state set to flag
-    Select,       // list or combo item selected: text, or number = index (flag)
-    DoubleClick,  // control double-clicked; a list's item as for Select when number2 = 1
-    Menu,         // command chosen from the menu
-    Highlight,    // menu item highlighted (its hint shows), keys[0] held meanwhile if given
-    Toolbar,      // tool-bar button clicked
-    Hover,        // mouse over a tool-bar button
-    Answer,       // queued answer to the next message box: text = button
-    Input,        // queued answer to the next text-input dialog: text, or flag = cancel
-    File,         // queued answer to the next file dialog: text = path, or flag = cancel
-    Idle,         // number = idle passes
-    Hold,         // keys[0] reads as held by polls, from poll number on
-    Close,        // the active window is closed
-    Resize,       // main window resized to number x number2
-    Mouse,        // mouse moves over control, else the main window (flag: its non-client area)
-    Clipboard,    // another program puts text on the clipboard
-    Echo,         // text goes to the transcript
-    DumpFile,     // text = path
-    DumpCells,    // text = range, control = the sheet control or none
+    Set,              // control's text set to text
+    Check,            // control's check state set to flag
+    Select,           // list or combo item selected: text, or number = index (flag)
+    DoubleClick,      // control double-clicked; a list's item as for Select when number2 = 1
+    Menu,             // command chosen from the menu
+    Highlight,        // menu item highlighted (its hint shows), keys[0] held meanwhile if given
+    Toolbar,          // tool-bar button clicked
+    Hover,            // mouse over a tool-bar button
+    Answer,           // queued answer to the next message box: text = button
+    Input,            // queued answer to the next text-input dialog: text, or flag = cancel
+    File,             // queued answer to the next file dialog: text = path, or flag = cancel
+    Idle,             // number = idle passes
+    Hold,             // keys[0] reads as held by polls, from poll number on
+    Close,            // the active window is closed
+    Resize,           // main window resized to number x number2
+    Mouse,            // mouse moves over control, else the main window (flag: its non-client area)
+    Clipboard,        // another program puts text on the clipboard
+    PrintTo,          // printed pages go as PDF files into the folder text
+    Echo,             // text goes to the transcript
+    DumpFile,         // text = path
+    DumpCells,        // text = range, control = the sheet control or none
     DumpClipboard,
     ExpectTranscript,      // text: a later transcript line contains it
     ExpectFile,            // text = path, text2 = contents, flag = contains only
