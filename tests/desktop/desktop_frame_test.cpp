@@ -277,6 +277,13 @@ TEST_F(DesktopFrame, ResizingTheWindowLaysOutTheBarsAgain) {
         EXPECT_EQ(app.frame()->GetRect().height, 400);
         EXPECT_EQ(toolBar()->geometry(), QRect(0, 0, 600, 30));
         EXPECT_EQ(statusBar()->geometry(), QRect(0, 400 - 22, 600, 22));
+        // However narrow, the client area is what the program thinks it is.
+        frameWidget()->resize(70, 300);
+    });
+    steps.then([this] {
+        QWidget* area = toolBar()->parentWidget();
+        EXPECT_EQ(area->height(), app.frame()->GetRect().height);
+        EXPECT_EQ(area->width(), app.frame()->GetRect().width);
     });
     run();
 }

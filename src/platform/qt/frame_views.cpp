@@ -80,7 +80,7 @@ class FrameView : public QWidget, public View {
                 const Rect& r = frame.GetRect();
                 syncing_ = true;
                 if (pos() != QPoint(r.x, r.y)) move(r.x, r.y);
-                const QSize size(r.width, r.height + menuBarHeight());
+                const QSize size(r.width, r.height + menuBarHeight(r.width));
                 if (this->size() != size) resize(size);
                 syncing_ = false;
                 break;
@@ -96,7 +96,8 @@ class FrameView : public QWidget, public View {
         if (syncing_ || !isVisible()) return;
         auto* frame = WindowFromHandle(viewHandle(this));
         if (!frame) return;
-        const QSize client(event->size().width(), event->size().height() - menuBarHeight());
+        const QSize client(event->size().width(),
+                           event->size().height() - menuBarHeight(event->size().width()));
         const Rect& r = frame->GetRect();
         if (client.width() != r.width || client.height() != r.height)
             postSize(MsgType::Size, viewHandle(this), client.width(), client.height());
@@ -115,7 +116,12 @@ class FrameView : public QWidget, public View {
     }
 
   private:
-    int menuBarHeight() const { return menuBar_->isHidden() ? 0 : menuBar_->sizeHint().height(); }
+    // A long menu wraps onto more lines in a narrow window.
+    int menuBarHeight(int width) const {
+        if (menuBar_->isHidden()) return 0;
+        int height = menuBar_->heightForWidth(width);
+        return height > 0 ? height : menuBar_->sizeHint().height();
+    }
 
     MenuBarView* menuBar_;
     QWidget* area_;
