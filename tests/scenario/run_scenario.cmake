@@ -34,9 +34,10 @@ if(exit_lines)
 endif()
 
 # A pinned date and settings file inside the work folder keep runs repeatable
-# and leave the user's own settings alone.
+# and leave the user's own settings alone; printed PDFs land in the work folder.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
+          --unset=VELM_PRINT_DIR
           VELM_TODAY=1997-03-15
           VELM_INI=${WORK}/VELM.ini
           HOME=${WORK}/home
