@@ -85,6 +85,12 @@ TEST_F(FunctionsTest, Math) {
         {"POWER(2,10)", "1024"},
         {"POWER(0,0)", "#NUM!"},
         {"PRODUCT(D1:D5)", "240"},
+        {"SUMPRODUCT(D1:D3,F1:F3)", "1400"},
+        {"SUMPRODUCT(D1:E3,D1:E3)", "14"},  // the words count as 0
+        {"SUMPRODUCT(D1:D3,F1:F2)", "#VALUE!"},
+        {"SUMPRODUCT(D1:D3,2)", "#VALUE!"},
+        {"SUMPRODUCT(A1:A7,A1:A7)", "#DIV/0!"},
+        {"SUMPRODUCT(5)", "5"},
         {"TRUNC(-3.99)", "-3"},
     });
 }

@@ -31,6 +31,48 @@ Value fnProduct(Args& a) {
     return Value::number(p.any ? p.total : 0);
 }
 
+// The sum of the products of cells at the same place in equally shaped
+// ranges; anything but a number counts as 0.
+Value fnSumProduct(Args& a) {
+    int rows = 1, cols = 1;
+    bool shaped = false, scalars = false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!a.isReference(i)) {
+            scalars = true;
+            continue;
+        }
+        const RangeRef& r = a.operand(i).range;
+        if (!shaped) {
+            rows = r.rows();
+            cols = r.cols();
+            shaped = true;
+        } else if (r.rows() != rows || r.cols() != cols) {
+            return Value::error(ErrorCode::Value);
+        }
+    }
+    if (scalars && rows * cols != 1) return Value::error(ErrorCode::Value);
+    EvalState& state = a.state();
+    double total = 0;
+    for (int dr = 0; dr < rows; ++dr) {
+        for (int dc = 0; dc < cols; ++dc) {
+            double product = 1;
+            for (int i = 0; i < a.size(); ++i) {
+                Value v;
+                if (a.isReference(i)) {
+                    const RangeRef& r = a.operand(i).range;
+                    v = state.cell(r.first.row + dr, r.first.col + dc);
+                } else {
+                    v = a.scalar(i);
+                }
+                if (v.isError()) return v;
+                product *= v.isNumber() ? v.asNumber() : 0;
+            }
+            total = approxAdd(total, product);
+        }
+    }
+    return Value::number(total);
+}
+
 Value fnSumIf(Args& a) {
     if (!a.isReference(0)) return Value::error(ErrorCode::Value);
     Value critValue = a.scalar(1);
@@ -144,6 +186,7 @@ const FunctionInfo kMath[] = {
     {"SUM", fnSum, 1, kAnyArgs},
     {"SUMIF", fnSumIf, 2, 3},
     {"PRODUCT", fnProduct, 1, kAnyArgs},
+    {"SUMPRODUCT", fnSumProduct, 1, kAnyArgs},
     {"ROUND", fnRound, 2, 2},
     {"ROUNDUP", fnRoundUp, 2, 2},
     {"ROUNDDOWN", fnRoundDown, 2, 2},
