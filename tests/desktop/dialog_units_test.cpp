@@ -5,6 +5,7 @@
 #include <QFontInfo>
 
 #include "desktop_app.h"
+#include "platform/qt/desktop_host.h"
 
 using namespace platform;
 using namespace platform::qt;
@@ -39,6 +40,30 @@ TEST(DesktopDialogUnits, OldFacesFallBackToMetricCompatibleOnes) {
     EXPECT_EQ(QFontInfo(resourceFont("Arial", 10)).family(), "Liberation Sans");
     EXPECT_EQ(QFontInfo(resourceFont("Courier New", 10)).family(), "Liberation Mono");
     EXPECT_EQ(resourceFont("", 0).pointSize(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesktopDialogUnits, CharacterWidthsAreMeasuredFromTheRealFont) {
+    desktop_test::app();
+    platform::qt::DesktopHost host;
+    LogFont arial;
+    arial.faceName = "Arial";
+    arial.height = -13;
+    std::vector<int> widths = host.characterWidths(arial);
+    ASSERT_EQ(widths.size(), 256u);
+    EXPECT_EQ(widths[9], 0);
+    EXPECT_GT(widths['W'], widths['i']);
+    EXPECT_GT(widths[' '], 0);
+    EXPECT_GT(widths[0xE9], 0);  // é
+    LogFont big = arial;
+    big.height = -26;
+    EXPECT_GT(host.characterWidths(big)['W'], widths['W']);
+    LogFont bold = arial;
+    bold.weight = 700;
+    EXPECT_GE(host.characterWidths(bold)['W'], widths['W']);
 }
 
 }  // namespace

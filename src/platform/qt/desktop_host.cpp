@@ -1,6 +1,7 @@
 #include "platform/qt/desktop_host.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 
 #include "platform/core/application.h"
 #include "platform/qt/desktop_help.h"
@@ -81,6 +82,19 @@ bool DesktopHost::showHelp(const HelpRequest& request) {
 
 DialogBaseUnits DesktopHost::dialogBaseUnits(const std::string& face, int pointSize) {
     return qt::dialogBaseUnits(resourceFont(QString::fromStdString(face), pointSize));
+}
+
+std::vector<int> DesktopHost::characterWidths(const LogFont& font) {
+    Font measured;
+    measured.description = font;
+    measured.valid = true;
+    QFontMetrics metrics(qtFont(measured));
+    // Codes are Latin-1 characters; control characters have no width.
+    std::vector<int> widths(256, 0);
+    for (int code = 32; code < 256; ++code)
+        widths[static_cast<std::size_t>(code)] =
+            metrics.horizontalAdvance(QChar(static_cast<char16_t>(code)));
+    return widths;
 }
 
 }  // namespace platform::qt

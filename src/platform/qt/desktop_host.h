@@ -30,6 +30,7 @@ class DesktopHost : public Host {
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     bool showHelp(const HelpRequest& request) override;
     DialogBaseUnits dialogBaseUnits(const std::string& face, int pointSize) override;
+    std::vector<int> characterWidths(const LogFont& font) override;
 
     WindowViews& views() { return views_; }
     DesktopHelp& help() { return *help_; }
