@@ -58,36 +58,14 @@ void ScriptRunner::startStep(const Step& step) {
         default:
             break;
     }
-    switch (step.action) {
-        case Action::ExpectTranscript:
-        case Action::ExpectFile:
-        case Action::ExpectExists:
-        case Action::ExpectText:
-        case Action::ExpectChecked:
-        case Action::ExpectGray:
-        case Action::ExpectMenuCheck:
-        case Action::ExpectCaption:
-        case Action::ExpectStatus:
-        case Action::ExpectFocus:
-        case Action::ExpectCells:
-        case Action::DumpFile:
-        case Action::DumpCells:
-        case Action::DumpClipboard:
-        case Action::ExpectClipboard:
-        case Action::ExpectCursor:
-        case Action::ExpectVisible:
-        case Action::ExpectControlEnabled:
-        case Action::ExpectDialog:
-        case Action::ExpectActiveCell:
-        case Action::ExpectSelection:
-            runCheck(step);
-            return;
-        default:
-            // A hold belongs to the next action, not to checks.
-            hold_ = pendingHold_;
-            pendingHold_.reset();
-            runAction(step);
+    if (isCheck(step.action)) {
+        runCheck(step);
+        return;
     }
+    // A hold belongs to the next action, not to checks.
+    hold_ = pendingHold_;
+    pendingHold_.reset();
+    runAction(step);
 }
 
 void ScriptRunner::releaseHold() {

@@ -56,8 +56,9 @@ enum class Action {
     Clipboard,        // another program puts text on the clipboard
     PrintTo,          // printed pages go as PDF files into the folder text
     Echo,             // text goes to the transcript
-    DumpFile,         // text = path
-    DumpCells,        // text = range, control = the sheet control or none
+    // Checks from here on (isCheck).
+    DumpFile,   // text = path
+    DumpCells,  // text = range, control = the sheet control or none
     DumpClipboard,
     ExpectTranscript,      // text: a later transcript line contains it
     ExpectFile,            // text = path, text2 = contents, flag = contains only
@@ -78,6 +79,11 @@ enum class Action {
     ExpectControlEnabled,  // control is enabled (flag) or disabled
     ExpectDialog,  // the active window is a dialog captioned text (flag), or no dialog is open
 };
+
+// Dumps and expectations: they read the program's state and change nothing.
+inline bool isCheck(Action a) {
+    return a >= Action::DumpFile;
+}
 
 struct Step {
     int line = 0;
