@@ -83,7 +83,9 @@ struct PrintJob {
     PrintOutput output = PrintOutput::PdfFile;
     std::string pdfPath;
     std::string printerName;
-    int copies = 1;  // the backend prints each page this many times (collated)
+    // Copies the job holds, for the printer queue's information only: the
+    // engine draws every copy's pages itself, so a backend never repeats them.
+    int copies = 1;
     double pageWidth = 612;  // paper size as printed (landscape: already swapped)
     double pageHeight = 792;
     double marginLeft = 54;
