@@ -17,26 +17,25 @@ Value fnIf(Args& a) {
 // skipped; direct arguments must be logical. No logical value at all is #VALUE!.
 Value logicalFold(Args& a, bool isAnd) {
     struct Fold : RangeVisitor {
+        bool isAnd;
         bool any = false;
         bool result;
         Value error;
-        explicit Fold(bool init) : result(init) {}
-        void take(bool b, bool isAnd) {
+        explicit Fold(bool andMode) : isAnd(andMode), result(andMode) {}
+        void take(bool b) {
             any = true;
             result = isAnd ? (result && b) : (result || b);
         }
-        bool isAndMode = true;
         bool visit(int, int, const Value& v) override {
             if (v.isError()) {
                 error = v;
                 return false;
             }
-            if (v.isBoolean()) take(v.asBoolean(), isAndMode);
-            else if (v.isNumber()) take(v.asNumber() != 0, isAndMode);
+            if (v.isBoolean()) take(v.asBoolean());
+            else if (v.isNumber()) take(v.asNumber() != 0);
             return true;
         }
     } fold(isAnd);
-    fold.isAndMode = isAnd;
     for (int i = 0; i < a.size(); ++i) {
         const Operand& op = a.operand(i);
         if (op.kind == Operand::Kind::Missing) continue;
@@ -47,7 +46,7 @@ Value logicalFold(Args& a, bool isAnd) {
         }
         Value b = toBoolean(op.value);
         if (b.isError()) return b;
-        fold.take(b.asBoolean(), isAnd);
+        fold.take(b.asBoolean());
     }
     if (!fold.any) return Value::error(ErrorCode::Value);
     return Value::boolean(fold.result);

@@ -2,9 +2,10 @@
 
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <utility>
+
+#include "engine/formula/coerce.h"
 
 namespace engine {
 
@@ -12,16 +13,6 @@ namespace {
 constexpr std::array<const char*, 8> kErrorTexts = {
     "#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A", "#CIRCULAR!",
 };
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
-}
 }  // namespace
 
 const char* errorText(ErrorCode code) {
@@ -31,7 +22,7 @@ const char* errorText(ErrorCode code) {
 
 std::optional<ErrorCode> parseErrorText(std::string_view text) {
     for (size_t i = 0; i + 1 < kErrorTexts.size(); ++i) {
-        if (equalsIgnoringCase(text, kErrorTexts[i])) return static_cast<ErrorCode>(i);
+        if (compareTextIgnoringCase(text, kErrorTexts[i]) == 0) return static_cast<ErrorCode>(i);
     }
     return std::nullopt;
 }
