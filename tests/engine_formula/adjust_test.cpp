@@ -43,10 +43,10 @@ TEST(AdjustTest, RemovingRows) {
         {"A5", 5, 1, "#REF!"},
         {"A6+1", 5, 1, "A5+1"},
         {"A4", 5, 1, "A4"},
-        {"SUM(D1:D11)", 11, 1, "SUM(D1:D10)"},   // last row removed: shrinks
-        {"SUM(D1:D11)", 1, 2, "SUM(D1:D9)"},     // first rows removed
-        {"SUM(D3:D11)", 1, 5, "SUM(D1:D6)"},     // overlapping the start
-        {"SUM(D3:D5)", 2, 10, "SUM(#REF!)"},     // wholly removed
+        {"SUM(D1:D11)", 11, 1, "SUM(D1:D10)"},  // last row removed: shrinks
+        {"SUM(D1:D11)", 1, 2, "SUM(D1:D9)"},    // first rows removed
+        {"SUM(D3:D11)", 1, 5, "SUM(D1:D6)"},    // overlapping the start
+        {"SUM(D3:D5)", 2, 10, "SUM(#REF!)"},    // wholly removed
         {"SUM(D3:D5)", 4, 1, "SUM(D3:D4)"},
         {"$A$10*2", 1, 3, "$A$7*2"},
     };
@@ -57,8 +57,7 @@ TEST(AdjustTest, RemovingRows) {
 }
 
 TEST(AdjustTest, ColumnsAndBands) {
-    EXPECT_EQ(adjusted("SUM(B1:D1)+E1", [](Formula& f) { f.insertCols(3, 2); }),
-              "SUM(B1:F1)+G1");
+    EXPECT_EQ(adjusted("SUM(B1:D1)+E1", [](Formula& f) { f.insertCols(3, 2); }), "SUM(B1:F1)+G1");
     EXPECT_EQ(adjusted("C1+SUM(C1:D1)", [](Formula& f) { f.removeCols(3, 1); }),
               "#REF!+SUM(C1:C1)");
     EXPECT_EQ(adjusted("IV1", [](Formula& f) { f.insertCols(1, 1); }), "#REF!");
@@ -101,9 +100,9 @@ TEST(AdjustTest, TranslatingForCopyAndPaste) {
 
 TEST(AdjustTest, MovingABlockCarriesReferencesInsideIt) {
     RangeRef block = *parseRangeRef("A1:B5");
-    EXPECT_EQ(adjusted("A1+B5+C1+SUM(A1:B2)+SUM(A1:C1)",
-                       [&](Formula& f) { f.moveBlock(block, 10, 2); }),
-              "C11+D15+C1+SUM(C11:D12)+SUM(A1:C1)");
+    EXPECT_EQ(
+        adjusted("A1+B5+C1+SUM(A1:B2)+SUM(A1:C1)", [&](Formula& f) { f.moveBlock(block, 10, 2); }),
+        "C11+D15+C1+SUM(C11:D12)+SUM(A1:C1)");
 }
 
 }  // namespace

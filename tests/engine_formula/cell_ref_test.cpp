@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/formula/cell_ref.h"
+
+#include <gtest/gtest.h>
 
 namespace engine {
 namespace {
@@ -27,12 +27,12 @@ TEST(CellRefTest, ParsesAndPrintsReferences) {
         const char* text;
         const char* printed;  // nullptr: not a reference
     } cases[] = {
-        {"A1", "A1"},          {"a1", "A1"},           {"$B$2", "$B$2"},
-        {"B$2", "B$2"},        {"$b2", "$B2"},         {"IV16384", "IV16384"},
-        {"Z9", "Z9"},          {"AA10", "AA10"},       {"IW1", nullptr},
-        {"A16385", nullptr},   {"A0", nullptr},        {"A", nullptr},
-        {"1", nullptr},        {"A1B", nullptr},       {"$$A1", nullptr},
-        {"A$$1", nullptr},     {"", nullptr},          {"A99999999999", nullptr},
+        {"A1", "A1"},        {"a1", "A1"},     {"$B$2", "$B$2"},
+        {"B$2", "B$2"},      {"$b2", "$B2"},   {"IV16384", "IV16384"},
+        {"Z9", "Z9"},        {"AA10", "AA10"}, {"IW1", nullptr},
+        {"A16385", nullptr}, {"A0", nullptr},  {"A", nullptr},
+        {"1", nullptr},      {"A1B", nullptr}, {"$$A1", nullptr},
+        {"A$$1", nullptr},   {"", nullptr},    {"A99999999999", nullptr},
     };
     for (const Case& c : cases) {
         auto ref = parseCellRef(c.text);
@@ -55,8 +55,8 @@ TEST(CellRefTest, RangesAreNormalised) {
         const char* text;
         const char* printed;
     } cases[] = {
-        {"a1:b2", "A1:B2"},   {"B2:A1", "A1:B2"},       {"$B1:A$2", "A1:$B$2"},
-        {"C3", "C3"},         {"A1:IV16384", "A1:IV16384"}, {"D11:D1", "D1:D11"},
+        {"a1:b2", "A1:B2"}, {"B2:A1", "A1:B2"},           {"$B1:A$2", "A1:$B$2"},
+        {"C3", "C3"},       {"A1:IV16384", "A1:IV16384"}, {"D11:D1", "D1:D11"},
     };
     for (const Case& c : cases) {
         auto range = parseRangeRef(c.text);

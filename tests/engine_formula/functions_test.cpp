@@ -9,19 +9,19 @@ using test::displayed;
 using test::TestSheet;
 
 class FunctionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // A: mixed column; D:F a sorted lookup table; G texts; H1:K2 a
         // row-wise table; L a descending list.
         const char* cells[][2] = {
-            {"A1", "10"},    {"A2", "20"},    {"A3", "'30"},    {"A4", "abc"},   {"A5", "TRUE"},
-            {"A7", "=1/0"},  {"D1", "1"},     {"E1", "one"},    {"F1", "100"},   {"D2", "2"},
-            {"E2", "two"},   {"F2", "200"},   {"D3", "3"},      {"E3", "three"}, {"F3", "300"},
-            {"D4", "5"},     {"E4", "five"},  {"F4", "500"},    {"D5", "8"},     {"E5", "eight"},
-            {"F5", "800"},   {"G1", "apple"}, {"G2", "Banana"}, {"G3", "cherry"}, {"G4", "date"},
-            {"H1", "10"},    {"I1", "20"},    {"J1", "30"},     {"K1", "40"},    {"H2", "a"},
-            {"I2", "b"},     {"J2", "c"},     {"K2", "d"},      {"L1", "40"},    {"L2", "30"},
-            {"L3", "20"},    {"L4", "10"},
+            {"A1", "10"},   {"A2", "20"},    {"A3", "'30"},    {"A4", "abc"},    {"A5", "TRUE"},
+            {"A7", "=1/0"}, {"D1", "1"},     {"E1", "one"},    {"F1", "100"},    {"D2", "2"},
+            {"E2", "two"},  {"F2", "200"},   {"D3", "3"},      {"E3", "three"},  {"F3", "300"},
+            {"D4", "5"},    {"E4", "five"},  {"F4", "500"},    {"D5", "8"},      {"E5", "eight"},
+            {"F5", "800"},  {"G1", "apple"}, {"G2", "Banana"}, {"G3", "cherry"}, {"G4", "date"},
+            {"H1", "10"},   {"I1", "20"},    {"J1", "30"},     {"K1", "40"},     {"H2", "a"},
+            {"I2", "b"},    {"J2", "c"},     {"K2", "d"},      {"L1", "40"},     {"L2", "30"},
+            {"L3", "20"},   {"L4", "10"},
         };
         for (auto& c : cells) sheet.set(c[0], c[1]);
     }
@@ -44,9 +44,9 @@ protected:
 
 TEST_F(FunctionsTest, Math) {
     checkAll({
-        {"SUM(A1:A5)", "30"},          // text and booleans in ranges are skipped
-        {"SUM(A1,A3)", "10"},          // a referenced text cell too
-        {"SUM(\"3\",1)", "4"},         // but a direct text argument counts
+        {"SUM(A1:A5)", "30"},   // text and booleans in ranges are skipped
+        {"SUM(A1,A3)", "10"},   // a referenced text cell too
+        {"SUM(\"3\",1)", "4"},  // but a direct text argument counts
         {"SUM(\"a\",1)", "#VALUE!"},
         {"SUM(A1,TRUE)", "11"},
         {"SUM(A1:A7)", "#DIV/0!"},

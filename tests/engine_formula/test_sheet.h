@@ -15,19 +15,31 @@ namespace engine::test {
 // A small sheet for formula tests: cells hold typed entries, formulas are
 // computed on demand and a cell being computed reads as a cycle.
 class TestSheet : public EvalContext {
-public:
+  public:
     // Sets a cell as a user would type it ("12", "abc", "=A1+1", "'007").
     void set(const std::string& a1, const std::string& entry) {
         CellRef ref = *parseCellRef(a1);
         TypedEntry typed = parseTypedEntry(entry);
         Cell cell;
         switch (typed.kind) {
-        case EntryKind::Empty: cells_.erase({ref.row, ref.col}); return;
-        case EntryKind::Formula: cell.formula = Formula::parse(typed.text); break;
-        case EntryKind::Number: cell.value = Value::number(typed.number); break;
-        case EntryKind::Boolean: cell.value = Value::boolean(typed.number != 0); break;
-        case EntryKind::Error: cell.value = Value::error(*parseErrorText(typed.text)); break;
-        case EntryKind::Text: cell.value = Value::text(typed.text); break;
+            case EntryKind::Empty:
+                cells_.erase({ref.row, ref.col});
+                return;
+            case EntryKind::Formula:
+                cell.formula = Formula::parse(typed.text);
+                break;
+            case EntryKind::Number:
+                cell.value = Value::number(typed.number);
+                break;
+            case EntryKind::Boolean:
+                cell.value = Value::boolean(typed.number != 0);
+                break;
+            case EntryKind::Error:
+                cell.value = Value::error(*parseErrorText(typed.text));
+                break;
+            case EntryKind::Text:
+                cell.value = Value::text(typed.text);
+                break;
         }
         cells_[{ref.row, ref.col}] = std::move(cell);
     }
@@ -55,7 +67,7 @@ public:
         return f->evaluate(ref.row, ref.col, *this);
     }
 
-private:
+  private:
     struct Cell {
         Value value;
         std::optional<Formula> formula;
@@ -68,11 +80,16 @@ private:
 // The text a cell shows for a value under the General format.
 inline std::string displayed(const Value& v) {
     switch (v.type()) {
-    case Value::Type::Empty: return "";
-    case Value::Type::Number: return NumberFormat().formatNumber(v.asNumber()).text;
-    case Value::Type::Text: return v.asText();
-    case Value::Type::Boolean: return v.asBoolean() ? "TRUE" : "FALSE";
-    case Value::Type::Error: return errorText(v.asError());
+        case Value::Type::Empty:
+            return "";
+        case Value::Type::Number:
+            return NumberFormat().formatNumber(v.asNumber()).text;
+        case Value::Type::Text:
+            return v.asText();
+        case Value::Type::Boolean:
+            return v.asBoolean() ? "TRUE" : "FALSE";
+        case Value::Type::Error:
+            return errorText(v.asError());
     }
     return "";
 }

@@ -15,7 +15,9 @@ struct Axis {
     int limit() const { return rows ? kMaxRows : kMaxCols; }
 };
 
-bool isReference(const Token& t) { return t.op == Op::Ref || t.op == Op::Range; }
+bool isReference(const Token& t) {
+    return t.op == Op::Ref || t.op == Op::Range;
+}
 
 void makeRefError(Token& t) {
     t.op = Op::RefError;
@@ -23,8 +25,7 @@ void makeRefError(Token& t) {
     t.error = ErrorCode::Ref;
 }
 
-bool insertOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int bandLo,
-                  int bandHi) {
+bool insertOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int bandLo, int bandHi) {
     bool changed = false;
     for (Token& t : code) {
         if (!isReference(t) || count <= 0) continue;
@@ -44,8 +45,7 @@ bool insertOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int ba
     return changed;
 }
 
-bool removeOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int bandLo,
-                  int bandHi) {
+bool removeOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int bandLo, int bandHi) {
     bool changed = false;
     int end = at + count - 1;
     for (Token& t : code) {

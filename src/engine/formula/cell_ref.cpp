@@ -5,9 +5,15 @@
 namespace engine {
 
 namespace {
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-int letterValue(char c) { return (c >= 'a' ? c - 'a' : c - 'A') + 1; }
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+int letterValue(char c) {
+    return (c >= 'a' ? c - 'a' : c - 'A') + 1;
+}
 }  // namespace
 
 std::string columnName(int col) {

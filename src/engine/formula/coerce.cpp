@@ -11,14 +11,18 @@ namespace engine {
 
 Value toNumber(const Value& v) {
     switch (v.type()) {
-    case Value::Type::Empty: return Value::number(0);
-    case Value::Type::Number: return v;
-    case Value::Type::Boolean: return Value::number(v.asBoolean() ? 1 : 0);
-    case Value::Type::Error: return v;
-    case Value::Type::Text: {
-        if (auto n = parseNumericText(v.asText())) return Value::number(*n);
-        return Value::error(ErrorCode::Value);
-    }
+        case Value::Type::Empty:
+            return Value::number(0);
+        case Value::Type::Number:
+            return v;
+        case Value::Type::Boolean:
+            return Value::number(v.asBoolean() ? 1 : 0);
+        case Value::Type::Error:
+            return v;
+        case Value::Type::Text: {
+            if (auto n = parseNumericText(v.asText())) return Value::number(*n);
+            return Value::error(ErrorCode::Value);
+        }
     }
     return Value::error(ErrorCode::Value);
 }
@@ -52,25 +56,32 @@ std::string numberToText(double n) {
 
 Value toText(const Value& v) {
     switch (v.type()) {
-    case Value::Type::Empty: return Value::text("");
-    case Value::Type::Number: return Value::text(numberToText(v.asNumber()));
-    case Value::Type::Boolean: return Value::text(v.asBoolean() ? "TRUE" : "FALSE");
-    case Value::Type::Error:
-    case Value::Type::Text: return v;
+        case Value::Type::Empty:
+            return Value::text("");
+        case Value::Type::Number:
+            return Value::text(numberToText(v.asNumber()));
+        case Value::Type::Boolean:
+            return Value::text(v.asBoolean() ? "TRUE" : "FALSE");
+        case Value::Type::Error:
+        case Value::Type::Text:
+            return v;
     }
     return Value::error(ErrorCode::Value);
 }
 
 Value toBoolean(const Value& v) {
     switch (v.type()) {
-    case Value::Type::Empty: return Value::boolean(false);
-    case Value::Type::Number: return Value::boolean(v.asNumber() != 0);
-    case Value::Type::Boolean:
-    case Value::Type::Error: return v;
-    case Value::Type::Text:
-        if (compareTextIgnoringCase(v.asText(), "TRUE") == 0) return Value::boolean(true);
-        if (compareTextIgnoringCase(v.asText(), "FALSE") == 0) return Value::boolean(false);
-        return Value::error(ErrorCode::Value);
+        case Value::Type::Empty:
+            return Value::boolean(false);
+        case Value::Type::Number:
+            return Value::boolean(v.asNumber() != 0);
+        case Value::Type::Boolean:
+        case Value::Type::Error:
+            return v;
+        case Value::Type::Text:
+            if (compareTextIgnoringCase(v.asText(), "TRUE") == 0) return Value::boolean(true);
+            if (compareTextIgnoringCase(v.asText(), "FALSE") == 0) return Value::boolean(false);
+            return Value::error(ErrorCode::Value);
     }
     return Value::error(ErrorCode::Value);
 }
@@ -89,18 +100,25 @@ int compareTextIgnoringCase(std::string_view a, std::string_view b) {
 namespace {
 int typeRank(Value::Type t) {
     switch (t) {
-    case Value::Type::Number: return 0;
-    case Value::Type::Text: return 1;
-    case Value::Type::Boolean: return 2;
-    default: return 3;
+        case Value::Type::Number:
+            return 0;
+        case Value::Type::Text:
+            return 1;
+        case Value::Type::Boolean:
+            return 2;
+        default:
+            return 3;
     }
 }
 
 Value emptyLike(const Value& other) {
     switch (other.type()) {
-    case Value::Type::Text: return Value::text("");
-    case Value::Type::Boolean: return Value::boolean(false);
-    default: return Value::number(0);
+        case Value::Type::Text:
+            return Value::text("");
+        case Value::Type::Boolean:
+            return Value::boolean(false);
+        default:
+            return Value::number(0);
     }
 }
 }  // namespace
@@ -111,14 +129,17 @@ int compareValues(const Value& a0, const Value& b0) {
     int ra = typeRank(a.type()), rb = typeRank(b.type());
     if (ra != rb) return ra < rb ? -1 : 1;
     switch (a.type()) {
-    case Value::Type::Number: {
-        double x = a.asNumber(), y = b.asNumber();
-        if (x == y || approxAdd(x, -y) == 0) return 0;
-        return x < y ? -1 : 1;
-    }
-    case Value::Type::Text: return compareTextIgnoringCase(a.asText(), b.asText());
-    case Value::Type::Boolean: return static_cast<int>(a.asBoolean()) - static_cast<int>(b.asBoolean());
-    default: return 0;
+        case Value::Type::Number: {
+            double x = a.asNumber(), y = b.asNumber();
+            if (x == y || approxAdd(x, -y) == 0) return 0;
+            return x < y ? -1 : 1;
+        }
+        case Value::Type::Text:
+            return compareTextIgnoringCase(a.asText(), b.asText());
+        case Value::Type::Boolean:
+            return static_cast<int>(a.asBoolean()) - static_cast<int>(b.asBoolean());
+        default:
+            return 0;
     }
 }
 

@@ -17,9 +17,12 @@ Value EvalState::cell(int row, int col) {
 
 Value EvalState::scalar(const Operand& operand) {
     switch (operand.kind) {
-    case Operand::Kind::Scalar: return operand.value;
-    case Operand::Kind::Missing: return Value();
-    case Operand::Kind::Reference: break;
+        case Operand::Kind::Scalar:
+            return operand.value;
+        case Operand::Kind::Missing:
+            return Value();
+        case Operand::Kind::Reference:
+            break;
     }
     const RangeRef& r = operand.range;
     if (r.isSingleCell()) return cell(r.first.row, r.first.col);
@@ -32,14 +35,14 @@ Value EvalState::scalar(const Operand& operand) {
 
 namespace {
 class CycleWatch : public RangeVisitor {
-public:
+  public:
     CycleWatch(RangeVisitor& inner, bool& hit) : inner_(inner), hit_(hit) {}
     bool visit(int row, int col, const Value& value) override {
         if (value.isError() && value.asError() == ErrorCode::Circular) hit_ = true;
         return inner_.visit(row, col, value);
     }
 
-private:
+  private:
     RangeVisitor& inner_;
     bool& hit_;
 };
@@ -61,18 +64,22 @@ Value arithmetic(Op op, const Value& a0, const Value& b0) {
     if (b.isError()) return b;
     double x = a.asNumber(), y = b.asNumber();
     switch (op) {
-    case Op::Add: return numberResult(approxAdd(x, y));
-    case Op::Subtract: return numberResult(approxAdd(x, -y));
-    case Op::Multiply: return numberResult(x * y);
-    case Op::Divide:
-        if (y == 0) return Value::error(ErrorCode::Div0);
-        return numberResult(x / y);
-    case Op::Power:
-        if (x == 0 && y == 0) return Value::error(ErrorCode::Num);
-        if (x == 0 && y < 0) return Value::error(ErrorCode::Div0);
-        if (x < 0 && y != std::floor(y)) return Value::error(ErrorCode::Num);
-        return numberResult(std::pow(x, y));
-    default: return Value::error(ErrorCode::Value);
+        case Op::Add:
+            return numberResult(approxAdd(x, y));
+        case Op::Subtract:
+            return numberResult(approxAdd(x, -y));
+        case Op::Multiply:
+            return numberResult(x * y);
+        case Op::Divide:
+            if (y == 0) return Value::error(ErrorCode::Div0);
+            return numberResult(x / y);
+        case Op::Power:
+            if (x == 0 && y == 0) return Value::error(ErrorCode::Num);
+            if (x == 0 && y < 0) return Value::error(ErrorCode::Div0);
+            if (x < 0 && y != std::floor(y)) return Value::error(ErrorCode::Num);
+            return numberResult(std::pow(x, y));
+        default:
+            return Value::error(ErrorCode::Value);
     }
 }
 
@@ -81,13 +88,20 @@ Value comparison(Op op, const Value& a, const Value& b) {
     if (b.isError()) return b;
     int c = compareValues(a, b);
     switch (op) {
-    case Op::Equal: return Value::boolean(c == 0);
-    case Op::NotEqual: return Value::boolean(c != 0);
-    case Op::Less: return Value::boolean(c < 0);
-    case Op::LessEqual: return Value::boolean(c <= 0);
-    case Op::Greater: return Value::boolean(c > 0);
-    case Op::GreaterEqual: return Value::boolean(c >= 0);
-    default: return Value::error(ErrorCode::Value);
+        case Op::Equal:
+            return Value::boolean(c == 0);
+        case Op::NotEqual:
+            return Value::boolean(c != 0);
+        case Op::Less:
+            return Value::boolean(c < 0);
+        case Op::LessEqual:
+            return Value::boolean(c <= 0);
+        case Op::Greater:
+            return Value::boolean(c > 0);
+        case Op::GreaterEqual:
+            return Value::boolean(c >= 0);
+        default:
+            return Value::error(ErrorCode::Value);
     }
 }
 
@@ -95,7 +109,8 @@ Value concat(const Value& a0, const Value& b0) {
     if (a0.isError()) return a0;
     if (b0.isError()) return b0;
     Value a = toText(a0), b = toText(b0);
-    if (a.asText().size() + b.asText().size() > kMaxTextLength) return Value::error(ErrorCode::Value);
+    if (a.asText().size() + b.asText().size() > kMaxTextLength)
+        return Value::error(ErrorCode::Value);
     return Value::text(a.asText() + b.asText());
 }
 
@@ -107,21 +122,28 @@ int stackDepth(const std::vector<Token>& code) {
     int depth = 0, most = 0;
     for (const Token& t : code) {
         switch (t.op) {
-        case Op::Paren:
-        case Op::Negate:
-        case Op::UnaryPlus:
-        case Op::Percent: break;
-        case Op::Call:
-        case Op::CallUnknown: depth += 1 - t.flags; break;
-        case Op::Number:
-        case Op::Text:
-        case Op::Boolean:
-        case Op::Error:
-        case Op::Ref:
-        case Op::Range:
-        case Op::RefError:
-        case Op::Missing: ++depth; break;
-        default: --depth; break;
+            case Op::Paren:
+            case Op::Negate:
+            case Op::UnaryPlus:
+            case Op::Percent:
+                break;
+            case Op::Call:
+            case Op::CallUnknown:
+                depth += 1 - t.flags;
+                break;
+            case Op::Number:
+            case Op::Text:
+            case Op::Boolean:
+            case Op::Error:
+            case Op::Ref:
+            case Op::Range:
+            case Op::RefError:
+            case Op::Missing:
+                ++depth;
+                break;
+            default:
+                --depth;
+                break;
         }
         if (depth > most) most = depth;
     }
@@ -146,57 +168,79 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
 
     for (const Token& t : code_) {
         switch (t.op) {
-        case Op::Number: stack[top++] = Operand::scalar(Value::number(t.number)); break;
-        case Op::Text: stack[top++] = Operand::scalar(texts_[t.index]); break;
-        case Op::Boolean: stack[top++] = Operand::scalar(Value::boolean(t.boolean)); break;
-        case Op::Error: stack[top++] = Operand::scalar(Value::error(t.error)); break;
-        case Op::RefError: stack[top++] = Operand::scalar(Value::error(ErrorCode::Ref)); break;
-        case Op::Ref:
-        case Op::Range: stack[top++] = Operand::reference(rangeOf(t)); break;
-        case Op::Missing: stack[top++] = Operand::missing(); break;
-        case Op::Paren: break;
-        case Op::UnaryPlus: break;
-        case Op::Negate:
-        case Op::Percent: {
-            Value v = toNumber(state.scalar(stack[top - 1]));
-            if (!v.isError()) {
-                v = numberResult(t.op == Op::Negate ? -v.asNumber() : v.asNumber() / 100);
+            case Op::Number:
+                stack[top++] = Operand::scalar(Value::number(t.number));
+                break;
+            case Op::Text:
+                stack[top++] = Operand::scalar(texts_[t.index]);
+                break;
+            case Op::Boolean:
+                stack[top++] = Operand::scalar(Value::boolean(t.boolean));
+                break;
+            case Op::Error:
+                stack[top++] = Operand::scalar(Value::error(t.error));
+                break;
+            case Op::RefError:
+                stack[top++] = Operand::scalar(Value::error(ErrorCode::Ref));
+                break;
+            case Op::Ref:
+            case Op::Range:
+                stack[top++] = Operand::reference(rangeOf(t));
+                break;
+            case Op::Missing:
+                stack[top++] = Operand::missing();
+                break;
+            case Op::Paren:
+                break;
+            case Op::UnaryPlus:
+                break;
+            case Op::Negate:
+            case Op::Percent: {
+                Value v = toNumber(state.scalar(stack[top - 1]));
+                if (!v.isError()) {
+                    v = numberResult(t.op == Op::Negate ? -v.asNumber() : v.asNumber() / 100);
+                }
+                stack[top - 1] = Operand::scalar(std::move(v));
+                break;
             }
-            stack[top - 1] = Operand::scalar(std::move(v));
-            break;
-        }
-        case Op::Call: {
-            int argc = t.flags;
-            Operand* argv = stack + top - argc;
-            Args args(state, argv, argc);
-            Value result = functionInfo(t.index).impl(args);
-            if (result.isNumber()) result = numberResult(result.asNumber());
-            top -= argc;
-            stack[top++] = Operand::scalar(std::move(result));
-            break;
-        }
-        case Op::CallUnknown:
-            top -= t.flags;
-            stack[top++] = Operand::scalar(Value::error(ErrorCode::Name));
-            break;
-        default: {
-            Value b = state.scalar(stack[top - 1]);
-            Value a = state.scalar(stack[top - 2]);
-            --top;
-            Value r;
-            switch (t.op) {
-            case Op::Concat: r = concat(a, b); break;
-            case Op::Equal:
-            case Op::NotEqual:
-            case Op::Less:
-            case Op::LessEqual:
-            case Op::Greater:
-            case Op::GreaterEqual: r = comparison(t.op, a, b); break;
-            default: r = arithmetic(t.op, a, b); break;
+            case Op::Call: {
+                int argc = t.flags;
+                Operand* argv = stack + top - argc;
+                Args args(state, argv, argc);
+                Value result = functionInfo(t.index).impl(args);
+                if (result.isNumber()) result = numberResult(result.asNumber());
+                top -= argc;
+                stack[top++] = Operand::scalar(std::move(result));
+                break;
             }
-            stack[top - 1] = Operand::scalar(std::move(r));
-            break;
-        }
+            case Op::CallUnknown:
+                top -= t.flags;
+                stack[top++] = Operand::scalar(Value::error(ErrorCode::Name));
+                break;
+            default: {
+                Value b = state.scalar(stack[top - 1]);
+                Value a = state.scalar(stack[top - 2]);
+                --top;
+                Value r;
+                switch (t.op) {
+                    case Op::Concat:
+                        r = concat(a, b);
+                        break;
+                    case Op::Equal:
+                    case Op::NotEqual:
+                    case Op::Less:
+                    case Op::LessEqual:
+                    case Op::Greater:
+                    case Op::GreaterEqual:
+                        r = comparison(t.op, a, b);
+                        break;
+                    default:
+                        r = arithmetic(t.op, a, b);
+                        break;
+                }
+                stack[top - 1] = Operand::scalar(std::move(r));
+                break;
+            }
         }
     }
     Value result = state.scalar(stack[top - 1]);

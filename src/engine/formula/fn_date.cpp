@@ -7,13 +7,18 @@ namespace engine {
 
 namespace {
 
-Value fnToday(Args& a) { return Value::number(std::floor(a.state().context().now())); }
-Value fnNow(Args& a) { return Value::number(a.state().context().now()); }
+Value fnToday(Args& a) {
+    return Value::number(std::floor(a.state().context().now()));
+}
+Value fnNow(Args& a) {
+    return Value::number(a.state().context().now());
+}
 
 Value fnDate(Args& a) {
     double y, m, d;
     Value err;
-    if (!numberArg(a, 0, y, err) || !numberArg(a, 1, m, err) || !numberArg(a, 2, d, err)) return err;
+    if (!numberArg(a, 0, y, err) || !numberArg(a, 1, m, err) || !numberArg(a, 2, d, err))
+        return err;
     if (std::fabs(y) > 1e6 || std::fabs(m) > 1e6 || std::fabs(d) > 1e8)
         return Value::error(ErrorCode::Num);
     auto serial = serialFromDate(static_cast<int>(std::trunc(y)), static_cast<int>(std::trunc(m)),
@@ -63,17 +68,22 @@ Value fnWeekday(Args& a) {
     if (serial < 0 || serial > kMaxDateSerial + 1.0) return Value::error(ErrorCode::Num);
     int day = weekdayOfSerial(serial);  // 1 = Sunday
     switch (static_cast<int>(std::trunc(type))) {
-    case 1: return Value::number(day);
-    case 2: return Value::number(day == 1 ? 7 : day - 1);
-    case 3: return Value::number(day == 1 ? 6 : day - 2);
-    default: return Value::error(ErrorCode::Num);
+        case 1:
+            return Value::number(day);
+        case 2:
+            return Value::number(day == 1 ? 7 : day - 1);
+        case 3:
+            return Value::number(day == 1 ? 6 : day - 2);
+        default:
+            return Value::error(ErrorCode::Num);
     }
 }
 
 Value fnTime(Args& a) {
     double h, m, s;
     Value err;
-    if (!numberArg(a, 0, h, err) || !numberArg(a, 1, m, err) || !numberArg(a, 2, s, err)) return err;
+    if (!numberArg(a, 0, h, err) || !numberArg(a, 1, m, err) || !numberArg(a, 2, s, err))
+        return err;
     double f = timeFraction(std::trunc(h), std::trunc(m), std::trunc(s));
     if (f < 0) return Value::error(ErrorCode::Num);
     return Value::number(f - std::floor(f));
@@ -88,26 +98,27 @@ Value timePart(Args& a, int part) {
     TimeOfDay t = timeFromSerial(serial);
     return Value::number(part == 0 ? t.hour : part == 1 ? t.minute : t.second);
 }
-Value fnHour(Args& a) { return timePart(a, 0); }
-Value fnMinute(Args& a) { return timePart(a, 1); }
-Value fnSecond(Args& a) { return timePart(a, 2); }
+Value fnHour(Args& a) {
+    return timePart(a, 0);
+}
+Value fnMinute(Args& a) {
+    return timePart(a, 1);
+}
+Value fnSecond(Args& a) {
+    return timePart(a, 2);
+}
 
 const FunctionInfo kDate[] = {
-    {"TODAY", fnToday, 0, 0, true},
-    {"NOW", fnNow, 0, 0, true},
-    {"DATE", fnDate, 3, 3},
-    {"YEAR", fnYear, 1, 1},
-    {"MONTH", fnMonth, 1, 1},
-    {"DAY", fnDay, 1, 1},
-    {"WEEKDAY", fnWeekday, 1, 2},
-    {"TIME", fnTime, 3, 3},
-    {"HOUR", fnHour, 1, 1},
-    {"MINUTE", fnMinute, 1, 1},
-    {"SECOND", fnSecond, 1, 1},
+    {"TODAY", fnToday, 0, 0, true}, {"NOW", fnNow, 0, 0, true}, {"DATE", fnDate, 3, 3},
+    {"YEAR", fnYear, 1, 1},         {"MONTH", fnMonth, 1, 1},   {"DAY", fnDay, 1, 1},
+    {"WEEKDAY", fnWeekday, 1, 2},   {"TIME", fnTime, 3, 3},     {"HOUR", fnHour, 1, 1},
+    {"MINUTE", fnMinute, 1, 1},     {"SECOND", fnSecond, 1, 1},
 };
 
 }  // namespace
 
-std::span<const FunctionInfo> dateFunctions() { return kDate; }
+std::span<const FunctionInfo> dateFunctions() {
+    return kDate;
+}
 
 }  // namespace engine

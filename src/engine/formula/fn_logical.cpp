@@ -31,8 +31,10 @@ Value logicalFold(Args& a, bool isAnd) {
                 error = v;
                 return false;
             }
-            if (v.isBoolean()) take(v.asBoolean());
-            else if (v.isNumber()) take(v.asNumber() != 0);
+            if (v.isBoolean())
+                take(v.asBoolean());
+            else if (v.isNumber())
+                take(v.asNumber() != 0);
             return true;
         }
     } fold(isAnd);
@@ -52,8 +54,12 @@ Value logicalFold(Args& a, bool isAnd) {
     return Value::boolean(fold.result);
 }
 
-Value fnAnd(Args& a) { return logicalFold(a, true); }
-Value fnOr(Args& a) { return logicalFold(a, false); }
+Value fnAnd(Args& a) {
+    return logicalFold(a, true);
+}
+Value fnOr(Args& a) {
+    return logicalFold(a, false);
+}
 
 Value fnNot(Args& a) {
     bool b;
@@ -62,9 +68,15 @@ Value fnNot(Args& a) {
     return Value::boolean(!b);
 }
 
-Value fnTrue(Args&) { return Value::boolean(true); }
-Value fnFalse(Args&) { return Value::boolean(false); }
-Value fnNa(Args&) { return Value::error(ErrorCode::NA); }
+Value fnTrue(Args&) {
+    return Value::boolean(true);
+}
+Value fnFalse(Args&) {
+    return Value::boolean(false);
+}
+Value fnNa(Args&) {
+    return Value::error(ErrorCode::NA);
+}
 
 Value fnIfError(Args& a) {
     Value v = a.scalar(0);
@@ -72,12 +84,24 @@ Value fnIfError(Args& a) {
     return v;
 }
 
-Value fnIsBlank(Args& a) { return Value::boolean(a.scalar(0).isEmpty()); }
-Value fnIsNumber(Args& a) { return Value::boolean(a.scalar(0).isNumber()); }
-Value fnIsText(Args& a) { return Value::boolean(a.scalar(0).isText()); }
-Value fnIsNonText(Args& a) { return Value::boolean(!a.scalar(0).isText()); }
-Value fnIsLogical(Args& a) { return Value::boolean(a.scalar(0).isBoolean()); }
-Value fnIsError(Args& a) { return Value::boolean(a.scalar(0).isError()); }
+Value fnIsBlank(Args& a) {
+    return Value::boolean(a.scalar(0).isEmpty());
+}
+Value fnIsNumber(Args& a) {
+    return Value::boolean(a.scalar(0).isNumber());
+}
+Value fnIsText(Args& a) {
+    return Value::boolean(a.scalar(0).isText());
+}
+Value fnIsNonText(Args& a) {
+    return Value::boolean(!a.scalar(0).isText());
+}
+Value fnIsLogical(Args& a) {
+    return Value::boolean(a.scalar(0).isBoolean());
+}
+Value fnIsError(Args& a) {
+    return Value::boolean(a.scalar(0).isError());
+}
 Value fnIsErr(Args& a) {
     Value v = a.scalar(0);
     return Value::boolean(v.isError() && v.asError() != ErrorCode::NA);
@@ -108,6 +132,8 @@ const FunctionInfo kLogical[] = {
 
 }  // namespace
 
-std::span<const FunctionInfo> logicalFunctions() { return kLogical; }
+std::span<const FunctionInfo> logicalFunctions() {
+    return kLogical;
+}
 
 }  // namespace engine

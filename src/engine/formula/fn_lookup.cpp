@@ -18,8 +18,8 @@ int typeClass(const Value& v) {
 // Position (0-based) of `key` along a row or column of cells, -1 when none.
 // The approximate modes expect the cells sorted (ascending for LargestBelow,
 // descending for SmallestAbove) and skip cells of another type.
-int findInLine(EvalState& state, int row, int col, int dRow, int dCol, int length,
-               const Value& key, MatchMode mode) {
+int findInLine(EvalState& state, int row, int col, int dRow, int dCol, int length, const Value& key,
+               MatchMode mode) {
     bool wildcard = mode == MatchMode::Exact && key.isText() && hasWildcards(key.asText());
     int found = -1;
     for (int i = 0; i < length; ++i) {
@@ -58,16 +58,20 @@ Value tableLookup(Args& a, bool vertical) {
     if (n > (vertical ? table.cols() : table.rows())) return Value::error(ErrorCode::Ref);
     if (key.isEmpty()) return Value::error(ErrorCode::NA);
     MatchMode mode = approximate ? MatchMode::LargestBelow : MatchMode::Exact;
-    int at = vertical ? findInLine(a.state(), table.first.row, table.first.col, 1, 0,
-                                   table.rows(), key, mode)
-                      : findInLine(a.state(), table.first.row, table.first.col, 0, 1,
-                                   table.cols(), key, mode);
+    int at = vertical ? findInLine(a.state(), table.first.row, table.first.col, 1, 0, table.rows(),
+                                   key, mode)
+                      : findInLine(a.state(), table.first.row, table.first.col, 0, 1, table.cols(),
+                                   key, mode);
     if (at < 0) return Value::error(ErrorCode::NA);
     if (vertical) return a.state().cell(table.first.row + at, table.first.col + n - 1);
     return a.state().cell(table.first.row + n - 1, table.first.col + at);
 }
-Value fnVLookup(Args& a) { return tableLookup(a, true); }
-Value fnHLookup(Args& a) { return tableLookup(a, false); }
+Value fnVLookup(Args& a) {
+    return tableLookup(a, true);
+}
+Value fnHLookup(Args& a) {
+    return tableLookup(a, false);
+}
 
 Value fnMatch(Args& a) {
     Value key = a.scalar(0);
@@ -140,19 +144,17 @@ Value fnColumns(Args& a) {
 }
 
 const FunctionInfo kLookup[] = {
-    {"VLOOKUP", fnVLookup, 3, 4},
-    {"HLOOKUP", fnHLookup, 3, 4},
-    {"MATCH", fnMatch, 2, 3},
-    {"INDEX", fnIndex, 2, 3},
-    {"CHOOSE", fnChoose, 2, kAnyArgs},
-    {"ROW", fnRow, 0, 1},
-    {"COLUMN", fnColumn, 0, 1},
-    {"ROWS", fnRows, 1, 1},
+    {"VLOOKUP", fnVLookup, 3, 4},      {"HLOOKUP", fnHLookup, 3, 4},
+    {"MATCH", fnMatch, 2, 3},          {"INDEX", fnIndex, 2, 3},
+    {"CHOOSE", fnChoose, 2, kAnyArgs}, {"ROW", fnRow, 0, 1},
+    {"COLUMN", fnColumn, 0, 1},        {"ROWS", fnRows, 1, 1},
     {"COLUMNS", fnColumns, 1, 1},
 };
 
 }  // namespace
 
-std::span<const FunctionInfo> lookupFunctions() { return kLookup; }
+std::span<const FunctionInfo> lookupFunctions() {
+    return kLookup;
+}
 
 }  // namespace engine

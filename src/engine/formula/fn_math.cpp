@@ -93,8 +93,10 @@ Value fnSumIf(Args& a) {
         int sr = r + dr, sc = c + dc;
         if (sr > kMaxRows || sc > kMaxCols || error.isError()) return;
         Value v = state.cell(sr, sc);
-        if (v.isNumber()) total = approxAdd(total, v.asNumber());
-        else if (v.isError()) error = v;
+        if (v.isNumber())
+            total = approxAdd(total, v.asNumber());
+        else if (v.isError())
+            error = v;
     });
     return error.isError() ? error : Value::number(total);
 }
@@ -105,11 +107,19 @@ Value roundFamily(Args& a, int mode) {
     if (!numberArg(a, 0, x, err) || !numberArg(a, 1, digits, err)) return err;
     return Value::number(roundDecimal(x, static_cast<int>(std::trunc(digits)), mode));
 }
-Value fnRound(Args& a) { return roundFamily(a, 0); }
-Value fnRoundUp(Args& a) { return roundFamily(a, 1); }
-Value fnRoundDown(Args& a) { return roundFamily(a, -1); }
+Value fnRound(Args& a) {
+    return roundFamily(a, 0);
+}
+Value fnRoundUp(Args& a) {
+    return roundFamily(a, 1);
+}
+Value fnRoundDown(Args& a) {
+    return roundFamily(a, -1);
+}
 
-Value fnTrunc(Args& a) { return roundFamily(a, -1); }
+Value fnTrunc(Args& a) {
+    return roundFamily(a, -1);
+}
 
 template <double (*F)(double)>
 Value unary(Args& a) {
@@ -119,9 +129,15 @@ Value unary(Args& a) {
     return numberResult(F(x));
 }
 
-double absOf(double x) { return std::fabs(x); }
-double signOf(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
-double expOf(double x) { return std::exp(x); }
+double absOf(double x) {
+    return std::fabs(x);
+}
+double signOf(double x) {
+    return x > 0 ? 1 : (x < 0 ? -1 : 0);
+}
+double expOf(double x) {
+    return std::exp(x);
+}
 
 Value fnInt(Args& a) {
     double x;
@@ -180,7 +196,9 @@ Value fnLog10(Args& a) {
     return Value::number(std::log10(x));
 }
 
-Value fnPi(Args&) { return Value::number(3.14159265358979323846); }
+Value fnPi(Args&) {
+    return Value::number(3.14159265358979323846);
+}
 
 const FunctionInfo kMath[] = {
     {"SUM", fnSum, 1, kAnyArgs},
@@ -205,6 +223,8 @@ const FunctionInfo kMath[] = {
 
 }  // namespace
 
-std::span<const FunctionInfo> mathFunctions() { return kMath; }
+std::span<const FunctionInfo> mathFunctions() {
+    return kMath;
+}
 
 }  // namespace engine

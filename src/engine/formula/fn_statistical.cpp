@@ -36,8 +36,10 @@ Value fnCountA(Args& a) {
     } counter;
     for (int i = 0; i < a.size(); ++i) {
         const Operand& op = a.operand(i);
-        if (op.kind == Operand::Kind::Reference) a.state().forEach(op.range, counter);
-        else if (op.kind == Operand::Kind::Scalar && !op.value.isEmpty()) ++counter.n;
+        if (op.kind == Operand::Kind::Reference)
+            a.state().forEach(op.range, counter);
+        else if (op.kind == Operand::Kind::Scalar && !op.value.isEmpty())
+            ++counter.n;
     }
     return Value::number(counter.n);
 }
@@ -83,17 +85,16 @@ Value fnMax(Args& a) {
 }
 
 const FunctionInfo kStatistical[] = {
-    {"COUNT", fnCount, 1, kAnyArgs},
-    {"COUNTA", fnCountA, 1, kAnyArgs},
-    {"COUNTBLANK", fnCountBlank, 1, 1},
-    {"COUNTIF", fnCountIf, 2, 2},
-    {"AVERAGE", fnAverage, 1, kAnyArgs},
-    {"MIN", fnMin, 1, kAnyArgs},
+    {"COUNT", fnCount, 1, kAnyArgs},     {"COUNTA", fnCountA, 1, kAnyArgs},
+    {"COUNTBLANK", fnCountBlank, 1, 1},  {"COUNTIF", fnCountIf, 2, 2},
+    {"AVERAGE", fnAverage, 1, kAnyArgs}, {"MIN", fnMin, 1, kAnyArgs},
     {"MAX", fnMax, 1, kAnyArgs},
 };
 
 }  // namespace
 
-std::span<const FunctionInfo> statisticalFunctions() { return kStatistical; }
+std::span<const FunctionInfo> statisticalFunctions() {
+    return kStatistical;
+}
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/formula/fn_support.h"
 
-
 #include "engine/format/typed_entry.h"
 #include "engine/formula/text_case.h"
 
@@ -9,7 +8,7 @@ namespace engine {
 namespace {
 
 class RangeNumbers : public RangeVisitor {
-public:
+  public:
     RangeNumbers(NumberSink& sink, bool skipErrors) : sink_(sink), skipErrors_(skipErrors) {}
     bool visit(int, int, const Value& v) override {
         if (v.isNumber()) {
@@ -22,7 +21,7 @@ public:
     }
     Value error;
 
-private:
+  private:
     NumberSink& sink_;
     bool skipErrors_;
 };
@@ -33,28 +32,30 @@ Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors) {
     for (int i = first; i < args.size(); ++i) {
         const Operand& op = args.operand(i);
         switch (op.kind) {
-        case Operand::Kind::Missing: sink.add(0); break;
-        case Operand::Kind::Reference: {
-            RangeNumbers visitor(sink, skipErrors);
-            args.state().forEach(op.range, visitor);
-            if (visitor.error.isError()) return visitor.error;
-            break;
-        }
-        case Operand::Kind::Scalar: {
-            const Value& v = op.value;
-            if (v.isEmpty()) break;
-            if (v.isError()) {
-                if (skipErrors) break;
-                return v;
+            case Operand::Kind::Missing:
+                sink.add(0);
+                break;
+            case Operand::Kind::Reference: {
+                RangeNumbers visitor(sink, skipErrors);
+                args.state().forEach(op.range, visitor);
+                if (visitor.error.isError()) return visitor.error;
+                break;
             }
-            Value n = toNumber(v);
-            if (n.isError()) {
-                if (skipErrors) break;
-                return n;
+            case Operand::Kind::Scalar: {
+                const Value& v = op.value;
+                if (v.isEmpty()) break;
+                if (v.isError()) {
+                    if (skipErrors) break;
+                    return v;
+                }
+                Value n = toNumber(v);
+                if (n.isError()) {
+                    if (skipErrors) break;
+                    return n;
+                }
+                sink.add(n.asNumber());
+                break;
             }
-            sink.add(n.asNumber());
-            break;
-        }
         }
     }
     return Value();
@@ -97,9 +98,12 @@ double roundDecimal(double x, int digits, int mode) {
     if (!std::isfinite(v) || std::fabs(v) >= 4503599627370496.0) return x;  // 2^52: whole already
     v = onFifteenDigits(v);
     double r;
-    if (mode == 0) r = std::round(v);
-    else if (mode > 0) r = v < 0 ? std::floor(v) : std::ceil(v);
-    else r = std::trunc(v);
+    if (mode == 0)
+        r = std::round(v);
+    else if (mode > 0)
+        r = v < 0 ? std::floor(v) : std::ceil(v);
+    else
+        r = std::trunc(v);
     double result = digits >= 0 ? r / scale : r * scale;
     return result == 0 ? 0.0 : result;
 }
@@ -194,25 +198,39 @@ bool Criterion::matches(const Value& cell) const {
     if (cell.type() == operand_.type()) {
         comparable = true;
         switch (cell.type()) {
-        case Value::Type::Number: order = compareValues(cell, operand_); break;
-        case Value::Type::Boolean: order = compareValues(cell, operand_); break;
-        case Value::Type::Error: order = cell.asError() == operand_.asError() ? 0 : 1; break;
-        case Value::Type::Text:
-            if (wildcard_) order = wildcardMatch(operand_.asText(), cell.asText()) ? 0 : 1;
-            else order = compareTextIgnoringCase(cell.asText(), operand_.asText());
-            break;
-        default: break;
+            case Value::Type::Number:
+                order = compareValues(cell, operand_);
+                break;
+            case Value::Type::Boolean:
+                order = compareValues(cell, operand_);
+                break;
+            case Value::Type::Error:
+                order = cell.asError() == operand_.asError() ? 0 : 1;
+                break;
+            case Value::Type::Text:
+                if (wildcard_)
+                    order = wildcardMatch(operand_.asText(), cell.asText()) ? 0 : 1;
+                else
+                    order = compareTextIgnoringCase(cell.asText(), operand_.asText());
+                break;
+            default:
+                break;
         }
         isEqual = order == 0;
     }
     if (equalKind) return (cmp_ == Cmp::Eq) == (comparable && isEqual);
     if (!comparable || cell.isError()) return false;
     switch (cmp_) {
-    case Cmp::Lt: return order < 0;
-    case Cmp::Le: return order <= 0;
-    case Cmp::Gt: return order > 0;
-    case Cmp::Ge: return order >= 0;
-    default: return false;
+        case Cmp::Lt:
+            return order < 0;
+        case Cmp::Le:
+            return order <= 0;
+        case Cmp::Gt:
+            return order > 0;
+        case Cmp::Ge:
+            return order >= 0;
+        default:
+            return false;
     }
 }
 

@@ -55,10 +55,10 @@ inline bool booleanArg(Args& args, int i, bool& out, Value& error, bool fallback
 
 // Receives the numbers of aggregate functions (SUM, AVERAGE, MIN ...).
 class NumberSink {
-public:
+  public:
     virtual void add(double n) = 0;
 
-protected:
+  protected:
     ~NumberSink() = default;
 };
 
@@ -80,11 +80,11 @@ bool hasWildcards(std::string_view pattern);
 
 // A SUMIF/COUNTIF criterion.
 class Criterion {
-public:
+  public:
     explicit Criterion(const Value& criterion);
     bool matches(const Value& cell) const;
 
-private:
+  private:
     enum class Cmp { Eq, Ne, Lt, Le, Gt, Ge };
     Cmp cmp_ = Cmp::Eq;
     Value operand_;  // number, text, boolean, error or empty

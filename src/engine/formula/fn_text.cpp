@@ -30,7 +30,9 @@ std::string substring(std::string_view s, size_t from, size_t count) {
     return std::string(s.substr(starts[from], starts[to] - starts[from]));
 }
 
-size_t charCount(std::string_view s) { return charStarts(s).size() - 1; }
+size_t charCount(std::string_view s) {
+    return charStarts(s).size() - 1;
+}
 
 // A count argument: whole, not negative.
 bool countArg(Args& a, int i, size_t& out, Value& err, double fallback) {
@@ -141,8 +143,7 @@ Value findText(Args& a, bool search) {
     std::string needle, hay;
     double start;
     Value err;
-    if (!textArg(a, 0, needle, err) || !textArg(a, 1, hay, err) ||
-        !numberArg(a, 2, start, err, 1))
+    if (!textArg(a, 0, needle, err) || !textArg(a, 1, hay, err) || !numberArg(a, 2, start, err, 1))
         return err;
     std::vector<size_t> starts = charStarts(hay);
     size_t chars = starts.size() - 1;
@@ -164,8 +165,12 @@ Value findText(Args& a, bool search) {
     }
     return Value::error(ErrorCode::Value);
 }
-Value fnFind(Args& a) { return findText(a, false); }
-Value fnSearch(Args& a) { return findText(a, true); }
+Value fnFind(Args& a) {
+    return findText(a, false);
+}
+Value fnSearch(Args& a) {
+    return findText(a, true);
+}
 
 Value fnSubstitute(Args& a) {
     std::string s, from, to;
@@ -184,8 +189,10 @@ Value fnSubstitute(Args& a) {
         if (hit == std::string::npos) break;
         ++seen;
         out.append(s, pos, hit - pos);
-        if (!a.has(3) || seen == static_cast<int>(which)) out += to;
-        else out += from;
+        if (!a.has(3) || seen == static_cast<int>(which))
+            out += to;
+        else
+            out += from;
         pos = hit + from.size();
         if (out.size() > kMaxTextLength) return Value::error(ErrorCode::Value);
     }
@@ -214,11 +221,15 @@ Value fnText(Args& a) {
 Value fnValue(Args& a) {
     Value v = a.scalar(0);
     switch (v.type()) {
-    case Value::Type::Error:
-    case Value::Type::Number: return v;
-    case Value::Type::Empty: return Value::number(0);
-    case Value::Type::Boolean: return Value::error(ErrorCode::Value);
-    case Value::Type::Text: break;
+        case Value::Type::Error:
+        case Value::Type::Number:
+            return v;
+        case Value::Type::Empty:
+            return Value::number(0);
+        case Value::Type::Boolean:
+            return Value::error(ErrorCode::Value);
+        case Value::Type::Text:
+            break;
     }
     EntryContext context;
     if (auto today = dateFromSerial(a.state().context().now())) context.currentYear = today->year;
@@ -247,6 +258,8 @@ const FunctionInfo kText[] = {
 
 }  // namespace
 
-std::span<const FunctionInfo> textFunctions() { return kText; }
+std::span<const FunctionInfo> textFunctions() {
+    return kText;
+}
 
 }  // namespace engine

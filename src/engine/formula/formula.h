@@ -12,10 +12,10 @@ namespace engine {
 
 // Called for each non-empty cell of a range; return false to stop early.
 class RangeVisitor {
-public:
+  public:
     virtual bool visit(int row, int col, const Value& value) = 0;
 
-protected:
+  protected:
     ~RangeVisitor() = default;
 };
 
@@ -28,7 +28,7 @@ protected:
 // (IFERROR does not hide it). The sheet then reports the cycle and decides what
 // the cell shows.
 class EvalContext {
-public:
+  public:
     virtual ~EvalContext() = default;
 
     // The current value of a cell inside the sheet; empty cells are Value().
@@ -56,7 +56,7 @@ struct Token;  // compiled form, private to the formula library
 // formula prints the same wherever it sits; copy/paste moves it with
 // translated().
 class Formula {
-public:
+  public:
     // Compiles the text after "=". Unknown function names compile and give
     // #NAME?; other names (there are no named ranges) are a parse error.
     static std::optional<Formula> parse(std::string_view text, ParseError* error = nullptr);
@@ -115,8 +115,8 @@ public:
 
     bool operator==(const Formula& other) const;
 
-private:
-    std::vector<Token> code_;         // postfix order
+  private:
+    std::vector<Token> code_;   // postfix order
     std::vector<Value> texts_;  // string literals and unknown names
 };
 

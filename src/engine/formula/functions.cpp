@@ -13,9 +13,9 @@ struct Library {
     std::unordered_map<std::string_view, int> byName;
 
     Library() {
-        for (auto family : {mathFunctions(), statisticalFunctions(), logicalFunctions(),
-                            textFunctions(), dateFunctions(), lookupFunctions(),
-                            financialFunctions()}) {
+        for (auto family :
+             {mathFunctions(), statisticalFunctions(), logicalFunctions(), textFunctions(),
+              dateFunctions(), lookupFunctions(), financialFunctions()}) {
             for (const FunctionInfo& f : family) {
                 byName.emplace(f.name, static_cast<int>(all.size()));
                 all.push_back(f);
@@ -37,6 +37,8 @@ int findFunction(std::string_view upperName) {
     return it == lib.byName.end() ? -1 : it->second;
 }
 
-const FunctionInfo& functionInfo(int id) { return library().all[static_cast<size_t>(id)]; }
+const FunctionInfo& functionInfo(int id) {
+    return library().all[static_cast<size_t>(id)];
+}
 
 }  // namespace engine

@@ -34,7 +34,7 @@ struct Operand {
 
 // The state of one evaluation: where the formula sits and what it reads.
 class EvalState {
-public:
+  public:
     EvalState(EvalContext& context, int row, int col) : context_(context), row_(row), col_(col) {}
 
     int row() const { return row_; }
@@ -51,7 +51,7 @@ public:
     // Visits the non-empty cells of a range; notes a cycle.
     void forEach(const RangeRef& range, RangeVisitor& visitor);
 
-private:
+  private:
     EvalContext& context_;
     int row_;
     int col_;
@@ -60,7 +60,7 @@ private:
 
 // The arguments of one function call.
 class Args {
-public:
+  public:
     Args(EvalState& state, Operand* argv, int argc) : state_(state), argv_(argv), argc_(argc) {}
 
     int size() const { return argc_; }
@@ -71,7 +71,7 @@ public:
     // The argument as one scalar (see EvalState::scalar); Value() when absent.
     Value scalar(int i) { return i < argc_ ? state_.scalar(argv_[i]) : Value(); }
 
-private:
+  private:
     EvalState& state_;
     Operand* argv_;
     int argc_;

@@ -14,16 +14,14 @@ namespace {
 constexpr int kMaxNesting = 64;
 
 uint8_t refFlags(const CellRef& a, const CellRef& b) {
-    return static_cast<uint8_t>((a.rowAbsolute ? kRow1Absolute : 0) |
-                                (a.colAbsolute ? kCol1Absolute : 0) |
-                                (b.rowAbsolute ? kRow2Absolute : 0) |
-                                (b.colAbsolute ? kCol2Absolute : 0));
+    return static_cast<uint8_t>(
+        (a.rowAbsolute ? kRow1Absolute : 0) | (a.colAbsolute ? kCol1Absolute : 0) |
+        (b.rowAbsolute ? kRow2Absolute : 0) | (b.colAbsolute ? kCol2Absolute : 0));
 }
 
 class Parser {
-public:
-    Parser(const std::vector<Lexeme>& lexemes, std::vector<Token>& code,
-           std::vector<Value>& texts)
+  public:
+    Parser(const std::vector<Lexeme>& lexemes, std::vector<Token>& code, std::vector<Value>& texts)
         : lx_(lexemes), code_(code), texts_(texts) {}
 
     bool run(ParseError& error) {
@@ -32,7 +30,7 @@ public:
         return ok;
     }
 
-private:
+  private:
     const Lexeme& peek() const { return lx_[pos_]; }
     bool isOperator(OpCode op) const {
         return peek().kind == Lexeme::Kind::Operator && peek().op == op;
@@ -74,22 +72,23 @@ private:
 
     bool expression() {
         if (++depth_ > kMaxNesting) return fail("Formula nested too deeply");
-        bool ok = binaryLevel(&Parser::concatenation,
-                              {{OpCode::Equal, Op::Equal},
-                               {OpCode::NotEqual, Op::NotEqual},
-                               {OpCode::LessEqual, Op::LessEqual},
-                               {OpCode::GreaterEqual, Op::GreaterEqual},
-                               {OpCode::Less, Op::Less},
-                               {OpCode::Greater, Op::Greater}});
+        bool ok = binaryLevel(&Parser::concatenation, {{OpCode::Equal, Op::Equal},
+                                                       {OpCode::NotEqual, Op::NotEqual},
+                                                       {OpCode::LessEqual, Op::LessEqual},
+                                                       {OpCode::GreaterEqual, Op::GreaterEqual},
+                                                       {OpCode::Less, Op::Less},
+                                                       {OpCode::Greater, Op::Greater}});
         --depth_;
         return ok;
     }
     bool concatenation() { return binaryLevel(&Parser::additive, {{OpCode::Amp, Op::Concat}}); }
     bool additive() {
-        return binaryLevel(&Parser::multiplicative, {{OpCode::Plus, Op::Add}, {OpCode::Minus, Op::Subtract}});
+        return binaryLevel(&Parser::multiplicative,
+                           {{OpCode::Plus, Op::Add}, {OpCode::Minus, Op::Subtract}});
     }
     bool multiplicative() {
-        return binaryLevel(&Parser::power, {{OpCode::Times, Op::Multiply}, {OpCode::Slash, Op::Divide}});
+        return binaryLevel(&Parser::power,
+                           {{OpCode::Times, Op::Multiply}, {OpCode::Slash, Op::Divide}});
     }
     bool power() { return binaryLevel(&Parser::unary, {{OpCode::Caret, Op::Power}}); }
 
@@ -115,42 +114,47 @@ private:
     bool primary() {
         const Lexeme& lx = peek();
         switch (lx.kind) {
-        case Lexeme::Kind::Number: {
-            if (!std::isfinite(lx.number)) return fail("Number too large");
-            Token t(Op::Number);
-            t.number = lx.number;
-            code_.push_back(t);
-            ++pos_;
-            return true;
-        }
-        case Lexeme::Kind::String: {
-            if (texts_.size() >= 0xFFFF) return fail("Formula too long");
-            Token t(Op::Text);
-            t.index = static_cast<uint16_t>(texts_.size());
-            texts_.push_back(Value::text(lx.text));
-            code_.push_back(t);
-            ++pos_;
-            return true;
-        }
-        case Lexeme::Kind::Error: {
-            Token t(lx.error == ErrorCode::Ref ? Op::RefError : Op::Error);
-            t.error = lx.error;
-            code_.push_back(t);
-            ++pos_;
-            return true;
-        }
-        case Lexeme::Kind::Reference: return reference();
-        case Lexeme::Kind::Name: return name();
-        case Lexeme::Kind::LeftParen: {
-            ++pos_;
-            if (!expression()) return false;
-            if (peek().kind != Lexeme::Kind::RightParen) return fail("Missing closing parenthesis");
-            ++pos_;
-            emit(Op::Paren);
-            return true;
-        }
-        case Lexeme::Kind::End: return fail("The formula ends too early");
-        default: return fail("Missing value or reference");
+            case Lexeme::Kind::Number: {
+                if (!std::isfinite(lx.number)) return fail("Number too large");
+                Token t(Op::Number);
+                t.number = lx.number;
+                code_.push_back(t);
+                ++pos_;
+                return true;
+            }
+            case Lexeme::Kind::String: {
+                if (texts_.size() >= 0xFFFF) return fail("Formula too long");
+                Token t(Op::Text);
+                t.index = static_cast<uint16_t>(texts_.size());
+                texts_.push_back(Value::text(lx.text));
+                code_.push_back(t);
+                ++pos_;
+                return true;
+            }
+            case Lexeme::Kind::Error: {
+                Token t(lx.error == ErrorCode::Ref ? Op::RefError : Op::Error);
+                t.error = lx.error;
+                code_.push_back(t);
+                ++pos_;
+                return true;
+            }
+            case Lexeme::Kind::Reference:
+                return reference();
+            case Lexeme::Kind::Name:
+                return name();
+            case Lexeme::Kind::LeftParen: {
+                ++pos_;
+                if (!expression()) return false;
+                if (peek().kind != Lexeme::Kind::RightParen)
+                    return fail("Missing closing parenthesis");
+                ++pos_;
+                emit(Op::Paren);
+                return true;
+            }
+            case Lexeme::Kind::End:
+                return fail("The formula ends too early");
+            default:
+                return fail("Missing value or reference");
         }
     }
 
@@ -250,8 +254,8 @@ private:
 
 }  // namespace
 
-bool compileFormula(std::string_view text, std::vector<Token>& code,
-                    std::vector<Value>& texts, ParseError& error) {
+bool compileFormula(std::string_view text, std::vector<Token>& code, std::vector<Value>& texts,
+                    ParseError& error) {
     code.clear();
     texts.clear();
     thread_local std::vector<Lexeme> lexemes;

@@ -11,7 +11,7 @@ namespace engine {
 
 // Compiles formula text (without "=") into postfix code. Precedence, lowest
 // first: comparisons, &, + -, * /, ^, unary - +, %, the range ":".
-bool compileFormula(std::string_view text, std::vector<Token>& code,
-                    std::vector<Value>& texts, ParseError& error);
+bool compileFormula(std::string_view text, std::vector<Token>& code, std::vector<Value>& texts,
+                    ParseError& error);
 
 }  // namespace engine

@@ -40,19 +40,32 @@ std::string printRef(const Token& t) {
 
 const char* binarySpelling(Op op) {
     switch (op) {
-    case Op::Add: return "+";
-    case Op::Subtract: return "-";
-    case Op::Multiply: return "*";
-    case Op::Divide: return "/";
-    case Op::Power: return "^";
-    case Op::Concat: return "&";
-    case Op::Equal: return "=";
-    case Op::NotEqual: return "<>";
-    case Op::Less: return "<";
-    case Op::LessEqual: return "<=";
-    case Op::Greater: return ">";
-    case Op::GreaterEqual: return ">=";
-    default: return nullptr;
+        case Op::Add:
+            return "+";
+        case Op::Subtract:
+            return "-";
+        case Op::Multiply:
+            return "*";
+        case Op::Divide:
+            return "/";
+        case Op::Power:
+            return "^";
+        case Op::Concat:
+            return "&";
+        case Op::Equal:
+            return "=";
+        case Op::NotEqual:
+            return "<>";
+        case Op::Less:
+            return "<";
+        case Op::LessEqual:
+            return "<=";
+        case Op::Greater:
+            return ">";
+        case Op::GreaterEqual:
+            return ">=";
+        default:
+            return nullptr;
     }
 }
 
@@ -62,39 +75,62 @@ std::string Formula::print() const {
     std::vector<std::string> stack;
     for (const Token& t : code_) {
         switch (t.op) {
-        case Op::Number: stack.push_back(printNumber(t.number)); break;
-        case Op::Text: stack.push_back(printText(texts_[t.index].asText())); break;
-        case Op::Boolean: stack.push_back(t.boolean ? "TRUE" : "FALSE"); break;
-        case Op::Error: stack.push_back(errorText(t.error)); break;
-        case Op::RefError: stack.push_back("#REF!"); break;
-        case Op::Ref:
-        case Op::Range: stack.push_back(printRef(t)); break;
-        case Op::Missing: stack.emplace_back(); break;
-        case Op::Paren: stack.back() = "(" + stack.back() + ")"; break;
-        case Op::Negate: stack.back() = "-" + stack.back(); break;
-        case Op::UnaryPlus: stack.back() = "+" + stack.back(); break;
-        case Op::Percent: stack.back() += "%"; break;
-        case Op::Call:
-        case Op::CallUnknown: {
-            size_t argc = t.flags;
-            std::string s = t.op == Op::Call ? functionInfo(t.index).name : texts_[t.index].asText();
-            s += '(';
-            for (size_t i = stack.size() - argc; i < stack.size(); ++i) {
-                if (i > stack.size() - argc) s += ',';
-                s += stack[i];
+            case Op::Number:
+                stack.push_back(printNumber(t.number));
+                break;
+            case Op::Text:
+                stack.push_back(printText(texts_[t.index].asText()));
+                break;
+            case Op::Boolean:
+                stack.push_back(t.boolean ? "TRUE" : "FALSE");
+                break;
+            case Op::Error:
+                stack.push_back(errorText(t.error));
+                break;
+            case Op::RefError:
+                stack.push_back("#REF!");
+                break;
+            case Op::Ref:
+            case Op::Range:
+                stack.push_back(printRef(t));
+                break;
+            case Op::Missing:
+                stack.emplace_back();
+                break;
+            case Op::Paren:
+                stack.back() = "(" + stack.back() + ")";
+                break;
+            case Op::Negate:
+                stack.back() = "-" + stack.back();
+                break;
+            case Op::UnaryPlus:
+                stack.back() = "+" + stack.back();
+                break;
+            case Op::Percent:
+                stack.back() += "%";
+                break;
+            case Op::Call:
+            case Op::CallUnknown: {
+                size_t argc = t.flags;
+                std::string s =
+                    t.op == Op::Call ? functionInfo(t.index).name : texts_[t.index].asText();
+                s += '(';
+                for (size_t i = stack.size() - argc; i < stack.size(); ++i) {
+                    if (i > stack.size() - argc) s += ',';
+                    s += stack[i];
+                }
+                s += ')';
+                stack.resize(stack.size() - argc);
+                stack.push_back(std::move(s));
+                break;
             }
-            s += ')';
-            stack.resize(stack.size() - argc);
-            stack.push_back(std::move(s));
-            break;
-        }
-        default: {
-            std::string right = std::move(stack.back());
-            stack.pop_back();
-            stack.back() += binarySpelling(t.op);
-            stack.back() += right;
-            break;
-        }
+            default: {
+                std::string right = std::move(stack.back());
+                stack.pop_back();
+                stack.back() += binarySpelling(t.op);
+                stack.back() += right;
+                break;
+            }
         }
     }
     return stack.empty() ? std::string() : stack.back();

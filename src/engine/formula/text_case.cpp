@@ -7,7 +7,11 @@ namespace {
 // Decodes one character; a broken sequence gives its first byte.
 char32_t nextChar(std::string_view s, size_t& i) {
     unsigned char b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    size_t len = b < 0x80           ? 1
+                 : (b >> 5) == 0x6  ? 2
+                 : (b >> 4) == 0xE  ? 3
+                 : (b >> 3) == 0x1E ? 4
+                                    : 0;
     if (len <= 1 || i + len > s.size()) {
         ++i;
         return b;
@@ -25,11 +29,21 @@ char32_t nextChar(std::string_view s, size_t& i) {
     return c;
 }
 
-bool isUpper(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
-bool isLower(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7); }
-bool isLetter(char32_t c) { return isUpper(c) || isLower(c) || c > 0xFF; }
-char32_t toLower(char32_t c) { return isUpper(c) ? c + 0x20 : c; }
-char32_t toUpper(char32_t c) { return isLower(c) ? c - 0x20 : c; }
+bool isUpper(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+}
+bool isLower(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+}
+bool isLetter(char32_t c) {
+    return isUpper(c) || isLower(c) || c > 0xFF;
+}
+char32_t toLower(char32_t c) {
+    return isUpper(c) ? c + 0x20 : c;
+}
+char32_t toUpper(char32_t c) {
+    return isLower(c) ? c - 0x20 : c;
+}
 
 void append(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -69,10 +83,16 @@ std::string mapped(std::string_view s, Map&& map) {
 
 }  // namespace
 
-char32_t nextFoldedChar(std::string_view s, size_t& i) { return toLower(nextChar(s, i)); }
+char32_t nextFoldedChar(std::string_view s, size_t& i) {
+    return toLower(nextChar(s, i));
+}
 
-std::string upperText(std::string_view s) { return mapped(s, toUpper); }
-std::string lowerText(std::string_view s) { return mapped(s, toLower); }
+std::string upperText(std::string_view s) {
+    return mapped(s, toUpper);
+}
+std::string lowerText(std::string_view s) {
+    return mapped(s, toLower);
+}
 
 std::string properText(std::string_view s) {
     bool inWord = false;

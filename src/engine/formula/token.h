@@ -17,9 +17,21 @@ enum class Op : uint8_t {
     RefError,  // a reference that no longer exists, prints "#REF!"
     Missing,   // an omitted argument: IF(A1,,2)
     Paren,     // parentheses as written
-    Negate, UnaryPlus, Percent,
-    Add, Subtract, Multiply, Divide, Power, Concat,
-    Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual,
+    Negate,
+    UnaryPlus,
+    Percent,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Concat,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
     Call,         // index = function id, flags = argument count
     CallUnknown,  // index = name in texts, flags = argument count; gives #NAME?
 };

@@ -8,8 +8,12 @@
 namespace engine {
 
 namespace {
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isNameStart(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+}
 bool isNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '$';
 }
@@ -40,16 +44,26 @@ size_t numberLength(std::string_view s) {
 }
 OpCode singleOperator(char c) {
     switch (c) {
-    case '+': return OpCode::Plus;
-    case '-': return OpCode::Minus;
-    case '*': return OpCode::Times;
-    case '/': return OpCode::Slash;
-    case '^': return OpCode::Caret;
-    case '&': return OpCode::Amp;
-    case '%': return OpCode::Percent;
-    case '=': return OpCode::Equal;
-    case ':': return OpCode::Colon;
-    default: return OpCode::None;
+        case '+':
+            return OpCode::Plus;
+        case '-':
+            return OpCode::Minus;
+        case '*':
+            return OpCode::Times;
+        case '/':
+            return OpCode::Slash;
+        case '^':
+            return OpCode::Caret;
+        case '&':
+            return OpCode::Amp;
+        case '%':
+            return OpCode::Percent;
+        case '=':
+            return OpCode::Equal;
+        case ':':
+            return OpCode::Colon;
+        default:
+            return OpCode::None;
     }
 }
 }  // namespace

@@ -12,8 +12,21 @@ namespace engine {
 
 // Lexical pieces of a formula text.
 enum class OpCode : uint8_t {
-    None, Plus, Minus, Times, Slash, Caret, Amp, Percent,
-    Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Colon,
+    None,
+    Plus,
+    Minus,
+    Times,
+    Slash,
+    Caret,
+    Amp,
+    Percent,
+    Equal,
+    NotEqual,
+    Less,
+    LessEqual,
+    Greater,
+    GreaterEqual,
+    Colon,
 };
 
 struct Lexeme {
@@ -40,7 +53,6 @@ struct Lexeme {
 
 // Splits a formula text into lexemes ending with Kind::End. On a character
 // that starts no lexeme it fills `message`/`position` and returns false.
-bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& message,
-              int& position);
+bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& message, int& position);
 
 }  // namespace engine

@@ -98,7 +98,9 @@ void Value::copyPayload(const Value& other) noexcept {
                 sizeof(double));
 }
 
-Value::~Value() { release(); }
+Value::~Value() {
+    release();
+}
 
 void Value::release() noexcept {
     if (type_ == Type::Text && text_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
@@ -116,11 +118,16 @@ const std::string& Value::asText() const noexcept {
 bool Value::operator==(const Value& other) const noexcept {
     if (type_ != other.type_) return false;
     switch (type_) {
-    case Type::Empty: return true;
-    case Type::Number: return number_ == other.number_;
-    case Type::Text: return text_ == other.text_ || text_->text == other.text_->text;
-    case Type::Boolean: return boolean_ == other.boolean_;
-    case Type::Error: return error_ == other.error_;
+        case Type::Empty:
+            return true;
+        case Type::Number:
+            return number_ == other.number_;
+        case Type::Text:
+            return text_ == other.text_ || text_->text == other.text_->text;
+        case Type::Boolean:
+            return boolean_ == other.boolean_;
+        case Type::Error:
+            return error_ == other.error_;
     }
     return false;
 }

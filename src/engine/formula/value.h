@@ -9,13 +9,13 @@ namespace engine {
 
 // Spreadsheet error values. They are ordinary values that flow through formulas.
 enum class ErrorCode : uint8_t {
-    Null,      // #NULL!
-    Div0,      // #DIV/0!
-    Value,     // #VALUE!
-    Ref,       // #REF!
-    Name,      // #NAME?
-    Num,       // #NUM!
-    NA,        // #N/A
+    Null,   // #NULL!
+    Div0,   // #DIV/0!
+    Value,  // #VALUE!
+    Ref,    // #REF!
+    Name,   // #NAME?
+    Num,    // #NUM!
+    NA,     // #N/A
     // Not a user-visible error: a cell read hit a cell that is still being
     // computed (a cycle). See EvalContext in formula.h.
     Circular,
@@ -29,7 +29,7 @@ std::optional<ErrorCode> parseErrorText(std::string_view text);
 // The value of a cell or of a formula: empty, number, text, boolean or error.
 // 16 bytes; texts are shared and immutable, so copies are cheap.
 class Value {
-public:
+  public:
     enum class Type : uint8_t { Empty, Number, Text, Boolean, Error };
 
     Value() noexcept : type_(Type::Empty), number_(0) {}
@@ -56,14 +56,12 @@ public:
     double asNumber() const noexcept { return type_ == Type::Number ? number_ : 0.0; }
     const std::string& asText() const noexcept;
     bool asBoolean() const noexcept { return type_ == Type::Boolean && boolean_; }
-    ErrorCode asError() const noexcept {
-        return type_ == Type::Error ? error_ : ErrorCode::Value;
-    }
+    ErrorCode asError() const noexcept { return type_ == Type::Error ? error_ : ErrorCode::Value; }
 
     // Same type and same content (texts compared exactly).
     bool operator==(const Value& other) const noexcept;
 
-private:
+  private:
     struct SharedText;
     void release() noexcept;
     void copyPayload(const Value& other) noexcept;
