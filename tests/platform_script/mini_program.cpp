@@ -244,13 +244,16 @@ class MiniApp : public TApplication {
 
 namespace mini {
 
-int runMiniProgram(int, char**) {
+int runMiniProgram(int argc, char** argv) {
     addResources();
     RegisterMarqueeControl();
     RegisterLibraryControl({"MiniSheet", {}, {"Click"}, [](TVbxControl& c) {
                                 return std::make_unique<MiniSheetModel>(c);
                             }});
     MiniApp app;
+    // "--greet": a message box before the main window exists.
+    if (argc > 1 && std::string(argv[1]) == "--greet")
+        MessageBox(nullptr, "Hello", "Start", MessageBoxButtons::Ok);
     return app.Run();
 }
 

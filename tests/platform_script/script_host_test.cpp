@@ -34,17 +34,18 @@ class ScriptHost : public ::testing::Test {
         fs::remove_all(dir_);
     }
 
-    Outcome run(const std::string& script) {
+    // option: one argument for the program ("--greet").
+    Outcome run(const std::string& script, const char* option = nullptr) {
         {
             std::ofstream out(dir_ / "session.script");
             out << script;
         }
         const std::string transcriptPath = (dir_ / "transcript.txt").string();
-        char name[] = "mini";
-        char* argv[] = {name, nullptr};
+        std::string name = "mini", extra = option ? option : "";
+        char* argv[] = {name.data(), option ? extra.data() : nullptr, nullptr};
         Outcome r;
         r.status = platform::script::runScript((dir_ / "session.script").string(), transcriptPath,
-                                               1, argv, &mini::runMiniProgram);
+                                               option ? 2 : 1, argv, &mini::runMiniProgram);
         std::ifstream in(transcriptPath);
         std::ostringstream text;
         text << in.rdbuf();
@@ -52,7 +53,7 @@ class ScriptHost : public ::testing::Test {
         return r;
     }
 
-    // The transcript without the echoed action lines and the start-up lines.
+    // The transcript without the echoed action lines.
     static std::string effects(const std::string& transcript) {
         std::istringstream in(transcript);
         std::string line, out;
@@ -79,12 +80,27 @@ TEST_F(ScriptHost, MessageBoxAnsweredAheadAndEverythingTheUserSawIsWritten) {
             "expect caption \"Mini - new\"\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.transcript,
-              "caption: \"Mini\"\n"
               "> answer Yes caption New\n"
+              "caption: \"Mini\"\n"
               "> menu File|New\n"
               "message box: \"New\" icon Question buttons YesNo \"Start a new sheet?\" -> Yes\n"
               "caption: \"Mini - new\"\n"
               "> expect caption \"Mini - new\"\n");
+}
+
+TEST_F(ScriptHost, AnswersTheScriptOpensWithServeTheStartUp) {
+    Outcome r = run("answer OK caption Start\nidle\n", "--greet");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    EXPECT_EQ(r.transcript,
+              "> answer OK caption Start\n"
+              "message box: \"Start\" icon None buttons Ok \"Hello\" -> OK\n"
+              "caption: \"Mini\"\n"
+              "> idle\n");
+    r = run("idle\n", "--greet");
+    EXPECT_EQ(r.status, 4);
+    EXPECT_EQ(lastLine(r.transcript),
+              "error: before the script's first action: the message box \"Start\" (icon None, "
+              "buttons Ok) \"Hello\" was not answered");
 }
 
 TEST_F(ScriptHost, UnansweredMessageBoxEndsTheRunNamingIt) {

@@ -81,6 +81,7 @@ int runScript(const std::string& scriptPath, const std::string& transcriptPath, 
     ScriptRunner runner(std::move(parsed.script), transcript, scriptPath);
     Installed installed(runner);
     HelpLog help(transcript);
+    runner.queueLeadingAnswers();
     int result = 0;
     try {
         result = program(argc, argv);

@@ -68,6 +68,14 @@ void ScriptRunner::startStep(const Step& step) {
     runAction(step);
 }
 
+void ScriptRunner::queueLeadingAnswers() {
+    while (next_ < script_.steps.size()) {
+        const Action a = script_.steps[next_].action;
+        if (a != Action::Answer && a != Action::Input && a != Action::File) break;
+        startStep(script_.steps[next_++]);
+    }
+}
+
 void ScriptRunner::releaseHold() {
     if (hold_ && hold_->down) keyState().physicalUp(hold_->vk);
     hold_.reset();

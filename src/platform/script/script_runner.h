@@ -45,6 +45,9 @@ class ScriptRunner : public Host {
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     bool showHelp(const HelpRequest& request) override;
 
+    // Before the program starts: the answers the script opens with are
+    // queued, for prompts of the program's start-up.
+    void queueLeadingAnswers();
     // After the program has returned: the exit status of the run.
     int finish(int programResult);
     // A RunAborted that reached the host's caller.
