@@ -23,9 +23,11 @@
 #include "platform/core/dialog.h"
 #include "platform/core/edit.h"
 #include "platform/core/key_state.h"
+#include "platform/core/library_control.h"
 #include "platform/core/list_box.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/library_views.h"
 #include "test_frame.h"
 #include "user_steps.h"
 
@@ -256,6 +258,85 @@ TEST_F(DesktopDialog, ChoosingFromADropDownListChangesTheSelectionBeforeTheClose
                   (std::vector<std::string>{"drop-down Sole owner", "change Partnership",
                                             "close-up Partnership"}));
         QTest::keyClick(view(106), Qt::Key_Escape);
+    });
+    run();
+}
+
+TEST_F(DesktopDialog, LibraryControlsGetTheViewOfTheirClassAndReportClicks) {
+    RegisterMarqueeControl();
+    DialogResource d;
+    d.caption = "Marquees";
+    d.place = {10, 10, 120, 40};
+    d.controls = {
+        ControlResource::of(ControlKind::Library, 103, "", {4, 4, 10, 12},
+                            style::Visible | style::Child, "MHMQ200.VBX;MhMarque;x"),
+        ControlResource::of(ControlKind::Library, 104, "", {20, 4, 10, 12},
+                            style::Visible | style::Child, "MHMQ200.VBX;MhMarque;check"),
+    };
+    resources().addDialog(202, d);
+    // A class with a view of its own, as a sheet grid will have.
+    struct CountingView : QLabel, View {
+        explicit CountingView(QWidget* parent) : QLabel("grid", parent) {}
+        QWidget* widget() override { return this; }
+        void sync(const TWindow&, WindowChange what) override {
+            syncs += what == WindowChange::Content;
+        }
+        int syncs = 0;
+    };
+    registerLibraryView("MhMarque", [](const TVbxControl& control, QWidget* parent) -> View* {
+        return control.GetId() == 104 ? new CountingView(parent) : nullptr;
+    });
+    int clicks = 0;
+    TDialog* marquees = nullptr;
+    app.onOpen = [&] {
+        TDialog dialog(app.frame(), 202);
+        dialog.onVbxEvent(103, 0, [&](const VbxEvent&) { ++clicks; });
+        marquees = &dialog;
+        result = dialog.Execute();
+        marquees = nullptr;
+    };
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([&] {
+        ASSERT_NE(marquees, nullptr);
+        QWidget* plain = host.views().widget(marquees->GetDlgItem(103)->GetHandle());
+        auto* own = dynamic_cast<CountingView*>(
+            host.views().widget(marquees->GetDlgItem(104)->GetHandle()));
+        ASSERT_NE(plain, nullptr);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(dynamic_cast<CountingView*>(plain), nullptr);
+        static_cast<TVbxControl*>(marquees->GetDlgItem(104))->SetProp("Interval", 1000L);
+        EXPECT_GT(own->syncs, 0);
+        QTest::mouseClick(plain, Qt::LeftButton);
+    });
+    steps.then([&] {
+        EXPECT_EQ(clicks, 1);
+        QTest::keyClick(host.views().widget(marquees->GetHandle()), Qt::Key_Escape);
+    });
+    steps.then([&] { EXPECT_EQ(result, IDCANCEL); });
+    run();
+    registerLibraryView("MhMarque", nullptr);
+}
+
+TEST_F(DesktopDialog, AModelessDialogStaysOpenBesideTheFrameAndClosesFromItsWindow) {
+    TDialog* modeless = nullptr;
+    app.onOpen = [&] {
+        modeless = new TDialog(app.frame(), kDialog);
+        modeless->Create();
+        modeless->Show();
+    };
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([&] {
+        ASSERT_NE(modeless, nullptr);
+        QWidget* w = host.views().widget(modeless->GetHandle());
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(w->isModal());
+        EXPECT_TRUE(host.views().widget(app.frame()->GetHandle())->isEnabled());
+        w->close();  // the window's close box
+    });
+    steps.then([&] {
+        EXPECT_FALSE(modeless->IsWindow());
+        EXPECT_EQ(host.views().widget(modeless->GetHandle()), nullptr);
     });
     run();
 }
