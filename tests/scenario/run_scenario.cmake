@@ -2,7 +2,8 @@
 # compares the transcript with the expected one beside the script.
 #
 #   NAME.script    the user's actions
-#   NAME.expected  the transcript; the work folder's path reads ${WORK}
+#   NAME.expected  the transcript; the work folder's path reads ${WORK}, the
+#                  script's folder ${SCRIPT_DIR}
 #   NAME.fixture/  optional: copied into the work folder before the run
 #   "# exit: N" in the script: the exit status the run must end with (else 0)
 #
@@ -56,6 +57,8 @@ if(NOT EXISTS "${WORK}/transcript.txt")
 endif()
 file(READ "${WORK}/transcript.txt" actual)
 string(REPLACE "${WORK}" "\${WORK}" actual "${actual}")
+get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+string(REPLACE "${script_dir}" "\${SCRIPT_DIR}" actual "${actual}")
 file(WRITE "${WORK}/transcript.actual" "${actual}")
 
 set(failed "")
