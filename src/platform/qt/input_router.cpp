@@ -121,7 +121,6 @@ bool InputRouter::keyEvent(QObject* watched, QEvent* event) {
         if (code == vk::CapsLock || code == vk::NumLock || code == vk::ScrollLock) readLockKeys();
         PostKeyUp(0, code, shiftStateOf(key->modifiers()));
     }
-    ++posted_;
     return true;
 }
 
@@ -151,7 +150,6 @@ void InputRouter::mouseEvent(QObject* watched, QEvent* event) {
             window->kind() != WindowKind::ToolBar && window->kind() != WindowKind::StatusBar &&
             !window->HasFocus() && window->IsWindowEnabled()) {
             postInput(MsgType::SetFocus, target);
-            ++posted_;
         }
         return;
     }
@@ -167,7 +165,6 @@ void InputRouter::mouseEvent(QObject* watched, QEvent* event) {
     // The tool bar reports its gadgets itself.
     if (WindowFromHandle(target) && WindowFromHandle(target)->kind() == WindowKind::ToolBar) return;
     PostMessage(std::move(msg));
-    ++posted_;
 }
 
 void InputRouter::postMenuIdle() {
@@ -187,7 +184,6 @@ void InputRouter::postMenuIdle() {
             msg.item = MenuIdleSourceMenu;
             msg.id = frame->HighlightedCommand();
             PostMessage(std::move(msg));
-            ++posted_;
         },
         Qt::QueuedConnection);
 }

@@ -21,8 +21,6 @@ class InputRouter : public QObject {
 
     // Reads the lock keys from the display (where it tells) into the key state.
     void readLockKeys();
-    // How many messages the router has posted (the host waits for one).
-    unsigned long posted() const { return posted_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,7 +32,6 @@ class InputRouter : public QObject {
     void postMenuIdle();
 
     WindowViews& views_;
-    unsigned long posted_ = 0;
     bool menuIdlePending_ = false;
     // The last mouse move taken, so that one propagated to the parents
     // is not taken again.
