@@ -67,7 +67,7 @@ Value fnWeekday(Args& a) {
     if (!numberArg(a, 0, serial, err) || !numberArg(a, 1, type, err, 1)) return err;
     if (serial < 0 || serial > kMaxDateSerial + 1.0) return Value::error(ErrorCode::Num);
     int day = weekdayOfSerial(serial);  // 1 = Sunday
-    switch (static_cast<int>(std::trunc(type))) {
+    switch (wholeNumber(type)) {
         case 1:
             return Value::number(day);
         case 2:

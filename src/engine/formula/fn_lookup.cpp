@@ -53,7 +53,7 @@ Value tableLookup(Args& a, bool vertical) {
     bool approximate;
     Value err;
     if (!numberArg(a, 2, index, err) || !booleanArg(a, 3, approximate, err, true)) return err;
-    int n = static_cast<int>(std::trunc(index));
+    int n = wholeNumber(index);
     if (n < 1) return Value::error(ErrorCode::Value);
     if (n > (vertical ? table.cols() : table.rows())) return Value::error(ErrorCode::Ref);
     if (key.isEmpty()) return Value::error(ErrorCode::NA);
@@ -98,8 +98,8 @@ Value fnIndex(Args& a) {
     double rowArg, colArg = 0;
     Value err;
     if (!numberArg(a, 1, rowArg, err) || !numberArg(a, 2, colArg, err, 0)) return err;
-    int row = static_cast<int>(std::trunc(rowArg));
-    int col = static_cast<int>(std::trunc(colArg));
+    int row = wholeNumber(rowArg);
+    int col = wholeNumber(colArg);
     if (!a.has(2) && r.rows() == 1 && r.cols() > 1) {
         col = row;
         row = 1;
@@ -116,7 +116,7 @@ Value fnChoose(Args& a) {
     double index;
     Value err;
     if (!numberArg(a, 0, index, err)) return err;
-    int n = static_cast<int>(std::trunc(index));
+    int n = wholeNumber(index);
     if (n < 1 || n >= a.size()) return Value::error(ErrorCode::Value);
     return a.scalar(n);
 }

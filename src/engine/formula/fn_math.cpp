@@ -105,7 +105,7 @@ Value roundFamily(Args& a, int mode) {
     double x, digits;
     Value err;
     if (!numberArg(a, 0, x, err) || !numberArg(a, 1, digits, err)) return err;
-    return Value::number(roundDecimal(x, static_cast<int>(std::trunc(digits)), mode));
+    return Value::number(roundDecimal(x, wholeNumber(digits), mode));
 }
 Value fnRound(Args& a) {
     return roundFamily(a, 0);

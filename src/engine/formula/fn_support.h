@@ -26,6 +26,15 @@ inline bool numberArg(Args& args, int i, double& out, Value& error, double fallb
     return true;
 }
 
+// A whole-number argument cut toward zero and held within +-2^30, so that
+// huge inputs stay out-of-range values instead of overflowing.
+inline int wholeNumber(double n) {
+    constexpr double kLimit = 1073741824.0;
+    if (!(n > -kLimit)) return -static_cast<int>(kLimit);
+    if (!(n < kLimit)) return static_cast<int>(kLimit);
+    return static_cast<int>(std::trunc(n));
+}
+
 // Argument i as text; an error value in `error` otherwise.
 inline bool textArg(Args& args, int i, std::string& out, Value& error) {
     Value v = toText(args.scalar(i));

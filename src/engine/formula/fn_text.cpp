@@ -189,7 +189,7 @@ Value fnSubstitute(Args& a) {
         if (hit == std::string::npos) break;
         ++seen;
         out.append(s, pos, hit - pos);
-        if (!a.has(3) || seen == static_cast<int>(which))
+        if (!a.has(3) || seen == wholeNumber(which))
             out += to;
         else
             out += from;
