@@ -7,6 +7,7 @@
 #include "platform/qt/desktop_help.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/input_router.h"
+#include "platform/qt/print_backend.h"
 #include "platform/qt/prompts.h"
 #include "platform/qt/system_clipboard.h"
 
@@ -15,12 +16,15 @@ namespace platform::qt {
 DesktopHost::DesktopHost()
     : input_(std::make_unique<InputRouter>(views_)),
       help_(std::make_unique<DesktopHelp>()),
-      clipboard_(std::make_unique<SystemClipboard>()) {
+      clipboard_(std::make_unique<SystemClipboard>()),
+      print_(std::make_unique<QtPrintBackend>()) {
     qApp->installEventFilter(input_.get());
     clipboard::setBackend(clipboard_.get());
+    installPrintBackend(print_.get());
 }
 
 DesktopHost::~DesktopHost() {
+    if (currentPrintBackend() == print_.get()) installPrintBackend(nullptr);
     clipboard::setBackend(nullptr);
     qApp->removeEventFilter(input_.get());
 }

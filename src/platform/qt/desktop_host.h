@@ -10,11 +10,12 @@ namespace platform::qt {
 class InputRouter;
 class DesktopHelp;
 class SystemClipboard;
+class QtPrintBackend;
 
 // The desktop host: presents every platform window with Qt Widgets, feeds
 // the user's input to the core's queue and answers prompts with Qt's
-// dialogs. Needs a QApplication. While installed it also provides the
-// system clipboard and the help windows.
+// dialogs. Needs a QApplication. For its life it also provides the system
+// clipboard, the help windows and printing (printers and PDF files).
 class DesktopHost : public Host {
   public:
     DesktopHost();
@@ -42,6 +43,7 @@ class DesktopHost : public Host {
     std::unique_ptr<InputRouter> input_;
     std::unique_ptr<DesktopHelp> help_;
     std::unique_ptr<SystemClipboard> clipboard_;
+    std::unique_ptr<QtPrintBackend> print_;
 };
 
 }  // namespace platform::qt
