@@ -61,7 +61,9 @@ class QtPrintSurface : public PrintSurface {
             if (!job.printerName.empty())
                 printer_->setPrinterName(QString::fromStdString(job.printerName));
             if (!printer_->isValid())
-                return fail("the printer \"" + job.printerName + "\" is not available");
+                return fail(job.printerName.empty()
+                                ? std::string("no printer is set up")
+                                : "the printer \"" + job.printerName + "\" is not available");
             printer_->setDocName(QString::fromStdString(job.title));
             printer_->setFullPage(true);
             printer_->setCopyCount(1);  // the engine draws every copy
