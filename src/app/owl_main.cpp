@@ -1,10 +1,21 @@
 #include "app/owl_main.h"
 
-#include "platform/demo/demo_program.h"
+#include "app/ss_main.h"
+#include "engine/view/sheet_controls.h"
+#include "platform/core/library_control.h"
 #include "platform/services/version_info.h"
+#include "resources/velm_resources.h"
 
-// Until the application shell exists the program is the platform's demo frame.
-int OwlMain(int argc, char* argv[]) { return platform::demo::runDemoProgram(argc, argv); }
+int OwlMain(int argc, char* argv[]) {
+    RegisterVelmResources();
+    auto* vbx = new platform::TBIVbxLibrary;
+    engine::view::RegisterSheetControls();
+    auto* app = new JssApp(argc > 1 ? argv[1] : nullptr);
+    int result = app->Run();
+    delete app;
+    delete vbx;
+    return result;
+}
 
 std::string velmVersionText() {
     auto info = platform::readVersionInfo(platform::currentExecutablePath());

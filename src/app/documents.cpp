@@ -1,0 +1,190 @@
+// The document in the view: the new-sheet step, New, Open, Save, Save As,
+// naming and the recent-file commands.
+#include <cstring>
+#include <string>
+
+#include "app/ss_main.h"
+#include "engine/view/view_calls.h"
+#include "ledger/velm_api.h"
+#include "platform/core/prompts.h"
+#include "platform/services/profile.h"
+#include "platform/services/text_case.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kIni = "c:\\windows\\VELM.ini";
+constexpr const char* kUntitled = "VELM - untitled";
+constexpr const char* kSheetFilter = "Sheets (*.vts)|*.vts|Workbooks (*.xlsx;*.xls)|*.xlsx;*.xls|"
+                                     "Comma separated (*.csv)|*.csv|All files (*.*)|*.*|";
+
+std::int16_t fileTypeFor(const char* ext) { return equalsIgnoreCase(ext, ".VTS") ? 1 : 2; }
+
+// A file dialog in the engine's manner: the chosen name, or "" when cancelled.
+std::string askFileName(TWindow* owner, bool save, const char* title) {
+    TOpenSaveData data;
+    data.Filter = kSheetFilter;
+    data.DefExt = "vts";
+    data.Flags = save ? (ofn::HideReadOnly | ofn::OverwritePrompt) : (ofn::HideReadOnly | ofn::FileMustExist);
+    int answer = save ? TFileSaveDialog(owner, data, title).Execute() : TFileOpenDialog(owner, data, title).Execute();
+    if (answer != IDOK) return {};
+    return data.FileName;
+}
+
+}  // namespace
+
+void SDIDecFrame::showUntitled() {
+    SetCaption(kUntitled);
+    jfb = 0;
+}
+
+bool SDIDecFrame::JSaveNew() {
+    VELMLabelColHdrs();
+    IsEditActive = 0;
+    if (bInCellEdit) sserr = engine::SSCANCELEDIT(hview);
+    if (bEditBarEdit) JEditCellToBar();
+    if (IsSSModified) {
+        int answer = MessageBox(this, "The spreadsheet has changed.  Do you want to save your work?",
+                                "Save Spreadsheet?", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
+        if (answer == IDCANCEL) return false;
+        if (answer == IDYES) CmFileSaveAs();
+    }
+    newSheetHandle = JGetSSHand(pSSnew);
+    sserr = engine::SSINITTABLE(newSheetHandle);
+    sserr = engine::SSATTACHTOSS(newSheetHandle, hview);
+    sserr = engine::SSSETALLOWEDITHEADERS(hview, 0);
+    sserr = engine::SSSETTITLE(hview, "");
+    JSSErrorHandler();
+    VELMLabelColHdrs();
+    JUpdateToggles();
+    IsSSModified = 0;
+    JEditCellToBar();
+    return true;
+}
+
+void SDIDecFrame::CmFileNew() {
+    if (!JSaveNew()) return;
+    showUntitled();
+}
+
+bool SDIDecFrame::readIntoView(const char* name) {
+    std::int16_t fileType = 0;
+    sserr = engine::SSREAD(hview, name, &fileType);
+    if (fileType == 0) {
+        sserr = engine::ReadFailed;
+        JSSErrorHandler();
+        showUntitled();
+        return false;
+    }
+    sserr = engine::SSSETTITLE(hview, name);
+    char path[256];
+    std::strncpy(path, name, sizeof path - 1);
+    path[sizeof path - 1] = '\0';
+    JDissectPathName(path);
+    JAFileSort(GetMenu(), path);
+    return true;
+}
+
+void SDIDecFrame::CmFileOpen() {
+    if (!JSaveNew()) return;
+    std::string name = askFileName(this, false, "Open Spreadsheet");
+    if (name.empty()) {
+        showUntitled();
+    } else if (!readIntoView(name.c_str())) {
+        return;
+    }
+    JSSErrorHandler();
+    JUpdateToggles();
+    JEditCellToBar();
+}
+
+// A failed write keeps the sheet marked changed, so closing still asks.
+void SDIDecFrame::writeSheet(const char* path) {
+    sserr = engine::SSWRITE(hview, path, fileTypeFor(SheetExt));
+    IsSSModified = sserr != 0;
+}
+
+void SDIDecFrame::CmFileSaveSS() {
+    IsEditActive = 0;
+    if (bInCellEdit) sserr = engine::SSCANCELEDIT(hview);
+    if (bEditBarEdit) JEditCellToBar();
+    if (jfb) writeSheet(SheetPath);
+    else CmFileSaveAs();
+    JSSErrorHandler();
+}
+
+void SDIDecFrame::CmFileSaveAs() {
+    IsEditActive = 0;
+    if (bInCellEdit) sserr = engine::SSCANCELEDIT(hview);
+    if (bEditBarEdit) JEditCellToBar();
+    std::string chosen = askFileName(this, true, "Save Spreadsheet As");
+    if (!chosen.empty()) {
+        char name[256];
+        std::strncpy(name, chosen.c_str(), sizeof name - 1);
+        name[sizeof name - 1] = '\0';
+        sserr = engine::SSSETTITLE(hview, name);
+        JDissectPathName(name);
+        writeSheet(name);
+        JAFileSort(GetMenu(), name);
+    }
+    JSSErrorHandler();
+}
+
+void SDIDecFrame::JDissectPathName(char* path) {
+    const std::size_t length = std::strlen(path);
+    std::size_t slash = 0;
+    for (std::size_t i = length; i-- > 1;) {
+        if (path[i] == '\\' || path[i] == '/') {
+            slash = i;
+            break;
+        }
+    }
+    if (slash) {
+        std::string name, ext;
+        std::size_t i = slash + 1;
+        while (i < length && path[i] != '.') name += path[i++];
+        if (i < length) ext.assign(path + i);
+        std::strncpy(SheetName, name.c_str(), sizeof SheetName - 1);
+        SheetName[sizeof SheetName - 1] = '\0';
+        if (!ext.empty()) {
+            std::strncpy(SheetExt, ext.c_str(), sizeof SheetExt - 1);
+            SheetExt[sizeof SheetExt - 1] = '\0';
+        }
+    }
+    std::strncat(SheetName, SheetExt, sizeof SheetName - std::strlen(SheetName) - 1);
+    std::strncpy(SheetPath, path, sizeof SheetPath - 1);
+    SheetPath[sizeof SheetPath - 1] = '\0';
+    jfb = 1;
+    AnsiLower(path);
+    SetCaption(std::string("VELM - ") + path);
+    IsSSModified = 0;
+}
+
+void SDIDecFrame::JFileListOpen(const char* name) {
+    if (!JSaveNew()) return;
+    if (!std::strcmp(name, "(blank)") || !name[0]) {
+        showUntitled();
+        if (name[0]) return;
+    } else if (!readIntoView(name)) {
+        JEditCellToBar();
+        return;
+    }
+    JSSErrorHandler();
+    JUpdateToggles();
+    JEditCellToBar();
+}
+
+namespace {
+void openRecent(SDIDecFrame& f, const char* key) {
+    char name[256];
+    GetPrivateProfileString("FileList", key, "(blank)", name, sizeof name, kIni);
+    f.JFileListOpen(name);
+}
+}  // namespace
+
+void SDIDecFrame::Cm_File_One() { openRecent(*this, "File1"); }
+void SDIDecFrame::Cm_File_Two() { openRecent(*this, "File2"); }
+void SDIDecFrame::Cm_File_Three() { openRecent(*this, "File3"); }
+void SDIDecFrame::Cm_File_Four() { openRecent(*this, "File4"); }
+void SDIDecFrame::Cm_File_Five() { openRecent(*this, "File5"); }

@@ -1,0 +1,179 @@
+// The application object: the main window, the message filter and Help.
+#include <cstring>
+
+#include "app/ss_main.h"
+#include "platform/core/dialog.h"
+#include "platform/core/edit.h"
+#include "platform/core/key_state.h"
+#include "platform/services/help_engine.h"
+
+using namespace platform;
+
+namespace {
+constexpr const char* kMainHelp = "VELMmain.hlp";
+constexpr const char* kFormHelp = "VELMform.hlp";
+constexpr int kEditBarId = 106;
+
+bool held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+}  // namespace
+
+JssApp::JssApp(const char* startupFile) : TApplication("a Dorvan Ink window...") {
+    if (startupFile) {
+        std::strncpy(afile, startupFile, sizeof afile - 1);
+        afile[sizeof afile - 1] = '\0';
+    }
+    onCommand(2001, [this] { CmHelpContents(); });
+    onCommand(640, [this] { CmHelpFormulas(); });
+    onCommand(2002, [this] { CmHelpUsing(); });
+    onCommand(2009, [this] { CmHelpAbout(); });
+}
+
+JssApp::~JssApp() = default;
+
+void JssApp::InitMainWindow() {
+    if (nCmdShow != 0 && nCmdShow != 7) nCmdShow = 1;
+    frame = new SDIDecFrame(nullptr, GetName(), nullptr, true);
+    frame->SetShrinkToClient();
+    frame->SetIcon(1001);
+    frame->AssignMenu(100);
+    frame->SetAcceleratorTable(100);
+    frame->SetCaption("VELM - untitled");
+    const Rect r = frame->GetRect();
+    frame->MoveWindow(2, 5, r.width, r.height, false);
+
+    SetupSpeedBar(frame);
+
+    auto* status = new TStatusBar(frame);
+    status->SetFont(FontOfPoints("MS Sans Serif", 10), false);
+    pSBstate = &status->AddTextField(180, 26, hint::kStart);
+    pSBcell = &status->AddTextField(175, 16, "Click/Arrow/Tab");
+    frame->Insert(*status, TDecoratedFrame::Place::Bottom);
+
+    SetMainWindow(frame);
+}
+
+void JssApp::SetupSpeedBar(SDIDecFrame* f) {
+    auto* bar = new TControlBar(f);
+    bar->SetGadgetFont(FontOfPoints("MS Sans Serif", 10));
+    bar->SetHintMode(true);
+    auto gap = [bar] {
+        for (int i = 0; i < 3; ++i) bar->AddSeparator(6);
+    };
+    bar->AddButton(24332);
+    bar->AddButton(24333);
+    gap();
+    bar->AddButton(24321);
+    bar->AddSeparator(6);
+    for (int c : {24322, 24323, 24324}) bar->AddButton(c);
+    gap();
+    bar->AddButton(24351);
+    bar->AddButton(24353);
+    gap();
+    for (int c : {500, 505, 410}) bar->AddButton(c);
+    gap();
+    bar->AddButton(600);
+    bar->AddButton(3752);
+    gap();
+    bar->AddButton(202);
+    bar->AddButton(205);
+    gap();
+    bar->AddButton(2001);
+    f->Insert(*bar, TDecoratedFrame::Place::Top);
+}
+
+void JssApp::endContextHelp() {
+    bContextHelp = 0;
+    hHelpCursor = false;
+    if (TFrameWindow* main = GetMainWindow()) main->SetCursor(Cursor::arrow());
+}
+
+bool JssApp::ProcessAppMsg(Message& msg) {
+    TFrameWindow* main = GetMainWindow();
+    if (msg.type == MsgType::KeyDown) {
+        if (msg.key == vk::Return) {
+            if (bEditBarEdit && frame) frame->JEditBarOK();
+            return false;
+        }
+        if (msg.key == vk::Escape) {
+            if (bEditBarEdit && frame) frame->JEditBarCancel();
+            if (bContextHelp) {
+                endContextHelp();
+                return true;
+            }
+            return false;
+        }
+        if (msg.key == vk::Tab && bEditBarEdit && frame) frame->JEditBarOK();
+        if (msg.key == vk::Equal && !(msg.shift & ShiftDown)) {
+            TWindow* focus = GetFocus();
+            if (focus && pEDbar && focus == pEDbar && frame) {
+                engine::SSHandle h = frame->JGetSSHand(pSSview);
+                char entry[255] = "";
+                engine::SSGETENTRY(h, entry, sizeof entry);
+                ++equalctr;
+                if (!entry[0] && equalctr == 1) {
+                    if (pSSview) PostKeyDown(pSSview->GetHandle(), vk::Equal, NoShift, '=');
+                    std::int16_t on = 0;
+                    engine::SSGETAUTORECALC(h, &on);
+                    bAutoCalc = on;
+                    engine::SSSETAUTORECALC(h, 0);
+                } else {
+                    bKeyNote = 1;
+                    ShowState("Bar formula: Delete then =");
+                }
+            }
+            if (equalctr > 1) equalctr = 0;
+            if (bAutoCalc) engine::SSSETAUTORECALC(hview, 1);
+        }
+    }
+    if (msg.type == MsgType::Command) {
+        if (bContextHelp || held(vk::F1)) {
+            bContextHelp = 0;
+            WinHelp(kMainHelp, HELP_CONTEXT, static_cast<unsigned long>(msg.id));
+            if (main) main->SetCursor(Cursor::arrow());
+            hHelpCursor = false;
+            return true;
+        }
+        return TApplication::ProcessAppMsg(msg);
+    }
+    if (msg.type == MsgType::MouseMove || msg.type == MsgType::NcMouseMove || msg.type == MsgType::InitMenu) {
+        if (bContextHelp) {
+            if (main) main->SetCursor(helpCursor);
+            return true;
+        }
+        return TApplication::ProcessAppMsg(msg);
+    }
+    if (msg.type == MsgType::KeyDown && msg.key == vk::F1) {
+        if (msg.shift & ShiftDown) {
+            bContextHelp = 1;
+            LoadedCursor loaded = LoadCursor(24000);
+            helpCursor = loaded.cursor;
+            hHelpCursor = loaded.ok;
+            if (main) main->SetCursor(helpCursor);
+        } else {
+            WinHelp(kMainHelp, HELP_CONTENTS, 0);
+        }
+        return true;
+    }
+    if (msg.type == MsgType::MenuIdle && msg.item == MenuIdleSourceMenu) {
+        if (held(vk::F1)) {
+            bContextHelp = 1;
+            if (main) PostKeyDown(main->GetHandle(), vk::Return, NoShift, 0);
+            return true;
+        }
+    }
+    return TApplication::ProcessAppMsg(msg);
+}
+
+void JssApp::CmHelpContents() { bHelpOpened = WinHelp(kMainHelp, HELP_CONTENTS, 0) ? 1 : 0; }
+void JssApp::CmHelpFormulas() { bHelpOpened = WinHelp(kFormHelp, HELP_CONTENTS, 0) ? 1 : 0; }
+void JssApp::CmHelpUsing() { bHelpOpened = WinHelp(kMainHelp, HELP_HELPONHELP, 0) ? 1 : 0; }
+void JssApp::CmHelpAbout() {}
+
+bool JssApp::CanClose() {
+    bool yes = TApplication::CanClose();
+    if (yes && bHelpOpened) {
+        WinHelp(kMainHelp, HELP_QUIT, 0);
+        WinHelp(kFormHelp, HELP_QUIT, 0);
+    }
+    return yes;
+}

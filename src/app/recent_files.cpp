@@ -1,0 +1,36 @@
+// The recent-file list: keys File1 (most recent) to File5 of [FileList].
+#include <cstring>
+#include <string>
+
+#include "app/ss_main.h"
+#include "platform/services/profile.h"
+#include "platform/services/text_case.h"
+#include "resources/velm_resources.h"
+
+void JAFileSort(platform::Menu& menu, const char* path) {
+    constexpr const char* kIni = "c:\\windows\\VELM.ini";
+    if (!path || !path[0] || !std::strcmp(path, "(blank)")) return;
+    const char* keys[5] = {"File1", "File2", "File3", "File4", "File5"};
+    std::string list[5];
+    for (int i = 0; i < 5; ++i) {
+        char value[255];
+        platform::GetPrivateProfileString("FileList", keys[i], "(blank)", value, sizeof value, kIni);
+        list[i] = value;
+    }
+    // The entry found moves to the top; a new one pushes the fifth out.
+    int found = 4;
+    if (list[4] == path) found = 4;
+    else if (list[3] == path) found = 3;
+    else if (list[2] == path) found = 2;
+    else if (list[1] == path) found = 1;
+    else if (list[0] == path || !std::strcmp(path, "startup")) found = 0;
+    if (found > 0) {
+        for (int i = found; i > 0; --i) list[i] = list[i - 1];
+        list[0] = path;
+    }
+    for (int i = 0; i < 5; ++i)
+        platform::WritePrivateProfileString("FileList", keys[i], list[i].c_str(), kIni);
+    for (int i = 0; i < 5; ++i)
+        menu.SetMenuItemText(velm::kRecentFileCommands[i],
+                             platform::lowerCase("&" + std::to_string(i + 1) + " " + list[i]));
+}

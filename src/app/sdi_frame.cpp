@@ -1,0 +1,279 @@
+// The main frame: set-up, closing, the idle pass and the frame services.
+#include <cstdio>
+#include <cstring>
+
+#include "app/jss_copy.h"
+#include "app/jss_dlg.h"
+#include "app/ss_main.h"
+#include "engine/view/view_calls.h"
+#include "commands/d_seek.h"
+#include "engine/view/sheet_controls.h"
+#include "ledger/velm_api.h"
+#include "platform/core/edit.h"
+#include "platform/core/prompts.h"
+#include "platform/services/file_system.h"
+#include "platform/services/profile.h"
+#include "platform/services/random.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kIni = "c:\\windows\\VELM.ini";
+
+void setMarquees(long interval) {
+    if (pBNx) pBNx->SetProp("Interval", interval);
+    if (pBNcheck) pBNcheck->SetProp("Interval", interval);
+}
+
+// Replaces the edit bar's line with `text`, caret at the start.
+void loadEditBar(const char* text) {
+    if (!pEDbar) return;
+    pEDbar->DeleteLine(0);
+    pEDbar->SetSelection(0, 0);
+    pEDbar->Insert(text);
+    pEDbar->SetSelection(0, 0);
+}
+
+}  // namespace
+
+void ShowState(const char* text) {
+    if (pSBstate) pSBstate->SetText(text);
+}
+
+SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* client, bool trackMenuSelection)
+    : TDecoratedFrame(parent, title, client, trackMenuSelection) {
+    if (!client) {
+        pSSdlg = new JssDlg(nullptr, 105);
+        SetClientWindow(pSSdlg);
+    }
+    bindCommands();
+}
+
+SDIDecFrame::~SDIDecFrame() {
+    delete undoCopy;
+    undoCopy = nullptr;
+    if (frame == this) frame = nullptr;
+}
+
+void SDIDecFrame::SetupWindow() {
+    TDecoratedFrame::SetupWindow();
+    const Rect r = GetRect();
+    MoveWindow(r.x, r.y, r.width, r.height + 30, true);
+
+    sserr = 0;
+    hview = JGetSSHand(pSSview);
+    pSSview->SetProp("Enabled", 1L);
+    pSSview->SetProp("Visible", 1L);
+    pSSview->SetProp("PrintArea", "");
+    pSSview->SetProp("AllowEditHeaders", 0L);
+    pSSview->SetProp("AllowAppLaunch", 0L);
+
+    dsx.searchText[0] = '\0';
+    dsx.replaceText[0] = '\0';
+    dsx.prompt = 1;
+
+    jfb = 0;
+    breakMan = nullptr;
+    undoCopy = nullptr;
+    std::strcpy(ActCellEntry, "NULL");
+
+    // The welcome sheet comes first so that a start-up file stays in view.
+    VELMLabelColHdrs();
+    VELMdocWelcome();
+    if (afile[0]) {
+        JFileListOpen(afile);
+        if (!jfb) VELMdocWelcome();
+    }
+
+    char appDir[255];
+    GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kIni);
+    if (!std::strcmp(appDir, "(blank)")) {
+        std::string cwd = currentDirectory().substr(0, 254);
+        WritePrivateProfileString("Setup", "AppDir", cwd.c_str(), kIni);
+    }
+
+    RunHandler(585);
+    ShowState(hint::kStart);  // the start hint, over those the set-up's steps left
+}
+
+bool SDIDecFrame::CanClose() {
+    IsEditActive = 0;
+    if (IsSSModified) {
+        int answer = MessageBox(this, "The spreadsheet has changed.  Do you want to Save your work?",
+                                "SS Save Warning", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
+        if (answer == IDCANCEL) return false;
+        if (answer == IDYES) CmFileSaveAs();
+    }
+    return true;
+}
+
+bool SDIDecFrame::IdleAction(long idleCount) {
+    if (TDecoratedFrame::IdleAction(idleCount)) return true;
+    JSSErrorHandler();
+
+    const Rect area = GetClientRect();
+    if (!(area == lastLayout) && pSSdlg) {
+        const int W = area.width, H = area.height;
+        pSSdlg->MoveWindow(0, 30, W, H - 52, true);
+        if (pSSedit) pSSedit->MoveWindow(48, 4, W - 54, 20, true);
+        if (pEDbar) pEDbar->MoveWindow(48, 4, W - 54, 20, true);
+        if (pSSview) pSSview->MoveWindow(0, 28, W - 2, H - 81, true);
+        if (pBNx) pBNx->MoveWindow(4, 4, 10, 12, true);
+        if (pBNcheck) pBNcheck->MoveWindow(25, 4, 10, 12, true);
+        lastLayout = area;
+    }
+
+    if (bKeyFlag) {
+        sserr = engine::SSCANCELEDIT(hview);
+        bKeyFlag = 0;
+    }
+    if (bDelete) {
+        bDelete = 0;
+        JEditCellToBar();
+    }
+    if (bKeyNote) {
+        auto digit = [] { return platform::rand() * 7 / 32768; };
+        if (digit() == 5 && digit() == 4 && digit() == 1) {
+            bKeyNote = 0;
+            ShowState(hint::kExpired);
+        }
+    }
+
+    std::int16_t row = 1, col = 1;
+    engine::SSGETACTIVECELL(hview, &row, &col);
+    if (row != rOld || col != cOld) bUpdateSS = 1;
+    if (bUpdateSS) {
+        bUpdateSS = 0;
+        if (bEditBarEdit) JEditBarFade();
+        char letters[8], reference[16];
+        JstrRC(row, col, letters, reference);
+        if (pSBcell) pSBcell->SetText(std::string("Cell - ") + reference);
+        rOld = row;
+        cOld = col;
+        ActCellEntry[0] = '\0';
+        sserr = engine::SSGETENTRY(hview, ActCellEntry, sizeof ActCellEntry);
+        if (pEDbar) pEDbar->Clear();
+        loadEditBar(ActCellEntry);
+        engine::SSSHOWACTIVECELL(hview);
+        JSSErrorHandler();
+    }
+
+    ActCellEntry[0] = '\0';
+    engine::SSGETENTRY(hview, ActCellEntry, sizeof ActCellEntry);
+    char line[255] = "";
+    if (pEDbar) pEDbar->GetLine(line, sizeof line, 0);
+    if (std::strcmp(ActCellEntry, line) != 0) {
+        if (!bEditBarEdit && !bInCellEdit) {
+            setMarquees(1000);
+            ShowState(hint::kBarEdit);
+            std::strcpy(FirstCell, ActCellEntry);
+            bEditBarEdit = 1;
+        }
+        if (bEditBarEdit) {
+            sserr = engine::SSSETENTRY(hview, line);
+            // A locked cell refuses the line at every pass: report it once
+            // and give the cell's entry back to the bar.
+            if (sserr == engine::CellLocked) {
+                JEditBarFade();
+                JSSErrorHandler();
+                sserr = engine::SSGETENTRY(hview, ActCellEntry, sizeof ActCellEntry);
+                loadEditBar(ActCellEntry);
+                sserr = 0;
+            }
+        }
+    }
+
+    sserr = engine::SSSETALLOWEDITHEADERS(hview, 0);
+    JSSErrorHandler();
+    return false;
+}
+
+void SDIDecFrame::JSSErrorHandler() {
+    char text[255] = "";
+    engine::SSERRORNUMBERTOTEXT(sserr, text, sizeof text);
+    if (sserr != 0 && sserr != 4 && sserr != 7 && sserr != 23) {
+        std::string message = std::string(text) + " #" + std::to_string(sserr);
+        sserr = 0;
+        MessageBox(this, message, "SS Error", MessageBoxButtons::Ok, MessageBoxIcon::Error);
+    }
+    sserr = 0;
+}
+
+engine::SSHandle SDIDecFrame::JGetSSHand(TVbxControl* control) {
+    long handle = 0;
+    if (control) control->GetProp("SS", handle);
+    if (handle == 0 && pSSview) pSSview->GetProp(engine::view::PropSS, handle);
+    if (handle == 0)
+        MessageBox(this, "Could not get a handle to SS view!", "SS Command Access Error", MessageBoxButtons::Ok,
+                   MessageBoxIcon::Error);
+    return static_cast<engine::SSHandle>(handle);
+}
+
+void SDIDecFrame::JUpdateToggles() {
+    Menu& menu = GetMenu();
+    if (menu.IsChecked(615)) menu.CheckMenuItem(615, false);
+    auto on = [&](int command, std::int16_t value = 1) -> std::int16_t { return menu.IsChecked(command) ? value : 0; };
+    sserr = engine::SSSETENABLEPROTECTION(hview, on(516));
+    sserr = engine::SSSETSHOWZEROVALUES(hview, on(570));
+    sserr = engine::SSSETSHOWCOLHEADING(hview, on(580));
+    sserr = engine::SSSETSHOWFORMULAS(hview, on(560));
+    sserr = engine::SSSETSHOWGRIDLINES(hview, on(565));
+    sserr = engine::SSSETSHOWHSCROLLBAR(hview, on(585, 2));
+    sserr = engine::SSSETSHOWROWHEADING(hview, on(575));
+    sserr = engine::SSSETSHOWVSCROLLBAR(hview, on(590, 2));
+    sserr = engine::SSSETREPAINT(hview, 1);
+    JSSErrorHandler();
+}
+
+void SDIDecFrame::CM_FileSave_Enable(TCommandEnabler& ce) { ce.Enable(IsSSModified != 0); }
+
+void SDIDecFrame::JEditBarFade() {
+    setMarquees(15000);
+    ShowState(hint::kBarEnd);
+    bEditBarEdit = 0;
+    if (bAutoCalc) sserr = engine::SSSETAUTORECALC(hview, 1);
+}
+
+void SDIDecFrame::JEditCellToBar() {
+    JEditBarFade();
+    ActCellEntry[0] = '\0';
+    sserr = engine::SSGETENTRY(hview, ActCellEntry, sizeof ActCellEntry);
+    loadEditBar(ActCellEntry);
+    engine::SSSHOWACTIVECELL(hview);
+}
+
+void SDIDecFrame::JEditBarOK() {
+    JEditBarFade();
+    ActCellEntry[0] = '\0';
+    if (pEDbar) pEDbar->GetLine(ActCellEntry, sizeof ActCellEntry, 0);
+    sserr = engine::SSSETENTRY(hview, ActCellEntry);
+    IsSSModified = 1;
+}
+
+void SDIDecFrame::JEditBarCancel() {
+    JEditBarFade();
+    sserr = engine::SSSETENTRY(hview, FirstCell);
+    loadEditBar(FirstCell);
+    engine::SSSHOWACTIVECELL(hview);
+}
+
+void SDIDecFrame::JEditContents() {
+    ActCellEntry[0] = '\0';
+    engine::SSGETENTRY(hview, ActCellEntry, sizeof ActCellEntry);
+    std::int16_t r1 = 1, c1 = 1, r2 = 1, c2 = 1;
+    engine::SSGETSELECTION(hview, 0, &r1, &c1, &r2, &c2);
+    FirstCell[0] = '\0';
+    sserr = engine::SSGETENTRYRC(hview, r1, c1, FirstCell, sizeof FirstCell);
+    JSSErrorHandler();
+}
+
+void SDIDecFrame::RunHandler(int command) {
+    auto it = handlers_.find(command);
+    if (it != handlers_.end()) it->second();
+}
+
+void SDIDecFrame::bind(int command, std::function<void()> handler) {
+    handlers_[command] = handler;
+    onCommand(command, std::move(handler));
+}

@@ -1,0 +1,315 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/api/engine_calls.h"
+#include "platform/core/application.h"
+#include "platform/core/cursor.h"
+#include "platform/core/frame.h"
+#include "platform/core/library_control.h"
+
+namespace platform {
+class TEdit;
+class TCommandEnabler;
+}  // namespace platform
+
+class JssDlg;
+class JssCopy;
+class D_Break;
+class D_Replace;
+
+using Flag = std::uint16_t;
+
+// ---- program-wide state shared by the shell, the commands and the ledger
+extern char afile[256];                 // start-up file from the command line
+class SDIDecFrame;
+extern SDIDecFrame* frame;              // the main frame
+extern platform::TTextGadget* pSBstate;  // keyboard-hint field of the status bar
+extern platform::TTextGadget* pSBcell;   // active-cell field
+extern Flag bAutoCalc;                  // auto recalculation to restore after a bar formula
+extern std::int16_t equalctr;           // '=' key-downs in the edit bar, 0..2
+extern Flag bKeyNote;                   // a temporary hint shows in pSBstate
+
+extern engine::SSHandle hview;  // the sheet in the view
+extern std::int16_t sserr;      // result of the last engine call
+extern JssDlg* pSSdlg;          // the frame's client
+extern Flag IsSSModified;       // unsaved changes
+extern std::int16_t rOld, cOld; // active cell at the last cell-field update
+extern Flag bUpdateSS;          // next idle pass rewrites the cell field and the edit bar
+extern Flag bKeyFlag;           // next idle pass cancels an in-cell edit a command key started
+extern Flag bDelete;            // next idle pass reloads the edit bar
+
+// Edit bar.
+extern Flag bEditBarEdit;       // a bar edit is under way
+extern Flag bInCellEdit;        // an in-cell edit is under way in the view
+extern char ActCellEntry[255];
+extern char FirstCell[255];
+extern Flag bControl;           // Ctrl is down in the view
+extern std::int16_t LastKeyPress;
+
+// Controls of the sheet dialog.
+extern platform::TVbxControl* pSSedit;
+extern platform::TVbxControl* pSSview;
+extern platform::TVbxControl* pSSnew;
+extern platform::TEdit* pEDbar;
+extern platform::TVbxControl* pBNx;
+extern platform::TVbxControl* pBNcheck;
+
+// Document. Paths are kept whole (host paths are longer than the old limits).
+extern Flag jfb;                 // the document has a file name
+extern char SheetPath[256];
+extern char SheetName[256];
+extern char SheetExt[256];
+
+// Undo copy.
+extern Flag IsEditActive;
+extern platform::TVbxControl* pSScopy;
+
+// Enters `path` at the top of the recent-file list and renames menu items 255..275.
+void JAFileSort(platform::Menu& menu, const char* path);
+
+// Column letters and "letters row" reference text of a cell (letters: 4
+// bytes at least, reference: 12 at least). Column 0 gives two empty texts.
+void JstrRC(int row, int col, char* letters, char* reference);
+
+// ---- the main frame
+class SDIDecFrame : public platform::TDecoratedFrame {
+public:
+    SDIDecFrame(platform::TWindow* parent, const std::string& title, platform::TWindow* client = nullptr,
+                bool trackMenuSelection = false);
+    ~SDIDecFrame() override;
+
+    bool CanClose() override;
+    bool IdleAction(long idleCount) override;
+
+    // Frame services.
+    void JSSErrorHandler();
+    engine::SSHandle JGetSSHand(platform::TVbxControl* control);
+    void JUpdateToggles();
+    void CM_FileSave_Enable(platform::TCommandEnabler& ce);
+
+    // Edit bar.
+    void JEditBarFade();
+    void JEditCellToBar();
+    void JEditBarOK();
+    void JEditBarToCell() { JEditBarOK(); }
+    void JEditBarCancel();
+    void JEditContents();
+
+    // Documents and recent files.
+    bool JSaveNew();
+    void CmFileNew();
+    void CmFileOpen();
+    void CmFileSaveSS();
+    void CmFileSaveAs();
+    void JDissectPathName(char* path);
+    void JFileListOpen(const char* name);
+    void Cm_File_One();
+    void Cm_File_Two();
+    void Cm_File_Three();
+    void Cm_File_Four();
+    void Cm_File_Five();
+
+    // Undo copy.
+    void JEditMark();
+    void CmEditUndo();
+    void CM_EditUndo_Enable(platform::TCommandEnabler& ce);
+
+    // View switches and the other handlers of the sheet commands (commands/).
+    void CmViewFocus();
+    void CmViewFormulas();
+    void CmViewGridLines();
+    void CmViewZeroValues();
+    void CmViewRowHeadings();
+    void CmViewColHeadings();
+    void CmViewHorzScroll();
+    void CmViewVertScroll();
+    void CmStyleLockEnable();
+
+    // Handlers whose work comes later; bound now so every command has one.
+    void CmFileNewYear();
+    void CmFileOpenAccount();
+    void CmBreakBoth();
+    void CmBreakCol();
+    void CmBreakRow();
+    void CmBreakAdd();
+    void CmBreakRemove();
+    void CmBreakFind();
+    void CmBreakClearAll();
+    void CmFileBreakMan();
+    void CmFilePageSetup();
+    void CmFilePrintSS();
+    void CmFilePrintSetup();
+    void CmFilePrintArea();
+    void CmFilePrintAllMonths();
+    void CmFilePrintOddMonths();
+    void CmFilePrintEvenMonths();
+    void CmPrintVELMStatements();
+    void CmEditNotes();
+    void CmEditCut();
+    void CmEditCopy();
+    void CmEditPaste();
+    void Cm_Insert_Mult_Rows();
+    void CmEditInsertRow();
+    void CmEditInsertCol();
+    void Cm_Insert_Mult_Cols();
+    void CmEditRemoveRow();
+    void CmEditRemoveCol();
+    void CmEditFillDown();
+    void CmEditFillRight();
+    void Cm_Edit_Fill_Selection();
+    void Cm_Select_All();
+    void CmEditClear();
+    void CmSeekFind();
+    void CmSeekReplace();
+    void CmSeekFindNext();
+    void CmSeekGoto();
+    void CmSeekSort();
+    void CmFormatDefault();
+    void CmFormatCustom();
+    void CmFormatCurrencyZero();
+    void CmFormatCurrencyTwo();
+    void CmFormatFixedZero();
+    void CmFormatFixedTwo();
+    void CmFormatPercent();
+    void CmFormatFraction();
+    void CmFormatScientific();
+    void CmFormatMDYY();
+    void CmStyleFont();
+    void CmStyleAlign();
+    void CmStyleBorder();
+    void CmStyleProtection();
+    void CmStylePattern();
+    void CmStyleColor();
+    void CmStyleRow();
+    void CmStyleCol();
+    void CM_Tools_Recalculate();
+    void CM_Tools_Calculation();
+    void CmToolsCheckEntries();
+    void Cm_Tools_Business_Use();
+    void CM_ToolsOpenBusinessUse();
+    void Cm_Tools_Year_Statement();
+    void Cm_ToolsOpenYear();
+    void Cm_Tools_Periodic_Statement();
+    void Cm_ToolsOpenLastPeriod();
+    void Cm_Tools_Balance_Statement();
+    void Cm_ToolsOpenBalance();
+    void CmToolsGroupMisc();
+    void CmToolsOpenGroupMisc();
+    void CmToolsForceNumbers();
+    void CM_Tools_Titles();
+    void CmToolsDayToDate();
+    void CmLookUpCode();
+    void CM_Tools_Chart();
+    void CmToolsFindZolto();
+    void Cm_Month_Jan();
+    void Cm_Month_Feb();
+    void Cm_Month_Mar();
+    void Cm_Month_Apr();
+    void Cm_Month_May();
+    void Cm_Month_Jun();
+    void Cm_Month_Jul();
+    void Cm_Month_Aug();
+    void Cm_Month_Sep();
+    void Cm_Month_Oct();
+    void Cm_Month_Nov();
+    void Cm_Month_Dec();
+    void Cm_Asset_list();
+    void Cm_Asset_misc();
+    void Cm_Expense_ad();
+    void Cm_Expense_bad_dept();
+    void Cm_Expense_ins_v();
+    void Cm_Expense_repairs_v();
+    void Cm_Expense_taxes_v();
+    void Cm_Expense_cartruck();
+    void Cm_Expense_fee();
+    void Cm_Expense_depletion();
+    void Cm_Expense_depreciation();
+    void Cm_Expense_ebp();
+    void Cm_Expense_ins_f();
+    void Cm_Expense_ins_o();
+    void Cm_Expense_int_m();
+    void Cm_Expense_int_f();
+    void Cm_Expense_int_o();
+    void Cm_Expense_legal();
+    void Cm_Expense_office();
+    void Cm_Expense_plan();
+    void Cm_Expense_rent_m();
+    void Cm_Expense_rent_f();
+    void Cm_Expense_rent_o();
+    void Cm_Expense_repairs_f();
+    void Cm_Expense_repairs_o();
+    void Cm_Expense_supplies();
+    void Cm_Expense_taxes_f();
+    void Cm_Expense_taxes_o();
+    void Cm_Expense_travel_o();
+    void Cm_Expense_meals();
+    void Cm_Expense_tele();
+    void Cm_Expense_utilities();
+    void Cm_Expense_wage();
+    void Cm_Expense_misc();
+
+    // Runs the handler bound to `command` directly, as the view's Ctrl keys do.
+    void RunHandler(int command);
+
+    engine::SSHandle newSheetHandle = 0;
+    engine::SSHandle undoCopyHandle = 0;
+    D_Break* breakMan = nullptr;
+    D_Replace* replaceEditor = nullptr;
+    JssCopy* undoCopy = nullptr;
+    platform::Rect lastLayout{0, 0, 0, 0};
+
+protected:
+    void SetupWindow() override;
+
+private:
+    void bindCommands();
+    void bind(int command, std::function<void()> handler);
+    std::map<int, std::function<void()>> handlers_;
+    void viewSwitch(int command, std::int16_t (*call)(engine::SSHandle, std::int16_t), std::int16_t onValue);
+    void showUntitled();
+    bool readIntoView(const char* name);
+    void writeSheet(const char* path);
+};
+
+// ---- the application
+class JssApp : public platform::TApplication {
+public:
+    explicit JssApp(const char* startupFile);
+    ~JssApp() override;
+
+    bool CanClose() override;
+    bool ProcessAppMsg(platform::Message& msg) override;
+    void InitMainWindow() override;
+    bool IdleAction(long idleCount) override { return TApplication::IdleAction(idleCount); }
+
+    void SetupSpeedBar(SDIDecFrame* frame);
+    void CmHelpContents();
+    void CmHelpFormulas();
+    void CmHelpUsing();
+    void CmHelpAbout();
+
+    Flag bHelpOpened = 0;
+    Flag bContextHelp = 0;
+    bool hHelpCursor = false;  // the help cursor is loaded
+    platform::Cursor helpCursor;
+
+private:
+    void endContextHelp();
+};
+
+// The status-bar hint texts.
+namespace hint {
+inline constexpr const char* kStart = "Tab=Focus F2=edit c.";
+inline constexpr const char* kBarEdit = "Esc=Cancel Tab/Enter=OK bar";
+inline constexpr const char* kBarEnd = "F2/Tab=edit Arrows=move  c.";
+inline constexpr const char* kCellEdit = "Esc=Cancel  Tab/Enter=OK ic";
+inline constexpr const char* kCellEnd = "F2/Tab=edit  Arrows=move  c";
+inline constexpr const char* kExpired = "Esc=Cancel Tab/Enter=OK c.";
+}  // namespace hint
+
+// Shows `text` in the state field (no-op before the status bar exists).
+void ShowState(const char* text);

@@ -1,0 +1,3 @@
+#include "commands/d_seek.h"
+
+SeekRecord dsx;
