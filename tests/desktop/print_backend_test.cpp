@@ -59,17 +59,23 @@ TEST(DesktopPrinting, PdfHasThePagesAndTextsDrawn) {
     EXPECT_TRUE(text.contains(QString::fromUtf8("TOTAL caf\xc3\xa9")));
 }
 
-TEST(DesktopPrinting, AFileThatCannotBeWrittenFailsWithAReason) {
+TEST(DesktopPrinting, AJobThatCannotStartFailsWithAReason) {
     desktop_test::app();
     qt::QtPrintBackend backend;
-    auto surface = backend.createSurface();
-    PrintJob job;
-    job.pdfPath = "/nonexistent-folder/velm/out.pdf";
-    bool ok = surface->begin(job);
-    if (ok) ok = surface->end();
-    EXPECT_FALSE(ok);
-    EXPECT_NE(surface->errorText().find("/nonexistent-folder/velm/out.pdf"), std::string::npos)
-        << surface->errorText();
+    PrintJob toFile;
+    toFile.pdfPath = "/nonexistent-folder/velm/out.pdf";
+    PrintJob toPrinter;
+    toPrinter.output = PrintOutput::Printer;
+    toPrinter.printerName = "no-such-printer";
+    for (const auto& [job, named] :
+         {std::pair{toFile, std::string("/nonexistent-folder/velm/out.pdf")},
+          std::pair{toPrinter, std::string("no-such-printer")}}) {
+        auto surface = backend.createSurface();
+        bool ok = surface->begin(job);
+        if (ok) ok = surface->end();
+        EXPECT_FALSE(ok) << named;
+        EXPECT_NE(surface->errorText().find(named), std::string::npos) << surface->errorText();
+    }
 }
 
 TEST(DesktopPrinting, TextIsMeasuredInPoints) {

@@ -60,7 +60,10 @@ class QtPrintSurface : public PrintSurface {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             if (!job.printerName.empty())
                 printer_->setPrinterName(QString::fromStdString(job.printerName));
-            if (!printer_->isValid())
+            const bool known =
+                job.printerName.empty() || QPrinterInfo::availablePrinterNames().contains(
+                                               QString::fromStdString(job.printerName));
+            if (!known || !printer_->isValid())
                 return fail(job.printerName.empty()
                                 ? std::string("no printer is set up")
                                 : "the printer \"" + job.printerName + "\" is not available");
@@ -72,8 +75,9 @@ class QtPrintSurface : public PrintSurface {
         device->setPageSize(size);
         device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         if (!painter_.begin(device)) {
-            return fail(job.output == PrintOutput::PdfFile ? "could not write " + job.pdfPath
-                                                           : "the printer refused the job");
+            return fail(job.output == PrintOutput::PdfFile
+                            ? "could not write " + job.pdfPath
+                            : "the printer \"" + job.printerName + "\" refused the job");
         }
         scale_ = device->logicalDpiX() / 72.0;
         return true;
