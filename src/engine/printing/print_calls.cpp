@@ -1,0 +1,28 @@
+#include "engine/printing/print_calls.h"
+
+#include "engine/api/sheet_registry.h"
+#include "engine/dialogs/dialog_support.h"
+#include "engine/model/sheet.h"
+#include "engine/print/sheet_pages.h"
+#include "engine/printing/print_dialog.h"
+#include "engine/printing/print_job.h"
+
+namespace engine {
+
+int16_t SSFILEPRINT(SSHandle hss, int16_t showDialog) {
+    Sheet* sheet = sheetOf(hss);
+    if (!sheet) return BadHandle;
+    if (sheetBeingEdited(hss)) return EditInProgress;
+    printing::PrintRequest request;
+    if (showDialog == 1) {
+        int pages = int(print::sheetPages(*sheet).pages.size());
+        auto chosen = printing::askPrintRequest(dialogs::dialogOwner(), pages);
+        if (!chosen) return Cancelled;
+        request = *chosen;
+        sheet = sheetOf(hss);  // the dialog's loop may have run anything
+        if (!sheet) return BadHandle;
+    }
+    return printing::printSheet(*sheet, request);
+}
+
+}  // namespace engine
