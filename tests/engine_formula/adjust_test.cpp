@@ -27,6 +27,7 @@ TEST(AdjustTest, InsertingRows) {
         {"A16384", 100, 1, "#REF!"},            // pushed off the sheet
         {"SUM(A1:A16384)", 100, 1, "SUM(A1:A16384)"},
         {"SUM(A16384:B16384)", 2, 1, "SUM(#REF!)"},
+        {"A5+SUM(A1:A9)", 1, 2147483647, "#REF!+SUM(#REF!)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(adjusted(c.text, [&](Formula& f) { f.insertRows(c.at, c.count); }), c.expected)
@@ -86,6 +87,7 @@ TEST(AdjustTest, TranslatingForCopyAndPaste) {
         {"SUM(A1:A3)", 0, 1, "SUM(B1:B3)"},
         {"A1", -1, 0, "#REF!"},
         {"IV1+1", 0, 1, "#REF!+1"},
+        {"A1+$A$1", 2147483647, 0, "#REF!+$A$1"},
         {"SUM($A$1:A3)", 5, 0, "SUM($A$1:A8)"},
         {"SUM(A$5:A6)", 3, 0, "SUM(A$5:A9)"},
         {"SUM(A6:A$5)", 3, 0, "SUM(A$5:A9)"},

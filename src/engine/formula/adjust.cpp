@@ -25,8 +25,16 @@ void makeRefError(Token& t) {
     t.error = ErrorCode::Ref;
 }
 
+// Shifts beyond the sheet's size act alike; holding them there keeps the
+// arithmetic below from overflowing.
+int clampShift(int n, int limit) {
+    return n > limit + 1 ? limit + 1 : (n < -limit - 1 ? -limit - 1 : n);
+}
+
 bool insertOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int bandLo, int bandHi) {
     bool changed = false;
+    count = clampShift(count, axis.limit());
+    at = clampShift(at, axis.limit());
     for (Token& t : code) {
         if (!isReference(t) || count <= 0) continue;
         if (axis.crossLo(t) < bandLo || axis.crossHi(t) > bandHi) continue;
@@ -47,6 +55,8 @@ bool insertOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int ba
 
 bool removeOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int bandLo, int bandHi) {
     bool changed = false;
+    count = clampShift(count, axis.limit());
+    at = clampShift(at, axis.limit());
     int end = at + count - 1;
     for (Token& t : code) {
         if (!isReference(t) || count <= 0) continue;
@@ -84,6 +94,8 @@ bool Formula::removeCols(int at, int count, int firstRow, int lastRow) {
 bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
     bool changed = false;
     if (dRow == 0 && dCol == 0) return false;
+    dRow = clampShift(dRow, kMaxRows);
+    dCol = clampShift(dCol, kMaxCols);
     for (Token& t : code_) {
         if (!isReference(t)) continue;
         if (!from.contains(t.ref.row1, t.ref.col1) || !from.contains(t.ref.row2, t.ref.col2))
@@ -103,6 +115,8 @@ bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
 
 Formula Formula::translated(int dRow, int dCol) const {
     Formula copy(*this);
+    dRow = clampShift(dRow, kMaxRows);
+    dCol = clampShift(dCol, kMaxCols);
     for (Token& t : copy.code_) {
         if (!isReference(t)) continue;
         int r1 = t.ref.row1 + ((t.flags & kRow1Absolute) ? 0 : dRow);
