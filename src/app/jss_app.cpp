@@ -104,14 +104,19 @@ bool JssApp::ProcessAppMsg(Message& msg) {
         }
         if (msg.key == vk::Tab && bEditBarEdit && frame) frame->JEditBarOK();
         if (msg.key == vk::Equal && !(msg.shift & ShiftDown)) {
+            // The '=' posted on to the view below is not typed in the bar.
+            const bool posted = pSSview && msg.target == pSSview->GetHandle();
             TWindow* focus = GetFocus();
-            if (focus && pEDbar && focus == pEDbar && frame) {
+            if (!posted && focus && pEDbar && focus == pEDbar && frame) {
                 engine::SSHandle h = frame->JGetSSHand(pSSview);
                 char entry[255] = "";
                 engine::SSGETENTRY(h, entry, sizeof entry);
                 ++equalctr;
                 if (!entry[0] && equalctr == 1) {
-                    if (pSSview) PostKeyDown(pSSview->GetHandle(), vk::Equal, NoShift, '=');
+                    if (pSSview) {
+                        PostKeyDown(pSSview->GetHandle(), vk::Equal, NoShift, '=');
+                        pSSview->SetFocus();  // the formula is typed on in the cell
+                    }
                     std::int16_t on = 0;
                     engine::SSGETAUTORECALC(h, &on);
                     bAutoCalc = on;

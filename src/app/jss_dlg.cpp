@@ -92,6 +92,7 @@ void JssDlg::EvInitDialog() {
 
 void JssDlg::endOfCellEdit() {
     if (pEDbar) pEDbar->Show(true);
+    if (pSSedit) pSSedit->Show(false);
     bInCellEdit = 0;
     setMarquees(11000);
     ShowState(hint::kCellEnd);
@@ -135,7 +136,10 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
     }
     if (!pSSview) return;  // a handler may have ended the program
     if (key == vk::Delete) bDelete = 1;
-    if (key == vk::Equal && pEDbar) pEDbar->Show(false);
+    if (key == vk::Equal && pEDbar) {
+        pEDbar->Show(false);
+        if (pSSedit) pSSedit->Show(true);  // the edit line shows the formula in the bar's place
+    }
     if (key == vk::F3) frame->RunHandler(24353);
     if (key == vk::F5) frame->RunHandler(350);
 }

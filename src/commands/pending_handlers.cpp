@@ -24,8 +24,6 @@ void SDIDecFrame::CmEditCut() {}
 void SDIDecFrame::CmEditCopy() {}
 void SDIDecFrame::CmEditPaste() {}
 void SDIDecFrame::Cm_Insert_Mult_Rows() {}
-void SDIDecFrame::CmEditInsertRow() {}
-void SDIDecFrame::CmEditInsertCol() {}
 void SDIDecFrame::Cm_Insert_Mult_Cols() {}
 void SDIDecFrame::CmEditRemoveRow() {}
 void SDIDecFrame::CmEditRemoveCol() {}
