@@ -33,6 +33,7 @@ void registerFrameResources() {
     menu.items = {
         M::popupOf("&File", {M::item("&Open...\bCtrl+O", 24332), M::item("&Save\tCtrl+S", 24333),
                              M::separatorItem(), M::item("E&xit", 24310)}),
+        M::separatorItem(),  // between items of the bar: no item of its own
         M::popupOf("&View",
                    {M::item("&Gridlines", 565, true), M::item("F&ormulas", 560, false, true)}),
         M::popupOf("&Help", {M::item("&Contents", 2001)}),

@@ -134,9 +134,11 @@ void MenuBarView::fillPopup(QMenu* popup, const std::vector<MenuItemResource>& i
 
 void MenuBarView::update(const std::vector<MenuItemResource>& items, QList<QAction*> actions,
                          bool inBar) {
-    // The shape matches, so items and actions pair up in order.
+    // The shape matches, so items and actions pair up in order; separators
+    // of the bar itself have no action.
     qsizetype index = 0;
     for (const MenuItemResource& item : items) {
+        if (item.separator && inBar) continue;
         if (index >= actions.size()) return;
         QAction* action = actions[index++];
         if (item.separator) continue;
