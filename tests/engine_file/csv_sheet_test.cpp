@@ -31,6 +31,27 @@ TEST(CsvSheet, WritesValuesWithGuardsAndQuoting) {
                   s.displayText(5, 2) + ",,\r\n");
 }
 
+TEST(CsvSheet, FormattedNumbersStayNumbersUnlessTheyLookLikeFormulas) {
+    struct Case {
+        const char* format;
+        double number;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"$#,##0.00", -5, "-$5.00"},
+        {"0.00", -1234.5, "-1234.50"},
+        {"\"=cmd|\"0", 5, "'=cmd|5"},
+        {"\"-cmd \"0", 5, "'-cmd 5"},
+        {"\"+\"0", 5, "+5"},
+    };
+    for (const Case& c : cases) {
+        Sheet s;
+        s.setNumber(1, 1, c.number);
+        s.applyStyle(RangeRef::cell({1, 1}), [&](Style& st) { st.numberFormat = c.format; });
+        EXPECT_EQ(writeCsvSheet(s), std::string(c.field) + "\r\n") << c.format;
+    }
+}
+
 TEST(CsvSheet, ReadsFieldsAsTyped) {
     Sheet s;
     std::string detail;

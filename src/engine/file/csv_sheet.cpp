@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/file/csv.h"
+#include "engine/format/typed_entry.h"
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -22,6 +23,14 @@ std::string trimmedDisplay(std::string text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A formatted number stays as displayed when it reads as a number again
+// ("-$5.00", "(1,234.50)", "1/15/96"); a format with literal text could make
+// it look like a formula to another program, and then it is guarded as text.
+std::string formattedNumber(std::string text) {
+    if (parseNumericText(text)) return text;
+    return csv::guardText(text);
+}
+
 std::string fieldOf(const Sheet& sheet, int row, int col) {
     const Cell* cell = sheet.cell(row, col);
     if (!cell) return "";
@@ -38,7 +47,7 @@ std::string fieldOf(const Sheet& sheet, int row, int col) {
         case Value::Type::Number:
             if (sheet.effectiveStyle(row, col).numberFormat.empty())
                 return generalNumber(value.asNumber());
-            return trimmedDisplay(sheet.displayText(row, col));
+            return formattedNumber(trimmedDisplay(sheet.displayText(row, col)));
     }
     return "";
 }
