@@ -29,7 +29,9 @@ void SDIDecFrame::CmStyleLockEnable() {
 }
 
 void SDIDecFrame::CmViewFocus() {
+    // Focus on the sheet dialog lands on its first tab stop, the view.
     if (pSSdlg) pSSdlg->SetFocus();
+    if (pSSview) pSSview->SetFocus();
     std::int16_t row = 1, col = 1;
     engine::SSGETACTIVECELL(hview, &row, &col);
     sserr = engine::SSSETACTIVECELL(hview, row, col);
