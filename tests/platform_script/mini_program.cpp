@@ -83,6 +83,7 @@ void addResources() {
                                           M::item("&Count", mini::CmCount),
                                           M::item("&Grid", mini::CmGrid, true),
                                           M::item("&Palette", mini::CmPalette),
+                                          M::item("&Idle", mini::CmIdle),
                                           M::item("E&xit", CM_EXIT),
                                       })};
     r.addMenu(1, menu);
@@ -182,6 +183,7 @@ class MiniFrame : public TDecoratedFrame {
             TFileOpenDialog dialog(this, data, "Open");
             if (dialog.Execute() == IDOK) SetCaption("Mini - " + data.FileName);
         });
+        onCommand(mini::CmIdle, [this] { countIdle_ = true; });
         onCommand(mini::CmPalette, [this] {
             TWindow* open = palette_ ? WindowFromHandle(paletteHandle_) : nullptr;
             if (!open) {
@@ -200,6 +202,19 @@ class MiniFrame : public TDecoratedFrame {
             status_->SetFieldText(1, "counted " + std::to_string(n));
         });
     }
+
+    void EvSize(int width, int height) override {
+        TDecoratedFrame::EvSize(width, height);
+        status_->SetFieldText(1, std::to_string(width) + "x" + std::to_string(height));
+    }
+
+    // Idle passes are counted in the caption while counting is on.
+    bool IdleAction(long idleCount) override {
+        if (countIdle_) SetCaption("idle " + std::to_string(++idlePasses_));
+        return TDecoratedFrame::IdleAction(idleCount);
+    }
+    bool countIdle_ = false;
+    int idlePasses_ = 0;
 
     // The cursor tells where the mouse was last.
     void EvMouseMove(int, int, bool nonClient) override {

@@ -13,7 +13,9 @@ enum : int {
     CmOpen = 105,
     CmCount = 106,
     CmGrid = 107,
-    CmPalette = 108,  // a modeless dialog: opened, then hidden and shown in turn
+    CmPalette = 108,
+    CmIdle = 109,  // from now on idle passes are counted in the caption  // a modeless dialog:
+                   // opened, then hidden and shown in turn
     FindDialog = 200,
     PaletteDialog = 210,
     IdWhat = 201,

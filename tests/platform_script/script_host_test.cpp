@@ -231,6 +231,14 @@ TEST_F(ScriptHost, KeysReachTheFocusedWindowWithTheirShiftState) {
     EXPECT_EQ(r.status, 0) << r.transcript;
 }
 
+TEST_F(ScriptHost, IdlePassesAndResizing) {
+    // One idle pass follows every action; idle N adds N more.
+    Outcome r =
+        run("menu Idle\nexpect caption \"idle 1\"\nidle 3\nexpect caption \"idle 4\"\n"
+            "resize 300 200\nexpect status 1 300x200\n");
+    EXPECT_EQ(r.status, 0) << r.transcript;
+}
+
 TEST_F(ScriptHost, LockKeysSwitchTheIndicators) {
     Outcome r = run("key CapsLock\nkey Insert NumLock\nkey CapsLock\n");
     EXPECT_EQ(r.status, 0) << r.transcript;

@@ -35,9 +35,14 @@ bool ScriptRunner::waitForInput(Wait wait) {
         return true;
     }
     releaseHold();
-    if (next_ >= script_.steps.size()) return endOfScript();
-    startStep(script_.steps[next_++]);
-    return true;
+    // Checks, answers and notes take no time: the lines after them run in
+    // the same wait, so no idle pass falls between them.
+    while (next_ < script_.steps.size()) {
+        const Step& step = script_.steps[next_++];
+        startStep(step);
+        if (!takesNoTime(step.action)) return true;
+    }
+    return endOfScript();
 }
 
 void ScriptRunner::startStep(const Step& step) {

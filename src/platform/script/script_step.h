@@ -85,6 +85,23 @@ inline bool isCheck(Action a) {
     return a >= Action::DumpFile;
 }
 
+// Lines that give the program no input: checks, queued answers, holds for
+// the next action, notes, and what happens outside the program.
+inline bool takesNoTime(Action a) {
+    switch (a) {
+        case Action::Answer:
+        case Action::Input:
+        case Action::File:
+        case Action::Hold:
+        case Action::Echo:
+        case Action::Clipboard:
+        case Action::PrintTo:
+            return true;
+        default:
+            return isCheck(a);
+    }
+}
+
 struct Step {
     int line = 0;
     std::string source;  // the line as written, trimmed
