@@ -12,7 +12,7 @@ class FunctionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // A: mixed column; D:F a sorted lookup table; G texts; H1:K2 a
-        // row-wise table; L a descending list.
+        // row-wise table; L a descending list; M ledger codes.
         const char* cells[][2] = {
             {"A1", "10"},   {"A2", "20"},    {"A3", "'30"},    {"A4", "abc"},    {"A5", "TRUE"},
             {"A7", "=1/0"}, {"D1", "1"},     {"E1", "one"},    {"F1", "100"},    {"D2", "2"},
@@ -21,7 +21,7 @@ class FunctionsTest : public ::testing::Test {
             {"F5", "800"},  {"G1", "apple"}, {"G2", "Banana"}, {"G3", "cherry"}, {"G4", "date"},
             {"H1", "10"},   {"I1", "20"},    {"J1", "30"},     {"K1", "40"},     {"H2", "a"},
             {"I2", "b"},    {"J2", "c"},     {"K2", "d"},      {"L1", "40"},     {"L2", "30"},
-            {"L3", "20"},   {"L4", "10"},
+            {"L3", "20"},   {"L4", "10"},    {"M1", "e=tele"}, {"M2", "a=5yr"},  {"M3", "e=tele"},
         };
         for (auto& c : cells) sheet.set(c[0], c[1]);
     }
@@ -58,6 +58,7 @@ TEST_F(FunctionsTest, Math) {
         {"SUMIF(E1:E5,\"<>two\",D1:D5)", "17"},
         {"SUMIF(D1:D5,\"<=2\",F1)", "300"},  // sum range grows to the criteria's shape
         {"SUMIF(5,5)", "#VALUE!"},
+        {"SUMIF(M1:M3,\"e=tele\",D1:D3)", "4"},  // a code holding "=" is no operator
         {"ROUND(2.675,2)", "2.68"},
         {"ROUND(1.005,2)", "1.01"},
         {"ROUND(0.285,2)", "0.29"},
@@ -120,6 +121,9 @@ TEST_F(FunctionsTest, Statistical) {
         {"COUNTIF(A1:A5,\">25\")", "0"},
         {"COUNTIF(A1:A7,\"#DIV/0!\")", "1"},
         {"COUNTIF(A1:A5,\"~*\")", "0"},
+        {"COUNTIF(M1:M3,\"e=tele\")", "2"},
+        {"COUNTIF(M1:M3,\"a=*\")", "1"},
+        {"COUNTIF(M1:M3,\"=e=tele\")", "2"},
         {"AVERAGE(D1:D5)", "3.8"},
         {"AVERAGE(A4:A6)", "#DIV/0!"},
         {"MIN(D1:D5)", "1"},
