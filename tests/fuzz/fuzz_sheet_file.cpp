@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the sheet-file readers. Whatever a reader accepts
-// must write out and read back to the same file.
+// must write out and read back to the same file, and as comma-separated text
+// that reads back.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,12 @@ void checkStable(const engine::Sheet& sheet) {
     engine::Sheet again;
     if (engine::readNative(first, again) != engine::Ok) std::abort();
     if (engine::writeNative(again) != first) std::abort();
+    // Its comma-separated text must read back too (small sheets only: the
+    // text spans every row and column up to the last cell).
+    if (long(sheet.lastRow()) * sheet.lastCol() <= 4096) {
+        engine::Sheet fromCsv;
+        if (engine::readCsvSheet(engine::writeCsvSheet(sheet), fromCsv) != engine::Ok) std::abort();
+    }
 }
 
 void readNative(std::string_view bytes) {
