@@ -31,12 +31,6 @@ void Transcript::line(const std::string& text) {
     std::fflush(out_);
 }
 
-int Transcript::find(const std::string& text, size_t from) const {
-    for (size_t i = from; i < lines_.size(); ++i)
-        if (lines_[i].find(text) != std::string::npos) return static_cast<int>(i);
-    return -1;
-}
-
 std::string quote(const std::string& text) {
     std::string out = "\"";
     for (size_t i = 0; i < text.size(); ++i) {

@@ -17,9 +17,6 @@ class Transcript {
     void line(const std::string& text);
     const std::vector<std::string>& lines() const { return lines_; }
 
-    // Index of the first line at or after `from` that contains `text`, or -1.
-    int find(const std::string& text, size_t from) const;
-
   private:
     std::FILE* out_ = nullptr;
     bool ownsOut_ = false;
