@@ -95,6 +95,16 @@ TEST_F(FunctionsTest, Math) {
         {"SUMPRODUCT(A1:A7,A1:A7)", "#DIV/0!"},
         {"SUMPRODUCT(5)", "5"},
         {"TRUNC(-3.99)", "-3"},
+        {"CEILING(2.5,1)", "3"},
+        {"CEILING(0.3,0.1)", "0.3"},
+        {"CEILING(4.42,0.05)", "4.45"},
+        {"CEILING(-2.5,2)", "-2"},
+        {"CEILING(-2.5,-2)", "-4"},
+        {"CEILING(2.5,-1)", "#NUM!"},
+        {"FLOOR(2.5,1)", "2"},
+        {"FLOOR(-2.5,2)", "-4"},
+        {"FLOOR(-2.5,-2)", "-2"},
+        {"FLOOR(1,0)", "#DIV/0!"},
     });
 }
 
@@ -131,6 +141,9 @@ TEST_F(FunctionsTest, Statistical) {
         {"MAX(A4:A6)", "0"},
         {"MIN(A1:A7)", "#DIV/0!"},
         {"MAX(-5,\"7\")", "7"},
+        {"MEDIAN(D1:D5)", "3"},
+        {"MEDIAN(1,2,3,4)", "2.5"},
+        {"MEDIAN(A4)", "#NUM!"},
     });
 }
 
@@ -239,6 +252,12 @@ TEST_F(FunctionsTest, Dates) {
         {"WEEKDAY(35079,2)", "1"},
         {"WEEKDAY(35079,3)", "0"},
         {"WEEKDAY(1)", "1"},
+        {"EDATE(35079,1)", "35110"},
+        {"EDATE(DATE(1996,1,31),1)", "35124"},
+        {"EDATE(35079,-1200)", "#NUM!"},
+        {"EOMONTH(35079,0)", "35095"},
+        {"EOMONTH(35079,1)", "35124"},
+        {"EOMONTH(35079,-1)", "35064"},
         {"WEEKDAY(35079,4)", "#NUM!"},
         {"WEEKDAY(35079,1E300)", "#NUM!"},
         {"TODAY()", "35079"},

@@ -61,6 +61,32 @@ Value fnDay(Args& a) {
     return Value::number(d.day);
 }
 
+// EDATE and EOMONTH: the same day, or the month's last day, `months` later.
+Value monthsLater(Args& a, bool endOfMonth) {
+    CivilDate d;
+    double months;
+    Value err;
+    if (!dateArg(a, 0, d, err) || !numberArg(a, 1, months, err)) return err;
+    if (std::fabs(months) > 120000) return Value::error(ErrorCode::Num);
+    int total = d.year * 12 + (d.month - 1) + wholeNumber(months);
+    if (total < 1900 * 12) return Value::error(ErrorCode::Num);
+    int year = total / 12, month = total % 12 + 1;
+    auto last = serialFromDate(year, month + 1, 0);
+    if (!last) return Value::error(ErrorCode::Num);
+    if (endOfMonth) return Value::number(*last);
+    auto lastDate = dateFromSerial(*last);
+    int day = d.day < lastDate->day ? d.day : lastDate->day;
+    auto serial = serialFromDate(year, month, day);
+    if (!serial) return Value::error(ErrorCode::Num);
+    return Value::number(*serial);
+}
+Value fnEdate(Args& a) {
+    return monthsLater(a, false);
+}
+Value fnEomonth(Args& a) {
+    return monthsLater(a, true);
+}
+
 Value fnWeekday(Args& a) {
     double serial, type;
     Value err;
@@ -108,12 +134,23 @@ Value fnSecond(Args& a) {
     return timePart(a, 2);
 }
 
+// clang-format off
 const FunctionInfo kDate[] = {
-    {"TODAY", fnToday, 0, 0, true}, {"NOW", fnNow, 0, 0, true}, {"DATE", fnDate, 3, 3},
-    {"YEAR", fnYear, 1, 1},         {"MONTH", fnMonth, 1, 1},   {"DAY", fnDay, 1, 1},
-    {"WEEKDAY", fnWeekday, 1, 2},   {"TIME", fnTime, 3, 3},     {"HOUR", fnHour, 1, 1},
-    {"MINUTE", fnMinute, 1, 1},     {"SECOND", fnSecond, 1, 1},
+    {"TODAY", fnToday, 0, 0, true},
+    {"NOW", fnNow, 0, 0, true},
+    {"DATE", fnDate, 3, 3},
+    {"YEAR", fnYear, 1, 1},
+    {"MONTH", fnMonth, 1, 1},
+    {"DAY", fnDay, 1, 1},
+    {"WEEKDAY", fnWeekday, 1, 2},
+    {"EDATE", fnEdate, 2, 2},
+    {"EOMONTH", fnEomonth, 2, 2},
+    {"TIME", fnTime, 3, 3},
+    {"HOUR", fnHour, 1, 1},
+    {"MINUTE", fnMinute, 1, 1},
+    {"SECOND", fnSecond, 1, 1},
 };
+// clang-format on
 
 }  // namespace
 

@@ -138,11 +138,18 @@ Value fnDdb(Args& a) {
     return numberResult(ddb < 0 ? 0 : ddb);
 }
 
+// clang-format off
 const FunctionInfo kFinancial[] = {
-    {"PMT", fnPmt, 3, 5},   {"PV", fnPv, 3, 5},          {"FV", fnFv, 3, 5},
-    {"NPER", fnNper, 3, 5}, {"NPV", fnNpv, 2, kAnyArgs}, {"RATE", fnRate, 3, 6},
-    {"SLN", fnSln, 3, 3},   {"DDB", fnDdb, 4, 5},
+    {"PMT", fnPmt, 3, 5},
+    {"PV", fnPv, 3, 5},
+    {"FV", fnFv, 3, 5},
+    {"NPER", fnNper, 3, 5},
+    {"NPV", fnNpv, 2, kAnyArgs},
+    {"RATE", fnRate, 3, 6},
+    {"SLN", fnSln, 3, 3},
+    {"DDB", fnDdb, 4, 5},
 };
+// clang-format on
 
 }  // namespace
 

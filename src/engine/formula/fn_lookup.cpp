@@ -143,13 +143,19 @@ Value fnColumns(Args& a) {
     return Value::number(a.operand(0).range.cols());
 }
 
+// clang-format off
 const FunctionInfo kLookup[] = {
-    {"VLOOKUP", fnVLookup, 3, 4},      {"HLOOKUP", fnHLookup, 3, 4},
-    {"MATCH", fnMatch, 2, 3},          {"INDEX", fnIndex, 2, 3},
-    {"CHOOSE", fnChoose, 2, kAnyArgs}, {"ROW", fnRow, 0, 1},
-    {"COLUMN", fnColumn, 0, 1},        {"ROWS", fnRows, 1, 1},
+    {"VLOOKUP", fnVLookup, 3, 4},
+    {"HLOOKUP", fnHLookup, 3, 4},
+    {"MATCH", fnMatch, 2, 3},
+    {"INDEX", fnIndex, 2, 3},
+    {"CHOOSE", fnChoose, 2, kAnyArgs},
+    {"ROW", fnRow, 0, 1},
+    {"COLUMN", fnColumn, 0, 1},
+    {"ROWS", fnRows, 1, 1},
     {"COLUMNS", fnColumns, 1, 1},
 };
+// clang-format on
 
 }  // namespace
 

@@ -162,6 +162,23 @@ Value fnMod(Args& a) {
     return Value::number(r);
 }
 
+// CEILING and FLOOR: to a multiple of `significance`, up or down.
+Value toMultiple(Args& a, bool up) {
+    double x, sig;
+    Value err;
+    if (!numberArg(a, 0, x, err) || !numberArg(a, 1, sig, err)) return err;
+    if (sig == 0) return up ? Value::number(0) : Value::error(ErrorCode::Div0);
+    if (x > 0 && sig < 0) return Value::error(ErrorCode::Num);
+    double q = onFifteenDigits(x / sig);
+    return numberResult((up ? std::ceil(q) : std::floor(q)) * sig);
+}
+Value fnCeiling(Args& a) {
+    return toMultiple(a, true);
+}
+Value fnFloor(Args& a) {
+    return toMultiple(a, false);
+}
+
 Value fnSqrt(Args& a) {
     double x;
     Value err;
@@ -210,6 +227,8 @@ const FunctionInfo kMath[] = {
     {"ROUNDDOWN", fnRoundDown, 2, 2},
     {"TRUNC", fnTrunc, 1, 2},
     {"INT", fnInt, 1, 1},
+    {"CEILING", fnCeiling, 2, 2},
+    {"FLOOR", fnFloor, 2, 2},
     {"ABS", unary<absOf>, 1, 1},
     {"SIGN", unary<signOf>, 1, 1},
     {"MOD", fnMod, 2, 2},

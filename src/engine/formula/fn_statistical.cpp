@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/formula/fn_support.h"
 
@@ -70,6 +72,20 @@ Value fnAverage(Args& a) {
     return Value::number(s.sum / s.count);
 }
 
+Value fnMedian(Args& a) {
+    struct All : NumberSink {
+        std::vector<double> values;
+        void add(double n) override { values.push_back(n); }
+    } all;
+    Value err = collectNumbers(a, 0, all);
+    if (err.isError()) return err;
+    std::vector<double>& v = all.values;
+    if (v.empty()) return Value::error(ErrorCode::Num);
+    std::sort(v.begin(), v.end());
+    size_t mid = v.size() / 2;
+    return Value::number(v.size() % 2 ? v[mid] : (v[mid - 1] + v[mid]) / 2);
+}
+
 Value fnMin(Args& a) {
     Stats s;
     Value err = collectNumbers(a, 0, s);
@@ -84,12 +100,18 @@ Value fnMax(Args& a) {
     return Value::number(s.count == 0 ? 0 : s.max);
 }
 
+// clang-format off
 const FunctionInfo kStatistical[] = {
-    {"COUNT", fnCount, 1, kAnyArgs},     {"COUNTA", fnCountA, 1, kAnyArgs},
-    {"COUNTBLANK", fnCountBlank, 1, 1},  {"COUNTIF", fnCountIf, 2, 2},
-    {"AVERAGE", fnAverage, 1, kAnyArgs}, {"MIN", fnMin, 1, kAnyArgs},
+    {"COUNT", fnCount, 1, kAnyArgs},
+    {"COUNTA", fnCountA, 1, kAnyArgs},
+    {"COUNTBLANK", fnCountBlank, 1, 1},
+    {"COUNTIF", fnCountIf, 2, 2},
+    {"AVERAGE", fnAverage, 1, kAnyArgs},
+    {"MEDIAN", fnMedian, 1, kAnyArgs},
+    {"MIN", fnMin, 1, kAnyArgs},
     {"MAX", fnMax, 1, kAnyArgs},
 };
+// clang-format on
 
 }  // namespace
 

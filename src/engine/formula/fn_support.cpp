@@ -72,8 +72,8 @@ double powerOfTen(int n) {
     return std::pow(10.0, n);
 }
 
-// The value on 15 significant digits, dropping the binary noise below what a
-// spreadsheet shows (267.49999999999997 becomes 267.5).
+}  // namespace
+
 double onFifteenDigits(double v) {
     if (v == 0 || !std::isfinite(v)) return v;
     int shift = 14 - static_cast<int>(std::floor(std::log10(std::fabs(v))));
@@ -86,8 +86,6 @@ double onFifteenDigits(double v) {
     double scale = powerOfTen(-shift);
     return std::round(v / scale) * scale;
 }
-
-}  // namespace
 
 double roundDecimal(double x, int digits, int mode) {
     if (x == 0 || !std::isfinite(x)) return x;

@@ -81,6 +81,9 @@ Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors = 
 // Half away from zero on `digits` decimals, with the digits a spreadsheet
 // shows (ROUND(2.675, 2) = 2.68). mode: 0 nearest, 1 away from zero, -1 toward zero.
 double roundDecimal(double x, int digits, int mode);
+// The value on 15 significant digits, dropping the binary noise below what a
+// spreadsheet shows (267.49999999999997 becomes 267.5).
+double onFifteenDigits(double v);
 
 // Wildcard match, whole text, ignoring case: * any run, ? one character,
 // ~ takes the next character literally.
