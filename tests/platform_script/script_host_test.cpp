@@ -414,6 +414,16 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
     }
 }
 
+TEST_F(ScriptHost, ATranscriptThatCannotBeWrittenFailsTheRun) {
+    std::ofstream("session.script") << "idle\n";
+    char name[] = "mini";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(
+        platform::script::runScript("session.script", "/dev/full", 1, argv, &mini::runMiniProgram),
+        2);
+    EXPECT_EQ(platform::script::runScript("missing.script", "", 1, argv, &mini::runMiniProgram), 2);
+}
+
 TEST_F(ScriptHost, FilesAreDumpedAndCompared) {
     std::ofstream("out.csv") << "a,b\n1,2\n";
     Outcome r =

@@ -88,7 +88,14 @@ int runScript(const std::string& scriptPath, const std::string& transcriptPath, 
     } catch (const RunAborted& abort) {
         result = runner.aborted(abort);
     }
-    return runner.finish(result);
+    const int status = runner.finish(result);
+    // A transcript cut short is a failed run, whatever the program did.
+    if (!transcript.writeError().empty()) {
+        std::fprintf(stderr, "velm: %s: the transcript could not be written: %s\n",
+                     scriptPath.c_str(), transcript.writeError().c_str());
+        return status ? status : ScriptMalformed;
+    }
+    return status;
 }
 
 }  // namespace platform::script

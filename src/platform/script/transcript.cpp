@@ -26,9 +26,9 @@ Transcript::~Transcript() {
 void Transcript::line(const std::string& text) {
     lines_.push_back(text);
     if (!out_) return;
-    std::fputs(text.c_str(), out_);
-    std::fputc('\n', out_);
-    std::fflush(out_);
+    const bool written = std::fputs(text.c_str(), out_) >= 0 && std::fputc('\n', out_) != EOF &&
+                         std::fflush(out_) == 0;
+    if (!written && writeError_.empty()) writeError_ = std::strerror(errno);
 }
 
 std::string quote(const std::string& text) {

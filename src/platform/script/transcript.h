@@ -10,17 +10,25 @@ namespace platform::script {
 // out at once, so a run that ends early still leaves everything up to there.
 class Transcript {
   public:
+    Transcript() = default;
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
+    ~Transcript();
+
     // Writes to standard output when path is empty.
     bool open(const std::string& path, std::string& error);
-    ~Transcript();
 
     void line(const std::string& text);
     const std::vector<std::string>& lines() const { return lines_; }
+
+    // Why a line could not be written, or "" while all went out.
+    const std::string& writeError() const { return writeError_; }
 
   private:
     std::FILE* out_ = nullptr;
     bool ownsOut_ = false;
     std::vector<std::string> lines_;
+    std::string writeError_;
 };
 
 // A text in double quotes with '"', '\', control characters and "${"
