@@ -77,6 +77,9 @@ void SDIDecFrame::SetupWindow() {
     breakMan = nullptr;
     undoCopy = nullptr;
     std::strcpy(ActCellEntry, "NULL");
+    // The view starts at A1: the cell field keeps "Click/Arrow/Tab" until the active cell moves.
+    rOld = 1;
+    cOld = 1;
 
     // The welcome sheet comes first so that a start-up file stays in view.
     VELMLabelColHdrs();

@@ -1,0 +1,134 @@
+// The main window on the desktop as a user first sees it, and with a menu
+// open showing the highlighted item's hint.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "../desktop/desktop_app.h"
+#include "../desktop/user_steps.h"
+#include "app/owl_main.h"
+#include "app/ss_main.h"
+#include "platform/core/edit.h"
+#include "platform/core/key_state.h"
+#include "platform/qt/desktop_host.h"
+#include "platform/qt/status_bar_view.h"
+#include "platform/qt/tool_bar_view.h"
+
+using namespace platform;
+using namespace platform::qt;
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() { desktop_test::app(); }
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("velm_desktop_app_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+        keyState().reset();
+        installHost(&host);
+    }
+    void TearDown() override {
+        installHost(nullptr);
+        unsetenv("VELM_INI");
+        fs::remove_all(dir);
+    }
+    QWidget* widgetOf(const TWindow* window) { return host.views().widget(window->GetHandle()); }
+    QWidget* frameWidget() { return widgetOf(frame); }
+    QMenuBar* menuBar() { return frameWidget()->findChild<QMenuBar*>(); }
+    int run(const char* file = nullptr) {
+        char name[] = "velm";
+        char* argv[] = {name, const_cast<char*>(file), nullptr};
+        steps.start();
+        int result = OwlMain(file ? 2 : 1, argv);
+        EXPECT_TRUE(steps.done()) << "the program ended before the user did";
+        return result;
+    }
+    // The frame and, when open, a popup menu over it.
+    void saveScreen(QMenu* popup, const QString& name) {
+        QWidget& w = *frameWidget();
+        QRect all(w.mapToGlobal(QPoint(0, 0)), w.size());
+        QRect popupRect;
+        if (popup) {
+            popupRect = QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
+            all = all.united(popupRect);
+        }
+        QPixmap screen(all.size());
+        screen.fill(QColor(0, 128, 128));
+        QPainter painter(&screen);
+        painter.drawPixmap(w.mapToGlobal(QPoint(0, 0)) - all.topLeft(), w.grab());
+        if (popup) painter.drawPixmap(popupRect.topLeft() - all.topLeft(), popup->grab());
+        painter.end();
+        ASSERT_TRUE(screen.save(desktop_test::screenshotPath(name), "PNG"));
+    }
+
+    fs::path dir;
+    DesktopHost host;
+    desktop_test::UserSteps steps;
+};
+
+int topLevelMenus(QMenuBar* bar) {
+    int count = 0;
+    for (QAction* a : bar->actions())
+        if (!a->isSeparator() && a->menu()) ++count;
+    if (auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)))
+        for (QAction* a : right->actions())
+            if (!a->isSeparator() && a->menu()) ++count;
+    return count;
+}
+
+TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
+    steps.then([&] {
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(frameWidget()->isVisible());
+        EXPECT_EQ(frameWidget()->windowTitle(), "VELM - untitled");
+        EXPECT_EQ(topLevelMenus(menuBar()), 11);
+        int buttons = 0;
+        for (const Gadget& g : frame->GetToolBar()->Gadgets())
+            if (g.kind == Gadget::Kind::Button) ++buttons;
+        EXPECT_EQ(buttons, 16);
+        auto* tools = dynamic_cast<ToolBarView*>(widgetOf(frame->GetToolBar()));
+        ASSERT_NE(tools, nullptr);
+        EXPECT_FALSE(tools->buttonEnabled(1));  // Save: nothing changed yet
+        EXPECT_TRUE(tools->buttonEnabled(0));   // Open
+        auto* status = dynamic_cast<StatusBarView*>(widgetOf(frame->GetStatusBar()));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->fieldText(180), "Tab=Focus F2=edit c.");
+        EXPECT_EQ(status->fieldText(175), "Click/Arrow/Tab");
+        ASSERT_NE(pEDbar, nullptr);
+        EXPECT_TRUE(widgetOf(pEDbar)->isVisible());
+        EXPECT_TRUE(widgetOf(pSSview)->isVisible());
+        char entry[255] = "";
+        engine::SSGETENTRYRC(hview, 4, 2, entry, sizeof entry);
+        EXPECT_STREQ(entry, "VELM - Business Accounting");
+        saveScreen(nullptr, "desktop_app_main_window.png");
+        QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(menuBar()->actions()[0]).center());
+    });
+    steps.then([&] {
+        QMenu* file = menuBar()->actions()[0]->menu();
+        ASSERT_TRUE(file->isVisible());
+        QAction* openAccount = nullptr;
+        for (QAction* a : file->actions())
+            if (a->text().startsWith("&Open Account")) openAccount = a;
+        ASSERT_NE(openAccount, nullptr);
+        file->setActiveAction(openAccount);
+    });
+    steps.then([&] {
+        EXPECT_EQ(frame->GetStatusBar()->HintText(), "Open an existing VELM account directory");
+        saveScreen(menuBar()->actions()[0]->menu(), "desktop_app_open_menu.png");
+        menuBar()->actions()[0]->menu()->close();
+    });
+    steps.then([&] { frameWidget()->close(); });
+    EXPECT_EQ(run(), 0);
+}
+
+}  // namespace
