@@ -434,13 +434,16 @@ TEST_F(ScriptHost, FilesAreDumpedAndCompared) {
             "END\n"
             "expect file out.csv contains \"1,2\"\n"
             "expect missing none.csv\n"
+            "expect exists OUT.CSV\n"
+            "dump file .\n"
             "expect file out.csv \"a,b\\n1,3\\n\"\n");
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(effects(r.transcript),
               "caption: \"Mini\"\n"
               "file out.csv: a,b\n"
               "file out.csv: 1,2\n"
-              "error: line 8: the file out.csv differs: line 2 is \"1,2\", expected \"1,3\"\n");
+              "file .: (is no file)\n"
+              "error: line 10: the file out.csv differs: line 2 is \"1,2\", expected \"1,3\"\n");
 }
 
 }  // namespace

@@ -14,25 +14,39 @@
 #include "platform/script/script_runner.h"
 #include "platform/script/window_lookup.h"
 #include "platform/services/clipboard.h"
+#include "platform/services/paths.h"
 
 namespace platform::script {
 
 namespace {
 
-bool readFile(const std::string& path, std::string& contents) {
+// Script file names are found whatever their case, as the platform finds
+// the program's.
+bool exists(const std::string& name) {
     struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    contents = buffer.str();
-    return true;
+    return stat(resolvePath(name).c_str(), &st) == 0;
 }
 
-bool exists(const std::string& path) {
+// False with the reason when the file cannot be read.
+bool readFile(const std::string& name, std::string& contents, std::string& why) {
+    const std::string path = resolvePath(name);
     struct stat st;
-    return stat(path.c_str(), &st) == 0;
+    if (stat(path.c_str(), &st) != 0) {
+        why = "does not exist";
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "is no file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    if (!in || !(buffer << in.rdbuf())) {
+        why = "cannot be read";
+        return false;
+    }
+    contents = buffer.str();
+    return true;
 }
 
 // Lines of a text; a final line break ends the last line and starts none.
@@ -66,9 +80,10 @@ std::string firstDifference(const std::string& found, const std::string& expecte
 }  // namespace
 
 void ScriptRunner::dumpFile(const Step& step) {
-    std::string contents;
-    if (!readFile(step.text, contents)) {
-        transcript_.line("file " + step.text + ": (missing)");
+    std::string contents, why;
+    if (!readFile(step.text, contents, why)) {
+        transcript_.line("file " + step.text + ": (" + (why == "does not exist" ? "missing" : why) +
+                         ")");
         return;
     }
     for (const std::string& line : splitLines(contents))
@@ -158,9 +173,9 @@ void ScriptRunner::runCheck(const Step& step) {
                  "no transcript line since the last match contains " + quote(step.text));
         }
         case Action::ExpectFile: {
-            std::string contents;
-            if (!readFile(step.text, contents))
-                fail(CheckFailed, "the file " + step.text + " does not exist");
+            std::string contents, why;
+            if (!readFile(step.text, contents, why))
+                fail(CheckFailed, "the file " + step.text + " " + why);
             if (step.flag) {
                 if (contents.find(step.text2) == std::string::npos)
                     fail(CheckFailed,

@@ -4,6 +4,7 @@
 
 #include "platform/core/button.h"
 #include "platform/script/script_runner.h"
+#include "platform/services/paths.h"
 
 namespace platform::script {
 
@@ -123,7 +124,7 @@ std::optional<std::string> ScriptRunner::fileDialog(const FileDialogRequest& req
         chosen += "." + ext;
     }
     chosen = chosen.lexically_normal();
-    if ((request.options & ofn::FileMustExist) && !fs::exists(chosen))
+    if ((request.options & ofn::FileMustExist) && !fs::exists(resolvePath(chosen.string())))
         fail(ActionFailed,
              prompt + " accepts only an existing file, and " + quote(chosen.string()) + " is none",
              answer.line);
