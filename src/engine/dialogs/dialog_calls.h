@@ -42,8 +42,9 @@ int16_t SSCOLWIDTHDLG(SSHandle hss);
 // headings and page order of the sheet.
 int16_t SSFILEPAGESETUPDLG(SSHandle hss);
 
-// The file-open dialog for sheet files: `buffer` receives the chosen path
-// (cut to length - 1), "" on Cancel. `owner` 0: the active window.
+// The file-open dialog for sheet files: `buffer` receives the chosen path,
+// "" on Cancel (Cancelled) or when the path does not fit in length - 1
+// bytes (BadArgument). `owner` 0: the active window.
 int16_t SSOPENFILEDLG(const char* title, platform::WindowHandle owner, char* buffer, int16_t length);
 // The save dialog: `buffer` holds the proposed name and receives the chosen
 // path; `fileType` receives 1 for a ".vts" name, else 2. Asks before an

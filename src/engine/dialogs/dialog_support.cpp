@@ -70,6 +70,12 @@ std::string shortNumber(double value) {
     return buffer;
 }
 
+const std::vector<std::string>& paperNames() {
+    static const std::vector<std::string> names = {"Letter 8.5 x 11 in", "Legal 8.5 x 14 in", "A4 210 x 297 mm",
+                                                   "A5 148 x 210 mm", "Executive 7.25 x 10.5 in"};
+    return names;
+}
+
 std::vector<std::string> colorNames(const Palette& palette) {
     static const char* const kNames[16] = {"Black",     "White",  "Red",    "Green", "Blue", "Yellow",
                                            "Magenta",   "Cyan",   "Maroon", "Dark Green", "Navy",

@@ -39,6 +39,9 @@ std::optional<double> decimalNumber(std::string_view text, double low, double hi
 // A number printed without needless zeros ("12.5", "3").
 std::string shortNumber(double value);
 
+// Names of the papers in Paper order ("Letter 8.5 x 11 in" ...).
+const std::vector<std::string>& paperNames();
+
 // "Black", "Red" ... for the default palette's colours, else "Color N".
 std::vector<std::string> colorNames(const Palette& palette);
 

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "engine/api/sheet_registry.h"
 #include "engine/dialogs/dialog_support.h"
 #include "engine/model/sheet.h"
@@ -26,8 +24,6 @@ enum : int {
     kLandscape = 30215,
 };
 constexpr const char* kDefaultPrinter = "Default printer";
-constexpr std::array<const char*, 5> kPaperNames = {"Letter 8.5 x 11 in", "Legal 8.5 x 14 in", "A4 210 x 297 mm",
-                                                    "A5 148 x 210 mm", "Executive 7.25 x 10.5 in"};
 
 DialogResource printSetupResource() {
     DialogResource d;
@@ -68,14 +64,14 @@ protected:
         for (int i = 1; i < printers_->GetCount() && chosen < 0; ++i)
             if (printers_->GetString(i) == printing::chosenPrinter()) chosen = i;
         printers_->SetSelIndex(chosen < 0 ? 0 : chosen);
-        for (const char* name : kPaperNames) paper_->AddString(name);
+        for (const std::string& name : paperNames()) paper_->AddString(name);
         paper_->SetSelIndex(int(setup.paper));
         (setup.orientation == Orientation::Landscape ? landscape_ : portrait_)->Check();
     }
     void CmOk() override {
         int index = printers_->GetSelIndex();
         printer = index <= 0 ? std::string() : printers_->GetString(index);
-        if (int p = paper_->GetSelIndex(); p >= 0 && p < int(kPaperNames.size())) setup.paper = Paper(p);
+        if (int p = paper_->GetSelIndex(); p >= 0 && p < int(paperNames().size())) setup.paper = Paper(p);
         setup.orientation = landscape_->GetCheck() == BF_CHECKED ? Orientation::Landscape : Orientation::Portrait;
         TDialog::CmOk();
     }
