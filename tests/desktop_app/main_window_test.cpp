@@ -14,6 +14,7 @@
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
 #include "app/owl_main.h"
+#include "app/jss_dlg.h"
 #include "app/ss_main.h"
 #include "platform/core/edit.h"
 #include "platform/core/key_state.h"
@@ -129,6 +130,47 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
     });
     steps.then([&] { frameWidget()->close(); });
     EXPECT_EQ(run(), 0);
+}
+
+TEST_F(MainWindow, ResizingLaysOutTheSheetDialogAndItsControls) {
+    steps.then([&] { frameWidget()->resize(800, 600); });
+    steps.then([&] {
+        const Rect area = frame->GetClientRect();
+        const int W = area.width, H = area.height;
+        EXPECT_EQ(pSSdlg->GetRect(), (Rect{0, 30, W, H - 52}));
+        EXPECT_EQ(pSSview->GetRect(), (Rect{0, 28, W - 2, H - 81}));
+        EXPECT_EQ(pEDbar->GetRect(), (Rect{48, 4, W - 54, 20}));
+        EXPECT_EQ(pSSedit->GetRect(), (Rect{48, 4, W - 54, 20}));
+        EXPECT_EQ(pBNx->GetRect(), (Rect{4, 4, 10, 12}));
+        EXPECT_EQ(pBNcheck->GetRect(), (Rect{25, 4, 10, 12}));
+        frameWidget()->close();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+// A file named on the command line stays in view over the welcome sheet.
+TEST_F(MainWindow, StartUpFileStaysInView) {
+    const std::string book = (dir / "book.vts").string();
+    steps.then([&] {
+        frame->CmFileNew();
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 4, 2, "Office rent"), 0);
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 4, 4, "450.25"), 0);
+        EXPECT_EQ(engine::SSWRITE(hview, book.c_str(), 1), 0);
+        frameWidget()->close();
+    });
+    EXPECT_EQ(run(), 0);
+
+    steps.then([&] {
+        EXPECT_EQ(frameWidget()->windowTitle().toStdString(), "VELM - " + book);
+        char entry[255] = "";
+        engine::SSGETENTRYRC(hview, 4, 2, entry, sizeof entry);
+        EXPECT_STREQ(entry, "Office rent");
+        engine::SSGETENTRYRC(hview, 2, 2, entry, sizeof entry);
+        EXPECT_STREQ(entry, "");  // no welcome text
+        saveScreen(nullptr, "desktop_app_start_up_file.png");
+        frameWidget()->close();
+    });
+    EXPECT_EQ(run(book.c_str()), 0);
 }
 
 }  // namespace
