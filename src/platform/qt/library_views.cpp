@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <map>
 
+#include "platform/qt/grid_view.h"
+
 namespace platform::qt {
 
 namespace {
@@ -42,6 +44,9 @@ View* makeLibraryView(const TVbxControl& control, QWidget* parent) {
     if (it != factories().end() && it->second) {
         if (View* view = it->second(control, parent)) return view;
     }
+    // Controls whose model is a grid or an edit line have views of those.
+    if (View* grid = makeGridView(control, parent)) return grid;
+    if (View* line = makeEditLineView(control, parent)) return line;
     return new LibraryPanelView(parent);
 }
 
