@@ -152,7 +152,9 @@ TEST_F(DesktopGrid, PaintsTheSheetAndTakesKeysClicksAndTheWheel) {
         EXPECT_EQ(gridOf(*viewControl())->topLeft().row, 4);
         auto bars = gridWidget()->findChildren<QScrollBar*>();
         for (QScrollBar* bar : bars)
-            if (bar->orientation() == Qt::Vertical) EXPECT_EQ(bar->value(), 4);
+            if (bar->orientation() == Qt::Vertical) {
+                EXPECT_EQ(bar->value(), 4);
+            }
     });
     run();
 }
