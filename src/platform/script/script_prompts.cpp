@@ -132,24 +132,4 @@ std::optional<std::string> ScriptRunner::fileDialog(const FileDialogRequest& req
     return chosen.string();
 }
 
-bool ScriptRunner::showHelp(const HelpRequest& request) {
-    std::string what;
-    switch (request.command) {
-        case HelpCommand::Context:
-            what = "context " + std::to_string(request.context);
-            break;
-        case HelpCommand::Quit:
-            what = "quit";
-            break;
-        case HelpCommand::Contents:
-            what = "contents";
-            break;
-        case HelpCommand::HelpOnHelp:
-            what = "help on help";
-            break;
-    }
-    transcript_.line("help: " + quote(request.file) + " " + what);
-    return true;
-}
-
 }  // namespace platform::script

@@ -43,7 +43,6 @@ class ScriptRunner : public Host {
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> inputDialog(const InputDialogRequest& request) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
-    bool showHelp(const HelpRequest& request) override;
 
     // Before the program starts: the answers the script opens with are
     // queued, for prompts of the program's start-up.
