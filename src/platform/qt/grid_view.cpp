@@ -128,11 +128,23 @@ class GridWidget : public QWidget, public View {
 
         p.save();
         p.setClipRect(area);
-        for (auto [r, y] : rows) {
-            const int h = g->rowHeight(r);
-            for (std::size_t i = 0; i < cols.size(); ++i) {
-                auto [c, x] = cols[i];
-                paintCell(p, *g, r, c, QRect(x, y, g->colWidth(c), h), cols, i, sw.gridlines);
+        // Each shown cell once; backgrounds first, then texts (which may run
+        // on over empty neighbours), then borders over both.
+        std::vector<GridCell> cells;
+        cells.reserve(rows.size() * cols.size());
+        for (auto [r, y] : rows)
+            for (auto [c, x] : cols) cells.push_back(g->cell(r, c));
+        for (int pass = 0; pass < 3; ++pass) {
+            for (std::size_t ri = 0; ri < rows.size(); ++ri) {
+                const auto [r, y] = rows[ri];
+                const GridCell* rowCells = &cells[ri * cols.size()];
+                for (std::size_t ci = 0; ci < cols.size(); ++ci) {
+                    const auto [c, x] = cols[ci];
+                    const QRect box(x, y, g->colWidth(c), g->rowHeight(r));
+                    if (pass == 0) paintBackground(p, rowCells[ci], box, sw.gridlines);
+                    if (pass == 1) paintText(p, *g, rowCells, box, cols, ci);
+                    if (pass == 2) paintBorders(p, rowCells[ci].borders, box);
+                }
             }
         }
         paintSelection(p, *g, cols, rows);
@@ -270,10 +282,7 @@ class GridWidget : public QWidget, public View {
         p.drawText(r, Qt::AlignCenter, text);
     }
 
-    void paintCell(QPainter& p, GridPresentation& g, int row, int col, const QRect& r,
-                   const std::vector<std::pair<int, int>>& cols, std::size_t index,
-                   bool gridlines) {
-        const GridCell cell = g.cell(row, col);
+    static void paintBackground(QPainter& p, const GridCell& cell, const QRect& r, bool gridlines) {
         if (cell.background != kGridNoColor) p.fillRect(r, colorOf(cell.background));
         if (cell.shaded) p.fillRect(r, QBrush(QColor(0, 0, 0, 60), Qt::Dense6Pattern));
         if (gridlines) {
@@ -281,51 +290,59 @@ class GridWidget : public QWidget, public View {
             p.drawLine(r.topRight(), r.bottomRight());
             p.drawLine(r.bottomLeft(), r.bottomRight());
         }
-        if (!cell.text.empty()) {
-            QFont font = fontOf(cell.font);
-            p.setFont(font);
-            p.setPen(colorOf(cell.font.color));
-            QString text = QString::fromStdString(cell.text);
-            QRect box = r.adjusted(2, 1, -2, -1);
-            QFontMetrics metrics(font);
-            int flags = cell.vAlign == GridVAlign::Top      ? Qt::AlignTop
-                        : cell.vAlign == GridVAlign::Center ? Qt::AlignVCenter
-                                                            : Qt::AlignBottom;
-            switch (cell.hAlign) {
-                case GridHAlign::Center:
-                    flags |= Qt::AlignHCenter;
-                    break;
-                case GridHAlign::Right:
-                    flags |= Qt::AlignRight;
-                    break;
-                default:
-                    flags |= Qt::AlignLeft;
-                    break;
-            }
-            if (cell.wrap) flags |= Qt::TextWordWrap;
-            const int need = metrics.horizontalAdvance(text);
-            if (cell.hAlign == GridHAlign::Fill && need > 0) {
-                QString filled;
-                while (metrics.horizontalAdvance(filled + text) <= box.width()) filled += text;
-                text = filled.isEmpty() ? text : filled;
-            } else if (cell.numeric && need > box.width()) {
-                // A number that does not fit shows as #### across the cell.
-                const int hashes =
-                    std::max(1, box.width() / std::max(1, metrics.horizontalAdvance('#')));
-                text = QString(hashes, '#');
-            } else if (cell.overflow && !cell.wrap && need > box.width()) {
-                // Runs on into the empty cells to the right.
-                for (std::size_t i = index + 1; i < cols.size() && box.width() < need; ++i) {
-                    if (!g.cell(row, cols[i].first).text.empty()) break;
-                    box.setRight(box.right() + g.colWidth(cols[i].first));
-                }
-            }
-            p.save();
-            p.setClipRect(box.adjusted(-2, -1, 2, 1), Qt::IntersectClip);
-            p.drawText(box, flags, text);
-            p.restore();
+    }
+
+    // rowCells: the shown cells of the row, in the order of cols.
+    static void paintText(QPainter& p, GridPresentation& g, const GridCell* rowCells,
+                          const QRect& r, const std::vector<std::pair<int, int>>& cols,
+                          std::size_t index) {
+        const GridCell& cell = rowCells[index];
+        if (cell.text.empty()) return;
+        QFont font = fontOf(cell.font);
+        p.setFont(font);
+        p.setPen(colorOf(cell.font.color));
+        QString text = QString::fromStdString(cell.text);
+        QRect box = r.adjusted(2, 1, -2, -1);
+        QFontMetrics metrics(font);
+        int flags = cell.vAlign == GridVAlign::Top      ? Qt::AlignTop
+                    : cell.vAlign == GridVAlign::Center ? Qt::AlignVCenter
+                                                        : Qt::AlignBottom;
+        switch (cell.hAlign) {
+            case GridHAlign::Center:
+                flags |= Qt::AlignHCenter;
+                break;
+            case GridHAlign::Right:
+                flags |= Qt::AlignRight;
+                break;
+            default:
+                flags |= Qt::AlignLeft;
+                break;
         }
-        const GridBorders& b = cell.borders;
+        if (cell.wrap) flags |= Qt::TextWordWrap;
+        const int need = metrics.horizontalAdvance(text);
+        if (cell.hAlign == GridHAlign::Fill && need > 0) {
+            QString filled;
+            while (metrics.horizontalAdvance(filled + text) <= box.width()) filled += text;
+            text = filled.isEmpty() ? text : filled;
+        } else if (cell.numeric && need > box.width()) {
+            // A number that does not fit shows as #### across the cell.
+            const int hashes =
+                std::max(1, box.width() / std::max(1, metrics.horizontalAdvance('#')));
+            text = QString(hashes, '#');
+        } else if (cell.overflow && !cell.wrap && need > box.width()) {
+            // Runs on into the empty cells to the right.
+            for (std::size_t i = index + 1; i < cols.size() && box.width() < need; ++i) {
+                if (!rowCells[i].text.empty()) break;
+                box.setRight(box.right() + g.colWidth(cols[i].first));
+            }
+        }
+        p.save();
+        p.setClipRect(box.adjusted(-2, -1, 2, 1), Qt::IntersectClip);
+        p.drawText(box, flags, text);
+        p.restore();
+    }
+
+    static void paintBorders(QPainter& p, const GridBorders& b, const QRect& r) {
         drawBorder(p, b.left, r.topLeft(), r.bottomLeft(), true);
         drawBorder(p, b.top, r.topLeft(), r.topRight(), false);
         drawBorder(p, b.right, QPointF(r.right() + 1, r.top()),
