@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ss_main.h"
+#include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
 #include "ledger/velm_api.h"
 #include "platform/core/prompts.h"
@@ -16,21 +17,8 @@ namespace {
 
 constexpr const char* kIni = "c:\\windows\\VELM.ini";
 constexpr const char* kUntitled = "VELM - untitled";
-constexpr const char* kSheetFilter = "Sheets (*.vts)|*.vts|Workbooks (*.xlsx;*.xls)|*.xlsx;*.xls|"
-                                     "Comma separated (*.csv)|*.csv|All files (*.*)|*.*|";
 
 std::int16_t fileTypeFor(const char* ext) { return equalsIgnoreCase(ext, ".VTS") ? 1 : 2; }
-
-// A file dialog in the engine's manner: the chosen name, or "" when cancelled.
-std::string askFileName(TWindow* owner, bool save, const char* title) {
-    TOpenSaveData data;
-    data.Filter = kSheetFilter;
-    data.DefExt = "vts";
-    data.Flags = save ? (ofn::HideReadOnly | ofn::OverwritePrompt) : (ofn::HideReadOnly | ofn::FileMustExist);
-    int answer = save ? TFileSaveDialog(owner, data, title).Execute() : TFileOpenDialog(owner, data, title).Execute();
-    if (answer != IDOK) return {};
-    return data.FileName;
-}
 
 }  // namespace
 
@@ -88,10 +76,11 @@ bool SDIDecFrame::readIntoView(const char* name) {
 
 void SDIDecFrame::CmFileOpen() {
     if (!JSaveNew()) return;
-    std::string name = askFileName(this, false, "Open Spreadsheet");
-    if (name.empty()) {
+    char name[256] = "";
+    sserr = engine::SSOPENFILEDLG("Open Spreadsheet", GetHandle(), name, sizeof name);
+    if (!name[0]) {
         showUntitled();
-    } else if (!readIntoView(name.c_str())) {
+    } else if (!readIntoView(name)) {
         return;
     }
     JSSErrorHandler();
@@ -118,11 +107,10 @@ void SDIDecFrame::CmFileSaveAs() {
     IsEditActive = 0;
     if (bInCellEdit) sserr = engine::SSCANCELEDIT(hview);
     if (bEditBarEdit) JEditCellToBar();
-    std::string chosen = askFileName(this, true, "Save Spreadsheet As");
-    if (!chosen.empty()) {
-        char name[256];
-        std::strncpy(name, chosen.c_str(), sizeof name - 1);
-        name[sizeof name - 1] = '\0';
+    char name[256] = "";
+    std::int16_t fileType = 0;  // the type follows the extension when writing
+    sserr = engine::SSSAVEFILEDLG(hview, "Save Spreadsheet As", name, sizeof name, &fileType);
+    if (name[0]) {
         sserr = engine::SSSETTITLE(hview, name);
         JDissectPathName(name);
         writeSheet(name);
