@@ -20,11 +20,6 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-struct Case {
-    const char* name;
-    int16_t (*call)(engine::SSHandle);
-};
-
 }  // namespace
 
 struct CancelledDialogs : DialogFixture {
@@ -60,27 +55,12 @@ struct CancelledDialogs : DialogFixture {
 };
 
 TEST_F(CancelledDialogs, CancelChangesNothingAndReturns23) {
-    const Case cases[] = {
-        {"goto", engine::SSGOTODLG},
-        {"sort", engine::SSSORTDLG},
-        {"calculation", engine::SSCALCULATIONDLG},
-        {"number format", engine::SSFORMATNUMBERDLG},
-        {"font", engine::SSFORMATFONTDLG},
-        {"alignment", engine::SSFORMATALIGNMENTDLG},
-        {"border", engine::SSFORMATBORDERDLG},
-        {"pattern", engine::SSFORMATPATTERNDLG},
-        {"protection", engine::SSPROTECTIONDLG},
-        {"palette", engine::SSCOLORPALETTEDLG},
-        {"row height", engine::SSROWHEIGHTDLG},
-        {"column width", engine::SSCOLWIDTHDLG},
-        {"page setup", engine::SSFILEPAGESETUPDLG},
-    };
     put(1, 1, "3");
     put(2, 1, "1");
     put(3, 1, "2");
     put(1, 2, "b");
     select(1, 1, 3, 2);
-    for (const Case& c : cases) {
+    for (const SheetDialog& c : sheetDialogs()) {
         for (bool escape : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (escape ? " (Esc)" : " (Cancel)"));
             Snapshot before = snapshot();

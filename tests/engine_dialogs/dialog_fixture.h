@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/api/engine_calls.h"
 #include "engine/api/sheet_registry.h"
@@ -16,6 +17,31 @@
 #include "platform/core/frame.h"
 #include "platform/core/resources.h"
 #include "platform_core/test_host.h"
+
+// Every dialog that takes only the sheet handle.
+struct SheetDialog {
+    const char* name;
+    int16_t (*call)(engine::SSHandle);
+};
+
+inline const std::vector<SheetDialog>& sheetDialogs() {
+    static const std::vector<SheetDialog> all = {
+        {"goto", engine::SSGOTODLG},
+        {"sort", engine::SSSORTDLG},
+        {"calculation", engine::SSCALCULATIONDLG},
+        {"number format", engine::SSFORMATNUMBERDLG},
+        {"font", engine::SSFORMATFONTDLG},
+        {"alignment", engine::SSFORMATALIGNMENTDLG},
+        {"border", engine::SSFORMATBORDERDLG},
+        {"pattern", engine::SSFORMATPATTERNDLG},
+        {"protection", engine::SSPROTECTIONDLG},
+        {"palette", engine::SSCOLORPALETTEDLG},
+        {"row height", engine::SSROWHEIGHTDLG},
+        {"column width", engine::SSCOLWIDTHDLG},
+        {"page setup", engine::SSFILEPAGESETUPDLG},
+    };
+    return all;
+}
 
 // A sheet, a frame owning the dialogs and the test host that plays the user.
 struct DialogFixture : ::testing::Test {
