@@ -28,7 +28,7 @@ DialogResource borderResource() {
         dropList(kBorderOutlineColor, 134, 4, 60),
         label("Inner &horizontal:", 6, 24, 60), dropList(kBorderInnerHorizontal, 70, 22, 60),
         label("Inner &vertical:", 6, 42, 60),  dropList(kBorderInnerVertical, 70, 40, 60),
-        label("Inner &colour:", 6, 60, 60),    dropList(kBorderInnerColor, 70, 58, 124),
+        label("Inner &color:", 6, 60, 60),    dropList(kBorderInnerColor, 70, 58, 124),
         check(kBorderShade, "&Shade the cells", 6, 80, 100),
     };
     for (auto& c : okCancel(88, 110)) d.controls.push_back(c);

@@ -80,7 +80,7 @@ protected:
         int color = -1;
         for (size_t i = 0; i < palette_.size(); ++i)
             if (palette_[i] == font.color && color < 0) color = int(i);
-        if (color < 0) color = color_->AddString("Cell's own colour");
+        if (color < 0) color = color_->AddString("Cell's own color");
         color_->SetSelIndex(color);
     }
     void CmOk() override {

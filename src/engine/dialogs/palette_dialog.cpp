@@ -24,7 +24,7 @@ DialogResource paletteResource() {
     d.caption = kCaption;
     d.place = {0, 0, 200, 150};
     d.controls = {
-        label("&Colours:", 6, 4, 60),
+        label("&Colors:", 6, 4, 60),
         listBox(kPaletteList, 6, 14, 120, 110),
         label("&Red:", 132, 16, 24),
         edit(kPaletteRed, 158, 14, 36),

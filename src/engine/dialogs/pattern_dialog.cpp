@@ -47,7 +47,7 @@ protected:
         if (background != kNoColor) {
             for (size_t i = palette_.size(); i-- > 0;)
                 if (palette_[i] == background) chosen = int(i) + 1;
-            if (chosen == 0) chosen = color_->AddString("Cell's own colour");
+            if (chosen == 0) chosen = color_->AddString("Cell's own color");
         }
         color_->SetSelIndex(chosen);
         shade_->SetCheck(shaded);
