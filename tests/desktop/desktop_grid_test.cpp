@@ -2,6 +2,7 @@
 // control, driven by keys, clicks and the wheel.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -129,6 +130,11 @@ TEST_F(DesktopGrid, PaintsTheSheetAndTakesKeysClicksAndTheWheel) {
         fillSheet(handle());
     });
     steps.then([this] {
+        // The edit line shows the active cell's entry.
+        auto* line =
+            qobject_cast<QLineEdit*>(host.views().widget(sheet->GetDlgItem(102)->GetHandle()));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), "Schedule C - Ledger");
         desktop_test::saveScreenshot(*host.views().widget(sheet->GetHandle()), "desktop_grid.png");
         // Clicks, keys and the wheel go to the view through the core.
         QTest::mouseClick(gridWidget(), Qt::LeftButton, {}, cellCentre(9, 2));
@@ -137,6 +143,16 @@ TEST_F(DesktopGrid, PaintsTheSheetAndTakesKeysClicksAndTheWheel) {
         EXPECT_EQ(active(), (GridCellRef{9, 2}));
         QTest::keyClick(gridWidget(), Qt::Key_Down);
         QTest::keyClicks(gridWidget(), "42");
+    });
+    steps.then([this] {
+        // Typing opened the in-cell editor; the edit line follows it.
+        GridEditor editor = gridOf(*viewControl())->editor();
+        EXPECT_TRUE(editor.active);
+        EXPECT_EQ(editor.text, "42");
+        auto* line =
+            qobject_cast<QLineEdit*>(host.views().widget(sheet->GetDlgItem(102)->GetHandle()));
+        EXPECT_EQ(line->text(), "42");
+        desktop_test::saveScreenshot(*gridWidget(), "desktop_grid_editing.png");
         QTest::keyClick(gridWidget(), Qt::Key_Down);  // commits the typing and moves on
     });
     steps.then([this] {
