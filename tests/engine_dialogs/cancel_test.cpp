@@ -43,12 +43,19 @@ struct CancelledDialogs : DialogFixture {
     void fiddle() {
         for (TWindow* w : dialog().Children()) {
             switch (w->kind()) {
-                case WindowKind::Edit: type(w->GetId(), "7"); break;
+                case WindowKind::Edit:
+                    type(w->GetId(), "7");
+                    break;
                 case WindowKind::CheckBox:
-                case WindowKind::RadioButton: input::click(w); break;
+                case WindowKind::RadioButton:
+                    input::click(w);
+                    break;
                 case WindowKind::ComboBox:
-                case WindowKind::ListBox: choose(w->GetId(), 1); break;
-                default: break;
+                case WindowKind::ListBox:
+                    choose(w->GetId(), 1);
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -67,8 +74,10 @@ TEST_F(CancelledDialogs, CancelChangesNothingAndReturns23) {
             host.messageBoxAnswers.assign(8, IDOK);  // a fiddled list may complain
             whenOpen([&] { fiddle(); });
             host.steps.push_back([&] {
-                if (escape) input::key(0, vk::Escape);
-                else cancel();
+                if (escape)
+                    input::key(0, vk::Escape);
+                else
+                    cancel();
             });
             EXPECT_EQ(c.call(hss), engine::Cancelled);
             EXPECT_TRUE(snapshot() == before);
@@ -85,7 +94,8 @@ TEST_F(CancelledDialogs, FileDialogsCancelledGiveAnEmptyName) {
     EXPECT_STREQ(name, "");
     std::strcpy(name, "old.vts");
     int16_t type = 0;
-    EXPECT_EQ(engine::SSSAVEFILEDLG(hss, "Save Spreadsheet As", name, sizeof name, &type), engine::Cancelled);
+    EXPECT_EQ(engine::SSSAVEFILEDLG(hss, "Save Spreadsheet As", name, sizeof name, &type),
+              engine::Cancelled);
     EXPECT_STREQ(name, "");
     EXPECT_EQ(type, 0);
 }

@@ -112,7 +112,8 @@ TEST_F(DataDialogs, CalcNowRecalculatesAManualSheet) {
 TEST_F(DataDialogs, FileDialogsGiveThePathAndTheType) {
     char name[64] = "";
     host.textAnswers = {std::string("/home/ann/books/03_1996.vts"), std::string("/tmp/out.xlsx")};
-    ASSERT_EQ(engine::SSOPENFILEDLG("Open Spreadsheet", frame->GetHandle(), name, sizeof name), engine::Ok);
+    ASSERT_EQ(engine::SSOPENFILEDLG("Open Spreadsheet", frame->GetHandle(), name, sizeof name),
+              engine::Ok);
     EXPECT_STREQ(name, "/home/ann/books/03_1996.vts");
     const FileDialogRequest& open = host.fileDialogs.at(0);
     EXPECT_EQ(open.title, "Open Spreadsheet");
@@ -122,7 +123,8 @@ TEST_F(DataDialogs, FileDialogsGiveThePathAndTheType) {
 
     std::strcpy(name, "proposed.vts");
     int16_t type = 0;
-    ASSERT_EQ(engine::SSSAVEFILEDLG(hss, "Save Spreadsheet As", name, sizeof name, &type), engine::Ok);
+    ASSERT_EQ(engine::SSSAVEFILEDLG(hss, "Save Spreadsheet As", name, sizeof name, &type),
+              engine::Ok);
     EXPECT_STREQ(name, "/tmp/out.xlsx");
     EXPECT_EQ(type, 2);
     const FileDialogRequest& save = host.fileDialogs.at(1);

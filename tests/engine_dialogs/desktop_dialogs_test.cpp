@@ -50,9 +50,13 @@ class DesktopEngineDialogs : public testing::Test {
     }
     QWidget* dialogWidget() {
         TWindow* active = GetActiveWindow();
-        return active && active->kind() == WindowKind::Dialog ? host.views().widget(active->GetHandle()) : nullptr;
+        return active && active->kind() == WindowKind::Dialog
+                   ? host.views().widget(active->GetHandle())
+                   : nullptr;
     }
-    QWidget* control(int id) { return host.views().widget(GetActiveWindow()->ChildWithId(id)->GetHandle()); }
+    QWidget* control(int id) {
+        return host.views().widget(GetActiveWindow()->ChildWithId(id)->GetHandle());
+    }
 
     qt::DesktopHost host;
     desktop_test::FrameApp app;
@@ -92,7 +96,8 @@ TEST_F(DesktopEngineDialogs, EachOpensOverTheFrameAndEscapeCancels) {
             QWidget* d = dialogWidget();
             ASSERT_TRUE(d && d->isVisible()) << s.file;
             EXPECT_TRUE(d->isModal());
-            d->grab().save(desktop_test::screenshotPath(QString("engine_dialog_%1.png").arg(s.file)), "PNG");
+            d->grab().save(
+                desktop_test::screenshotPath(QString("engine_dialog_%1.png").arg(s.file)), "PNG");
             QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape);
         });
         steps.then([this, s] {

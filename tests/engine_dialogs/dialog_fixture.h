@@ -65,7 +65,8 @@ struct DialogFixture : ::testing::Test {
         ASSERT_EQ(engine::SSSETENTRYRC(hss, int16_t(row), int16_t(col), text.c_str()), engine::Ok);
     }
     void select(int r1, int c1, int r2, int c2) {
-        ASSERT_EQ(engine::SSSETSELECTION(hss, int16_t(r1), int16_t(c1), int16_t(r2), int16_t(c2)), engine::Ok);
+        ASSERT_EQ(engine::SSSETSELECTION(hss, int16_t(r1), int16_t(c1), int16_t(r2), int16_t(c2)),
+                  engine::Ok);
     }
     const engine::Style& styleAt(int row, int col) { return sheet().effectiveStyle(row, col); }
 
@@ -80,7 +81,9 @@ struct DialogFixture : ::testing::Test {
     void type(int id, const std::string& text) {
         input::post(platform::MsgType::SetText, item(id)->GetHandle(), -1, text);
     }
-    void choose(int id, int index) { input::post(platform::MsgType::SelectItem, item(id)->GetHandle(), index); }
+    void choose(int id, int index) {
+        input::post(platform::MsgType::SelectItem, item(id)->GetHandle(), index);
+    }
     void click(int id) { input::click(item(id)); }
     void ok() { click(platform::IDOK); }
     void cancel() { click(platform::IDCANCEL); }

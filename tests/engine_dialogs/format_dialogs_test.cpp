@@ -31,7 +31,8 @@ TEST_F(FormatDialogs, NumberFormatFromTheListOrTyped) {
     });
     host.steps.push_back([&] {
         EXPECT_EQ(item(kNumberFormatCode)->GetText(), "0.00");
-        EXPECT_EQ(item(kNumberFormatSample)->GetText(), "1234.50") << "the active cell as it would show";
+        EXPECT_EQ(item(kNumberFormatSample)->GetText(), "1234.50")
+            << "the active cell as it would show";
         ok();
     });
     ASSERT_EQ(engine::SSFORMATNUMBERDLG(hss), engine::Ok);
@@ -70,7 +71,8 @@ TEST_F(FormatDialogs, FontSetsEveryAttributeOfTheSelection) {
     });
     host.messageBoxAnswers = {IDOK};
     ASSERT_EQ(engine::SSFORMATFONTDLG(hss), engine::Ok);
-    EXPECT_EQ(host.messageBoxes.at(0).text, "The size must be a whole number of points from 1 to 409.");
+    EXPECT_EQ(host.messageBoxes.at(0).text,
+              "The size must be a whole number of points from 1 to 409.");
     const engine::Font& f = styleAt(2, 2).font;
     EXPECT_EQ(f.face, "Times New Roman");
     EXPECT_EQ(f.size, 14);
@@ -94,7 +96,8 @@ TEST_F(FormatDialogs, AlignmentAndWrap) {
     EXPECT_EQ(styleAt(1, 1).vAlign, engine::VAlign::Top);
     EXPECT_TRUE(styleAt(1, 1).wrap);
     whenOpen([&] {
-        EXPECT_EQ(static_cast<TCheckBox*>(item(kAlignRight))->GetCheck(), BF_CHECKED) << "opens as the cell is";
+        EXPECT_EQ(static_cast<TCheckBox*>(item(kAlignRight))->GetCheck(), BF_CHECKED)
+            << "opens as the cell is";
         click(kAlignMiddle);
         ok();
     });
@@ -142,7 +145,8 @@ TEST_F(FormatDialogs, PatternSetsAndClearsTheBackground) {
 
 TEST_F(FormatDialogs, ProtectionFlags) {
     whenOpen([&] {
-        EXPECT_EQ(static_cast<TCheckBox*>(item(kProtectLocked))->GetCheck(), BF_CHECKED) << "cells start locked";
+        EXPECT_EQ(static_cast<TCheckBox*>(item(kProtectLocked))->GetCheck(), BF_CHECKED)
+            << "cells start locked";
         click(kProtectLocked);
         click(kProtectHidden);
         ok();
@@ -153,9 +157,7 @@ TEST_F(FormatDialogs, ProtectionFlags) {
 }
 
 TEST_F(FormatDialogs, PaletteEditsColoursAndRestoresTheDefaults) {
-    whenOpen([&] {
-        choose(kPaletteList, 2);
-    });
+    whenOpen([&] { choose(kPaletteList, 2); });
     host.steps.push_back([&] {
         EXPECT_EQ(item(kPaletteRed)->GetText(), "255");
         type(kPaletteRed, "10");
@@ -165,7 +167,8 @@ TEST_F(FormatDialogs, PaletteEditsColoursAndRestoresTheDefaults) {
     });
     host.steps.push_back([] {});
     host.steps.push_back([&] {
-        EXPECT_EQ(static_cast<TListBox*>(item(kPaletteList))->GetSelIndex(), 2) << "stays on the colour";
+        EXPECT_EQ(static_cast<TListBox*>(item(kPaletteList))->GetSelIndex(), 2)
+            << "stays on the colour";
         type(kPaletteBlue, "30");
         choose(kPaletteList, 3);
         type(kPaletteRed, "1");
@@ -179,7 +182,8 @@ TEST_F(FormatDialogs, PaletteEditsColoursAndRestoresTheDefaults) {
     EXPECT_EQ(sheet().settings().palette[0], engine::kDefaultPalette[0]);
 
     whenOpen([&] {
-        EXPECT_EQ(static_cast<TListBox*>(item(kPaletteList))->GetString(2), "3  Color 3  (10, 20, 30)");
+        EXPECT_EQ(static_cast<TListBox*>(item(kPaletteList))->GetString(2),
+                  "3  Color 3  (10, 20, 30)");
         click(kPaletteDefault);
         ok();
     });

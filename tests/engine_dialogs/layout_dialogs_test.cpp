@@ -19,7 +19,8 @@ TEST_F(LayoutDialogs, RowHeightInPointsForTheSelectedRows) {
     });
     host.messageBoxAnswers = {IDOK};
     ASSERT_EQ(engine::SSROWHEIGHTDLG(hss), engine::Ok);
-    EXPECT_EQ(host.messageBoxes.at(0).text, "The height must be a number of points from 0 to 409.6.");
+    EXPECT_EQ(host.messageBoxes.at(0).text,
+              "The height must be a number of points from 0 to 409.6.");
     EXPECT_EQ(sheet().rowHeight(2), 400);
     EXPECT_EQ(sheet().rowHeight(3), 400);
     EXPECT_EQ(sheet().rowHeight(6), 400) << "every range of the selection";
@@ -78,7 +79,8 @@ TEST_F(LayoutDialogs, PageSetupTakesEveryChoiceAndRefusesImpossibleMargins) {
         type(kPageFooter, "Page &P of &N");
         type(kPageScale, "80");
         type(kPageFitWide, "1");
-        for (int id : {kPageCenterHorizontally, kPageGridlines, kPageHeadings, kPageOverThenDown}) click(id);
+        for (int id : {kPageCenterHorizontally, kPageGridlines, kPageHeadings, kPageOverThenDown})
+            click(id);
         ok();
     });
     host.messageBoxAnswers = {IDOK, IDOK};

@@ -9,12 +9,14 @@ namespace {
 // The room a control takes in its dialog; a drop-down list counts closed.
 Rect footprint(const ControlResource& c) {
     Rect r = c.place;
-    if (c.kind == ControlKind::ComboBox && (c.style & (style::DropDown | style::DropDownList))) r.height = 12;
+    if (c.kind == ControlKind::ComboBox && (c.style & (style::DropDown | style::DropDownList)))
+        r.height = 12;
     return r;
 }
 
 bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
 }
 
 }  // namespace
@@ -53,8 +55,8 @@ TEST_F(DialogLayouts, ControlsFitTheirDialogAndDoNotOverlap) {
                 for (size_t j = i + 1; j < r->controls.size(); ++j) {
                     const ControlResource& o = r->controls[j];
                     if (o.kind == ControlKind::GroupBox) continue;
-                    EXPECT_FALSE(overlap(a, footprint(o))) << "'" << c.text << "' " << c.id << " and '" << o.text
-                                                           << "' " << o.id;
+                    EXPECT_FALSE(overlap(a, footprint(o)))
+                        << "'" << c.text << "' " << c.id << " and '" << o.text << "' " << o.id;
                 }
             }
             EXPECT_TRUE(hasOk && hasCancel);

@@ -14,7 +14,8 @@ namespace {
 
 struct PageDrawing : PrintFixture {
     void select(int r1, int c1, int r2, int c2) {
-        ASSERT_EQ(engine::SSSETSELECTION(hss, int16_t(r1), int16_t(c1), int16_t(r2), int16_t(c2)), engine::Ok);
+        ASSERT_EQ(engine::SSSETSELECTION(hss, int16_t(r1), int16_t(c1), int16_t(r2), int16_t(c2)),
+                  engine::Ok);
     }
     const Text* text(const std::string& t) {
         for (const auto& call : printed().calls)
@@ -84,7 +85,8 @@ TEST_F(PageDrawing, LongTextsRunIntoEmptyNeighboursAndWideNumbersShowHashes) {
     const Text* longText = text("A rather long description of things");
     ASSERT_TRUE(longText);
     const double colC = 2 * 5.25 + 3.75;
-    EXPECT_DOUBLE_EQ(longText->box.width, 2 * kColA + colC - 4) << "over B1 and C1, up to D1 that holds text";
+    EXPECT_DOUBLE_EQ(longText->box.width, 2 * kColA + colC - 4)
+        << "over B1 and C1, up to D1 that holds text";
     EXPECT_TRUE(longText->layout.clip);
 
     bool hashes = false;

@@ -27,7 +27,8 @@ std::string output(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return out;
     std::array<char, 4096> buffer;
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        out.append(buffer.data(), n);
     return out;
 }
 
@@ -46,7 +47,8 @@ struct PdfPrinting : ::testing::Test {
         hss = createSheet();
         dir = fs::temp_directory_path() / ("velm-pdf-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        if (output("command -v pdftotext").empty()) GTEST_SKIP() << "poppler-utils are not installed";
+        if (output("command -v pdftotext").empty())
+            GTEST_SKIP() << "poppler-utils are not installed";
     }
     void TearDown() override {
         platform::installPrintBackend(nullptr);
@@ -56,7 +58,9 @@ struct PdfPrinting : ::testing::Test {
     void put(int row, int col, const std::string& text) {
         ASSERT_EQ(SSSETENTRYRC(hss, int16_t(row), int16_t(col), text.c_str()), Ok);
     }
-    void select(int r1, int c1, int r2, int c2) { SSSETSELECTION(hss, int16_t(r1), int16_t(c1), int16_t(r2), int16_t(c2)); }
+    void select(int r1, int c1, int r2, int c2) {
+        SSSETSELECTION(hss, int16_t(r1), int16_t(c1), int16_t(r2), int16_t(c2));
+    }
 
     // A month ledger: title rows, headings, entries and a TOTAL row.
     void ledger(int entries) {
@@ -144,6 +148,7 @@ TEST_F(PdfPrinting, AWholeLedgerPageAsAPicture) {
     // Kept beside the desktop tests' screenshots for a look at the page.
     fs::path shots = fs::path(VELM_BIN_DIR).parent_path() / "tests" / "screenshots";
     fs::create_directories(shots);
-    output("pdftoppm -png -r 72 -singlefile " + quoted(pdf) + " " + quoted(shots / "engine_printed_ledger"));
+    output("pdftoppm -png -r 72 -singlefile " + quoted(pdf) + " " +
+           quoted(shots / "engine_printed_ledger"));
     EXPECT_TRUE(fs::exists(shots / "engine_printed_ledger.png"));
 }

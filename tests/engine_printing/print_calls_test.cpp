@@ -32,11 +32,14 @@ struct SheetPrinting : PrintFixture {
     // r<row>c<col> in A1:D60.
     void fill() {
         for (int r = 1; r <= 60; ++r)
-            for (int c = 1; c <= 4; ++c) put(r, c, "r" + std::to_string(r) + "c" + std::to_string(c));
+            for (int c = 1; c <= 4; ++c)
+                put(r, c, "r" + std::to_string(r) + "c" + std::to_string(c));
     }
     TDialog& dialog() { return *static_cast<TDialog*>(host.lastDialog); }
     TWindow* item(int id) { return dialog().GetDlgItem(id); }
-    void type(int id, const std::string& text) { input::post(MsgType::SetText, item(id)->GetHandle(), -1, text); }
+    void type(int id, const std::string& text) {
+        input::post(MsgType::SetText, item(id)->GetHandle(), -1, text);
+    }
 };
 
 }  // namespace
@@ -72,7 +75,8 @@ TEST_F(SheetPrinting, PrintAreasAndARowBreakMakeThePages) {
     const double colA = 9 * 5.25 + 3.75;  // 9 characters
     EXPECT_DOUBLE_EQ(a2->box.x, 54 + 2);
     EXPECT_DOUBLE_EQ(b3->box.x, 54 + colA + 2);
-    EXPECT_DOUBLE_EQ(find(s.textsOnPage(2), "r7c2")->box.x, 54 + 2) << "each page starts at the margin";
+    EXPECT_DOUBLE_EQ(find(s.textsOnPage(2), "r7c2")->box.x, 54 + 2)
+        << "each page starts at the margin";
     EXPECT_DOUBLE_EQ(find(s.textsOnPage(3), "r30c2")->box.y, 72);
 }
 
@@ -124,7 +128,8 @@ TEST_F(SheetPrinting, DialogRefusesBadNumbersAndCancelPrintsNothing) {
     EXPECT_TRUE(backend.recordings.empty());
     ASSERT_EQ(host.messageBoxes.size(), 2u);
     EXPECT_EQ(host.messageBoxes[0].text, "Copies must be a number from 1 to 999.");
-    EXPECT_EQ(host.messageBoxes[1].text, "Enter the first and last page to print, such as 1 and 3.");
+    EXPECT_EQ(host.messageBoxes[1].text,
+              "Enter the first and last page to print, such as 1 and 3.");
 }
 
 TEST_F(SheetPrinting, PrintToFileAsksForTheName) {
@@ -134,7 +139,8 @@ TEST_F(SheetPrinting, PrintToFileAsksForTheName) {
             input::click(item(30208));
             input::click(item(IDOK));
         });
-        host.textAnswers.push_back(cancel ? std::nullopt : std::optional<std::string>("/tmp/out.pdf"));
+        host.textAnswers.push_back(cancel ? std::nullopt
+                                          : std::optional<std::string>("/tmp/out.pdf"));
         size_t before = backend.recordings.size();
         EXPECT_EQ(engine::SSFILEPRINT(hss, 1), cancel ? engine::Cancelled : engine::Ok);
         if (!cancel) {

@@ -41,7 +41,8 @@ TEST_F(PrintFolder, JobsBecomeNewPdfFilesInTheFolderNamedAfterTheTitle) {
 
     std::ofstream(job->pdfPath) << "%PDF";  // as a backend would leave it
     ASSERT_EQ(engine::SSFILEPRINT(hss, 0), engine::Ok);
-    EXPECT_EQ(printed().job()->pdfPath, (folder / "out" / "03_1996-2.pdf").string()) << "earlier prints are kept";
+    EXPECT_EQ(printed().job()->pdfPath, (folder / "out" / "03_1996-2.pdf").string())
+        << "earlier prints are kept";
 }
 
 TEST_F(PrintFolder, FileNamesStayInsideTheFolder) {
@@ -50,10 +51,11 @@ TEST_F(PrintFolder, FileNamesStayInsideTheFolder) {
         const char* title;
         const char* name;
     };
-    for (Case c : {Case{"", "untitled.pdf"}, Case{"..", "untitled.pdf"}, Case{"a\\..\\..\\b.vts", "b.pdf"},
-                   Case{"../../etc/passwd", "passwd.pdf"}, Case{"x;rm -rf *|y", "x_rm -rf __y.pdf"},
-                   Case{".hidden", "hidden.pdf"}}) {
-        EXPECT_EQ(engine::printing::pdfPathIn(out, c.title), (fs::path(out) / c.name).string()) << c.title;
+    for (Case c : {Case{"", "untitled.pdf"}, Case{"..", "untitled.pdf"},
+                   Case{"a\\..\\..\\b.vts", "b.pdf"}, Case{"../../etc/passwd", "passwd.pdf"},
+                   Case{"x;rm -rf *|y", "x_rm -rf __y.pdf"}, Case{".hidden", "hidden.pdf"}}) {
+        EXPECT_EQ(engine::printing::pdfPathIn(out, c.title), (fs::path(out) / c.name).string())
+            << c.title;
     }
 }
 

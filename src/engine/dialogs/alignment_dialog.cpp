@@ -38,10 +38,12 @@ DialogResource alignmentResource() {
 }
 
 class AlignmentDialog : public TDialog {
-public:
-    AlignmentDialog(TWindow* owner, const Style& style) : TDialog(owner, kAlignmentDialog), style_(style) {
+  public:
+    AlignmentDialog(TWindow* owner, const Style& style)
+        : TDialog(owner, kAlignmentDialog), style_(style) {
         auto* h = new TGroupBox(this, kAlignHorizontalGroup);
-        for (int i = 0; i < 5; ++i) horizontal_[size_t(i)] = new TRadioButton(this, kAlignGeneral + i, h);
+        for (int i = 0; i < 5; ++i)
+            horizontal_[size_t(i)] = new TRadioButton(this, kAlignGeneral + i, h);
         auto* v = new TGroupBox(this, kAlignVerticalGroup);
         for (int i = 0; i < 3; ++i) vertical_[size_t(i)] = new TRadioButton(this, kAlignTop + i, v);
         wrap_ = new TCheckBox(this, kAlignWrap);
@@ -50,12 +52,15 @@ public:
     int vertical = 0;
     bool wrap = false;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         horizontal_[size_t(style_.hAlign)]->Check();  // General, Left, Center, Right, Fill
         // Top, Middle, Bottom from VAlign's Bottom, Center, Top.
-        vertical_[style_.vAlign == VAlign::Top ? 0 : style_.vAlign == VAlign::Center ? 1 : 2]->Check();
+        vertical_[style_.vAlign == VAlign::Top      ? 0
+                  : style_.vAlign == VAlign::Center ? 1
+                                                    : 2]
+            ->Check();
         wrap_->SetCheck(style_.wrap);
     }
     void CmOk() override {
@@ -68,7 +73,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     Style style_;
     std::array<TRadioButton*, 5> horizontal_;
     std::array<TRadioButton*, 3> vertical_;

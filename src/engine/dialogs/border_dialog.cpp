@@ -24,11 +24,15 @@ DialogResource borderResource() {
     d.caption = "Border";
     d.place = {0, 0, 200, 130};
     d.controls = {
-        label("&Outline:", 6, 6, 60),          dropList(kBorderOutline, 70, 4, 60),
+        label("&Outline:", 6, 6, 60),
+        dropList(kBorderOutline, 70, 4, 60),
         dropList(kBorderOutlineColor, 134, 4, 60),
-        label("Inner &horizontal:", 6, 24, 60), dropList(kBorderInnerHorizontal, 70, 22, 60),
-        label("Inner &vertical:", 6, 42, 60),  dropList(kBorderInnerVertical, 70, 40, 60),
-        label("Inner &color:", 6, 60, 60),    dropList(kBorderInnerColor, 70, 58, 124),
+        label("Inner &horizontal:", 6, 24, 60),
+        dropList(kBorderInnerHorizontal, 70, 22, 60),
+        label("Inner &vertical:", 6, 42, 60),
+        dropList(kBorderInnerVertical, 70, 40, 60),
+        label("Inner &color:", 6, 60, 60),
+        dropList(kBorderInnerColor, 70, 58, 124),
         check(kBorderShade, "&Shade the cells", 6, 80, 100),
     };
     for (auto& c : okCancel(88, 110)) d.controls.push_back(c);
@@ -41,7 +45,7 @@ struct BorderChoice {
 };
 
 class BorderDialog : public TDialog {
-public:
+  public:
     BorderDialog(TWindow* owner, BorderChoice choice, const Palette& palette)
         : TDialog(owner, kBorderDialog), choice(choice), palette_(palette) {
         outline_ = new TComboBox(this, kBorderOutline);
@@ -53,7 +57,7 @@ public:
     }
     BorderChoice choice;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         for (TComboBox* list : {outline_, innerH_, innerV_})
@@ -61,8 +65,9 @@ protected:
         outline_->SetSelIndex(int(choice.outline.style));
         innerH_->SetSelIndex(int(choice.innerHorizontal.style));
         innerV_->SetSelIndex(int(choice.innerVertical.style));
-        Color inner = choice.innerHorizontal.style != BorderStyle::None ? choice.innerHorizontal.color
-                                                                         : choice.innerVertical.color;
+        Color inner = choice.innerHorizontal.style != BorderStyle::None
+                          ? choice.innerHorizontal.color
+                          : choice.innerVertical.color;
         fillColors(outlineColor_, choice.outline.color);
         fillColors(innerColor_, inner);
         shade_->SetCheck(choice.shaded);
@@ -76,7 +81,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     void fillColors(TComboBox* list, Color color) {
         for (const std::string& name : colorNames(palette_)) list->AddString(name);
         int chosen = 0;
@@ -110,7 +115,8 @@ int16_t SSFORMATBORDERDLG(SSHandle hss) {
     if (dialog.Execute() != IDOK) return Cancelled;
     const BorderChoice& c = dialog.choice;
     return SSSETBORDER(hss, int16_t(c.outline.style), int16_t(c.innerHorizontal.style),
-                       int16_t(c.innerVertical.style), c.shaded, c.outline.color, c.innerHorizontal.color);
+                       int16_t(c.innerVertical.style), c.shaded, c.outline.color,
+                       c.innerHorizontal.color);
 }
 
 }  // namespace engine

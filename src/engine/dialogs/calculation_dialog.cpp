@@ -37,7 +37,7 @@ DialogResource calculationResource() {
 }
 
 class CalculationDialog : public TDialog {
-public:
+  public:
     CalculationDialog(TWindow* owner, SSHandle hss, CalcSettings calc)
         : TDialog(owner, kCalculationDialog), calc(calc), hss_(hss) {
         auto* mode = new TGroupBox(this, kCalcModeGroup);
@@ -50,7 +50,7 @@ public:
     }
     CalcSettings calc;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         (calc.autoRecalc ? automatic_ : manual_)->Check();
@@ -60,9 +60,11 @@ protected:
     }
     void CmOk() override {
         auto count = wholeNumber(maxCount_->GetText(), 1, 32767);
-        if (!count) return explain(this, kCaption, "Maximum iterations must be a number from 1 to 32767.");
+        if (!count)
+            return explain(this, kCaption, "Maximum iterations must be a number from 1 to 32767.");
         auto change = decimalNumber(maxChange_->GetText(), 0, 1e300);
-        if (!change) return explain(this, kCaption, "Maximum change must be a number of 0 or more.");
+        if (!change)
+            return explain(this, kCaption, "Maximum change must be a number of 0 or more.");
         calc.autoRecalc = automatic_->GetCheck() == BF_CHECKED;
         calc.iterate = iterate_->GetCheck() == BF_CHECKED;
         calc.maxIterations = *count;
@@ -70,7 +72,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     SSHandle hss_;
     TRadioButton* automatic_;
     TRadioButton* manual_;
@@ -87,7 +89,8 @@ int16_t SSCALCULATIONDLG(SSHandle hss) {
     CalculationDialog dialog(dialogOwner(), hss, sheetOf(hss)->settings().calc);
     if (dialog.Execute() != IDOK) return Cancelled;
     const CalcSettings& c = dialog.calc;
-    if (int16_t r = SSSETITERATION(hss, c.iterate, int16_t(c.maxIterations), c.maxChange); r != Ok) return r;
+    if (int16_t r = SSSETITERATION(hss, c.iterate, int16_t(c.maxIterations), c.maxChange); r != Ok)
+        return r;
     return SSSETAUTORECALC(hss, c.autoRecalc);
 }
 

@@ -45,10 +45,12 @@ int16_t SSFILEPAGESETUPDLG(SSHandle hss);
 // The file-open dialog for sheet files: `buffer` receives the chosen path,
 // "" on Cancel (Cancelled) or when the path does not fit in length - 1
 // bytes (BadArgument). `owner` 0: the active window.
-int16_t SSOPENFILEDLG(const char* title, platform::WindowHandle owner, char* buffer, int16_t length);
+int16_t SSOPENFILEDLG(const char* title, platform::WindowHandle owner, char* buffer,
+                      int16_t length);
 // The save dialog: `buffer` holds the proposed name and receives the chosen
 // path; `fileType` receives 1 for a ".vts" name, else 2. Asks before an
 // existing file is replaced.
-int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t length, int16_t* fileType);
+int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t length,
+                      int16_t* fileType);
 
 }  // namespace engine

@@ -89,7 +89,7 @@ enum PaletteIds {
     kPaletteRed = 30102,
     kPaletteGreen = 30103,
     kPaletteBlue = 30104,
-    kPaletteSet = 30105,     // applies the three edits to the chosen colour
+    kPaletteSet = 30105,      // applies the three edits to the chosen colour
     kPaletteDefault = 30106,  // the default colours back
 };
 
@@ -109,8 +109,8 @@ enum PageSetupIds {
     kPageMarginBottom = 30138,
     kPageHeader = 30139,
     kPageFooter = 30140,
-    kPageScale = 30141,     // percent
-    kPageFitWide = 30142,   // pages across, 0 = no fitting
+    kPageScale = 30141,    // percent
+    kPageFitWide = 30142,  // pages across, 0 = no fitting
     kPageFitTall = 30143,
     kPageCenterHorizontally = 30144,
     kPageCenterVertically = 30145,

@@ -50,7 +50,8 @@ std::optional<int> wholeNumber(std::string_view text, int low, int high) {
     text = trimmed(text);
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     if (value < low || value > high) return std::nullopt;
     return value;
 }
@@ -59,7 +60,8 @@ std::optional<double> decimalNumber(std::string_view text, double low, double hi
     text = trimmed(text);
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     if (!std::isfinite(value) || value < low || value > high) return std::nullopt;
     return value;
 }
@@ -71,18 +73,20 @@ std::string shortNumber(double value) {
 }
 
 const std::vector<std::string>& paperNames() {
-    static const std::vector<std::string> names = {"Letter 8.5 x 11 in", "Legal 8.5 x 14 in", "A4 210 x 297 mm",
-                                                   "A5 148 x 210 mm", "Executive 7.25 x 10.5 in"};
+    static const std::vector<std::string> names = {"Letter 8.5 x 11 in", "Legal 8.5 x 14 in",
+                                                   "A4 210 x 297 mm", "A5 148 x 210 mm",
+                                                   "Executive 7.25 x 10.5 in"};
     return names;
 }
 
 std::vector<std::string> colorNames(const Palette& palette) {
-    static const char* const kNames[16] = {"Black",     "White",  "Red",    "Green", "Blue", "Yellow",
-                                           "Magenta",   "Cyan",   "Maroon", "Dark Green", "Navy",
-                                           "Olive",     "Purple", "Teal",   "Silver", "Gray"};
+    static const char* const kNames[16] = {
+        "Black",  "White",      "Red",  "Green", "Blue",   "Yellow", "Magenta", "Cyan",
+        "Maroon", "Dark Green", "Navy", "Olive", "Purple", "Teal",   "Silver",  "Gray"};
     std::vector<std::string> names;
     for (size_t i = 0; i < palette.size(); ++i)
-        names.push_back(palette[i] == kDefaultPalette[i] ? kNames[i] : "Color " + std::to_string(i + 1));
+        names.push_back(palette[i] == kDefaultPalette[i] ? kNames[i]
+                                                         : "Color " + std::to_string(i + 1));
     return names;
 }
 

@@ -56,7 +56,8 @@ int16_t SSOPENFILEDLG(const char* title, WindowHandle owner, char* buffer, int16
     return giveName(data.FileName, buffer, length);
 }
 
-int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t length, int16_t* fileType) {
+int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t length,
+                      int16_t* fileType) {
     if (!sheetOf(hss)) return BadHandle;
     if (!buffer || length < 1) return BadArgument;
     TOpenSaveData data;

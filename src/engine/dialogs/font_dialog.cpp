@@ -19,8 +19,8 @@ using namespace engine::dialogs;
 namespace {
 
 const char* const kCaption = "Font";
-constexpr std::array<const char*, 6> kFaces = {"Arial", "Courier New", "MS Sans Serif", "MS Serif",
-                                               "Times New Roman", "Symbol"};
+constexpr std::array<const char*, 6> kFaces = {"Arial",    "Courier New",     "MS Sans Serif",
+                                               "MS Serif", "Times New Roman", "Symbol"};
 
 DialogResource fontResource() {
     DialogResource d;
@@ -45,7 +45,7 @@ DialogResource fontResource() {
 }
 
 class FontDialog : public TDialog {
-public:
+  public:
     FontDialog(TWindow* owner, const Font& font, const Palette& palette)
         : TDialog(owner, kFontDialog), font(font), palette_(palette) {
         face_ = new TComboBox(this, kFontFace);
@@ -60,7 +60,7 @@ public:
     }
     Font font;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         for (const char* f : kFaces) face_->AddString(f);
@@ -85,7 +85,9 @@ protected:
     }
     void CmOk() override {
         auto size = wholeNumber(size_->GetText(), 1, 409);
-        if (!size) return explain(this, kCaption, "The size must be a whole number of points from 1 to 409.");
+        if (!size)
+            return explain(this, kCaption,
+                           "The size must be a whole number of points from 1 to 409.");
         font.face = face_->GetSelString();
         font.size = *size;
         font.bold = bold_->GetCheck() == BF_CHECKED;
@@ -94,11 +96,12 @@ protected:
         font.strikeOut = strike_->GetCheck() == BF_CHECKED;
         font.outline = outline_->GetCheck() == BF_CHECKED;
         font.shadow = shadow_->GetCheck() == BF_CHECKED;
-        if (int c = color_->GetSelIndex(); c >= 0 && c < int(palette_.size())) font.color = palette_[size_t(c)];
+        if (int c = color_->GetSelIndex(); c >= 0 && c < int(palette_.size()))
+            font.color = palette_[size_t(c)];
         TDialog::CmOk();
     }
 
-private:
+  private:
     Palette palette_;
     TComboBox* face_;
     TEdit* size_;
@@ -113,11 +116,12 @@ int16_t SSFORMATFONTDLG(SSHandle hss) {
     const Sheet& sheet = *sheetOf(hss);
     CellRef active = sheet.selection().active();
     ensureDialog(kFontDialog, fontResource);
-    FontDialog dialog(dialogOwner(), sheet.effectiveStyle(active.row, active.col).font, sheet.settings().palette);
+    FontDialog dialog(dialogOwner(), sheet.effectiveStyle(active.row, active.col).font,
+                      sheet.settings().palette);
     if (dialog.Execute() != IDOK) return Cancelled;
     const Font& f = dialog.font;
-    return SSSETFONT(hss, f.face.c_str(), int16_t(f.size), f.bold, f.italic, f.underline, f.strikeOut, f.color,
-                     f.outline, f.shadow);
+    return SSSETFONT(hss, f.face.c_str(), int16_t(f.size), f.bold, f.italic, f.underline,
+                     f.strikeOut, f.color, f.outline, f.shadow);
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ DialogResource numberFormatResource() {
 }
 
 class NumberFormatDialog : public TDialog {
-public:
+  public:
     NumberFormatDialog(TWindow* owner, std::string code, std::optional<double> sample)
         : TDialog(owner, kNumberFormatDialog), code(std::move(code)), sample_(sample) {
         list_ = new TListBox(this, kNumberFormatList);
@@ -51,7 +51,7 @@ public:
     }
     std::string code;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         for (std::string_view c : builtinFormatCodes()) list_->AddString(std::string(c));
@@ -69,7 +69,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     void showSample() {
         auto format = NumberFormat::compile(edit_->GetText());
         if (!format) return shown_->SetText("(not a format)");
@@ -91,7 +91,8 @@ int16_t SSFORMATNUMBERDLG(SSHandle hss) {
     std::optional<double> sample;
     if (value.isNumber()) sample = value.asNumber();
     ensureDialog(kNumberFormatDialog, numberFormatResource);
-    NumberFormatDialog dialog(dialogOwner(), sheet.effectiveStyle(active.row, active.col).numberFormat, sample);
+    NumberFormatDialog dialog(dialogOwner(),
+                              sheet.effectiveStyle(active.row, active.col).numberFormat, sample);
     if (dialog.Execute() != IDOK) return Cancelled;
     return SSFORMATCUSTOM(hss, dialog.code.c_str());
 }

@@ -64,8 +64,9 @@ DialogResource pageSetupResource() {
 }
 
 class PageSetupDialog : public TDialog {
-public:
-    PageSetupDialog(TWindow* owner, const PageSetup& setup) : TDialog(owner, kPageSetupDialog), setup(setup) {
+  public:
+    PageSetupDialog(TWindow* owner, const PageSetup& setup)
+        : TDialog(owner, kPageSetupDialog), setup(setup) {
         paper_ = new TComboBox(this, kPagePaper);
         auto* orientation = new TGroupBox(this, kPageOrientationGroup);
         portrait_ = new TRadioButton(this, kPagePortrait, orientation);
@@ -86,7 +87,7 @@ public:
     }
     PageSetup setup;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         for (const std::string& name : paperNames()) paper_->AddString(name);
@@ -107,8 +108,10 @@ protected:
     }
     void CmOk() override {
         PageSetup s = setup;
-        if (int p = paper_->GetSelIndex(); p >= 0 && p < int(paperNames().size())) s.paper = Paper(p);
-        s.orientation = landscape_->GetCheck() == BF_CHECKED ? Orientation::Landscape : Orientation::Portrait;
+        if (int p = paper_->GetSelIndex(); p >= 0 && p < int(paperNames().size()))
+            s.paper = Paper(p);
+        s.orientation =
+            landscape_->GetCheck() == BF_CHECKED ? Orientation::Landscape : Orientation::Portrait;
         PaperSize size = paperSize(s.paper);
         double width = size.width / kTwipsPerInch, height = size.height / kTwipsPerInch;
         if (s.orientation == Orientation::Landscape) std::swap(width, height);
@@ -121,11 +124,13 @@ protected:
         if (m[0] + m[1] > width - kLeastBody || m[2] + m[3] > height - kLeastBody)
             return explain(this, kCaption, "The margins leave no room on the paper to print on.");
         auto scale = wholeNumber(scale_->GetText(), 10, 400);
-        if (!scale) return explain(this, kCaption, "The scale must be a percentage from 10 to 400.");
+        if (!scale)
+            return explain(this, kCaption, "The scale must be a percentage from 10 to 400.");
         auto wide = wholeNumber(wide_->GetText(), 0, 999);
         auto tall = wholeNumber(tall_->GetText(), 0, 999);
         if (!wide || !tall)
-            return explain(this, kCaption, "Fit to pages takes numbers of pages from 0 (no fitting) to 999.");
+            return explain(this, kCaption,
+                           "Fit to pages takes numbers of pages from 0 (no fitting) to 999.");
         s.marginLeft = int(std::lround(m[0] * kTwipsPerInch));
         s.marginRight = int(std::lround(m[1] * kTwipsPerInch));
         s.marginTop = int(std::lround(m[2] * kTwipsPerInch));
@@ -144,7 +149,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     TComboBox* paper_;
     TRadioButton *portrait_, *landscape_;
     TEdit* margins_[4];

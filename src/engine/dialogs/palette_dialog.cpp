@@ -41,14 +41,15 @@ DialogResource paletteResource() {
 
 std::string entryText(int index, const std::string& name, Color c) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%d  %s  (%d, %d, %d)", index + 1, name.c_str(), redOf(c), greenOf(c),
-                  blueOf(c));
+    std::snprintf(buffer, sizeof buffer, "%d  %s  (%d, %d, %d)", index + 1, name.c_str(), redOf(c),
+                  greenOf(c), blueOf(c));
     return buffer;
 }
 
 class PaletteDialog : public TDialog {
-public:
-    PaletteDialog(TWindow* owner, const Palette& palette) : TDialog(owner, kPaletteDialog), palette(palette) {
+  public:
+    PaletteDialog(TWindow* owner, const Palette& palette)
+        : TDialog(owner, kPaletteDialog), palette(palette) {
         list_ = new TListBox(this, kPaletteList);
         red_ = new TEdit(this, kPaletteRed, 4);
         green_ = new TEdit(this, kPaletteGreen, 4);
@@ -70,7 +71,7 @@ public:
     }
     Palette palette;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         refill();
@@ -79,12 +80,13 @@ protected:
         if (store()) TDialog::CmOk();
     }
 
-private:
+  private:
     void refill() {
         int keep = shown_ < 0 ? 0 : shown_;
         list_->ClearList();
         auto names = colorNames(palette);
-        for (size_t i = 0; i < palette.size(); ++i) list_->AddString(entryText(int(i), names[i], palette[i]));
+        for (size_t i = 0; i < palette.size(); ++i)
+            list_->AddString(entryText(int(i), names[i], palette[i]));
         list_->SetSelIndex(keep);
         load(keep);
     }

@@ -29,16 +29,19 @@ DialogResource patternResource() {
 }
 
 class PatternDialog : public TDialog {
-public:
+  public:
     PatternDialog(TWindow* owner, Color background, bool shaded, const Palette& palette)
-        : TDialog(owner, kPatternDialog), background(background), shaded(shaded), palette_(palette) {
+        : TDialog(owner, kPatternDialog),
+          background(background),
+          shaded(shaded),
+          palette_(palette) {
         color_ = new TComboBox(this, kPatternColor);
         shade_ = new TCheckBox(this, kPatternShade);
     }
     Color background;
     bool shaded;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         color_->AddString("None");
@@ -54,13 +57,15 @@ protected:
     }
     void CmOk() override {
         int i = color_->GetSelIndex();
-        if (i == 0) background = kNoColor;
-        else if (i >= 1 && i <= int(palette_.size())) background = palette_[size_t(i - 1)];
+        if (i == 0)
+            background = kNoColor;
+        else if (i >= 1 && i <= int(palette_.size()))
+            background = palette_[size_t(i - 1)];
         shaded = shade_->GetCheck() == BF_CHECKED;
         TDialog::CmOk();
     }
 
-private:
+  private:
     Palette palette_;
     TComboBox* color_;
     TCheckBox* shade_;

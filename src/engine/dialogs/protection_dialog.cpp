@@ -28,7 +28,7 @@ DialogResource protectionResource() {
 }
 
 class ProtectionDialog : public TDialog {
-public:
+  public:
     ProtectionDialog(TWindow* owner, bool locked, bool hidden)
         : TDialog(owner, kProtectionDialog), locked(locked), hidden(hidden) {
         locked_ = new TCheckBox(this, kProtectLocked);
@@ -36,7 +36,7 @@ public:
     }
     bool locked, hidden;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         locked_->SetCheck(locked);
@@ -48,7 +48,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     TCheckBox *locked_, *hidden_;
 };
 

@@ -22,12 +22,13 @@ constexpr double kTwipsPerPoint = 20;
 constexpr double kMaxRowPoints = kMaxRowHeight / kTwipsPerPoint;
 constexpr double kMaxColChars = 127;  // the call interface's 16-bit width in 1/256 characters
 
-DialogResource sizeResource(const char* caption, const char* prompt, int editId, const char* defaultText,
-                            int checkId) {
+DialogResource sizeResource(const char* caption, const char* prompt, int editId,
+                            const char* defaultText, int checkId) {
     DialogResource d;
     d.caption = caption;
     d.place = {0, 0, 170, 70};
-    d.controls = {label(prompt, 6, 8, 100), edit(editId, 110, 6, 54), check(checkId, defaultText, 6, 26, 150)};
+    d.controls = {label(prompt, 6, 8, 100), edit(editId, 110, 6, 54),
+                  check(checkId, defaultText, 6, 26, 150)};
     for (auto& c : okCancel(58, 50)) d.controls.push_back(c);
     return d;
 }
@@ -43,8 +44,9 @@ DialogResource colWidthResource() {
 
 // One number and a check box; the number is checked unless the box is.
 class SizeDialog : public TDialog {
-public:
-    SizeDialog(TWindow* owner, int resource, int editId, int checkId, double value, double high, std::string error)
+  public:
+    SizeDialog(TWindow* owner, int resource, int editId, int checkId, double value, double high,
+               std::string error)
         : TDialog(owner, resource), value(value), high_(high), error_(std::move(error)) {
         edit_ = new TEdit(this, editId, 8);
         check_ = new TCheckBox(this, checkId);
@@ -52,7 +54,7 @@ public:
     double value;
     bool checked = false;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         edit_->SetText(shortNumber(value));
@@ -67,7 +69,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     double high_;
     std::string error_;
     TEdit* edit_;
@@ -81,12 +83,15 @@ int16_t SSROWHEIGHTDLG(SSHandle hss) {
     const Sheet& sheet = *sheetOf(hss);
     double points = sheet.rowHeight(sheet.selection().active().row) / kTwipsPerPoint;
     ensureDialog(kRowHeightDialog, rowHeightResource);
-    SizeDialog dialog(dialogOwner(), kRowHeightDialog, kRowHeightPoints, kRowHeightDefault, points, kMaxRowPoints,
-                      "The height must be a number of points from 0 to " + shortNumber(kMaxRowPoints) + ".");
+    SizeDialog dialog(
+        dialogOwner(), kRowHeightDialog, kRowHeightPoints, kRowHeightDefault, points, kMaxRowPoints,
+        "The height must be a number of points from 0 to " + shortNumber(kMaxRowPoints) + ".");
     if (dialog.Execute() != IDOK) return Cancelled;
-    int16_t twips = dialog.checked ? int16_t(kDefaultRowHeight) : int16_t(std::lround(dialog.value * kTwipsPerPoint));
+    int16_t twips = dialog.checked ? int16_t(kDefaultRowHeight)
+                                   : int16_t(std::lround(dialog.value * kTwipsPerPoint));
     for (const RangeRef& r : sheetOf(hss)->selection().ranges())
-        if (int16_t result = SSSETROWHEIGHT(hss, r.first.row, r.last.row, twips); result != Ok) return result;
+        if (int16_t result = SSSETROWHEIGHT(hss, r.first.row, r.last.row, twips); result != Ok)
+            return result;
     return Ok;
 }
 
@@ -95,12 +100,13 @@ int16_t SSCOLWIDTHDLG(SSHandle hss) {
     const Sheet& sheet = *sheetOf(hss);
     double chars = sheet.colWidth(sheet.selection().active().col) / 256.0;
     ensureDialog(kColWidthDialog, colWidthResource);
-    SizeDialog dialog(dialogOwner(), kColWidthDialog, kColWidthChars, kColWidthBestFit, chars, kMaxColChars,
-                      "The width must be a number of characters from 0 to 127.");
+    SizeDialog dialog(dialogOwner(), kColWidthDialog, kColWidthChars, kColWidthBestFit, chars,
+                      kMaxColChars, "The width must be a number of characters from 0 to 127.");
     if (dialog.Execute() != IDOK) return Cancelled;
     int16_t width = int16_t(std::lround(dialog.value * 256));
     for (const RangeRef& r : sheetOf(hss)->selection().ranges())
-        if (int16_t result = SSSETCOLWIDTH(hss, r.first.col, r.last.col, width, dialog.checked); result != Ok)
+        if (int16_t result = SSSETCOLWIDTH(hss, r.first.col, r.last.col, width, dialog.checked);
+            result != Ok)
             return result;
     return Ok;
 }

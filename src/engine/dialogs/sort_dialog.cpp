@@ -42,7 +42,7 @@ DialogResource sortResource() {
 }
 
 class SortDialog : public TDialog {
-public:
+  public:
     SortDialog(TWindow* owner, RangeRef range) : TDialog(owner, kSortDialog), range_(range) {
         auto* by = new TGroupBox(this, kSortByGroup);
         rows_ = new TRadioButton(this, kSortByRows, by);
@@ -56,7 +56,7 @@ public:
     std::array<int, kKeys> key{};
     std::array<bool, kKeys> ascending{true, true, true};
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         rows_->Check();
@@ -74,17 +74,17 @@ protected:
             }
             key[i] = byRows ? columnKey(text) : rowKey(text);
             if (key[i] == 0) {
-                std::string where = byRows ? "a column from " + columnName(range_.first.col) + " to " +
-                                                 columnName(range_.last.col)
-                                           : "a row from " + std::to_string(range_.first.row) + " to " +
-                                                 std::to_string(range_.last.row);
+                std::string where = byRows ? "a column from " + columnName(range_.first.col) +
+                                                 " to " + columnName(range_.last.col)
+                                           : "a row from " + std::to_string(range_.first.row) +
+                                                 " to " + std::to_string(range_.last.row);
                 return explain(this, kCaption, "A sort key must be " + where + ".");
             }
         }
         TDialog::CmOk();
     }
 
-private:
+  private:
     int columnKey(const std::string& text) const {
         auto number = wholeNumber(text, range_.first.col, range_.last.col);
         std::string letters = text;
@@ -112,8 +112,9 @@ int16_t SSSORTDLG(SSHandle hss) {
     ensureDialog(kSortDialog, sortResource);
     SortDialog dialog(dialogOwner(), range);
     if (dialog.Execute() != IDOK) return Cancelled;
-    return SSSORT(hss, dialog.byRows ? 1 : 0, int16_t(dialog.key[0]), dialog.ascending[0], int16_t(dialog.key[1]),
-                  dialog.ascending[1], int16_t(dialog.key[2]), dialog.ascending[2]);
+    return SSSORT(hss, dialog.byRows ? 1 : 0, int16_t(dialog.key[0]), dialog.ascending[0],
+                  int16_t(dialog.key[1]), dialog.ascending[1], int16_t(dialog.key[2]),
+                  dialog.ascending[2]);
 }
 
 }  // namespace engine

@@ -20,23 +20,35 @@ constexpr double kTextPadding = 2;  // points each side of a cell's text, unscal
 constexpr PrintColor kGridlineColor = 0xC0C0C0;
 constexpr PrintColor kShadeColor = 0xD8D8D8;
 constexpr PrintColor kHeadingFill = 0xEEEEEE;
-constexpr double kRowHeadingWidth = 30;   // unscaled points
+constexpr double kRowHeadingWidth = 30;  // unscaled points
 constexpr double kColHeadingHeight = 13;
 
 PrintPen penOf(const BorderLine& line, double scale) {
     PrintPen pen;
     pen.color = line.color;
     switch (line.style) {
-        case BorderStyle::Medium: pen.width = 1; break;
-        case BorderStyle::Dashed: pen.style = PrintLineStyle::Dashed; break;
-        case BorderStyle::Dotted: pen.style = PrintLineStyle::Dotted; break;
-        case BorderStyle::Thick: pen.width = 1.5; break;
+        case BorderStyle::Medium:
+            pen.width = 1;
+            break;
+        case BorderStyle::Dashed:
+            pen.style = PrintLineStyle::Dashed;
+            break;
+        case BorderStyle::Dotted:
+            pen.style = PrintLineStyle::Dotted;
+            break;
+        case BorderStyle::Thick:
+            pen.width = 1.5;
+            break;
         case BorderStyle::Double:
             pen.width = 1.5;
             pen.style = PrintLineStyle::Double;
             break;
-        case BorderStyle::Hair: pen.width = 0.25; break;
-        default: pen.width = 0.5; break;
+        case BorderStyle::Hair:
+            pen.width = 0.25;
+            break;
+        default:
+            pen.width = 0.5;
+            break;
     }
     pen.width *= std::max(scale, 0.5);
     return pen;
@@ -44,22 +56,29 @@ PrintPen penOf(const BorderLine& line, double scale) {
 
 PrintHAlign hAlignOf(HAlign a) {
     switch (a) {
-        case HAlign::Center: return PrintHAlign::Center;
-        case HAlign::Right: return PrintHAlign::Right;
-        default: return PrintHAlign::Left;
+        case HAlign::Center:
+            return PrintHAlign::Center;
+        case HAlign::Right:
+            return PrintHAlign::Right;
+        default:
+            return PrintHAlign::Left;
     }
 }
 
 PrintVAlign vAlignOf(VAlign a) {
     switch (a) {
-        case VAlign::Top: return PrintVAlign::Top;
-        case VAlign::Center: return PrintVAlign::Center;
-        default: return PrintVAlign::Bottom;
+        case VAlign::Top:
+            return PrintVAlign::Top;
+        case VAlign::Center:
+            return PrintVAlign::Center;
+        default:
+            return PrintVAlign::Bottom;
     }
 }
 
 // `unit` repeated as often as it fits in `width` (at least once).
-std::string repeated(PrintSurface& surface, const std::string& unit, const PrintFont& font, double width) {
+std::string repeated(PrintSurface& surface, const std::string& unit, const PrintFont& font,
+                     double width) {
     double w = surface.textWidth(unit, font);
     int n = w > 0 ? std::max(1, int(width / w)) : 1;
     std::string out;
@@ -101,20 +120,22 @@ void drawHeaderFooter(PrintSurface& surface, const Sheet& sheet, const print::Sh
     double width = frame.pageWidth - frame.marginLeft - frame.marginRight;
     int count = int(pages.pages.size());
     if (!setup.header.empty()) {
-        std::string text = print::expandHeaderText(setup.header, page.number, count, texts.title, texts.date);
+        std::string text =
+            print::expandHeaderText(setup.header, page.number, count, texts.title, texts.date);
         PrintBox box{frame.marginLeft, setup.headerMargin * kPointsPerTwip, width, height};
         surface.drawText(box, text, font, {PrintHAlign::Center, PrintVAlign::Top, true, false});
     }
     if (!setup.footer.empty()) {
-        std::string text = print::expandHeaderText(setup.footer, page.number, count, texts.title, texts.date);
+        std::string text =
+            print::expandHeaderText(setup.footer, page.number, count, texts.title, texts.date);
         double bottom = frame.pageHeight - setup.footerMargin * kPointsPerTwip;
         PrintBox box{frame.marginLeft, bottom - height, width, height};
         surface.drawText(box, text, font, {PrintHAlign::Center, PrintVAlign::Bottom, true, false});
     }
 }
 
-void drawHeadings(PrintSurface& surface, const Sheet& sheet, const print::Page& page, const PageGrid& g,
-                  double scale) {
+void drawHeadings(PrintSurface& surface, const Sheet& sheet, const print::Page& page,
+                  const PageGrid& g, double scale) {
     PrintFont font;
     font.face = sheet.styles().get(sheet.sheetStyle()).font.face;
     font.pointSize = 9 * scale;
@@ -154,8 +175,8 @@ PrintJob jobFrame(const Sheet& sheet) {
     return job;
 }
 
-void drawPage(PrintSurface& surface, const Sheet& sheet, const print::SheetPages& pages, const print::Page& page,
-              const PageTexts& texts) {
+void drawPage(PrintSurface& surface, const Sheet& sheet, const print::SheetPages& pages,
+              const print::Page& page, const PageTexts& texts) {
     const PageSetup& setup = sheet.pageSetup();
     const PrintJob frame = jobFrame(sheet);
     const double scale = pages.scalePercent / 100.0;
@@ -176,9 +197,11 @@ void drawPage(PrintSurface& surface, const Sheet& sheet, const print::SheetPages
     std::vector<PrintedCell> shown;
     shown.reserve(size_t(cells.rows()) * size_t(cells.cols()));
     for (int r = cells.first.row; r <= cells.last.row; ++r)
-        for (int c = cells.first.col; c <= cells.last.col; ++c) shown.push_back(printedCell(sheet, r, c, formats));
+        for (int c = cells.first.col; c <= cells.last.col; ++c)
+            shown.push_back(printedCell(sheet, r, c, formats));
     auto at = [&](int r, int c) -> const PrintedCell& {
-        return shown[size_t(r - cells.first.row) * size_t(cells.cols()) + size_t(c - cells.first.col)];
+        return shown[size_t(r - cells.first.row) * size_t(cells.cols()) +
+                     size_t(c - cells.first.col)];
     };
     auto boxOf = [&](int r, int c) {
         return PrintBox{g.left(c), g.top(r), g.right(c) - g.left(c), g.bottom(r) - g.top(r)};
@@ -234,7 +257,8 @@ void drawPage(PrintSurface& surface, const Sheet& sheet, const print::SheetPages
             const Borders& b = at(r, c).borders;
             PrintBox box = boxOf(r, c);
             double right = box.x + box.width, bottom = box.y + box.height;
-            if (b.top.style != BorderStyle::None) surface.drawLine(box.x, box.y, right, box.y, penOf(b.top, scale));
+            if (b.top.style != BorderStyle::None)
+                surface.drawLine(box.x, box.y, right, box.y, penOf(b.top, scale));
             if (b.bottom.style != BorderStyle::None)
                 surface.drawLine(box.x, bottom, right, bottom, penOf(b.bottom, scale));
             if (b.left.style != BorderStyle::None)

@@ -61,8 +61,9 @@ std::string printerText() {
 }
 
 class PrintDialog : public TDialog {
-public:
-    PrintDialog(TWindow* owner, int pageCount) : TDialog(owner, kPrintDialog), pageCount_(pageCount) {
+  public:
+    PrintDialog(TWindow* owner, int pageCount)
+        : TDialog(owner, kPrintDialog), pageCount_(pageCount) {
         printer_ = new TStatic(this, kPrinterText);
         copies_ = new TEdit(this, kCopies, 4);
         auto* range = new TGroupBox(this, kRangeGroup);
@@ -75,7 +76,7 @@ public:
     PrintRequest request;
     bool toFile = false;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         printer_->SetText(printerText());
@@ -93,7 +94,8 @@ protected:
             auto from = wholeNumber(from_->GetText(), 1, 32767);
             auto to = wholeNumber(to_->GetText(), 1, 32767);
             if (!from || !to || *from > *to)
-                return explain(this, kCaption, "Enter the first and last page to print, such as 1 and 3.");
+                return explain(this, kCaption,
+                               "Enter the first and last page to print, such as 1 and 3.");
             request.fromPage = *from;
             request.toPage = *to;
         }
@@ -101,7 +103,7 @@ protected:
         TDialog::CmOk();
     }
 
-private:
+  private:
     int pageCount_;
     TStatic* printer_;
     TEdit* copies_;

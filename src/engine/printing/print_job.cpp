@@ -34,8 +34,8 @@ std::string safeStem(const std::string& title) {
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     for (char& c : name) {
         unsigned char u = static_cast<unsigned char>(c);
-        bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == ' ' ||
-                     c == '-' || c == '_' || c == '.';
+        bool plain = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                     c == ' ' || c == '-' || c == '_' || c == '.';
         if (!plain) c = '_';
     }
     size_t start = name.find_first_not_of(". ");
@@ -59,7 +59,8 @@ std::string pdfPathIn(const std::string& folder, const std::string& title) {
     std::string stem = safeStem(title);
     fs::path base(folder);
     for (int n = 1;; ++n) {
-        fs::path candidate = base / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf");
+        fs::path candidate =
+            base / (n == 1 ? stem + ".pdf" : stem + "-" + std::to_string(n) + ".pdf");
         std::error_code error;
         if (!fs::exists(candidate, error)) return candidate.string();
     }

@@ -43,8 +43,9 @@ DialogResource printSetupResource() {
 }
 
 class PrintSetupDialog : public TDialog {
-public:
-    PrintSetupDialog(TWindow* owner, const PageSetup& setup) : TDialog(owner, printing::kPrintSetupDialog), setup(setup) {
+  public:
+    PrintSetupDialog(TWindow* owner, const PageSetup& setup)
+        : TDialog(owner, printing::kPrintSetupDialog), setup(setup) {
         printers_ = new TListBox(this, kPrinters);
         paper_ = new TComboBox(this, kPaper);
         auto* box = new TGroupBox(this, kOrientationGroup);
@@ -54,7 +55,7 @@ public:
     PageSetup setup;
     std::string printer;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDialog::SetupWindow();
         printers_->AddString(kDefaultPrinter);
@@ -71,12 +72,14 @@ protected:
     void CmOk() override {
         int index = printers_->GetSelIndex();
         printer = index <= 0 ? std::string() : printers_->GetString(index);
-        if (int p = paper_->GetSelIndex(); p >= 0 && p < int(paperNames().size())) setup.paper = Paper(p);
-        setup.orientation = landscape_->GetCheck() == BF_CHECKED ? Orientation::Landscape : Orientation::Portrait;
+        if (int p = paper_->GetSelIndex(); p >= 0 && p < int(paperNames().size()))
+            setup.paper = Paper(p);
+        setup.orientation =
+            landscape_->GetCheck() == BF_CHECKED ? Orientation::Landscape : Orientation::Portrait;
         TDialog::CmOk();
     }
 
-private:
+  private:
     TListBox* printers_;
     TComboBox* paper_;
     TRadioButton* portrait_;

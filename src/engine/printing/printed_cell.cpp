@@ -45,7 +45,7 @@ PrintedCell printedCell(const Sheet& sheet, int row, int col, FormatCache& forma
             }
         }
         if (align == HAlign::General)
-            align = out.numeric                        ? HAlign::Right
+            align = out.numeric                      ? HAlign::Right
                     : (v.isBoolean() || v.isError()) ? HAlign::Center
                                                      : HAlign::Left;
         out.overflow = !out.numeric && !style.wrap && align == HAlign::Left && v.isText();
@@ -57,7 +57,8 @@ PrintedCell printedCell(const Sheet& sheet, int row, int col, FormatCache& forma
     out.vAlign = style.vAlign;
     out.wrap = style.wrap;
     const Font& f = style.font;
-    out.font = platform::PrintFont{f.face, f.size, f.bold, f.italic, f.underline, f.strikeOut, color};
+    out.font =
+        platform::PrintFont{f.face, f.size, f.bold, f.italic, f.underline, f.strikeOut, color};
     out.background = style.background;
     out.shaded = style.shaded;
     out.borders = style.borders;

@@ -95,7 +95,7 @@ struct PrintJob {
 };
 
 class PrintSurface {
-public:
+  public:
     virtual ~PrintSurface() = default;
 
     virtual bool begin(const PrintJob& job) = 0;
@@ -123,7 +123,7 @@ struct PrinterInfo {
 
 // Makes surfaces and knows the system's printers.
 class PrintBackend {
-public:
+  public:
     virtual ~PrintBackend() = default;
     virtual std::unique_ptr<PrintSurface> createSurface() = 0;
     // The system printers; empty when printing goes to PDF files only.
@@ -155,7 +155,7 @@ inline constexpr const char* kPrintFolderVariable = "VELM_PRINT_DIR";
 // half the point size a character (0.55 bold), ascent 0.8 and descent 0.2 of
 // the point size.
 class RecordingSurface : public PrintSurface {
-public:
+  public:
     struct Begin {
         PrintJob job;
     };
@@ -248,7 +248,7 @@ public:
 // A backend whose surfaces record into surfaces it keeps, so a test reads
 // them after the job is over.
 class RecordingBackend : public PrintBackend {
-public:
+  public:
     std::vector<std::unique_ptr<RecordingSurface>> recordings;  // one per surface made
     std::vector<PrinterInfo> systemPrinters;
     bool failBegin = false;
@@ -259,9 +259,11 @@ public:
         return std::make_unique<Handle>(*recordings.back());
     }
     std::vector<PrinterInfo> printers() override { return systemPrinters; }
-    RecordingSurface* last() const { return recordings.empty() ? nullptr : recordings.back().get(); }
+    RecordingSurface* last() const {
+        return recordings.empty() ? nullptr : recordings.back().get();
+    }
 
-private:
+  private:
     struct Handle : PrintSurface {
         explicit Handle(RecordingSurface& to) : to(to) {}
         RecordingSurface& to;
@@ -276,7 +278,9 @@ private:
         }
         void fillRect(const PrintBox& b, PrintColor c) override { to.fillRect(b, c); }
         bool end() override { return to.end(); }
-        double textWidth(std::string_view t, const PrintFont& f) override { return to.textWidth(t, f); }
+        double textWidth(std::string_view t, const PrintFont& f) override {
+            return to.textWidth(t, f);
+        }
         PrintTextMetrics textMetrics(const PrintFont& f) override { return to.textMetrics(f); }
         std::string errorText() const override { return to.errorText(); }
     };
