@@ -171,7 +171,13 @@ TEST_F(DesktopGrid, PaintsTheSheetAndTakesKeysClicksAndTheWheel) {
             if (bar->orientation() == Qt::Vertical) {
                 EXPECT_EQ(bar->value(), 4);
             }
+        // Shift and the wheel scroll sideways.
+        QWheelEvent sideways(QPointF(50, 50), gridWidget()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                             QPoint(0, -120), Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase,
+                             false);
+        QCoreApplication::sendEvent(gridWidget(), &sideways);
     });
+    steps.then([this] { EXPECT_EQ(gridOf(*viewControl())->topLeft(), (GridCellRef{4, 2})); });
     run();
 }
 

@@ -194,12 +194,17 @@ class GridWidget : public QWidget, public View {
     void wheelEvent(QWheelEvent* e) override {
         GridPresentation* g = grid();
         if (!g) return;
-        wheel_ += e->angleDelta().y();
-        const int steps = wheel_ / 40;  // three rows a notch
-        if (steps == 0) return;
-        wheel_ -= steps * 40;
-        GridCellRef tl = g->topLeft();
-        post(gridScrollMessage(handle_, std::max(1, tl.row - steps), tl.col));
+        // Three rows a notch; sideways (or with Shift) a column a notch.
+        QPoint delta = e->angleDelta();
+        if (e->modifiers() & Qt::ShiftModifier) delta = QPoint(delta.y(), 0);
+        wheelRows_ += delta.y();
+        wheelCols_ += delta.x();
+        const int rows = wheelRows_ / 40, cols = wheelCols_ / 120;
+        wheelRows_ -= rows * 40;
+        wheelCols_ -= cols * 120;
+        if (rows == 0 && cols == 0) return;
+        const GridCellRef tl = g->topLeft();
+        post(gridScrollMessage(handle_, std::max(1, tl.row - rows), std::max(1, tl.col - cols)));
     }
 
   private:
@@ -414,7 +419,8 @@ class GridWidget : public QWidget, public View {
     bool syncing_ = false;
     bool pressed_ = false;
     GridCellRef lastHit_;
-    int wheel_ = 0;
+    int wheelRows_ = 0;
+    int wheelCols_ = 0;
 };
 
 // The edit line: one line showing the control's text and caret; keys go to
