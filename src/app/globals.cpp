@@ -2,6 +2,7 @@
 #include "app/ss_main.h"
 
 char afile[256] = "";
+Flag bAfileTooLong = 0;
 SDIDecFrame* frame = nullptr;
 platform::TTextGadget* pSBstate = nullptr;
 platform::TTextGadget* pSBcell = nullptr;

@@ -18,10 +18,11 @@ bool held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 }  // namespace
 
 JssApp::JssApp(const char* startupFile) : TApplication("a Dorvan Ink window...") {
-    if (startupFile) {
-        std::strncpy(afile, startupFile, sizeof afile - 1);
-        afile[sizeof afile - 1] = '\0';
-    }
+    // A name cut to fit could open another file: a name too long is refused.
+    afile[0] = '\0';
+    bAfileTooLong = 0;
+    if (startupFile && std::strlen(startupFile) < sizeof afile) std::strcpy(afile, startupFile);
+    else if (startupFile) bAfileTooLong = 1;
     onCommand(2001, [this] { CmHelpContents(); });
     onCommand(640, [this] { CmHelpFormulas(); });
     onCommand(2002, [this] { CmHelpUsing(); });

@@ -84,6 +84,9 @@ void SDIDecFrame::SetupWindow() {
     // The welcome sheet comes first so that a start-up file stays in view.
     VELMLabelColHdrs();
     VELMdocWelcome();
+    if (bAfileTooLong)
+        MessageBox(this, "The file name given on the command line is too long to open.", "VELM Error",
+                   MessageBoxButtons::Ok, MessageBoxIcon::Warning);
     if (afile[0]) {
         JFileListOpen(afile);
         if (!jfb) VELMdocWelcome();

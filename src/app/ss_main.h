@@ -25,6 +25,7 @@ using Flag = std::uint16_t;
 
 // ---- program-wide state shared by the shell, the commands and the ledger
 extern char afile[256];                 // start-up file from the command line
+extern Flag bAfileTooLong;              // the named start-up file did not fit afile
 class SDIDecFrame;
 extern SDIDecFrame* frame;              // the main frame
 extern platform::TTextGadget* pSBstate;  // keyboard-hint field of the status bar

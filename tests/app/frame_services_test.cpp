@@ -77,3 +77,25 @@ TEST_F(FrameServices, NamingKeepsThePathAsGivenAndShowsItLowerCased) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartUpFile, KeptAsGivenOrRefusedWhenTooLong) {
+    {
+        JssApp app(nullptr);
+        EXPECT_STREQ(afile, "");
+        EXPECT_EQ(bAfileTooLong, 0);
+    }
+    {
+        JssApp app("/home/Ann/Books/03_1996.vts");
+        EXPECT_STREQ(afile, "/home/Ann/Books/03_1996.vts");
+    }
+    {
+        std::string longName = "/home/ann/" + std::string(300, 'x') + ".vts";
+        JssApp app(longName.c_str());
+        EXPECT_STREQ(afile, "");
+        EXPECT_EQ(bAfileTooLong, 1);
+    }
+}
+
+}  // namespace
