@@ -12,6 +12,7 @@
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/dialogs/dialog_ids.h"
 #include "engine/model/sheet.h"
+#include "engine/printing/print_calls.h"
 #include "platform/core/key_state.h"
 #include "platform/core/window.h"
 #include "platform/qt/desktop_host.h"
@@ -88,6 +89,8 @@ TEST_F(DesktopEngineDialogs, EachOpensOverTheFrameAndEscapeCancels) {
         {"row_height", engine::SSROWHEIGHTDLG},
         {"column_width", engine::SSCOLWIDTHDLG},
         {"page_setup", engine::SSFILEPAGESETUPDLG},
+        {"print", [](engine::SSHandle h) { return engine::SSFILEPRINT(h, 1); }},
+        {"print_setup", engine::SSFILEPRINTSETUPDLG},
     };
     for (const Shown& s : all) {
         steps.then([this, s] { call = s.call; });

@@ -11,12 +11,17 @@
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/dialogs/dialog_ids.h"
 #include "engine/model/sheet.h"
+#include "engine/printing/print_calls.h"
 #include "platform/core/application.h"
 #include "platform/core/button.h"
 #include "platform/core/dialog.h"
 #include "platform/core/frame.h"
 #include "platform/core/resources.h"
 #include "platform_core/test_host.h"
+
+inline int16_t printWithDialog(engine::SSHandle hss) {
+    return engine::SSFILEPRINT(hss, 1);
+}
 
 // Every dialog that takes only the sheet handle.
 struct SheetDialog {
@@ -39,6 +44,8 @@ inline const std::vector<SheetDialog>& sheetDialogs() {
         {"row height", engine::SSROWHEIGHTDLG},
         {"column width", engine::SSCOLWIDTHDLG},
         {"page setup", engine::SSFILEPAGESETUPDLG},
+        {"print", printWithDialog},
+        {"print setup", engine::SSFILEPRINTSETUPDLG},
     };
     return all;
 }

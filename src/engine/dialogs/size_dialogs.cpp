@@ -89,7 +89,9 @@ int16_t SSROWHEIGHTDLG(SSHandle hss) {
     if (dialog.Execute() != IDOK) return Cancelled;
     int16_t twips = dialog.checked ? int16_t(kDefaultRowHeight)
                                    : int16_t(std::lround(dialog.value * kTwipsPerPoint));
-    for (const RangeRef& r : sheetOf(hss)->selection().ranges())
+    const Sheet* now = sheetOf(hss);  // the dialog's loop may have run anything
+    if (!now) return BadHandle;
+    for (const RangeRef& r : now->selection().ranges())
         if (int16_t result = SSSETROWHEIGHT(hss, r.first.row, r.last.row, twips); result != Ok)
             return result;
     return Ok;
@@ -104,7 +106,9 @@ int16_t SSCOLWIDTHDLG(SSHandle hss) {
                       kMaxColChars, "The width must be a number of characters from 0 to 127.");
     if (dialog.Execute() != IDOK) return Cancelled;
     int16_t width = int16_t(std::lround(dialog.value * 256));
-    for (const RangeRef& r : sheetOf(hss)->selection().ranges())
+    const Sheet* now = sheetOf(hss);  // the dialog's loop may have run anything
+    if (!now) return BadHandle;
+    for (const RangeRef& r : now->selection().ranges())
         if (int16_t result = SSSETCOLWIDTH(hss, r.first.col, r.last.col, width, dialog.checked);
             result != Ok)
             return result;
