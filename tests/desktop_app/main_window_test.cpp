@@ -17,6 +17,7 @@
 #include "app/jss_dlg.h"
 #include "app/ss_main.h"
 #include "platform/core/edit.h"
+#include "platform/core/grid_presentation.h"
 #include "platform/core/key_state.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/status_bar_view.h"
@@ -111,6 +112,12 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
         char entry[255] = "";
         engine::SSGETENTRYRC(hview, 4, 2, entry, sizeof entry);
         EXPECT_STREQ(entry, "VELM - Business Accounting");
+        auto* grid = dynamic_cast<GridPresentation*>(pSSview->Model());
+        ASSERT_NE(grid, nullptr);
+        const char* headings[] = {"A: Date", "B: Description", "C: Code", "D: Debit", "E: Adj Debit", "F: Credit"};
+        for (int col = 1; col <= 6; ++col) EXPECT_EQ(grid->colHeading(col), headings[col - 1]);
+        EXPECT_EQ(grid->colHeading(7), "G");
+        EXPECT_FALSE(grid->switches().hScrollBar);
         saveScreen(nullptr, "desktop_app_main_window.png");
         QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(menuBar()->actions()[0]).center());
     });
