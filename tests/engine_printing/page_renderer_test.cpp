@@ -143,8 +143,9 @@ TEST_F(PageDrawing, HeadingsAndCentringOnThePaper) {
     ASSERT_TRUE(text("1"));
     const Text* a = text("a");
     ASSERT_TRUE(a);
-    const double body = 612 - 54 - 54 - 30;
-    EXPECT_DOUBLE_EQ(a->box.x, 54 + 30 + (body - kColA) / 2 + 2);
-    EXPECT_DOUBLE_EQ(a->box.y, 72 + 13);
+    const double body = 612 - 54 - 54;
+    EXPECT_DOUBLE_EQ(a->box.x, 54 + (body - kColA) / 2 + 2);
+    EXPECT_DOUBLE_EQ(a->box.y, 72) << "headings go in the margin";
+    EXPECT_DOUBLE_EQ(text("Date")->box.y, 72 - 13);
     EXPECT_DOUBLE_EQ(text("1")->box.x, a->box.x - 2 - 30) << "row numbers left of the cells";
 }

@@ -184,11 +184,10 @@ void drawPage(PrintSurface& surface, const Sheet& sheet, const print::SheetPages
 
     PageGrid g = gridOf(sheet, page, scale, 0, 0);
     double contentWidth = g.x.back(), contentHeight = g.y.back();
-    double headingW = setup.printHeadings ? kRowHeadingWidth * scale : 0;
-    double headingH = setup.printHeadings ? kColHeadingHeight * scale : 0;
-    double x0 = frame.marginLeft + headingW, y0 = frame.marginTop + headingH;
-    double bodyWidth = frame.pageWidth - frame.marginLeft - frame.marginRight - headingW;
-    double bodyHeight = frame.pageHeight - frame.marginTop - frame.marginBottom - headingH;
+    // The cells keep to the body the pagination filled; headings go in the margin.
+    double x0 = frame.marginLeft, y0 = frame.marginTop;
+    double bodyWidth = frame.pageWidth - frame.marginLeft - frame.marginRight;
+    double bodyHeight = frame.pageHeight - frame.marginTop - frame.marginBottom;
     if (setup.centerHorizontally) x0 += std::max(0.0, (bodyWidth - contentWidth) / 2);
     if (setup.centerVertically) y0 += std::max(0.0, (bodyHeight - contentHeight) / 2);
     g = gridOf(sheet, page, scale, x0, y0);
