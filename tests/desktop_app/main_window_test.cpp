@@ -119,6 +119,10 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
         EXPECT_EQ(grid->colHeading(7), "G");
         EXPECT_FALSE(grid->switches().hScrollBar);
         saveScreen(nullptr, "desktop_app_main_window.png");
+        // Wider, so the hint area of the status bar shows the whole hint.
+        frameWidget()->resize(800, frameWidget()->height());
+    });
+    steps.then([&] {
         QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(menuBar()->actions()[0]).center());
     });
     steps.then([&] {
