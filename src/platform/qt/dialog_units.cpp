@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <algorithm>
 
 namespace platform::qt {
@@ -50,10 +51,13 @@ constexpr FaceSubstitute kSubstitutes[] = {
     {"Courier New", "Liberation Mono"},   {"Courier", "Liberation Mono"},
 };
 
-}  // namespace
-
-QFont resourceFont(const QString& face, int pointSize) {
-    QString family = face.isEmpty() ? QStringLiteral("MS Sans Serif") : face;
+// The family shown for a face; asking the font database is slow, so each
+// face is looked up once.
+QString familyFor(const QString& face) {
+    static QHash<QString, QString> known;
+    auto it = known.constFind(face);
+    if (it != known.constEnd()) return *it;
+    QString family = face;
     if (!QFontDatabase::hasFamily(family)) {
         for (const FaceSubstitute& s : kSubstitutes) {
             if (family.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0) {
@@ -62,7 +66,14 @@ QFont resourceFont(const QString& face, int pointSize) {
             }
         }
     }
-    QFont font(family);
+    known.insert(face, family);
+    return family;
+}
+
+}  // namespace
+
+QFont resourceFont(const QString& face, int pointSize) {
+    QFont font(familyFor(face.isEmpty() ? QStringLiteral("MS Sans Serif") : face));
     font.setPointSize(pointSize > 0 ? pointSize : 8);
     return font;
 }
