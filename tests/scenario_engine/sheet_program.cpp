@@ -62,16 +62,17 @@ std::string eventArgs(const VbxEvent& e) {
 class SheetDialog : public TDialog {
 public:
     SheetDialog() : TDialog(nullptr, kSheetDialog) {
-        new TVbxControl(this, kEditLine);
+        line = new TVbxControl(this, kEditLine);
         view = new TVbxControl(this, kView);
     }
+    TVbxControl* line;
     TVbxControl* view;
     std::function<void(const std::string&)> showEvent;
 
-    // The view wants every key (Enter, Tab and Esc edit the sheet), as a
-    // grid control in a dialog does.
+    // The view and the edit line want every key (Enter, Tab and Esc edit
+    // the sheet), as a grid control in a dialog does.
     bool PreProcessMsg(const Message& msg) override {
-        if (msg.target == view->GetHandle()) return false;
+        if (msg.target == view->GetHandle() || msg.target == line->GetHandle()) return false;
         return TDialog::PreProcessMsg(msg);
     }
 
