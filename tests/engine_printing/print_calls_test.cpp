@@ -110,7 +110,7 @@ TEST_F(SheetPrinting, DialogSetsCopiesAndPageRange) {
 
 TEST_F(SheetPrinting, DialogRefusesBadNumbersAndCancelPrintsNothing) {
     fill();
-    host.messageBoxAnswers = {IDOK, IDOK};
+    host.messageBoxAnswers = {IDOK, IDOK, IDOK};
     whenOpen([&] {
         type(30202, "0");
         input::click(item(IDOK));
@@ -123,13 +123,19 @@ TEST_F(SheetPrinting, DialogRefusesBadNumbersAndCancelPrintsNothing) {
         type(30207, "2");
         input::click(item(IDOK));
     });
+    host.steps.push_back([&] {
+        type(30206, "3");
+        type(30207, "4");
+        input::click(item(IDOK));
+    });
     host.steps.push_back([&] { input::click(item(IDCANCEL)); });
     EXPECT_EQ(engine::SSFILEPRINT(hss, 1), engine::Cancelled);
     EXPECT_TRUE(backend.recordings.empty());
-    ASSERT_EQ(host.messageBoxes.size(), 2u);
+    ASSERT_EQ(host.messageBoxes.size(), 3u);
     EXPECT_EQ(host.messageBoxes[0].text, "Copies must be a number from 1 to 999.");
     EXPECT_EQ(host.messageBoxes[1].text,
               "Enter the first and last page to print, such as 1 and 3.");
+    EXPECT_EQ(host.messageBoxes[2].text, "The sheet prints on 2 pages.");
 }
 
 TEST_F(SheetPrinting, PrintToFileAsksForTheName) {

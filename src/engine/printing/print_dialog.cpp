@@ -96,6 +96,11 @@ class PrintDialog : public TDialog {
             if (!from || !to || *from > *to)
                 return explain(this, kCaption,
                                "Enter the first and last page to print, such as 1 and 3.");
+            if (*from > pageCount_)
+                return explain(this, kCaption,
+                               pageCount_ == 1 ? std::string("The sheet prints on 1 page.")
+                                               : "The sheet prints on " +
+                                                     std::to_string(pageCount_) + " pages.");
             request.fromPage = *from;
             request.toPage = *to;
         }
