@@ -27,10 +27,18 @@ void SDIDecFrame::showUntitled() {
     jfb = 0;
 }
 
+// An entry being typed in a cell is kept rather than dropped: true when no
+// in-cell edit is left open.
+static bool endCellEditKeepingText() {
+    if (!bInCellEdit) return true;
+    sserr = engine::SSENDEDIT(hview);
+    return !bInCellEdit;
+}
+
 bool SDIDecFrame::JSaveNew() {
     VELMLabelColHdrs();
     IsEditActive = 0;
-    if (bInCellEdit) sserr = engine::SSCANCELEDIT(hview);
+    if (!endCellEditKeepingText()) sserr = engine::SSCANCELEDIT(hview);
     if (bEditBarEdit) JEditCellToBar();
     if (IsSSModified) {
         int answer = MessageBox(this, "The spreadsheet has changed.  Do you want to save your work?",
@@ -96,7 +104,10 @@ void SDIDecFrame::writeSheet(const char* path) {
 
 void SDIDecFrame::CmFileSaveSS() {
     IsEditActive = 0;
-    if (bInCellEdit) sserr = engine::SSCANCELEDIT(hview);
+    if (!endCellEditKeepingText()) {  // the view has told why the entry stays open
+        sserr = 0;
+        return;
+    }
     if (bEditBarEdit) JEditCellToBar();
     if (jfb) writeSheet(SheetPath);
     else CmFileSaveAs();
@@ -105,7 +116,10 @@ void SDIDecFrame::CmFileSaveSS() {
 
 void SDIDecFrame::CmFileSaveAs() {
     IsEditActive = 0;
-    if (bInCellEdit) sserr = engine::SSCANCELEDIT(hview);
+    if (!endCellEditKeepingText()) {
+        sserr = 0;
+        return;
+    }
     if (bEditBarEdit) JEditCellToBar();
     char name[256] = "";
     std::int16_t fileType = 0;  // the type follows the extension when writing
