@@ -170,6 +170,8 @@ TEST_F(SheetPrinting, FailuresComeBackAsResults) {
     EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::PrintFailed);
     installPrintBackend(nullptr);
     EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::NoPrinter);
+    EXPECT_EQ(engine::SSFILEPRINT(hss, 1), engine::NoPrinter) << "without asking for copies first";
+    EXPECT_EQ(host.lastDialog, nullptr);
 }
 
 TEST_F(SheetPrinting, PrintSetupChoosesPrinterPaperAndOrientation) {

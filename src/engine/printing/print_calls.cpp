@@ -6,6 +6,7 @@
 #include "engine/print/sheet_pages.h"
 #include "engine/printing/print_dialog.h"
 #include "engine/printing/print_job.h"
+#include "platform/core/print_surface.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ int16_t SSFILEPRINT(SSHandle hss, int16_t showDialog) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
     if (sheetBeingEdited(hss)) return EditInProgress;
+    if (!platform::currentPrintBackend()) return NoPrinter;  // before asking anything
     printing::PrintRequest request;
     if (showDialog == 1) {
         int pages = int(print::sheetPages(*sheet).pages.size());
