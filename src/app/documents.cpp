@@ -18,7 +18,9 @@ namespace {
 constexpr const char* kIni = "c:\\windows\\VELM.ini";
 constexpr const char* kUntitled = "VELM - untitled";
 
-std::int16_t fileTypeFor(const char* ext) { return equalsIgnoreCase(ext, ".VTS") ? 1 : 2; }
+std::int16_t fileTypeFor(const char* ext) {
+    return equalsIgnoreCase(ext, ".VTS") ? 1 : 2;
+}
 
 }  // namespace
 
@@ -41,8 +43,9 @@ bool SDIDecFrame::JSaveNew() {
     if (!endCellEditKeepingText()) sserr = engine::SSCANCELEDIT(hview);
     if (bEditBarEdit) JEditCellToBar();
     if (IsSSModified) {
-        int answer = MessageBox(this, "The spreadsheet has changed.  Do you want to save your work?",
-                                "Save Spreadsheet?", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
+        int answer = MessageBox(
+            this, "The spreadsheet has changed.  Do you want to save your work?",
+            "Save Spreadsheet?", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
         if (answer == IDCANCEL) return false;
         if (answer == IDYES) CmFileSaveAs();
     }
@@ -109,8 +112,10 @@ void SDIDecFrame::CmFileSaveSS() {
         return;
     }
     if (bEditBarEdit) JEditCellToBar();
-    if (jfb) writeSheet(SheetPath);
-    else CmFileSaveAs();
+    if (jfb)
+        writeSheet(SheetPath);
+    else
+        CmFileSaveAs();
     JSSErrorHandler();
 }
 
@@ -185,8 +190,18 @@ void openRecent(SDIDecFrame& f, const char* key) {
 }
 }  // namespace
 
-void SDIDecFrame::Cm_File_One() { openRecent(*this, "File1"); }
-void SDIDecFrame::Cm_File_Two() { openRecent(*this, "File2"); }
-void SDIDecFrame::Cm_File_Three() { openRecent(*this, "File3"); }
-void SDIDecFrame::Cm_File_Four() { openRecent(*this, "File4"); }
-void SDIDecFrame::Cm_File_Five() { openRecent(*this, "File5"); }
+void SDIDecFrame::Cm_File_One() {
+    openRecent(*this, "File1");
+}
+void SDIDecFrame::Cm_File_Two() {
+    openRecent(*this, "File2");
+}
+void SDIDecFrame::Cm_File_Three() {
+    openRecent(*this, "File3");
+}
+void SDIDecFrame::Cm_File_Four() {
+    openRecent(*this, "File4");
+}
+void SDIDecFrame::Cm_File_Five() {
+    openRecent(*this, "File5");
+}

@@ -14,15 +14,19 @@ constexpr const char* kMainHelp = "VELMmain.hlp";
 constexpr const char* kFormHelp = "VELMform.hlp";
 constexpr int kEditBarId = 106;
 
-bool held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+bool held(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
 }  // namespace
 
 JssApp::JssApp(const char* startupFile) : TApplication("a Dorvan Ink window...") {
     // A name cut to fit could open another file: a name too long is refused.
     afile[0] = '\0';
     bAfileTooLong = 0;
-    if (startupFile && std::strlen(startupFile) < sizeof afile) std::strcpy(afile, startupFile);
-    else if (startupFile) bAfileTooLong = 1;
+    if (startupFile && std::strlen(startupFile) < sizeof afile)
+        std::strcpy(afile, startupFile);
+    else if (startupFile)
+        bAfileTooLong = 1;
     onCommand(2001, [this] { CmHelpContents(); });
     onCommand(640, [this] { CmHelpFormulas(); });
     onCommand(2002, [this] { CmHelpUsing(); });
@@ -141,7 +145,8 @@ bool JssApp::ProcessAppMsg(Message& msg) {
         }
         return TApplication::ProcessAppMsg(msg);
     }
-    if (msg.type == MsgType::MouseMove || msg.type == MsgType::NcMouseMove || msg.type == MsgType::InitMenu) {
+    if (msg.type == MsgType::MouseMove || msg.type == MsgType::NcMouseMove ||
+        msg.type == MsgType::InitMenu) {
         if (bContextHelp) {
             if (main) main->SetCursor(helpCursor);
             return true;
@@ -170,9 +175,15 @@ bool JssApp::ProcessAppMsg(Message& msg) {
     return TApplication::ProcessAppMsg(msg);
 }
 
-void JssApp::CmHelpContents() { bHelpOpened = WinHelp(kMainHelp, HELP_CONTENTS, 0) ? 1 : 0; }
-void JssApp::CmHelpFormulas() { bHelpOpened = WinHelp(kFormHelp, HELP_CONTENTS, 0) ? 1 : 0; }
-void JssApp::CmHelpUsing() { bHelpOpened = WinHelp(kMainHelp, HELP_HELPONHELP, 0) ? 1 : 0; }
+void JssApp::CmHelpContents() {
+    bHelpOpened = WinHelp(kMainHelp, HELP_CONTENTS, 0) ? 1 : 0;
+}
+void JssApp::CmHelpFormulas() {
+    bHelpOpened = WinHelp(kFormHelp, HELP_CONTENTS, 0) ? 1 : 0;
+}
+void JssApp::CmHelpUsing() {
+    bHelpOpened = WinHelp(kMainHelp, HELP_HELPONHELP, 0) ? 1 : 0;
+}
 void JssApp::CmHelpAbout() {}
 
 bool JssApp::CanClose() {

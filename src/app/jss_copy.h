@@ -4,7 +4,7 @@
 
 // The hidden dialog whose view holds the undo copy (resource 960).
 class JssCopy : public platform::TDialog {
-public:
+  public:
     JssCopy(platform::TWindow* parent, int resourceId);
     ~JssCopy() override;
 };

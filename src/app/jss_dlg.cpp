@@ -10,7 +10,8 @@ namespace ev = engine::view;
 
 namespace {
 
-constexpr int kView = 101, kEditLine = 102, kCancelMarquee = 103, kAcceptMarquee = 104, kEditBar = 106;
+constexpr int kView = 101, kEditLine = 102, kCancelMarquee = 103, kAcceptMarquee = 104,
+              kEditBar = 106;
 
 void setMarquees(long interval) {
     if (pBNx) pBNx->SetProp("Interval", interval);
@@ -19,8 +20,8 @@ void setMarquees(long interval) {
 
 // Keys that type into a cell; the keypad's do not count.
 bool isTypingKey(int key) {
-    return key == vk::Space || key == vk::Delete || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
-           (key >= 186 && key <= 192) || (key >= 219 && key <= 222);
+    return key == vk::Space || key == vk::Delete || (key >= '0' && key <= '9') ||
+           (key >= 'A' && key <= 'Z') || (key >= 186 && key <= 192) || (key >= 219 && key <= 222);
 }
 
 }  // namespace
@@ -65,12 +66,16 @@ JssDlg::JssDlg(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
     });
 
     onVbxEvent(kCancelMarquee, 0, [](const VbxEvent&) {
-        if (bEditBarEdit) frame->JEditBarCancel();
-        else sserr = engine::SSCANCELEDIT(frame->JGetSSHand(pSSview));
+        if (bEditBarEdit)
+            frame->JEditBarCancel();
+        else
+            sserr = engine::SSCANCELEDIT(frame->JGetSSHand(pSSview));
     });
     onVbxEvent(kAcceptMarquee, 0, [](const VbxEvent&) {
-        if (bEditBarEdit) frame->JEditBarOK();
-        else sserr = engine::SSENDEDIT(frame->JGetSSHand(pSSview));
+        if (bEditBarEdit)
+            frame->JEditBarOK();
+        else
+            sserr = engine::SSENDEDIT(frame->JGetSSHand(pSSview));
     });
 }
 
@@ -102,28 +107,58 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
     const int key = static_cast<int>(e.arg(0));
     const long shift = e.arg(1);
     pSSview->SetProp("AllowSelections", 1L);
-    if (key == vk::Control && shift == (ShiftDown | CtrlDown)) pSSview->SetProp("AllowSelections", 0L);
+    if (key == vk::Control && shift == (ShiftDown | CtrlDown))
+        pSSview->SetProp("AllowSelections", 0L);
     if (key == vk::Control) {
         LastKeyPress = 17;
         bControl = 1;
     }
     if (LastKeyPress == 17) {
         switch (key) {
-            case vk::Shift: pSSview->SetProp("AllowSelections", 0L); break;
-            case vk::Control: break;
-            case 'B': frame->RunHandler(202); break;
-            case 'C': frame->RunHandler(24323); break;
-            case 'D': frame->RunHandler(400); break;
-            case 'F': frame->RunHandler(500); break;
-            case 'L': frame->RunHandler(505); break;
-            case 'O': frame->RunHandler(24332); break;
-            case 'P': frame->RunHandler(205); break;
-            case 'R': frame->RunHandler(312); break;
-            case 'S': frame->RunHandler(24333); break;
-            case 'V': frame->RunHandler(24324); break;
-            case 'X': frame->RunHandler(24322); break;
-            case 'Z': frame->RunHandler(24321); break;
-            default: LastKeyPress = 0; break;
+            case vk::Shift:
+                pSSview->SetProp("AllowSelections", 0L);
+                break;
+            case vk::Control:
+                break;
+            case 'B':
+                frame->RunHandler(202);
+                break;
+            case 'C':
+                frame->RunHandler(24323);
+                break;
+            case 'D':
+                frame->RunHandler(400);
+                break;
+            case 'F':
+                frame->RunHandler(500);
+                break;
+            case 'L':
+                frame->RunHandler(505);
+                break;
+            case 'O':
+                frame->RunHandler(24332);
+                break;
+            case 'P':
+                frame->RunHandler(205);
+                break;
+            case 'R':
+                frame->RunHandler(312);
+                break;
+            case 'S':
+                frame->RunHandler(24333);
+                break;
+            case 'V':
+                frame->RunHandler(24324);
+                break;
+            case 'X':
+                frame->RunHandler(24322);
+                break;
+            case 'Z':
+                frame->RunHandler(24321);
+                break;
+            default:
+                LastKeyPress = 0;
+                break;
         }
         if (key != vk::Control && !bControl) LastKeyPress = 0;
         if (!bInCellEdit) bKeyFlag = 1;

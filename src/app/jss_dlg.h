@@ -6,18 +6,20 @@
 // The frame's client: the sheet view, the edit bar, the engine's edit line
 // and the two marquees (dialog resource 105).
 class JssDlg : public platform::TDialog {
-public:
+  public:
     JssDlg(platform::TWindow* parent, int resourceId);
     ~JssDlg() override;
 
     void EvInitDialog() override;
-    bool PreProcessMsg(const platform::Message& msg) override { return TDialog::PreProcessMsg(msg); }
+    bool PreProcessMsg(const platform::Message& msg) override {
+        return TDialog::PreProcessMsg(msg);
+    }
 
     platform::LogFont editBarFont;  // "MS Sans Serif", 12 pixels
     platform::LogFont workingFont;
     platform::Font hEditBarFont;
 
-private:
+  private:
     void viewKeyDown(const platform::VbxEvent& event);
     void endOfCellEdit();
 };

@@ -14,16 +14,22 @@ void JAFileSort(platform::Menu& menu, const char* path) {
     std::string list[5];
     for (int i = 0; i < 5; ++i) {
         char value[255];
-        platform::GetPrivateProfileString("FileList", keys[i], "(blank)", value, sizeof value, kIni);
+        platform::GetPrivateProfileString("FileList", keys[i], "(blank)", value, sizeof value,
+                                          kIni);
         list[i] = value;
     }
     // The entry found moves to the top; a new one pushes the fifth out.
     int found = 4;
-    if (list[4] == path) found = 4;
-    else if (list[3] == path) found = 3;
-    else if (list[2] == path) found = 2;
-    else if (list[1] == path) found = 1;
-    else if (list[0] == path || !std::strcmp(path, "startup")) found = 0;
+    if (list[4] == path)
+        found = 4;
+    else if (list[3] == path)
+        found = 3;
+    else if (list[2] == path)
+        found = 2;
+    else if (list[1] == path)
+        found = 1;
+    else if (list[0] == path || !std::strcmp(path, "startup"))
+        found = 0;
     if (found > 0) {
         for (int i = found; i > 0; --i) list[i] = list[i - 1];
         list[0] = path;

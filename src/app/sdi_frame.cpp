@@ -5,9 +5,9 @@
 #include "app/jss_copy.h"
 #include "app/jss_dlg.h"
 #include "app/ss_main.h"
-#include "engine/view/view_calls.h"
 #include "commands/d_seek.h"
 #include "engine/view/sheet_controls.h"
+#include "engine/view/view_calls.h"
 #include "ledger/velm_api.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"
@@ -41,7 +41,8 @@ void ShowState(const char* text) {
     if (pSBstate) pSBstate->SetText(text);
 }
 
-SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* client, bool trackMenuSelection)
+SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* client,
+                         bool trackMenuSelection)
     : TDecoratedFrame(parent, title, client, trackMenuSelection) {
     if (!client) {
         pSSdlg = new JssDlg(nullptr, 105);
@@ -85,8 +86,8 @@ void SDIDecFrame::SetupWindow() {
     VELMLabelColHdrs();
     VELMdocWelcome();
     if (bAfileTooLong)
-        MessageBox(this, "The file name given on the command line is too long to open.", "VELM Error",
-                   MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+        MessageBox(this, "The file name given on the command line is too long to open.",
+                   "VELM Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
     if (afile[0]) {
         JFileListOpen(afile);
         if (!jfb) VELMdocWelcome();
@@ -106,8 +107,9 @@ void SDIDecFrame::SetupWindow() {
 bool SDIDecFrame::CanClose() {
     IsEditActive = 0;
     if (IsSSModified) {
-        int answer = MessageBox(this, "The spreadsheet has changed.  Do you want to Save your work?",
-                                "SS Save Warning", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
+        int answer =
+            MessageBox(this, "The spreadsheet has changed.  Do you want to Save your work?",
+                       "SS Save Warning", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
         if (answer == IDCANCEL) return false;
         if (answer == IDYES) CmFileSaveAs();
     }
@@ -211,15 +213,17 @@ engine::SSHandle SDIDecFrame::JGetSSHand(TVbxControl* control) {
     if (control) control->GetProp("SS", handle);
     if (handle == 0 && pSSview) pSSview->GetProp(engine::view::PropSS, handle);
     if (handle == 0)
-        MessageBox(this, "Could not get a handle to SS view!", "SS Command Access Error", MessageBoxButtons::Ok,
-                   MessageBoxIcon::Error);
+        MessageBox(this, "Could not get a handle to SS view!", "SS Command Access Error",
+                   MessageBoxButtons::Ok, MessageBoxIcon::Error);
     return static_cast<engine::SSHandle>(handle);
 }
 
 void SDIDecFrame::JUpdateToggles() {
     Menu& menu = GetMenu();
     if (menu.IsChecked(615)) menu.CheckMenuItem(615, false);
-    auto on = [&](int command, std::int16_t value = 1) -> std::int16_t { return menu.IsChecked(command) ? value : 0; };
+    auto on = [&](int command, std::int16_t value = 1) -> std::int16_t {
+        return menu.IsChecked(command) ? value : 0;
+    };
     sserr = engine::SSSETENABLEPROTECTION(hview, on(516));
     sserr = engine::SSSETSHOWZEROVALUES(hview, on(570));
     sserr = engine::SSSETSHOWCOLHEADING(hview, on(580));
@@ -232,7 +236,9 @@ void SDIDecFrame::JUpdateToggles() {
     JSSErrorHandler();
 }
 
-void SDIDecFrame::CM_FileSave_Enable(TCommandEnabler& ce) { ce.Enable(IsSSModified != 0); }
+void SDIDecFrame::CM_FileSave_Enable(TCommandEnabler& ce) {
+    ce.Enable(IsSSModified != 0);
+}
 
 void SDIDecFrame::JEditBarFade() {
     setMarquees(15000);

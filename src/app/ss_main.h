@@ -24,31 +24,31 @@ class D_Replace;
 using Flag = std::uint16_t;
 
 // ---- program-wide state shared by the shell, the commands and the ledger
-extern char afile[256];                 // start-up file from the command line
-extern Flag bAfileTooLong;              // the named start-up file did not fit afile
+extern char afile[256];     // start-up file from the command line
+extern Flag bAfileTooLong;  // the named start-up file did not fit afile
 class SDIDecFrame;
-extern SDIDecFrame* frame;              // the main frame
+extern SDIDecFrame* frame;               // the main frame
 extern platform::TTextGadget* pSBstate;  // keyboard-hint field of the status bar
 extern platform::TTextGadget* pSBcell;   // active-cell field
-extern Flag bAutoCalc;                  // auto recalculation to restore after a bar formula
-extern std::int16_t equalctr;           // '=' key-downs in the edit bar, 0..2
-extern Flag bKeyNote;                   // a temporary hint shows in pSBstate
+extern Flag bAutoCalc;                   // auto recalculation to restore after a bar formula
+extern std::int16_t equalctr;            // '=' key-downs in the edit bar, 0..2
+extern Flag bKeyNote;                    // a temporary hint shows in pSBstate
 
-extern engine::SSHandle hview;  // the sheet in the view
-extern std::int16_t sserr;      // result of the last engine call
-extern JssDlg* pSSdlg;          // the frame's client
-extern Flag IsSSModified;       // unsaved changes
-extern std::int16_t rOld, cOld; // active cell at the last cell-field update
-extern Flag bUpdateSS;          // next idle pass rewrites the cell field and the edit bar
-extern Flag bKeyFlag;           // next idle pass cancels an in-cell edit a command key started
-extern Flag bDelete;            // next idle pass reloads the edit bar
+extern engine::SSHandle hview;   // the sheet in the view
+extern std::int16_t sserr;       // result of the last engine call
+extern JssDlg* pSSdlg;           // the frame's client
+extern Flag IsSSModified;        // unsaved changes
+extern std::int16_t rOld, cOld;  // active cell at the last cell-field update
+extern Flag bUpdateSS;           // next idle pass rewrites the cell field and the edit bar
+extern Flag bKeyFlag;            // next idle pass cancels an in-cell edit a command key started
+extern Flag bDelete;             // next idle pass reloads the edit bar
 
 // Edit bar.
-extern Flag bEditBarEdit;       // a bar edit is under way
-extern Flag bInCellEdit;        // an in-cell edit is under way in the view
+extern Flag bEditBarEdit;  // a bar edit is under way
+extern Flag bInCellEdit;   // an in-cell edit is under way in the view
 extern char ActCellEntry[255];
 extern char FirstCell[255];
-extern Flag bControl;           // Ctrl is down in the view
+extern Flag bControl;  // Ctrl is down in the view
 extern std::int16_t LastKeyPress;
 
 // Controls of the sheet dialog.
@@ -60,7 +60,7 @@ extern platform::TVbxControl* pBNx;
 extern platform::TVbxControl* pBNcheck;
 
 // Document. Paths are kept whole (host paths are longer than the old limits).
-extern Flag jfb;                 // the document has a file name
+extern Flag jfb;  // the document has a file name
 extern char SheetPath[256];
 extern char SheetName[256];
 extern char SheetExt[256];
@@ -78,9 +78,9 @@ void JstrRC(int row, int col, char* letters, char* reference);
 
 // ---- the main frame
 class SDIDecFrame : public platform::TDecoratedFrame {
-public:
-    SDIDecFrame(platform::TWindow* parent, const std::string& title, platform::TWindow* client = nullptr,
-                bool trackMenuSelection = false);
+  public:
+    SDIDecFrame(platform::TWindow* parent, const std::string& title,
+                platform::TWindow* client = nullptr, bool trackMenuSelection = false);
     ~SDIDecFrame() override;
 
     bool CanClose() override;
@@ -263,14 +263,15 @@ public:
     JssCopy* undoCopy = nullptr;
     platform::Rect lastLayout{0, 0, 0, 0};
 
-protected:
+  protected:
     void SetupWindow() override;
 
-private:
+  private:
     void bindCommands();
     void bind(int command, std::function<void()> handler);
     std::map<int, std::function<void()>> handlers_;
-    void viewSwitch(int command, std::int16_t (*call)(engine::SSHandle, std::int16_t), std::int16_t onValue);
+    void viewSwitch(int command, std::int16_t (*call)(engine::SSHandle, std::int16_t),
+                    std::int16_t onValue);
     void showUntitled();
     bool readIntoView(const char* name);
     void writeSheet(const char* path);
@@ -278,7 +279,7 @@ private:
 
 // ---- the application
 class JssApp : public platform::TApplication {
-public:
+  public:
     explicit JssApp(const char* startupFile);
     ~JssApp() override;
 
@@ -298,7 +299,7 @@ public:
     bool hHelpCursor = false;  // the help cursor is loaded
     platform::Cursor helpCursor;
 
-private:
+  private:
     void endContextHelp();
 };
 

@@ -9,7 +9,9 @@ JssCopy::JssCopy(TWindow* parent, int resourceId) : TDialog(parent, resourceId) 
     pSScopy = new TVbxControl(this, 970);
 }
 
-JssCopy::~JssCopy() { pSScopy = nullptr; }
+JssCopy::~JssCopy() {
+    pSScopy = nullptr;
+}
 
 void SDIDecFrame::JEditMark() {
     if (!undoCopy) {
@@ -46,4 +48,6 @@ void SDIDecFrame::CmEditUndo() {
     }
 }
 
-void SDIDecFrame::CM_EditUndo_Enable(TCommandEnabler& ce) { ce.Enable(IsEditActive != 0); }
+void SDIDecFrame::CM_EditUndo_Enable(TCommandEnabler& ce) {
+    ce.Enable(IsEditActive != 0);
+}

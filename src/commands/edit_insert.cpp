@@ -11,8 +11,10 @@ void insertAt(SDIDecFrame& f, bool row) {
     engine::SSGETLASTCOL(hview, &lastCol);
     if (lastRow < 1) lastRow = 1;
     if (lastCol < 1) lastCol = 1;
-    if (row) sserr = engine::SSSETSELECTION(hview, r, 1, r, lastCol);
-    else sserr = engine::SSSETSELECTION(hview, 1, c, lastRow, c);
+    if (row)
+        sserr = engine::SSSETSELECTION(hview, r, 1, r, lastCol);
+    else
+        sserr = engine::SSSETSELECTION(hview, 1, c, lastRow, c);
     sserr = engine::SSEDITINSERT(hview, row ? 2 : 1);
     f.JSSErrorHandler();
     f.JEditCellToBar();
@@ -21,5 +23,9 @@ void insertAt(SDIDecFrame& f, bool row) {
 
 }  // namespace
 
-void SDIDecFrame::CmEditInsertRow() { insertAt(*this, true); }
-void SDIDecFrame::CmEditInsertCol() { insertAt(*this, false); }
+void SDIDecFrame::CmEditInsertRow() {
+    insertAt(*this, true);
+}
+void SDIDecFrame::CmEditInsertCol() {
+    insertAt(*this, false);
+}

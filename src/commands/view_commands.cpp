@@ -13,13 +13,27 @@ void SDIDecFrame::viewSwitch(int command, std::int16_t (*call)(engine::SSHandle,
     JSSErrorHandler();
 }
 
-void SDIDecFrame::CmViewFormulas() { viewSwitch(560, engine::SSSETSHOWFORMULAS, 1); }
-void SDIDecFrame::CmViewGridLines() { viewSwitch(565, engine::SSSETSHOWGRIDLINES, 1); }
-void SDIDecFrame::CmViewZeroValues() { viewSwitch(570, engine::SSSETSHOWZEROVALUES, 1); }
-void SDIDecFrame::CmViewRowHeadings() { viewSwitch(575, engine::SSSETSHOWROWHEADING, 1); }
-void SDIDecFrame::CmViewColHeadings() { viewSwitch(580, engine::SSSETSHOWCOLHEADING, 1); }
-void SDIDecFrame::CmViewHorzScroll() { viewSwitch(585, engine::SSSETSHOWHSCROLLBAR, 2); }
-void SDIDecFrame::CmViewVertScroll() { viewSwitch(590, engine::SSSETSHOWVSCROLLBAR, 2); }
+void SDIDecFrame::CmViewFormulas() {
+    viewSwitch(560, engine::SSSETSHOWFORMULAS, 1);
+}
+void SDIDecFrame::CmViewGridLines() {
+    viewSwitch(565, engine::SSSETSHOWGRIDLINES, 1);
+}
+void SDIDecFrame::CmViewZeroValues() {
+    viewSwitch(570, engine::SSSETSHOWZEROVALUES, 1);
+}
+void SDIDecFrame::CmViewRowHeadings() {
+    viewSwitch(575, engine::SSSETSHOWROWHEADING, 1);
+}
+void SDIDecFrame::CmViewColHeadings() {
+    viewSwitch(580, engine::SSSETSHOWCOLHEADING, 1);
+}
+void SDIDecFrame::CmViewHorzScroll() {
+    viewSwitch(585, engine::SSSETSHOWHSCROLLBAR, 2);
+}
+void SDIDecFrame::CmViewVertScroll() {
+    viewSwitch(590, engine::SSSETSHOWVSCROLLBAR, 2);
+}
 
 void SDIDecFrame::CmStyleLockEnable() {
     const bool wasOn = GetMenu().IsChecked(516);

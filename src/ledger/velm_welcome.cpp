@@ -3,7 +3,9 @@
 
 namespace {
 
-constexpr engine::SSColor rgb(int r, int g, int b) { return engine::SSColor(r | (g << 8) | (b << 16)); }
+constexpr engine::SSColor rgb(int r, int g, int b) {
+    return engine::SSColor(r | (g << 8) | (b << 16));
+}
 
 struct Font {
     std::int16_t size;

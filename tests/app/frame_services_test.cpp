@@ -12,7 +12,7 @@
 namespace {
 
 class FrameServices : public testing::Test {
-protected:
+  protected:
     TestHost host;
     SDIDecFrame* f = new SDIDecFrame(nullptr, "VELM - untitled", new platform::TWindow(nullptr));
     ~FrameServices() override { delete f; }

@@ -1,9 +1,9 @@
 // The recent-file list in a settings file of the test's own.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ constexpr const char* kIni = "c:\\windows\\VELM.ini";
 const char* kKeys[5] = {"File1", "File2", "File3", "File4", "File5"};
 
 class RecentFiles : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("velm_recent_" + std::to_string(::getpid()));
         fs::create_directories(dir);
@@ -33,13 +33,15 @@ protected:
         fs::remove_all(dir);
     }
     void store(const std::vector<std::string>& list) {
-        for (int i = 0; i < 5; ++i) platform::WritePrivateProfileString("FileList", kKeys[i], list[i].c_str(), kIni);
+        for (int i = 0; i < 5; ++i)
+            platform::WritePrivateProfileString("FileList", kKeys[i], list[i].c_str(), kIni);
     }
     std::vector<std::string> stored() const {
         std::vector<std::string> list;
         for (const char* key : kKeys) {
             char value[255];
-            platform::GetPrivateProfileString("FileList", key, "(blank)", value, sizeof value, kIni);
+            platform::GetPrivateProfileString("FileList", key, "(blank)", value, sizeof value,
+                                              kIni);
             list.push_back(value);
         }
         return list;
@@ -54,10 +56,14 @@ TEST_F(RecentFiles, EntryMovesToTheTopAndANewOneDropsTheFifth) {
         const char* path;
         std::vector<std::string> after;
     } cases[] = {
-        {"e", {"e", "a", "b", "c", "d"}}, {"d", {"d", "a", "b", "c", "e"}},
-        {"c", {"c", "a", "b", "d", "e"}}, {"b", {"b", "a", "c", "d", "e"}},
-        {"a", start},                     {"startup", start},
-        {"x", {"x", "a", "b", "c", "d"}}, {"B", {"B", "a", "b", "c", "d"}},
+        {"e", {"e", "a", "b", "c", "d"}},
+        {"d", {"d", "a", "b", "c", "e"}},
+        {"c", {"c", "a", "b", "d", "e"}},
+        {"b", {"b", "a", "c", "d", "e"}},
+        {"a", start},
+        {"startup", start},
+        {"x", {"x", "a", "b", "c", "d"}},
+        {"B", {"B", "a", "b", "c", "d"}},
     };
     for (const auto& c : cases) {
         store(start);

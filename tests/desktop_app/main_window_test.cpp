@@ -1,6 +1,7 @@
 // The main window on the desktop as a user first sees it, and with a menu
 // open showing the highlighted item's hint.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QMenu>
@@ -9,12 +10,11 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
-#include "app/owl_main.h"
 #include "app/jss_dlg.h"
+#include "app/owl_main.h"
 #include "app/ss_main.h"
 #include "platform/core/edit.h"
 #include "platform/core/grid_presentation.h"
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class MainWindow : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { desktop_test::app(); }
     void SetUp() override {
         dir = fs::temp_directory_path() / ("velm_desktop_app_" + std::to_string(::getpid()));
@@ -114,7 +114,8 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
         EXPECT_STREQ(entry, "VELM - Business Accounting");
         auto* grid = dynamic_cast<GridPresentation*>(pSSview->Model());
         ASSERT_NE(grid, nullptr);
-        const char* headings[] = {"A: Date", "B: Description", "C: Code", "D: Debit", "E: Adj Debit", "F: Credit"};
+        const char* headings[] = {"A: Date",  "B: Description", "C: Code",
+                                  "D: Debit", "E: Adj Debit",   "F: Credit"};
         for (int col = 1; col <= 6; ++col) EXPECT_EQ(grid->colHeading(col), headings[col - 1]);
         EXPECT_EQ(grid->colHeading(7), "G");
         EXPECT_FALSE(grid->switches().hScrollBar);
@@ -123,7 +124,8 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
         frameWidget()->resize(800, frameWidget()->height());
     });
     steps.then([&] {
-        QTest::mouseClick(menuBar(), Qt::LeftButton, {}, menuBar()->actionGeometry(menuBar()->actions()[0]).center());
+        QTest::mouseClick(menuBar(), Qt::LeftButton, {},
+                          menuBar()->actionGeometry(menuBar()->actions()[0]).center());
     });
     steps.then([&] {
         QMenu* file = menuBar()->actions()[0]->menu();
