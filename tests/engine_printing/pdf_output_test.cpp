@@ -151,4 +151,16 @@ TEST_F(PdfPrinting, AWholeLedgerPageAsAPicture) {
     output("pdftoppm -png -r 72 -singlefile " + quoted(pdf) + " " +
            quoted(shots / "engine_printed_ledger"));
     EXPECT_TRUE(fs::exists(shots / "engine_printed_ledger.png"));
+
+    // With gridlines and headings, landscape.
+    sheetOf(hss)->pageSetup().printGridlines = true;
+    sheetOf(hss)->pageSetup().printHeadings = true;
+    sheetOf(hss)->pageSetup().orientation = Orientation::Landscape;
+    printing::PrintRequest request;
+    request.pdfPath = (dir / "grid.pdf").string();
+    ASSERT_EQ(printing::printSheet(*sheetOf(hss), request), Ok);
+    std::string grid = pageText(dir / "grid.pdf", 1);
+    EXPECT_NE(grid.find("Description"), std::string::npos);
+    output("pdftoppm -png -r 72 -singlefile " + quoted(dir / "grid.pdf") + " " +
+           quoted(shots / "engine_printed_ledger_grid"));
 }
