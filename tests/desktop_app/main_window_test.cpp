@@ -94,6 +94,14 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
         ASSERT_TRUE(frameWidget()->isVisible());
         EXPECT_EQ(frameWidget()->windowTitle(), "VELM - untitled");
         EXPECT_EQ(topLevelMenus(menuBar()), 11);
+        // At (2, 5), sized round the sheet dialog, then 30 pixels taller.
+        const Rect placed = frame->GetRect();
+        const Rect dialog = pSSdlg->ToPixels(Rect{0, 0, 359, 229});
+        EXPECT_EQ(placed.x, 2);
+        EXPECT_EQ(placed.y, 5);
+        EXPECT_EQ(placed.width, dialog.width);
+        EXPECT_EQ(placed.height, dialog.height + TDecoratedFrame::ToolBarHeight +
+                                     TDecoratedFrame::StatusBarHeight + 30);
         int buttons = 0;
         for (const Gadget& g : frame->GetToolBar()->Gadgets())
             if (g.kind == Gadget::Kind::Button) ++buttons;
