@@ -96,8 +96,8 @@ void SDIDecFrame::SetupWindow() {
     char appDir[255];
     GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kIni);
     if (!std::strcmp(appDir, "(blank)")) {
-        std::string cwd = currentDirectory().substr(0, 254);
-        WritePrivateProfileString("Setup", "AppDir", cwd.c_str(), kIni);
+        // Written whole: a directory cut short would name another one.
+        WritePrivateProfileString("Setup", "AppDir", currentDirectory().c_str(), kIni);
     }
 
     RunHandler(585);
