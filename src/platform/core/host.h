@@ -10,7 +10,8 @@
 
 // The host presents the platform's state and feeds the user's input. The
 // core runs the message loop; the host is told of every window created,
-// changed and destroyed, answers the modal prompts and shows help.
+// changed and destroyed and answers the modal prompts; help windows come
+// through the help engine's viewer (platform/services/help_engine.h).
 //
 // Input reaches the core only as posted messages (PostMessage, PostKeyDown
 // ...), so the application's filter and idle processing see the same thing
@@ -21,15 +22,6 @@ namespace platform {
 struct DialogBaseUnits {
     int avgCharWidth = 6;  // pixels per 4 horizontal dialog units
     int charHeight = 13;   // pixels per 8 vertical dialog units
-};
-
-enum class HelpCommand { Context = 1, Quit = 2, Contents = 3, HelpOnHelp = 4 };
-
-struct HelpRequest {
-    const TWindow* owner = nullptr;
-    std::string file;  // "VELMmain.hlp"
-    HelpCommand command = HelpCommand::Contents;
-    long context = 0;  // HelpCommand::Context: the topic's context number
 };
 
 class Host {
@@ -60,9 +52,6 @@ public:
     virtual int messageBox(const MessageBoxRequest& request) = 0;
     virtual std::optional<std::string> inputDialog(const InputDialogRequest& request) = 0;
     virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
-
-    // Help engine requests; true when the help was shown (or closed).
-    virtual bool showHelp(const HelpRequest& request) { return false; }
 
     // The advance width in pixels of each character code 0..255 in a font
     // (256 entries). The default estimates them from the widths of a

@@ -79,11 +79,6 @@ std::optional<std::string> DesktopHost::fileDialog(const FileDialogRequest& requ
     return showFileDialog(request, ownerWidget(request.owner));
 }
 
-bool DesktopHost::showHelp(const HelpRequest& request) {
-    return help_->run(request.file, static_cast<unsigned>(request.command),
-                      static_cast<unsigned long>(request.context));
-}
-
 DialogBaseUnits DesktopHost::dialogBaseUnits(const std::string& face, int pointSize) {
     return qt::dialogBaseUnits(resourceFont(QString::fromStdString(face), pointSize));
 }

@@ -29,7 +29,6 @@ class DesktopHost : public Host {
     int messageBox(const MessageBoxRequest& request) override;
     std::optional<std::string> inputDialog(const InputDialogRequest& request) override;
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
-    bool showHelp(const HelpRequest& request) override;
     DialogBaseUnits dialogBaseUnits(const std::string& face, int pointSize) override;
     std::vector<int> characterWidths(const LogFont& font) override;
 
