@@ -49,8 +49,8 @@ void fillLedger(engine::SSHandle h) {
     SSSETFONT(h, "Arial", 10, 1, 0, 0, 0, 0, 0, 0);
     SSSETSELBACKCOLOR(h, 0x00E0E0E0);
     SSSETBORDER(h, 2, 0, 1, 0, 0, 0);
-    const char* texts[] = {"Telephone", "Printer paper", "Rent for the shop", "Postage", "Computer repair",
-                           "Fuel", "Insurance"};
+    const char* texts[] = {"Telephone",       "Printer paper", "Rent for the shop", "Postage",
+                           "Computer repair", "Fuel",          "Insurance"};
     const char* codes[] = {"e=tele", "e=office", "e=rent", "e=post", "a=5yr", "e=car", "e=ins"};
     char buffer[32];
     for (int r = 2; r <= kRows; ++r) {
@@ -125,10 +125,11 @@ int main(int argc, char** argv) {
         std::sort(sorted.begin(), sorted.end());
         const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
         const double max = sorted.back();
-        std::printf("bench_qt_grid: %zu repaints of a %dx%d grid, rows 1 to %d by %d (last top row %ld)\n",
-                    ms.size(), grid->width(), grid->height(), kRows, step, lastTop);
-        std::printf("  mean %.3f ms   p50 %.3f ms   p99 %.3f ms   max %.3f ms\n", mean, percentile(sorted, 0.5),
-                    percentile(sorted, 0.99), max);
+        std::printf(
+            "bench_qt_grid: %zu repaints of a %dx%d grid, rows 1 to %d by %d (last top row %ld)\n",
+            ms.size(), grid->width(), grid->height(), kRows, step, lastTop);
+        std::printf("  mean %.3f ms   p50 %.3f ms   p99 %.3f ms   max %.3f ms\n", mean,
+                    percentile(sorted, 0.5), percentile(sorted, 0.99), max);
         std::printf("  goal: every repaint under 16 ms: %s\n", max < 16.0 ? "met" : "NOT met");
         status = max < 16.0 ? 0 : 3;
         dialog.Destroy();
