@@ -88,6 +88,8 @@ inline engine::Sheet sampleSheet() {
     set.calc.iterate = true;
     set.calc.maxIterations = 50;
     set.calc.maxChange = 0.0005;
+    set.palette[3] = 0x123456;
+    set.palette[15] = 0xFEDCBA;
 
     s.selection().select(2, 2, 4, 3);
     s.selection().add(8, 1, 9, 1);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/file/crc32.h"
@@ -174,6 +175,20 @@ bool NativeReader::setting(const std::vector<std::string>& f) {
         auto change = native::parseNumber(v);
         if (!change || *change < 0) return fail("bad maximum change \"" + v + "\"");
         s.calc.maxChange = *change;
+        return true;
+    }
+    if (name == "palette") {
+        Palette palette{};
+        std::size_t at = 0;
+        for (uint32_t& color : palette) {
+            std::size_t end = std::min(v.find(',', at), v.size());
+            auto parsed = native::parseHex32(std::string_view(v).substr(at, end - at));
+            if (!parsed || *parsed > 0xFFFFFF) return fail("bad palette \"" + v + "\"");
+            color = *parsed;
+            at = end + 1;
+        }
+        if (at != v.size() + 1) return fail("bad palette \"" + v + "\"");
+        s.palette = palette;
         return true;
     }
     return fail("unknown setting \"" + name + "\"");

@@ -111,6 +111,11 @@ void writeSettings(RecordWriter& w, const SheetSettings& s) {
     set("iterate").flag(s.calc.iterate).end();
     set("max-iterations").field(long(s.calc.maxIterations)).end();
     set("max-change").field(native::numberText(s.calc.maxChange)).end();
+    if (s.palette != kDefaultPalette) {
+        std::string colors;
+        for (uint32_t c : s.palette) colors += (colors.empty() ? "" : ",") + native::hex32Text(c);
+        set("palette").field(colors).end();
+    }
 }
 
 void writePageSetup(RecordWriter& w, const PageSetup& p) {
