@@ -1,5 +1,6 @@
 #include "sheet_program.h"
 
+#include <filesystem>
 #include <string>
 
 #include "engine/api/engine_calls.h"
@@ -167,6 +168,8 @@ private:
         if (code == engine::Ok) {
             int16_t type = 0;
             code = engine::SSREAD(hss(), path, &type);
+            // The sheet read is titled after its file, which names its PDFs.
+            if (code == engine::Ok) engine::SSSETTITLE(hss(), std::filesystem::path(path).stem().c_str());
         }
         result("Open", code);
     }
