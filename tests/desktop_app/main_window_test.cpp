@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -165,6 +167,45 @@ TEST_F(MainWindow, ResizingLaysOutTheSheetDialogAndItsControls) {
         EXPECT_EQ(pBNx->GetRect(), (Rect{4, 4, 10, 12}));
         EXPECT_EQ(pBNcheck->GetRect(), (Rect{25, 4, 10, 12}));
         frameWidget()->close();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+long interval(TVbxControl* marquee) {
+    long value = 0;
+    marquee->GetProp("Interval", value);
+    return value;
+}
+
+// Typing in the edit bar on the desktop: the cell follows, the marquees
+// speed up, Enter commits and closing then asks to save.
+TEST_F(MainWindow, ABarEditFromTheKeyboard) {
+    steps.then([&] {
+        QWidget* bar = widgetOf(pEDbar);
+        QTest::mouseClick(bar, Qt::LeftButton);
+        QTest::keyClicks(bar, "rent");
+    });
+    steps.then([&] {
+        char entry[255] = "";
+        engine::SSGETENTRYRC(hview, 1, 1, entry, sizeof entry);
+        EXPECT_STREQ(entry, "rent");
+        EXPECT_EQ(interval(pBNx), 1000);
+        EXPECT_EQ(interval(pBNcheck), 1000);
+        EXPECT_EQ(frame->GetStatusBar()->FieldText(180), "Esc=Cancel Tab/Enter=OK bar");
+        EXPECT_EQ(IsSSModified, 0);
+        QTest::keyClick(widgetOf(pEDbar), Qt::Key_Return);
+    });
+    steps.then([&] {
+        EXPECT_EQ(interval(pBNx), 15000);
+        EXPECT_EQ(IsSSModified, 1);
+        EXPECT_EQ(frame->GetStatusBar()->FieldText(180), "F2/Tab=edit Arrows=move  c.");
+        frameWidget()->close();
+    });
+    steps.then([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "SS Save Warning");
+        box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(run(), 0);
 }
