@@ -2,7 +2,7 @@
 # pdftotext: cmake -DCHECK=NAME.pdfcheck -DWORK=<the scenario's work folder>.
 #
 # NAME.pdfcheck, one statement a line ('#' starts a comment):
-#   file PATH             the PDF, relative to the work folder
+#   file PATH             the PDF the lines after it check, relative to the work folder
 #   pages N               it has N pages
 #   page N: TEXT          page N shows TEXT
 #   page N lacks: TEXT    page N does not show TEXT
