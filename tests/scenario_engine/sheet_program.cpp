@@ -10,6 +10,7 @@
 #include "engine/printing/print_calls.h"
 #include "engine/view/sheet_controls.h"
 #include "platform/core/application.h"
+#include "platform/core/command_enabler.h"
 #include "platform/core/dialog.h"
 #include "platform/core/frame.h"
 #include "platform/core/library_control.h"
@@ -129,6 +130,14 @@ public:
                 show(kShowField, styleSummary(*sheet, a.row, a.col));
             }
         });
+        switchCommand(CmAllowSelections, "AllowSelections");
+        switchCommand(CmAllowEditHeaders, "AllowEditHeaders");
+        onCommand(CmShowHeading, [this] {
+            if (const engine::Sheet* sheet = engine::sheetOf(hss())) {
+                int col = sheet->selection().active().col;
+                show(kShowField, cellName(0, col) + " heading \"" + sheet->colText(col) + "\"");
+            }
+        });
         onCommand(CmShowPageSetup, [this] { showSheet(&pageSetupSummary); });
         onCommand(CmShowCalculation, [this] { showSheet(&calculationSummary); });
         onCommand(CmShowPalette, [this] { showSheet(&paletteSummary); });
@@ -157,6 +166,21 @@ private:
     }
     void dialogCommand(int command, std::string name, int16_t (*call)(engine::SSHandle)) {
         onCommand(command, [this, name, call] { result(name, call(hss())); });
+    }
+    // A menu item switching a 0/1 property of the view, checked while 1.
+    void switchCommand(int command, std::string property) {
+        onCommand(command, [this, property] {
+            long on = 0;
+            client_->view->GetProp(property, on);
+            bool set = client_->view->SetProp(property, on ? 0L : 1L);
+            client_->view->GetProp(property, on);
+            show(kResultField, property + (set ? " " + std::to_string(on) : " refused"));
+        });
+        onCommandEnable(command, [this, property](TCommandEnabler& ce) {
+            long on = 0;
+            client_->view->GetProp(property, on);
+            ce.SetCheck(on != 0);
+        });
     }
     void showSheet(std::string (*summary)(const engine::Sheet&)) {
         if (const engine::Sheet* sheet = engine::sheetOf(hss())) show(kShowField, summary(*sheet));

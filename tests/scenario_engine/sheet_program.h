@@ -48,6 +48,9 @@ enum Command : int {
     CmShowPageSetup,      // Sheet|Show Page Setup
     CmShowCalculation,    // Sheet|Show Calculation
     CmShowPalette,        // Sheet|Show Palette: the colours that differ from the defaults
+    CmAllowSelections,    // Sheet|Allow Selections: the view's "AllowSelections", checked while 1
+    CmAllowEditHeaders,   // Sheet|Allow Edit Headers: the view's "AllowEditHeaders", checked while 1
+    CmShowHeading,        // Sheet|Show Heading: the active column's heading text
 };
 
 // Status-bar fields.

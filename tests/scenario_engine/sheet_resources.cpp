@@ -26,10 +26,13 @@ void defineSheetResources() {
         M::popupOf("&Data", {M::item("&Goto...", CmGoto), M::item("&Sort...", CmSort),
                              M::item("&Calculation...", CmCalculation)}),
         M::popupOf("&Sheet", {M::item("Print &Area...", CmPrintArea), M::item("Page &Break", CmPageBreak),
-                              M::item("&Protect", CmProtect), M::separatorItem(),
+                              M::item("&Protect", CmProtect),
+                              M::item("Allow S&elections", CmAllowSelections),
+                              M::item("Allow Edit &Headers", CmAllowEditHeaders), M::separatorItem(),
                               M::item("Show &Style", CmShowStyle), M::item("Show Page Set&up", CmShowPageSetup),
                               M::item("Show &Calculation", CmShowCalculation),
-                              M::item("Show Pa&lette", CmShowPalette)}),
+                              M::item("Show Pa&lette", CmShowPalette),
+                              M::item("Show Hea&ding", CmShowHeading)}),
     };
     r.addMenu(kMenu, menu);
 
