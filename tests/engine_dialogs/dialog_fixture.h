@@ -16,6 +16,7 @@
 #include "platform/core/button.h"
 #include "platform/core/dialog.h"
 #include "platform/core/frame.h"
+#include "platform/core/print_surface.h"
 #include "platform/core/resources.h"
 #include "platform_core/test_host.h"
 
@@ -55,6 +56,7 @@ struct DialogFixture : ::testing::Test {
     TestHost host;
     platform::TApplication app{"test"};
     platform::TDecoratedFrame* frame = nullptr;
+    platform::RecordingBackend printing;
     engine::SSHandle hss = 0;
 
     void SetUp() override {
@@ -63,9 +65,13 @@ struct DialogFixture : ::testing::Test {
         app.SetMainWindow(frame);
         ASSERT_TRUE(frame->Create());
         frame->Show();
+        platform::installPrintBackend(&printing);
         hss = engine::createSheet();
     }
-    void TearDown() override { engine::releaseSheet(hss); }
+    void TearDown() override {
+        platform::installPrintBackend(nullptr);
+        engine::releaseSheet(hss);
+    }
 
     engine::Sheet& sheet() { return *engine::sheetOf(hss); }
     void put(int row, int col, const std::string& text) {
