@@ -1,6 +1,7 @@
 #include "sheet_program.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/api/engine_calls.h"
