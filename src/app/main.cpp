@@ -6,6 +6,7 @@
 
 #include "app/owl_main.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/qt_printing.h"
 #include "platform/script/script_host.h"
 
 namespace {
@@ -50,8 +51,11 @@ int main(int argc, char** argv) {
     }
     programArgs.push_back(nullptr);
     int programArgc = static_cast<int>(programArgs.size()) - 1;
-    if (!script.empty())
+    if (!script.empty()) {
+        // Printed pages become PDF files under the script host too.
+        platform::qt::QtPrinting printing;
         return platform::script::runScript(script, transcript, programArgc, programArgs.data(),
                                            &OwlMain);
+    }
     return platform::qt::runDesktop(programArgc, programArgs.data(), &OwlMain);
 }
