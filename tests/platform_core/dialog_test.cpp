@@ -126,6 +126,23 @@ TEST_F(DialogFixture, CancelAndEscapeLeaveTheRecordAlone) {
     }
 }
 
+TEST_F(DialogFixture, TheFocusGoesBackWhereItWasWhenTheDialogCloses) {
+    auto* edit = new TEdit(frame, 77, 40);
+    ASSERT_TRUE(edit->Create());
+    edit->SetFocus();
+    for (bool escape : {false, true}) {
+        SeekRecord record;
+        SeekDialog dlg(frame, record);
+        whenOpen([&] {
+            EXPECT_NE(GetFocus(), edit);
+            if (escape) input::key(0, vk::Escape);
+            else input::click(item(dlg, 1));
+        });
+        dlg.Execute();
+        EXPECT_EQ(GetFocus(), edit) << (escape ? "after Esc" : "after OK");
+    }
+}
+
 TEST_F(DialogFixture, TabMovesFocusOverEnabledTabStopsInCreationOrder) {
     SeekRecord record;
     SeekDialog dlg(frame, record);

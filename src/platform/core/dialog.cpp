@@ -113,6 +113,9 @@ bool TDialog::Create() {
 
 int TDialog::Execute() {
     TApplication* app = GetApplicationObject();
+    // The window that had the focus gets it back once the dialog is gone.
+    TWindow* focused = GetFocus();
+    WindowHandle focusedHandle = focused ? focused->GetHandle() : WindowHandle{};
     if (!app || IsWindow() || !createWindow(true)) return -1;
     if (!ended_) {
         Show(true);
@@ -120,6 +123,8 @@ int TDialog::Execute() {
     }
     Destroy();
     modal_ = false;
+    if (TWindow* back = focused ? WindowFromHandle(focusedHandle) : nullptr; back && !GetFocus())
+        back->SetFocus();
     return result_;
 }
 
