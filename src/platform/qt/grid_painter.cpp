@@ -1,0 +1,350 @@
+#include "platform/qt/grid_painter.h"
+
+#include <QRegion>
+#include <algorithm>
+
+#include "platform/qt/dialog_units.h"
+
+namespace platform::qt {
+
+namespace {
+
+const QColor kGridline(0xD4, 0xD4, 0xD4);
+const QColor kHeadingFace(0xF0, 0xF0, 0xF0);
+const QColor kHeadingChosen(0xD6, 0xE2, 0xF2);
+const QColor kHeadingLine(0xBE, 0xBE, 0xBE);
+const QColor kHeadingText(0x33, 0x33, 0x33);
+const QColor kAccent(0x1E, 0x5A, 0xA8);
+const QColor kSelection(0x1E, 0x5A, 0xA8, 0x30);
+constexpr int kCachedTextLimit = 8000;
+
+QColor colorOf(GridColor c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// A frame `thickness` pixels wide inside `outer`.
+void frame(QPainter& p, const QRect& outer, int thickness, const QColor& color) {
+    const int t = std::min({thickness, outer.width(), outer.height()});
+    if (t <= 0) return;
+    p.fillRect(outer.left(), outer.top(), outer.width(), t, color);
+    p.fillRect(outer.left(), outer.bottom() - t + 1, outer.width(), t, color);
+    p.fillRect(outer.left(), outer.top(), t, outer.height(), color);
+    p.fillRect(outer.right() - t + 1, outer.top(), t, outer.height(), color);
+}
+
+// One border side along the pixel line from `from` to `to` (a row or a
+// column of pixels); wider lines grow to both sides of it.
+void drawBorder(QPainter& p, const GridLine& line, QPoint from, QPoint to, const QColor& under) {
+    if (line.style == GridLineStyle::None) return;
+    const bool vertical = from.x() == to.x();
+    const QColor color = colorOf(line.color);
+    auto strip = [&](int offset, int width, const QColor& c) {
+        if (vertical)
+            p.fillRect(from.x() + offset, from.y(), width, to.y() - from.y() + 1, c);
+        else
+            p.fillRect(from.x(), from.y() + offset, to.x() - from.x() + 1, width, c);
+    };
+    switch (line.style) {
+        case GridLineStyle::Thin:
+            strip(0, 1, color);
+            return;
+        case GridLineStyle::Medium:
+            strip(-1, 2, color);
+            return;
+        case GridLineStyle::Thick:
+            strip(-1, 3, color);
+            return;
+        case GridLineStyle::Double:
+            strip(-1, 3, under);
+            strip(-1, 1, color);
+            strip(1, 1, color);
+            return;
+        default:
+            break;
+    }
+    QPen pen(color, 0);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern(line.style == GridLineStyle::Dashed   ? QList<qreal>{4, 2}
+                       : line.style == GridLineStyle::Dotted ? QList<qreal>{2, 2}
+                                                             : QList<qreal>{1, 1});
+    p.setPen(pen);
+    p.drawLine(from, to);
+}
+
+}  // namespace
+
+QFont GridPainter::qtFontOf(const GridFont& f) {
+    QFont font = resourceFont(QString::fromStdString(f.face), 10);
+    font.setPointSizeF(f.pointSize > 0 ? f.pointSize : 10);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    font.setStrikeOut(f.strikeOut);
+    return font;
+}
+
+GridPainter::Font& GridPainter::font(const GridFont& key) {
+    GridFont plain = key;
+    plain.color = 0;  // the pen, not the font
+    for (Font& f : fonts_)
+        if (f.key == plain) return f;
+    return fonts_.emplace_back(plain, qtFontOf(plain));
+}
+
+GridPainter::Text GridPainter::text(Font& font, const QString& s) {
+    auto it = font.texts.constFind(s);
+    if (it != font.texts.constEnd()) return *it;
+    Text t;
+    t.text.setText(s);
+    t.text.setTextFormat(Qt::PlainText);
+    t.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    t.text.prepare(QTransform(), font.font);
+    t.width = font.metrics.horizontalAdvance(s);
+    ++cachedTexts_;
+    font.texts.insert(s, t);
+    return t;
+}
+
+void GridPainter::paint(QPainter& p, const GridPresentation& grid, const GridLayout& layout) {
+    if (cachedTexts_ >= kCachedTextLimit) {
+        for (Font& f : fonts_) f.texts.clear();
+        cachedTexts_ = 0;
+    }
+    p.fillRect(layout.area, colorOf(grid.backColor()));
+    p.save();
+    p.setClipRect(layout.area);
+    paintCells(p, grid, layout);
+    paintSelection(p, grid, layout);
+    paintEditor(p, grid, layout);
+    p.restore();
+    paintHeadings(p, grid, layout);
+}
+
+// A shown cell: what the presentation says and where its text goes.
+struct GridPainter::Shown {
+    GridCell cell;
+    QRect rect;     // the cell, its gridline pixels at the right and bottom included
+    QRect textBox;  // where the text goes; wider when it runs on
+    QString text;   // as drawn
+    Font* font = nullptr;
+    Text laid;  // shared with the cache
+    bool wrapped = false;
+    bool coveredRight = false;  // a text runs over the line at its right
+};
+
+void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const GridLayout& layout) {
+    const std::size_t nc = layout.cols.size(), nr = layout.rows.size();
+    if (!nc || !nr) return;
+    const bool gridlines = grid.switches().gridlines;
+    const QColor back = colorOf(grid.backColor());
+
+    std::vector<Shown> shown(nc * nr);
+    for (std::size_t ri = 0; ri < nr; ++ri) {
+        const GridLayout::Span& row = layout.rows[ri];
+        for (std::size_t ci = 0; ci < nc; ++ci) {
+            const GridLayout::Span& col = layout.cols[ci];
+            Shown& s = shown[ri * nc + ci];
+            s.cell = grid.cell(row.index, col.index);
+            s.rect = QRect(col.start, row.start, col.size, row.size);
+        }
+    }
+
+    // Texts: fitted to their cells, or run on over the empty cells beside them.
+    for (std::size_t ri = 0; ri < nr; ++ri) {
+        for (std::size_t ci = 0; ci < nc; ++ci) {
+            Shown& s = shown[ri * nc + ci];
+            if (s.cell.text.empty()) continue;
+            s.font = &font(s.cell.font);
+            s.text = QString::fromStdString(s.cell.text);
+            s.textBox = s.rect.adjusted(2, 1, -3, -2);
+            s.wrapped = s.cell.wrap;
+            if (s.wrapped) continue;
+            s.laid = text(*s.font, s.text);
+            const int need = s.laid.width, room = s.textBox.width();
+            if (s.cell.hAlign == GridHAlign::Fill && need > 0) {
+                const int times = std::max(1, room / need);
+                s.laid = text(*s.font, s.text.repeated(times));
+            } else if (s.cell.numeric && need > room) {
+                const int hashes =
+                    std::max(1, room / std::max(1, s.font->metrics.horizontalAdvance('#')));
+                s.laid = text(*s.font, QString(hashes, '#'));
+            } else if (s.cell.overflow && need > room) {
+                for (std::size_t next = ci + 1; next < nc && s.textBox.width() < need; ++next) {
+                    if (!shown[ri * nc + next].cell.text.empty()) break;
+                    shown[ri * nc + next - 1].coveredRight = true;
+                    s.textBox.setRight(shown[ri * nc + next].rect.right() - 3);
+                }
+            }
+        }
+    }
+
+    // Gridlines under the backgrounds: a filled cell hides its own.
+    if (gridlines) {
+        QList<QLine> lines;
+        lines.reserve(int(nc * nr + nr));
+        const int left = layout.cols.front().start, right = layout.cols.back().end() - 1;
+        for (std::size_t ri = 0; ri < nr; ++ri) {
+            const GridLayout::Span& row = layout.rows[ri];
+            lines.append(QLine(left, row.end() - 1, right, row.end() - 1));
+            for (std::size_t ci = 0; ci < nc; ++ci) {
+                const Shown& s = shown[ri * nc + ci];
+                if (!s.coveredRight)
+                    lines.append(
+                        QLine(s.rect.right(), s.rect.top(), s.rect.right(), s.rect.bottom()));
+            }
+        }
+        p.setPen(QPen(kGridline, 0));
+        p.drawLines(lines);
+    }
+    for (const Shown& s : shown) {
+        if (s.cell.background != kGridNoColor) p.fillRect(s.rect, colorOf(s.cell.background));
+        if (s.cell.shaded) p.fillRect(s.rect, QBrush(QColor(0, 0, 0, 70), Qt::Dense6Pattern));
+    }
+
+    const QFont* current = nullptr;
+    GridColor pen = kGridNoColor;
+    for (const Shown& s : shown) {
+        if (!s.font) continue;
+        if (current != &s.font->font) p.setFont(*(current = &s.font->font));
+        if (pen != s.cell.font.color) p.setPen(colorOf(pen = s.cell.font.color));
+        const QRect& box = s.textBox;
+        const QRect clip = box.adjusted(-2, -1, 3, 2);
+        if (s.wrapped) {
+            int flags =
+                Qt::TextWordWrap | (s.cell.vAlign == GridVAlign::Top      ? Qt::AlignTop
+                                    : s.cell.vAlign == GridVAlign::Center ? Qt::AlignVCenter
+                                                                          : Qt::AlignBottom);
+            flags |= s.cell.hAlign == GridHAlign::Center  ? Qt::AlignHCenter
+                     : s.cell.hAlign == GridHAlign::Right ? Qt::AlignRight
+                                                          : Qt::AlignLeft;
+            p.save();
+            p.setClipRect(clip, Qt::IntersectClip);
+            p.drawText(box, flags, s.text);
+            p.restore();
+            continue;
+        }
+        const int width = s.laid.width, height = s.font->metrics.height();
+        int x = box.left();
+        if (s.cell.hAlign == GridHAlign::Right) x = box.right() + 1 - width;
+        if (s.cell.hAlign == GridHAlign::Center) x = box.left() + (box.width() - width) / 2;
+        int y = box.bottom() + 1 - height;
+        if (s.cell.vAlign == GridVAlign::Top) y = box.top();
+        if (s.cell.vAlign == GridVAlign::Center) y = box.top() + (box.height() - height) / 2;
+        const bool spills = width > box.width() || height > box.height();
+        if (spills) {
+            p.save();
+            p.setClipRect(clip, Qt::IntersectClip);
+        }
+        p.drawStaticText(x, y, s.laid.text);
+        if (spills) p.restore();
+    }
+
+    // Borders over everything: a side lies on the pixels between two cells.
+    for (const Shown& s : shown) {
+        const GridBorders& b = s.cell.borders;
+        const QRect& r = s.rect;
+        const QColor under = s.cell.background != kGridNoColor ? colorOf(s.cell.background) : back;
+        drawBorder(p, b.top, {r.left() - 1, r.top() - 1}, {r.right(), r.top() - 1}, under);
+        drawBorder(p, b.bottom, {r.left() - 1, r.bottom()}, {r.right(), r.bottom()}, under);
+        drawBorder(p, b.left, {r.left() - 1, r.top() - 1}, {r.left() - 1, r.bottom()}, under);
+        drawBorder(p, b.right, {r.right(), r.top() - 1}, {r.right(), r.bottom()}, under);
+    }
+}
+
+void GridPainter::paintSelection(QPainter& p, const GridPresentation& grid,
+                                 const GridLayout& layout) {
+    const QRect active = layout.cellRect(grid.activeCell());
+    // The outer edge of a cell rectangle: one pixel past its top-left too.
+    auto outer = [](const QRect& r) { return r.adjusted(-1, -1, 0, 0); };
+    for (const GridRange& range : grid.selection()) {
+        if (range.top == range.bottom && range.left == range.right) continue;
+        const QRect r = layout.rangeRect(range);
+        if (r.isEmpty()) continue;
+        for (const QRect& part : QRegion(r).subtracted(QRegion(active)))
+            p.fillRect(part, kSelection);
+        frame(p, outer(r), 1, kAccent);
+    }
+    if (!active.isEmpty() && !grid.editor().active)
+        frame(p, outer(active).adjusted(-1, -1, 1, 1), 3, kAccent);
+}
+
+void GridPainter::paintEditor(QPainter& p, const GridPresentation& grid, const GridLayout& layout) {
+    const GridEditor ed = grid.editor();
+    if (!ed.active) return;
+    QRect r = layout.cellRect(ed.cell);
+    if (r.isEmpty()) return;
+    const GridCell cell = grid.cell(ed.cell.row, ed.cell.col);
+    Font& f = font(cell.font);
+    const QString text = QString::fromStdString(ed.text);
+    const QString before = QString::fromStdString(
+        ed.text.substr(0, std::min<std::size_t>(std::max(0, ed.caret), ed.text.size())));
+    const int textWidth = f.metrics.horizontalAdvance(text);
+    r.setRight(std::min(std::max(r.right(), r.left() + textWidth + 8), layout.area.right()));
+    r.setBottom(std::max(r.bottom(), r.top() + f.metrics.height() + 2));
+    const QRect box = r.adjusted(3, 1, -3, -1);
+    // Keeps the caret in sight when the text is wider than the box.
+    const int caretAt = f.metrics.horizontalAdvance(before);
+    const int shift = std::max(0, caretAt - box.width() + 1);
+    p.fillRect(r, Qt::white);
+    frame(p, r.adjusted(-1, -1, 1, 1), 2, kAccent);
+    p.save();
+    p.setClipRect(box.adjusted(0, 0, 1, 0), Qt::IntersectClip);
+    p.setFont(f.font);
+    p.setPen(colorOf(cell.font.color));
+    const int y = box.top() + (box.height() - f.metrics.height()) / 2;
+    p.drawText(QPoint(box.left() - shift, y + f.metrics.ascent()), text);
+    p.fillRect(box.left() - shift + caretAt, y, 1, f.metrics.height(), Qt::black);
+    p.restore();
+}
+
+void GridPainter::paintHeadings(QPainter& p, const GridPresentation& grid,
+                                const GridLayout& layout) {
+    const int headW = layout.rowHeadingWidth, headH = layout.colHeadingHeight;
+    if (!headW && !headH) return;
+    const std::vector<GridRange> selection = grid.selection();
+    auto colChosen = [&](int c) {
+        return std::any_of(selection.begin(), selection.end(),
+                           [c](const GridRange& r) { return c >= r.left && c <= r.right; });
+    };
+    auto rowChosen = [&](int row) {
+        return std::any_of(selection.begin(), selection.end(),
+                           [row](const GridRange& r) { return row >= r.top && row <= r.bottom; });
+    };
+    Font& f = font(grid.headingFont());
+    p.setFont(f.font);
+    p.setPen(kHeadingText);
+    auto heading = [&](const QRect& r, const std::string& label, bool chosen) {
+        p.fillRect(r, chosen ? kHeadingChosen : kHeadingFace);
+        p.fillRect(r.right(), r.top(), 1, r.height(), kHeadingLine);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, kHeadingLine);
+        if (chosen)
+            p.fillRect(headH && r.top() < layout.area.top()
+                           ? QRect(r.left(), r.bottom() - 1, r.width(), 2)
+                           : QRect(r.right() - 1, r.top(), 2, r.height()),
+                       kAccent);
+        if (label.empty()) return;
+        const Text t = text(f, QString::fromStdString(label));
+        p.save();
+        p.setClipRect(r.adjusted(0, 0, -1, -1));
+        p.drawStaticText(r.left() + (r.width() - 1 - t.width) / 2,
+                         r.top() + (r.height() - 1 - f.metrics.height()) / 2, t.text);
+        p.restore();
+    };
+    const QRect& area = layout.area;
+    if (headH) {
+        p.fillRect(QRect(area.left(), area.top() - headH, area.width(), headH), kHeadingFace);
+        for (const GridLayout::Span& c : layout.cols)
+            heading(QRect(c.start, area.top() - headH, c.size, headH), grid.colHeading(c.index),
+                    colChosen(c.index));
+    }
+    if (headW) {
+        p.fillRect(QRect(area.left() - headW, area.top(), headW, area.height()), kHeadingFace);
+        for (const GridLayout::Span& r : layout.rows)
+            heading(QRect(area.left() - headW, r.start, headW, r.size), grid.rowHeading(r.index),
+                    rowChosen(r.index));
+    }
+    if (headW && headH)
+        heading(QRect(area.left() - headW, area.top() - headH, headW, headH), {}, false);
+}
+
+}  // namespace platform::qt

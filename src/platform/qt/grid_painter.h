@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <deque>
+#include <string>
+
+#include "platform/core/grid_presentation.h"
+#include "platform/qt/grid_layout.h"
+
+namespace platform::qt {
+
+// Paints a grid presentation: the cells with their backgrounds, gridlines,
+// texts (running on over empty neighbours, "#" for numbers that do not
+// fit), borders, then the selection, the active cell and the in-cell
+// editor, and the headings. Fonts and laid-out texts are kept between
+// paints, so scrolling mostly draws what it has drawn before.
+class GridPainter {
+  public:
+    void paint(QPainter& p, const GridPresentation& grid, const GridLayout& layout);
+
+    // A Qt font for a grid font (faces replaced as for dialogs).
+    static QFont qtFontOf(const GridFont& font);
+
+  private:
+    struct Text {
+        QStaticText text;
+        int width = 0;
+    };
+    struct Font {
+        Font(const GridFont& key, const QFont& font) : key(key), font(font), metrics(font) {}
+        GridFont key;
+        QFont font;
+        QFontMetrics metrics;
+        QHash<QString, Text> texts;
+    };
+    struct Shown;
+
+    Font& font(const GridFont& key);
+    // The text laid out in the font (copies share the cached layout).
+    Text text(Font& font, const QString& s);
+    void paintCells(QPainter& p, const GridPresentation& grid, const GridLayout& layout);
+    void paintSelection(QPainter& p, const GridPresentation& grid, const GridLayout& layout);
+    void paintEditor(QPainter& p, const GridPresentation& grid, const GridLayout& layout);
+    void paintHeadings(QPainter& p, const GridPresentation& grid, const GridLayout& layout);
+
+    std::deque<Font> fonts_;  // stays put as it grows
+    int cachedTexts_ = 0;
+};
+
+}  // namespace platform::qt
