@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/file/record_text.h"
+#include "engine/model/record_text.h"
 #include "engine/file/sheet_file.h"
 #include "engine/model/sheet.h"
 

@@ -4,7 +4,7 @@
 #include "engine/file/crc32.h"
 #include "engine/file/native_fields.h"
 #include "engine/file/native_format.h"
-#include "engine/file/record_text.h"
+#include "engine/model/record_text.h"
 #include "engine/model/sheet.h"
 
 namespace engine {

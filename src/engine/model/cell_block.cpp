@@ -6,63 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/model/record_text.h"
+
 namespace engine {
 
 namespace {
 
 constexpr std::string_view kMagic = "VELM-CELLS 1\n";
-
-std::string escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-bool unescape(std::string_view text, std::string& out) {
-    out.clear();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return false;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                return false;
-        }
-    }
-    return true;
-}
 
 std::vector<std::string_view> split(std::string_view line, char sep) {
     std::vector<std::string_view> parts;
@@ -114,7 +64,7 @@ void appendLine(std::string& out, const BorderLine& line) {
     out += '\t' + std::to_string(int(line.style)) + '\t' + std::to_string(line.color);
 }
 
-bool readLine(const std::vector<std::string_view>& f, size_t at, BorderLine& line) {
+bool readLine(const std::vector<std::string>& f, size_t at, BorderLine& line) {
     int style = 0;
     if (!number(f[at], style) || style < 0 || style >= kBorderStyleCount) return false;
     line.style = BorderStyle(style);
@@ -160,15 +110,21 @@ std::string CellBlock::serialize() const {
         const Style& s = item.style;
         std::snprintf(size, sizeof size, "%.17g", s.font.size);
         out += std::to_string(item.row) + '\t' + std::to_string(item.col) + '\t' +
-               (item.hasStyle ? "1" : "0") + '\t' + escape(s.font.face) + '\t' + size + '\t' +
-               std::to_string(flagsOf(s)) + '\t' + std::to_string(s.font.color);
+               (item.hasStyle ? "1" : "0") + '\t';
+        records::appendEscaped(out, s.font.face);
+        out += '\t' + std::string(size) + '\t' + std::to_string(flagsOf(s)) + '\t' +
+               std::to_string(s.font.color);
         appendLine(out, s.borders.left);
         appendLine(out, s.borders.top);
         appendLine(out, s.borders.right);
         appendLine(out, s.borders.bottom);
         out += '\t' + std::to_string(s.background) + '\t' + std::to_string(int(s.hAlign)) + '\t' +
-               std::to_string(int(s.vAlign)) + '\t' + escape(s.numberFormat) + '\t' +
-               escape(item.entry) + '\t' + escape(item.display) + '\n';
+               std::to_string(int(s.vAlign));
+        for (const std::string* text : {&s.numberFormat, &item.entry, &item.display}) {
+            out += '\t';
+            records::appendEscaped(out, *text);
+        }
+        out += '\n';
     }
     return out;
 }
@@ -191,23 +147,25 @@ bool CellBlock::deserialize(std::string_view bytes, CellBlock& block) {
     out.origin.row = int16_t(originRow);
     out.origin.col = int16_t(originCol);
     out.cut = head[4] == "1";
+    std::vector<std::string> f;
     for (size_t i = 1; i < lines.size(); ++i) {
-        auto f = split(lines[i], '\t');
-        if (f.size() != kFieldCount) return false;
+        if (!records::split(lines[i], f) || f.size() != kFieldCount) return false;
         Item item;
         int row = 0, col = 0, hAlign = 0, vAlign = 0;
         unsigned flags = 0;
         Style& s = item.style;
         if (!number(f[0], row) || !number(f[1], col) || row < 0 || col < 0 || row >= out.rows ||
-            col >= out.cols || (f[2] != "0" && f[2] != "1") || !unescape(f[3], s.font.face) ||
-            !parseFontSize(f[4], s.font.size) || !number(f[5], flags) ||
-            !number(f[6], s.font.color) || !readLine(f, 7, s.borders.left) ||
-            !readLine(f, 9, s.borders.top) || !readLine(f, 11, s.borders.right) ||
-            !readLine(f, 13, s.borders.bottom) || !number(f[15], s.background) ||
-            !number(f[16], hAlign) || !number(f[17], vAlign) || hAlign < 0 || hAlign > 4 ||
-            vAlign < 0 || vAlign > 2 || !unescape(f[18], s.numberFormat) ||
-            !unescape(f[19], item.entry) || !unescape(f[20], item.display))
+            col >= out.cols || (f[2] != "0" && f[2] != "1") || !parseFontSize(f[4], s.font.size) ||
+            !number(f[5], flags) || !number(f[6], s.font.color) ||
+            !readLine(f, 7, s.borders.left) || !readLine(f, 9, s.borders.top) ||
+            !readLine(f, 11, s.borders.right) || !readLine(f, 13, s.borders.bottom) ||
+            !number(f[15], s.background) || !number(f[16], hAlign) || !number(f[17], vAlign) ||
+            hAlign < 0 || hAlign > 4 || vAlign < 0 || vAlign > 2)
             return false;
+        s.font.face = f[3];
+        s.numberFormat = f[18];
+        item.entry = f[19];
+        item.display = f[20];
         item.row = int16_t(row);
         item.col = int16_t(col);
         item.hasStyle = f[2] == "1";

@@ -1,4 +1,4 @@
-#include "engine/file/record_text.h"
+#include "engine/model/record_text.h"
 
 namespace engine::records {
 

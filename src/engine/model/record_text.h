@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-// The line-and-field layer of the native sheet file: one record per line,
-// fields separated by tabs, with backslash escapes for backslash, tab, line
-// feed and carriage return inside a field.
+// Records of text: one record per line, fields separated by tabs, with
+// backslash escapes for backslash, tab, line feed and carriage return inside
+// a field. Sheet files and cell blocks on the clipboard are written this way.
 namespace engine::records {
 
 // Appends `field` escaped to `out`.
