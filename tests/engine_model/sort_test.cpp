@@ -27,6 +27,25 @@ TEST(SheetSort, NumbersBeforeTextBlanksLastStable) {
     EXPECT_EQ(column(sheet, 1, 1, 6), (std::vector<std::string>{"b", "A", "a", "10", "2", ""}));
 }
 
+TEST(SheetSort, TextsAsFormulasCompareThemThenBooleansThenErrors) {
+    Sheet sheet;
+    const char* keys[] = {"=1/0",
+                          "TRUE",
+                          "\xC3\x89b\xC3\xA8ne",
+                          "b",
+                          "FALSE",
+                          "3",
+                          "\xC3\xA9"
+                          "a"};
+    for (int i = 0; i < 7; ++i) sheet.setEntry(i + 1, 1, keys[i]);
+    ASSERT_EQ(sheet.sort(orderedRange(1, 1, 7, 1), true, {{1, true}}), Ok);
+    EXPECT_EQ(column(sheet, 1, 1, 7),
+              (std::vector<std::string>{"3", "b",
+                                        "\xC3\xA9"
+                                        "a",
+                                        "\xC3\x89b\xC3\xA8ne", "FALSE", "TRUE", "=1/0"}));
+}
+
 TEST(SheetSort, SecondKeyBreaksTiesAndFormulasFollowTheirRow) {
     Sheet sheet;
     const int group[] = {2, 1, 2, 1};

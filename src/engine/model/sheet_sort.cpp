@@ -1,7 +1,6 @@
-#include <strings.h>
-
 #include <algorithm>
 
+#include "engine/formula/coerce.h"
 #include "engine/model/sheet.h"
 
 // Sorting the rows (or columns) of a range by up to three keys. Whole lines
@@ -11,39 +10,15 @@ namespace engine {
 
 namespace {
 
-int typeRank(const Value& v) {
-    switch (v.type()) {
-        case Value::Type::Number:
-            return 0;
-        case Value::Type::Text:
-            return 1;
-        case Value::Type::Boolean:
-            return 2;
-        case Value::Type::Error:
-            return 3;
-        case Value::Type::Empty:
-            return 4;
+// <0, 0, >0 for a before b in ascending order: numbers, texts and booleans
+// in the order formulas compare them, then errors by code; blanks are
+// handled by the caller.
+int sortOrder(const Value& a, const Value& b) {
+    if (a.isError() || b.isError()) {
+        if (a.isError() != b.isError()) return a.isError() ? 1 : -1;
+        return int(a.asError()) - int(b.asError());
     }
-    return 4;
-}
-
-// <0, 0, >0 for a before b in ascending order; blanks are handled by the caller.
-int compareValues(const Value& a, const Value& b) {
-    int ra = typeRank(a), rb = typeRank(b);
-    if (ra != rb) return ra < rb ? -1 : 1;
-    switch (a.type()) {
-        case Value::Type::Number:
-            return a.asNumber() < b.asNumber() ? -1 : a.asNumber() > b.asNumber() ? 1 : 0;
-        case Value::Type::Text:
-            return strcasecmp(a.asText().c_str(), b.asText().c_str());
-        case Value::Type::Boolean:
-            return int(a.asBoolean()) - int(b.asBoolean());
-        case Value::Type::Error:
-            return int(a.asError()) - int(b.asError());
-        case Value::Type::Empty:
-            return 0;
-    }
-    return 0;
+    return compareValues(a, b);
 }
 
 }  // namespace
@@ -80,7 +55,7 @@ ResultCode Sheet::sort(const RangeRef& range, bool byRows, const std::vector<Sor
                 if (ea == eb) continue;
                 return eb;  // blanks last in either direction
             }
-            int c = compareValues(va, vb);
+            int c = sortOrder(va, vb);
             if (c != 0) return keys[k].ascending ? c < 0 : c > 0;
         }
         return false;
