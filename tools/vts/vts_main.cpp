@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/model/record_text.h"
 #include "engine/file/sheet_file.h"
+#include "engine/model/record_text.h"
 #include "engine/model/sheet.h"
 
 namespace {
@@ -13,15 +13,6 @@ namespace {
 const char kUsage[] =
     "usage: vts cat FILE [RANGE]   print each non-empty cell: reference, entry, displayed text\n"
     "       vts convert IN OUT     convert between .vts, .csv, .xlsx and .xls (by extension)\n";
-
-std::string lowerExtension(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-    std::string ext = path.substr(dot);
-    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
-}
 
 void report(const char* what, const std::string& path, engine::ResultCode code,
             const std::string& detail) {
@@ -74,9 +65,9 @@ int cat(const std::string& path, const char* rangeText) {
 int convert(const std::string& in, const std::string& out) {
     engine::Sheet sheet;
     if (!load(in, sheet)) return 1;
-    int16_t type = lowerExtension(out) == ".vts" ? engine::FileTypeNative : engine::FileTypeOther;
+    // The output's extension picks its format, ".vts" included.
     std::string detail;
-    engine::ResultCode code = engine::writeSheetFile(out, sheet, type, &detail);
+    engine::ResultCode code = engine::writeSheetFile(out, sheet, engine::FileTypeOther, &detail);
     if (code != engine::Ok) {
         report("write", out, code, detail);
         return 1;
