@@ -126,25 +126,10 @@ int TComboBox::DirectoryList(unsigned what, const std::string& pattern) {
     return static_cast<int>(entries.size());
 }
 
-void TComboBox::BindTransfer(char* buffer, int size) {
-    field_ = buffer;
-    fieldSize_ = size;
-    stringField_ = nullptr;
-}
-
-void TComboBox::BindTransfer(std::string* text) {
-    stringField_ = text;
-    field_ = nullptr;
-}
-
 void TComboBox::Transfer(TransferDirection direction) {
-    if (direction == TransferDirection::SetData) {
-        if (field_) SetText(detail::copyIn(field_, fieldSize_));
-        else if (stringField_) SetText(*stringField_);
-    } else {
-        if (field_) detail::copyOut(GetText(), field_, fieldSize_);
-        else if (stringField_) *stringField_ = GetText();
-    }
+    if (!binding_.bound()) return;
+    if (direction == TransferDirection::SetData) SetText(binding_.read());
+    else binding_.write(GetText());
 }
 
 void TComboBox::EvChar(int charCode, ShiftState) {

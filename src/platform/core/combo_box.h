@@ -4,6 +4,7 @@
 
 #include "platform/core/edit_keys.h"
 #include "platform/core/list_box.h"
+#include "platform/core/text_limit.h"
 
 namespace platform {
 
@@ -50,9 +51,9 @@ public:
     int DirectoryList(unsigned what, const std::string& pattern);
 
     void Transfer(TransferDirection direction) override;
-    bool HasTransfer() const override { return field_ || stringField_; }
-    void BindTransfer(char* buffer, int size);  // the edit field's text
-    void BindTransfer(std::string* text);
+    bool HasTransfer() const override { return binding_.bound(); }
+    void BindTransfer(char* buffer, int size) { binding_.bind(buffer, size); }  // the edit field's text
+    void BindTransfer(std::string* text) { binding_.bind(text); }
 
     void EvChar(int charCode, ShiftState shift) override;
     void EvKeyDown(int key, ShiftState shift) override;
@@ -66,9 +67,7 @@ private:
     int selected_ = -1;
     unsigned limit_;
     bool dropped_ = false;
-    char* field_ = nullptr;
-    int fieldSize_ = 0;
-    std::string* stringField_ = nullptr;
+    detail::TextBinding binding_;
 };
 
 }  // namespace platform

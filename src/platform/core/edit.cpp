@@ -197,25 +197,10 @@ int TEdit::Search(int startPos, const std::string& pattern, bool caseSensitive, 
     return found;
 }
 
-void TEdit::BindTransfer(char* buffer, int size) {
-    field_ = buffer;
-    fieldSize_ = size;
-    stringField_ = nullptr;
-}
-
-void TEdit::BindTransfer(std::string* text) {
-    stringField_ = text;
-    field_ = nullptr;
-}
-
 void TEdit::Transfer(TransferDirection direction) {
-    if (direction == TransferDirection::SetData) {
-        if (field_) SetText(detail::copyIn(field_, fieldSize_));
-        else if (stringField_) SetText(*stringField_);
-    } else {
-        if (field_) detail::copyOut(GetText(), field_, fieldSize_);
-        else if (stringField_) *stringField_ = GetText();
-    }
+    if (!binding_.bound()) return;
+    if (direction == TransferDirection::SetData) SetText(binding_.read());
+    else binding_.write(GetText());
 }
 
 void TEdit::EvKeyDown(int key, ShiftState shift) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/control.h"
 #include "platform/core/edit_keys.h"
+#include "platform/core/text_limit.h"
 
 namespace platform {
 
@@ -62,10 +63,10 @@ public:
                bool wholeWord = false, bool up = false);
 
     void Transfer(TransferDirection direction) override;
-    bool HasTransfer() const override { return field_ || stringField_; }
+    bool HasTransfer() const override { return binding_.bound(); }
     // Transfer into and out of a fixed text buffer (cut to size - 1) or a string.
-    void BindTransfer(char* buffer, int size);
-    void BindTransfer(std::string* text);
+    void BindTransfer(char* buffer, int size) { binding_.bind(buffer, size); }
+    void BindTransfer(std::string* text) { binding_.bind(text); }
 
     void EvKeyDown(int key, ShiftState shift) override;
     void EvChar(int charCode, ShiftState shift) override;
@@ -83,9 +84,7 @@ private:
     int selEnd_ = 0;
     int anchor_ = 0;
     bool modified_ = false;
-    char* field_ = nullptr;
-    int fieldSize_ = 0;
-    std::string* stringField_ = nullptr;
+    detail::TextBinding binding_;
 };
 
 }  // namespace platform

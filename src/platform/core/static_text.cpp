@@ -13,15 +13,10 @@ TStatic::TStatic(TWindow* parent, int id, const std::string& text, const Rect& p
 
 void TStatic::SetText(const std::string& text) { TControl::SetText(detail::cutTo(text, limit_)); }
 
-void TStatic::BindTransfer(char* buffer, int size) {
-    field_ = buffer;
-    fieldSize_ = size;
-}
-
 void TStatic::Transfer(TransferDirection direction) {
-    if (!field_) return;
-    if (direction == TransferDirection::SetData) SetText(detail::copyIn(field_, fieldSize_));
-    else detail::copyOut(GetText(), field_, fieldSize_);
+    if (!binding_.bound()) return;
+    if (direction == TransferDirection::SetData) SetText(binding_.read());
+    else binding_.write(GetText());
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/control.h"
+#include "platform/core/text_limit.h"
 
 namespace platform {
 
@@ -18,13 +19,12 @@ public:
     unsigned GetTextLimit() const { return limit_; }
 
     void Transfer(TransferDirection direction) override;
-    bool HasTransfer() const override { return field_ != nullptr; }
-    void BindTransfer(char* buffer, int size);
+    bool HasTransfer() const override { return binding_.bound(); }
+    void BindTransfer(char* buffer, int size) { binding_.bind(buffer, size); }
 
 private:
     unsigned limit_;
-    char* field_ = nullptr;
-    int fieldSize_ = 0;
+    detail::TextBinding binding_;
 };
 
 }  // namespace platform

@@ -33,4 +33,30 @@ inline std::string copyIn(const char* buffer, int size) {
     return std::string(buffer, n);
 }
 
+// Where a control's text transfers to and from: a fixed buffer (cut to
+// size - 1) or a string; nothing until bound.
+class TextBinding {
+public:
+    void bind(char* buffer, int size) {
+        buffer_ = buffer;
+        size_ = size;
+        string_ = nullptr;
+    }
+    void bind(std::string* text) {
+        string_ = text;
+        buffer_ = nullptr;
+    }
+    bool bound() const { return buffer_ || string_; }
+    std::string read() const { return buffer_ ? copyIn(buffer_, size_) : string_ ? *string_ : std::string(); }
+    void write(const std::string& text) const {
+        if (buffer_) copyOut(text, buffer_, size_);
+        else if (string_) *string_ = text;
+    }
+
+private:
+    char* buffer_ = nullptr;
+    int size_ = 0;
+    std::string* string_ = nullptr;
+};
+
 }  // namespace platform::detail
