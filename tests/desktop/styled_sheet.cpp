@@ -116,7 +116,7 @@ void fillStyledSheet(engine::SSHandle h) {
     SSSETCOLWIDTH(h, 4, 5, 13 * 256, 0);
     SSSETCOLWIDTH(h, 6, 6, 8 * 256, 0);
     SSSETSHOWZEROVALUES(h, 1);
-    SSSETACTIVECELL(h, 5, 2);
+    SSSETACTIVECELL(h, 1, 1);  // back to the top
     select(5, 2, 6, 4);
 }
 
