@@ -77,6 +77,11 @@ TEST_F(Parent, DirectoryListingShowsDirectoriesAndRoots) {
     ASSERT_GE(drives->GetCount(), 1);
     EXPECT_EQ(drives->GetString(0), "[-/-]");
     if (drives->GetCount() > 1) EXPECT_EQ(drives->GetString(1), "[-~-]");
+    auto* kept = new TListBox(frame, 3011, Rect{}, true);
+    kept->AddString("zz");
+    kept->SetSelIndex(0);
+    kept->DirectoryList(dirlist::Directories | dirlist::Exclusive, "*.*");
+    EXPECT_EQ(kept->GetSelString(), "zz") << "the selection follows its item";
     setCurrentDirectory(before);
     fs::remove_all(dir);
 }

@@ -28,29 +28,24 @@ TComboBox::Type TComboBox::GetType() const {
 
 int TComboBox::AddString(const std::string& item) {
     int index = items_.Add(item, HasStyle(style::Sorted));
-    if (selected_ >= index) ++selected_;
     changed(WindowChange::Content);
     return index;
 }
 
 int TComboBox::InsertString(const std::string& item, int index) {
     index = items_.InsertAt(item, index);
-    if (selected_ >= index) ++selected_;
     changed(WindowChange::Content);
     return index;
 }
 
 bool TComboBox::DeleteString(int index) {
     if (!items_.Delete(index)) return false;
-    if (selected_ == index) selected_ = -1;
-    else if (selected_ > index) --selected_;
     changed(WindowChange::Content);
     return true;
 }
 
 void TComboBox::ClearList() {
     items_.Clear();
-    selected_ = -1;
     changed(WindowChange::Content);
 }
 
@@ -87,7 +82,7 @@ void TComboBox::SetText(const std::string& text) {
     if (GetType() == Type::DropDownList) {
         // Only an item's text can show; an unknown text clears the selection.
         int index = items_.FindExact(text);
-        selected_ = index;
+        items_.Select(index);
         showText(index >= 0 ? items_.At(index) : std::string());
         changed(WindowChange::Content);
         return;
@@ -96,22 +91,15 @@ void TComboBox::SetText(const std::string& text) {
 }
 
 bool TComboBox::SetSelIndex(int index) {
-    if (index < -1 || index >= GetCount()) return false;
-    selected_ = index;
+    if (!items_.Select(index)) return false;
     showText(index >= 0 ? items_.At(index) : std::string());
     changed(WindowChange::Content);
     return true;
 }
 
-std::string TComboBox::GetSelString() const { return items_.At(selected_); }
+std::string TComboBox::GetSelString() const { return items_.SelectedText(); }
 
-int TComboBox::GetSelString(char* buffer, int size) const {
-    if (selected_ < 0) {
-        detail::copyOut(std::string(), buffer, size);
-        return -1;
-    }
-    return detail::copyOut(GetSelString(), buffer, size);
-}
+int TComboBox::GetSelString(char* buffer, int size) const { return items_.CopySelected(buffer, size); }
 
 void TComboBox::ShowList(bool show) {
     if (GetType() == Type::Simple || dropped_ == show) return;
@@ -135,8 +123,9 @@ void TComboBox::Transfer(TransferDirection direction) {
 void TComboBox::EvChar(int charCode, ShiftState) {
     if (GetType() == Type::DropDownList) {
         if (charCode < 32 || charCode >= 256) return;
-        int index = items_.Find(std::string(1, static_cast<char>(charCode)), selected_);
-        if (index >= 0 && index != selected_ && SetSelIndex(index)) notifyParent(Notification::SelChange);
+        const int selected = items_.Selected();
+        int index = items_.Find(std::string(1, static_cast<char>(charCode)), selected);
+        if (index >= 0 && index != selected && SetSelIndex(index)) notifyParent(Notification::SelChange);
         return;
     }
     EditState state = edit_;
@@ -155,9 +144,10 @@ void TComboBox::EvKeyDown(int key, ShiftState shift) {
         return;
     }
     if (GetCount() == 0) return;
-    int next = selected_ < 0 ? 0 : selected_ + (key == vk::Up ? -1 : 1);
+    const int selected = items_.Selected();
+    int next = selected < 0 ? 0 : selected + (key == vk::Up ? -1 : 1);
     next = std::clamp(next, 0, GetCount() - 1);
-    if (next != selected_ && SetSelIndex(next)) notifyParent(Notification::SelChange);
+    if (next != selected && SetSelIndex(next)) notifyParent(Notification::SelChange);
 }
 
 void TComboBox::Dispatch(const Message& msg) {

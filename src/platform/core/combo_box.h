@@ -33,7 +33,7 @@ public:
 
     // The edit field's text (a drop-down list: the selected item's text).
     void SetText(const std::string& text) override;
-    int GetSelIndex() const { return selected_; }
+    int GetSelIndex() const { return items_.Selected(); }
     bool SetSelIndex(int index);  // also shows the item's text
     std::string GetSelString() const;
     int GetSelString(char* buffer, int size) const;
@@ -64,7 +64,6 @@ private:
     void typed(EditState state, EditOutcome outcome);
     ItemList items_;
     EditState edit_;
-    int selected_ = -1;
     unsigned limit_;
     bool dropped_ = false;
     detail::TextBinding binding_;

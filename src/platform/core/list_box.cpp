@@ -31,24 +31,42 @@ int ItemList::Add(const std::string& item, bool sorted) {
         return Count() - 1;
     }
     auto at = std::upper_bound(items_.begin(), items_.end(), item, sortsBefore);
-    int index = static_cast<int>(at - items_.begin());
-    items_.insert(at, item);
-    return index;
+    return InsertAt(item, static_cast<int>(at - items_.begin()));
 }
 
 int ItemList::InsertAt(const std::string& item, int index) {
     if (index < 0 || index > Count()) index = Count();
     items_.insert(items_.begin() + index, item);
+    if (selected_ >= index) ++selected_;
     return index;
 }
 
 bool ItemList::Delete(int index) {
     if (index < 0 || index >= Count()) return false;
     items_.erase(items_.begin() + index);
+    if (selected_ == index) selected_ = -1;
+    else if (selected_ > index) --selected_;
     return true;
 }
 
-void ItemList::Clear() { items_.clear(); }
+void ItemList::Clear() {
+    items_.clear();
+    selected_ = -1;
+}
+
+bool ItemList::Select(int index) {
+    if (index < -1 || index >= Count()) return false;
+    selected_ = index;
+    return true;
+}
+
+int ItemList::CopySelected(char* buffer, int size) const {
+    if (selected_ < 0) {
+        detail::copyOut(std::string(), buffer, size);
+        return -1;
+    }
+    return detail::copyOut(SelectedText(), buffer, size);
+}
 
 std::string ItemList::At(int index) const {
     return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : std::string();
@@ -105,50 +123,37 @@ TListBox::TListBox(TWindow* parent, int id, const Rect& place, bool sorted)
 
 int TListBox::AddString(const std::string& item) {
     int index = items_.Add(item, HasStyle(style::Sorted));
-    if (selected_ >= index) ++selected_;
     changed(WindowChange::Content);
     return index;
 }
 
 int TListBox::InsertString(const std::string& item, int index) {
     index = items_.InsertAt(item, index);
-    if (selected_ >= index) ++selected_;
     changed(WindowChange::Content);
     return index;
 }
 
 bool TListBox::DeleteString(int index) {
     if (!items_.Delete(index)) return false;
-    if (selected_ == index) selected_ = -1;
-    else if (selected_ > index) --selected_;
     changed(WindowChange::Content);
     return true;
 }
 
 void TListBox::ClearList() {
     items_.Clear();
-    selected_ = -1;
     changed(WindowChange::Content);
 }
 
 bool TListBox::SetSelIndex(int index) {
-    if (index < -1 || index >= GetCount()) return false;
-    if (index != selected_) {
-        selected_ = index;
-        changed(WindowChange::Content);
-    }
+    const int before = items_.Selected();
+    if (!items_.Select(index)) return false;
+    if (index != before) changed(WindowChange::Content);
     return true;
 }
 
-std::string TListBox::GetSelString() const { return items_.At(selected_); }
+std::string TListBox::GetSelString() const { return items_.SelectedText(); }
 
-int TListBox::GetSelString(char* buffer, int size) const {
-    if (selected_ < 0) {
-        detail::copyOut(std::string(), buffer, size);
-        return -1;
-    }
-    return detail::copyOut(GetSelString(), buffer, size);
-}
+int TListBox::GetSelString(char* buffer, int size) const { return items_.CopySelected(buffer, size); }
 
 int TListBox::SetSelString(const std::string& prefix, int after) {
     int index = items_.Find(prefix, after);
@@ -178,9 +183,10 @@ void TListBox::Dispatch(const Message& msg) {
             return;
         case MsgType::KeyDown:
             if ((msg.key == vk::Up || msg.key == vk::Down) && GetCount() > 0) {
-                int next = selected_ < 0 ? 0 : selected_ + (msg.key == vk::Up ? -1 : 1);
+                const int selected = items_.Selected();
+                int next = selected < 0 ? 0 : selected + (msg.key == vk::Up ? -1 : 1);
                 next = std::clamp(next, 0, GetCount() - 1);
-                if (next != selected_ && SetSelIndex(next)) notifyParent(Notification::SelChange);
+                if (next != selected && SetSelIndex(next)) notifyParent(Notification::SelChange);
                 return;
             }
             break;

@@ -15,13 +15,19 @@ inline constexpr unsigned Drives = 0x4000;       // "[-/-]" the root, "[-~-]" th
 inline constexpr unsigned Exclusive = 0x8000;    // only the kinds asked for, no files
 }  // namespace dirlist
 
-// Items of a list (list boxes and combo boxes), kept sorted with style::Sorted.
+// Items of a list (list boxes and combo boxes), kept sorted with style::Sorted,
+// and the one selected: it stays on its item while others come and go.
 class ItemList {
 public:
     int Add(const std::string& item, bool sorted);  // returns its index
     int InsertAt(const std::string& item, int index);
     bool Delete(int index);
     void Clear();
+    int Selected() const { return selected_; }  // -1: none
+    bool Select(int index);                     // -1 clears; false when out of range
+    std::string SelectedText() const { return At(selected_); }
+    // Copies at most size - 1 characters; returns the length copied, -1 without selection.
+    int CopySelected(char* buffer, int size) const;
     int Count() const { return static_cast<int>(items_.size()); }
     const std::vector<std::string>& Items() const { return items_; }
     std::string At(int index) const;
@@ -30,6 +36,7 @@ public:
 
 private:
     std::vector<std::string> items_;
+    int selected_ = -1;
 };
 
 // Entries of DirectoryList for `pattern` ("*.*", a directory with a pattern),
@@ -49,7 +56,7 @@ public:
     std::string GetString(int index) const { return items_.At(index); }
     const std::vector<std::string>& Items() const { return items_.Items(); }
 
-    int GetSelIndex() const { return selected_; }  // -1: none
+    int GetSelIndex() const { return items_.Selected(); }  // -1: none
     bool SetSelIndex(int index);                   // -1 clears
     std::string GetSelString() const;
     // Copies at most size - 1 characters; returns the length copied, -1 without selection.
@@ -64,7 +71,6 @@ public:
 
 private:
     ItemList items_;
-    int selected_ = -1;
 };
 
 }  // namespace platform
