@@ -167,22 +167,14 @@ class Args {
     }
 
     ControlRef control() {
-        const Token& t = next("control (its id or its text)");
         ControlRef ref;
-        if (!t.quoted && isNumber(t.text))
-            ref.id = std::stoi(t.text);
-        else
-            ref.text = t.text;
+        numberOrText("control (its id or its text)", ref.id, ref.text);
         return ref;
     }
 
     CommandRef command() {
-        const Token& t = next("command (its number or menu path)");
         CommandRef ref;
-        if (!t.quoted && isNumber(t.text))
-            ref.id = std::stoi(t.text);
-        else
-            ref.path = t.text;
+        numberOrText("command (its number or menu path)", ref.id, ref.path);
         return ref;
     }
 
@@ -217,6 +209,15 @@ class Args {
     }
 
   private:
+    // An unquoted number sets `number`, anything else `text`.
+    void numberOrText(const char* what, std::optional<int>& number, std::string& text) {
+        const Token& t = next(what);
+        if (!t.quoted && isNumber(t.text))
+            number = std::stoi(t.text);
+        else
+            text = t.text;
+    }
+
     std::vector<Token> tokens_;
     size_t pos_;
 };
