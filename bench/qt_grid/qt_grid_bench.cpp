@@ -121,6 +121,13 @@ int main(int argc, char** argv) {
         long lastTop = 0;
         control->GetProp("TopRow", lastTop);
 
+        if (std::getenv("BENCH_QT_GRID_SLOWEST")) {
+            std::vector<std::size_t> order(ms.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), [&](auto a, auto b) { return ms[a] > ms[b]; });
+            for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i)
+                std::printf("  slow: top row %zu, %.3f ms\n", 1 + order[i] * step, ms[order[i]]);
+        }
         std::vector<double> sorted = ms;
         std::sort(sorted.begin(), sorted.end());
         const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());

@@ -16,7 +16,7 @@ const QColor kHeadingLine(0xBE, 0xBE, 0xBE);
 const QColor kHeadingText(0x33, 0x33, 0x33);
 const QColor kAccent(0x1E, 0x5A, 0xA8);
 const QColor kSelection(0x1E, 0x5A, 0xA8, 0x30);
-constexpr int kCachedTextLimit = 8000;
+constexpr std::size_t kCachedTextLimit = 4000;
 
 QColor colorOf(GridColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -92,24 +92,31 @@ GridPainter::Font& GridPainter::font(const GridFont& key) {
 }
 
 GridPainter::Text GridPainter::text(Font& font, const QString& s) {
-    auto it = font.texts.constFind(s);
-    if (it != font.texts.constEnd()) return *it;
+    auto it = font.texts.find(s);
+    if (it != font.texts.end()) {
+        recent_.splice(recent_.begin(), recent_, it->used);
+        return *it;
+    }
+    // The least recently drawn text makes room, one at a time, so that no
+    // paint pays for clearing many.
+    if (recent_.size() >= kCachedTextLimit) {
+        auto& [owner, key] = recent_.back();
+        owner->texts.remove(key);
+        recent_.pop_back();
+    }
+    recent_.emplace_front(&font, s);
     Text t;
     t.text.setText(s);
     t.text.setTextFormat(Qt::PlainText);
     t.text.setPerformanceHint(QStaticText::AggressiveCaching);
     t.text.prepare(QTransform(), font.font);
     t.width = font.metrics.horizontalAdvance(s);
-    ++cachedTexts_;
+    t.used = recent_.begin();
     font.texts.insert(s, t);
     return t;
 }
 
 void GridPainter::paint(QPainter& p, const GridPresentation& grid, const GridLayout& layout) {
-    if (cachedTexts_ >= kCachedTextLimit) {
-        for (Font& f : fonts_) f.texts.clear();
-        cachedTexts_ = 0;
-    }
     p.fillRect(layout.area, colorOf(grid.backColor()));
     p.save();
     p.setClipRect(layout.area);

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QStaticText>
 #include <deque>
+#include <list>
 #include <string>
+#include <utility>
 
 #include "platform/core/grid_presentation.h"
 #include "platform/qt/grid_layout.h"
@@ -26,9 +28,11 @@ class GridPainter {
     static QFont qtFontOf(const GridFont& font);
 
   private:
+    struct Font;
     struct Text {
         QStaticText text;
         int width = 0;
+        std::list<std::pair<Font*, QString>>::iterator used;  // its place in recent_
     };
     struct Font {
         Font(const GridFont& key, const QFont& font) : key(key), font(font), metrics(font) {}
@@ -47,8 +51,8 @@ class GridPainter {
     void paintEditor(QPainter& p, const GridPresentation& grid, const GridLayout& layout);
     void paintHeadings(QPainter& p, const GridPresentation& grid, const GridLayout& layout);
 
-    std::deque<Font> fonts_;  // stays put as it grows
-    int cachedTexts_ = 0;
+    std::deque<Font> fonts_;                       // stays put as it grows
+    std::list<std::pair<Font*, QString>> recent_;  // cached texts, most recently drawn first
 };
 
 }  // namespace platform::qt
