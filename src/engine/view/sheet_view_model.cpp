@@ -19,6 +19,21 @@ std::vector<SheetViewModel*>& views() {
     return list;
 }
 
+// How many rows (or columns) from `first` fit whole in `room` pixels; at
+// least one.
+template <typename Size>
+int linesShown(int room, int first, int last, Size size) {
+    int count = 0;
+    for (int line = first; line <= last; ++line) {
+        int extent = size(line);
+        if (extent > room && count > 0) break;
+        room -= extent;
+        ++count;
+        if (room <= 0) break;
+    }
+    return std::max(count, 1);
+}
+
 }  // namespace
 
 const std::vector<SheetViewModel*>& liveViews() { return views(); }
@@ -344,29 +359,13 @@ platform::Rect SheetViewModel::viewport() const {
 }
 
 int SheetViewModel::visibleRowsFrom(int top) const {
-    int room = viewport().height - colHeadingHeight();
-    int rows = 0;
-    for (int row = top; row <= kMaxRows; ++row) {
-        int h = rowHeight(row);
-        if (h > room && rows > 0) break;
-        room -= h;
-        ++rows;
-        if (room <= 0) break;
-    }
-    return std::max(rows, 1);
+    return linesShown(viewport().height - colHeadingHeight(), top, kMaxRows,
+                      [this](int row) { return rowHeight(row); });
 }
 
 int SheetViewModel::visibleColsFrom(int left) const {
-    int room = viewport().width - rowHeadingWidth();
-    int cols = 0;
-    for (int col = left; col <= kMaxCols; ++col) {
-        int w = colWidth(col);
-        if (w > room && cols > 0) break;
-        room -= w;
-        ++cols;
-        if (room <= 0) break;
-    }
-    return std::max(cols, 1);
+    return linesShown(viewport().width - rowHeadingWidth(), left, kMaxCols,
+                      [this](int col) { return colWidth(col); });
 }
 
 int SheetViewModel::pageRows() const { return visibleRowsFrom(state_->topRow); }
