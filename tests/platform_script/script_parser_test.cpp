@@ -195,6 +195,10 @@ TEST(ScriptParser, BlocksKeepTheirLinesAsWritten) {
     EXPECT_EQ(r.script.steps[0].text2, "a,b\n  # not a comment ${X}\n");
     EXPECT_EQ(r.script.steps[0].line, 1);
     EXPECT_EQ(r.script.steps[1].line, 5);
+
+    r = parseScript("echo <<END\npay $$5 \"${X}\" \\x41\x01\nEND\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.script.steps[0].text, "pay $$5 \"${X}\" \\x41\x01\n");
 }
 
 TEST(ScriptParser, VariablesExpandAndUnknownOnesAreErrors) {
@@ -207,6 +211,10 @@ TEST(ScriptParser, VariablesExpandAndUnknownOnesAreErrors) {
     EXPECT_EQ(r.script.steps[0].text, "/tmp/w/a.vts");
     EXPECT_EQ(r.script.steps[1].text, "cost $5 in /tmp/w");
 
+    r = parseScript("echo \"$$5 ${WORK}${WORK}\\x01\"\n", lookup);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.script.steps[0].text, "$$5 /tmp/w/tmp/w\x01");
+
     r = parseScript("idle\nfile ${NOPE}/a\n", lookup);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorLine, 2);
@@ -218,6 +226,8 @@ TEST(ScriptParser, MistakesNameTheLineAndTheFault) {
     EXPECT_EQ(errorOf("key F99"), "line 1: unknown key 'F99'");
     EXPECT_EQ(errorOf("key"), "line 1: missing key");
     EXPECT_EQ(errorOf("type \"abc"), "line 1: text without closing '\"'");
+    EXPECT_EQ(errorOf("type \"${X\""), "line 1: '${' without '}'");
+    EXPECT_EQ(errorOf("type \"${X}"), "line 1: text without closing '\"'");
     EXPECT_EQ(errorOf("check 101 maybe"), "line 1: expected on or off, not 'maybe'");
     EXPECT_EQ(errorOf("answer Perhaps"),
               "line 1: unknown button 'Perhaps' (OK, Cancel, Yes, No, Retry, Abort, Ignore)");

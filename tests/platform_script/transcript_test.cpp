@@ -14,7 +14,8 @@ TEST(Transcript, QuotedTextsReadBackAsWritten) {
     for (const std::string& text :
          {std::string("plain"), std::string("say \"hi\""), std::string("C:\\data\\jan.vts"),
           std::string("two\nlines\tand tab"), std::string("bell\x07 and \x7f"),
-          std::string("cost ${X} $5 {$}"), std::string()}) {
+          std::string("cost ${X} $5 {$}"), std::string("pay $$5 or $${X}"),
+          std::string("\x01 marks"), std::string()}) {
         SCOPED_TRACE(text);
         const std::string q = quote(text);
         EXPECT_EQ(q.find('\n'), std::string::npos);

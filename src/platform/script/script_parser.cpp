@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/script/cell_names.h"
+#include "platform/script/transcript.h"
 
 namespace platform::script {
 
@@ -56,7 +58,9 @@ std::vector<Token> tokenize(std::string_view line, const VariableLookup& lookup)
         Token token;
         if (line[i] == '"') {
             token.quoted = true;
-            std::string raw;
+            std::string text;
+            // Variables go in once the text is known to close: where, and "${NAME}".
+            std::vector<std::pair<size_t, std::string_view>> variables;
             ++i;
             bool closed = false;
             while (i < line.size()) {
@@ -69,23 +73,23 @@ std::vector<Token> tokenize(std::string_view line, const VariableLookup& lookup)
                     char n = line[i++];
                     switch (n) {
                         case 'n':
-                            raw += '\n';
+                            text += '\n';
                             break;
                         case 't':
-                            raw += '\t';
+                            text += '\t';
                             break;
                         case 'r':
-                            raw += '\r';
+                            text += '\r';
                             break;
                         case '\\':
-                            raw += '\\';
+                            text += '\\';
                             break;
                         case '"':
-                            raw += '"';
+                            text += '"';
                             break;
                         case '$':
-                            raw += "$$";
-                            break;  // kept literal through expansion
+                            text += '$';
+                            break;
                         case 'x': {
                             auto hex = [](char h) {
                                 return std::isxdigit(static_cast<unsigned char>(h))
@@ -96,7 +100,7 @@ std::vector<Token> tokenize(std::string_view line, const VariableLookup& lookup)
                             };
                             if (i + 1 >= line.size() || hex(line[i]) < 0 || hex(line[i + 1]) < 0)
                                 throw ParseError("\\x needs two hex digits");
-                            raw += static_cast<char>(hex(line[i]) * 16 + hex(line[i + 1]));
+                            text += static_cast<char>(hex(line[i]) * 16 + hex(line[i + 1]));
                             i += 2;
                             break;
                         }
@@ -105,23 +109,26 @@ std::vector<Token> tokenize(std::string_view line, const VariableLookup& lookup)
                     }
                     continue;
                 }
-                raw += c;
+                if (c == '$' && i < line.size() && line[i] == '{') {
+                    // A variable ends at its '}' inside the quotes.
+                    size_t close = line.find_first_of("}\"", i + 1);
+                    if (close != std::string_view::npos) {
+                        if (line[close] != '}') throw ParseError("'${' without '}'");
+                        variables.emplace_back(text.size(), line.substr(i - 1, close + 2 - i));
+                        i = close + 1;
+                        continue;
+                    }
+                }
+                text += c;
             }
             if (!closed) throw ParseError("text without closing '\"'");
-            // "$$" marks an escaped dollar; expand the rest.
-            std::string expanded;
-            for (size_t k = 0; k < raw.size(); ++k) {
-                if (raw[k] == '$' && k + 1 < raw.size() && raw[k + 1] == '$') {
-                    expanded += '\x01';
-                    ++k;
-                } else {
-                    expanded += raw[k];
-                }
+            size_t from = 0;
+            for (const auto& [at, variable] : variables) {
+                token.text.append(text, from, at - from);
+                token.text += expand(variable, lookup);
+                from = at;
             }
-            expanded = expand(expanded, lookup);
-            for (char& c : expanded)
-                if (c == '\x01') c = '$';
-            token.text = expanded;
+            token.text.append(text, from);
         } else {
             size_t start = i;
             while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) ++i;
@@ -531,35 +538,6 @@ std::optional<std::string> blockTerminator(std::string& line) {
     return word;
 }
 
-std::string quoteForTokens(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '$':
-                out += "\\$";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out + "\"";
-}
-
 }  // namespace
 
 std::string ControlRef::describe() const {
@@ -596,7 +574,7 @@ ParseResult parseScript(std::string_view text, const VariableLookup& lookup) {
                 for (; j < lines.size() && trim(lines[j]) != *term; ++j) block += lines[j] + "\n";
                 if (j == lines.size())
                     throw ParseError("block without its closing line '" + *term + "'");
-                line += " " + quoteForTokens(block);
+                line += " " + quote(block);
                 i = j;
             }
             std::vector<Token> tokens = tokenize(line, lookup);
