@@ -56,12 +56,7 @@ void TComboBox::showText(const std::string& text) {
 }
 
 void TComboBox::SetEditSelection(int start, int end) {
-    const int len = static_cast<int>(GetText().size());
-    if (end < 0) end = len;
-    if (start < 0) start = end;
-    start = std::clamp(start, 0, len);
-    end = std::clamp(end, 0, len);
-    if (start > end) std::swap(start, end);
+    normalizeSelection(start, end, static_cast<int>(GetText().size()));
     edit_.text = GetText();
     edit_.selStart = edit_.anchor = start;
     edit_.selEnd = end;

@@ -119,12 +119,7 @@ bool TEdit::DeleteLine(int line) {
 }
 
 void TEdit::select(int start, int end, bool) {
-    const int len = static_cast<int>(GetText().size());
-    if (end < 0) end = len;
-    if (start < 0) start = end;
-    start = std::clamp(start, 0, len);
-    end = std::clamp(end, 0, len);
-    if (start > end) std::swap(start, end);
+    normalizeSelection(start, end, static_cast<int>(GetText().size()));
     if (start == selStart_ && end == selEnd_) return;
     selStart_ = start;
     selEnd_ = end;

@@ -51,6 +51,14 @@ std::string selected(const EditState& s) {
 
 }  // namespace
 
+void normalizeSelection(int& start, int& end, int length) {
+    if (end < 0) end = length;
+    if (start < 0) start = end;
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, 0, length);
+    if (start > end) std::swap(start, end);
+}
+
 int lineBreakAt(const std::string& text, int pos) { return breakAt(text, pos); }
 int lineBreakBefore(const std::string& text, int pos) { return breakBefore(text, pos); }
 

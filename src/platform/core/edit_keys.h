@@ -35,6 +35,10 @@ EditOutcome editChar(EditState& state, int charCode, const EditRules& rules);
 int lineBreakAt(const std::string& text, int pos);
 int lineBreakBefore(const std::string& text, int pos);
 
+// A selection asked for in a text of `length` characters, made sound: end -1
+// is the end of the text, start -1 the end; both within the text, in order.
+void normalizeSelection(int& start, int& end, int length);
+
 // Replaces the selection with `text`, leaving the caret after it.
 void replaceSelection(EditState& state, const std::string& text);
 // What the limit leaves room for when `text` replaces the selection.
