@@ -119,6 +119,26 @@ TEST(GridPainter, GridlinesBackgroundsAndTextsRunningOn) {
     EXPECT_EQ(image.pixel(99, 50), qRgb(255, 255, 255)) << "gridlines off";
 }
 
+TEST(GridPainter, TextsRunOnFromLeftOfTheShownColumns) {
+    desktop_test::FakeGrid grid;
+    grid.top = {1, 2};  // column A scrolled out of sight
+    grid.active = {9, 9};
+    grid.ranges = {{9, 9, 9, 9}};
+    GridCell title;
+    title.text = "A title far wider than its cell, running on";
+    title.overflow = true;
+    grid.cells[{1, 1}] = title;
+    GridCell fits = title;
+    fits.text = "ab";
+    grid.cells[{2, 1}] = fits;
+    QImage image = paint(grid);
+    EXPECT_TRUE(anyInk(image, QRect(40, 19, 120, 18))) << "A1's text shows in B1 and C1";
+    EXPECT_FALSE(anyInk(image, QRect(40, 39, 120, 18))) << "A2's text ends inside A2";
+    grid.cells[{1, 2}].text = " ";
+    image = paint(grid);
+    EXPECT_FALSE(anyInk(image, QRect(40, 19, 120, 18))) << "B1 is not empty";
+}
+
 TEST(GridPainter, SelectionActiveCellAndEditor) {
     desktop_test::FakeGrid grid;
     grid.active = {2, 2};

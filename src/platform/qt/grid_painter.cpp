@@ -17,6 +17,8 @@ const QColor kHeadingText(0x33, 0x33, 0x33);
 const QColor kAccent(0x1E, 0x5A, 0xA8);
 const QColor kSelection(0x1E, 0x5A, 0xA8, 0x30);
 constexpr std::size_t kCachedTextLimit = 4000;
+// How far left of the shown columns a running-on text is looked for.
+constexpr int kLeadInColumns = 8;
 
 QColor colorOf(GridColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -156,7 +158,15 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
         }
     }
 
-    // Texts: fitted to their cells, or run on over the empty cells beside them.
+    // Texts: fitted to their cells, or run on over the empty cells beside
+    // them, from column `next` of the row on.
+    auto runOn = [&](Shown& s, std::size_t ri, std::size_t next) {
+        for (; next < nc && s.textBox.width() < s.laid.width; ++next) {
+            if (!shown[ri * nc + next].cell.text.empty()) break;
+            if (next > 0) shown[ri * nc + next - 1].coveredRight = true;
+            s.textBox.setRight(shown[ri * nc + next].rect.right() - 3);
+        }
+    };
     for (std::size_t ri = 0; ri < nr; ++ri) {
         for (std::size_t ci = 0; ci < nc; ++ci) {
             Shown& s = shown[ri * nc + ci];
@@ -176,12 +186,35 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
                     std::max(1, room / std::max(1, s.font->metrics.horizontalAdvance('#')));
                 s.laid = text(*s.font, QString(hashes, '#'));
             } else if (s.cell.overflow && need > room) {
-                for (std::size_t next = ci + 1; next < nc && s.textBox.width() < need; ++next) {
-                    if (!shown[ri * nc + next].cell.text.empty()) break;
-                    shown[ri * nc + next - 1].coveredRight = true;
-                    s.textBox.setRight(shown[ri * nc + next].rect.right() - 3);
-                }
+                runOn(s, ri, ci + 1);
             }
+        }
+    }
+    // Texts of cells left of the shown columns that run on into them.
+    std::vector<Shown> leadIns;
+    const GridLayout::Span& first = layout.cols.front();
+    for (std::size_t ri = 0; first.index > 1 && ri < nr; ++ri) {
+        if (!shown[ri * nc].cell.text.empty()) continue;
+        const GridLayout::Span& row = layout.rows[ri];
+        int x = first.start;
+        for (int c = first.index - 1; c >= std::max(1, first.index - kLeadInColumns); --c) {
+            const int w = grid.colWidth(c);
+            x -= w;
+            if (w <= 0) continue;
+            GridCell cell = grid.cell(row.index, c);
+            if (cell.text.empty()) continue;
+            if (!cell.overflow || cell.wrap) break;
+            Shown s;
+            s.cell = std::move(cell);
+            s.rect = QRect(x, row.start, w, row.size);
+            s.font = &font(s.cell.font);
+            s.text = QString::fromStdString(s.cell.text);
+            s.laid = text(*s.font, s.text);
+            s.textBox = s.rect.adjusted(2, 1, -3, -2);
+            if (s.textBox.left() + s.laid.width <= first.start) break;  // ends before them
+            runOn(s, ri, 0);
+            leadIns.push_back(std::move(s));
+            break;
         }
     }
 
@@ -210,8 +243,8 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
 
     const QFont* current = nullptr;
     GridColor pen = kGridNoColor;
-    for (const Shown& s : shown) {
-        if (!s.font) continue;
+    auto drawText = [&](const Shown& s) {
+        if (!s.font) return;
         if (current != &s.font->font) p.setFont(*(current = &s.font->font));
         if (pen != s.cell.font.color) p.setPen(colorOf(pen = s.cell.font.color));
         const QRect& box = s.textBox;
@@ -228,7 +261,7 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
             p.setClipRect(clip, Qt::IntersectClip);
             p.drawText(box, flags, s.text);
             p.restore();
-            continue;
+            return;
         }
         const int width = s.laid.width, height = s.font->metrics.height();
         int x = box.left();
@@ -244,7 +277,9 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
         }
         p.drawStaticText(x, y, s.laid.text);
         if (spills) p.restore();
-    }
+    };
+    for (const Shown& s : shown) drawText(s);
+    for (const Shown& s : leadIns) drawText(s);
 
     // Borders over everything: a side lies on the pixels between two cells.
     for (const Shown& s : shown) {
