@@ -2,6 +2,7 @@
 // sheet's switches, the active cell, selection, scroll position and editor.
 #include <cmath>
 
+#include "engine/model/shown_cell.h"
 #include "engine/view/sheet_view_model.h"
 
 namespace engine::view {
@@ -25,9 +26,6 @@ GridFont gridFont(const Font& f, Color color) {
 GridLine gridLine(const BorderLine& line) {
     return GridLine{GridLineStyle(line.style), line.color};
 }
-
-// Format colours come as 0xRRGGBB; the grid's as 0x00BBGGRR.
-Color fromRgb(uint32_t c) { return rgb(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)); }
 
 }  // namespace
 
@@ -77,45 +75,12 @@ GridCell SheetViewModel::cell(int row, int col) const {
     const Sheet* s = sheet();
     if (!s || !inSheet(row, col)) return out;
     const Style& style = s->effectiveStyle(row, col);
-    const SheetSettings& set = s->settings();
-    Color color = style.font.color;
-    HAlign align = style.hAlign;
-    bool isNumber = false;
+    ShownCell shown = shownCell(*s, row, col, style, formats_);
+    out.text = std::move(shown.text);
+    out.numeric = shown.numeric;
+    out.overflow = shown.overflow;
 
-    if (const Cell* c = s->cell(row, col); c && !c->isBlank()) {
-        const Value& v = c->value();
-        const bool hiddenFormula = c->isFormula() && set.protectionEnabled && style.hidden;
-        if (set.showFormulas && c->isFormula() && !hiddenFormula) {
-            out.text = c->entry();
-            if (align == HAlign::General) align = HAlign::Left;
-        } else if (v.isNumber()) {
-            isNumber = true;
-            if (v.asNumber() != 0 || set.showZeroValues) {
-                FormattedText shown = formats_.get(style.numberFormat).formatNumber(v.asNumber());
-                out.text = shown.text;
-                if (shown.color) color = fromRgb(*shown.color);
-                if (shown.unshowable) {
-                    out.text.assign(1, '#');
-                    align = HAlign::Fill;
-                }
-            }
-        } else {
-            out.text = s->displayText(row, col);
-            if (v.isText()) {
-                FormattedText shown = formats_.get(style.numberFormat).formatText(v.asText());
-                if (shown.color) color = fromRgb(*shown.color);
-            }
-        }
-        if (align == HAlign::General) {
-            align = isNumber ? HAlign::Right : (v.isBoolean() || v.isError()) ? HAlign::Center : HAlign::Left;
-        }
-        out.numeric = isNumber;
-        out.overflow = !isNumber && !style.wrap && align == HAlign::Left && v.isText();
-    } else if (align == HAlign::General) {
-        align = HAlign::Left;
-    }
-
-    switch (align) {
+    switch (shown.hAlign) {
         case HAlign::Center: out.hAlign = GridHAlign::Center; break;
         case HAlign::Right: out.hAlign = GridHAlign::Right; break;
         case HAlign::Fill: out.hAlign = GridHAlign::Fill; break;
@@ -125,7 +90,7 @@ GridCell SheetViewModel::cell(int row, int col) const {
                  : style.vAlign == VAlign::Center ? GridVAlign::Center
                                                   : GridVAlign::Bottom;
     out.wrap = style.wrap;
-    out.font = gridFont(style.font, color);
+    out.font = gridFont(style.font, shown.color);
     out.background = style.background == kNoColor ? kGridNoColor : style.background;
     out.shaded = style.shaded;
     out.borders = {gridLine(style.borders.left), gridLine(style.borders.top), gridLine(style.borders.right),
