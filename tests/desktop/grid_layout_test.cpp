@@ -40,6 +40,27 @@ TEST(GridLayout, HitsCellsHeadingsAndBeyondTheLastShown) {
     EXPECT_EQ(end.rows.size(), 1u);
 }
 
+TEST(GridLayout, DragsOverTheHeadingsStepBackOrKeepTheHeading) {
+    desktop_test::FakeGrid grid;
+    grid.top = {50, 4};
+    const GridLayout layout = GridLayout::of(grid, kClient);
+    const GridCellRef fromCell{52, 5}, fromColumnHeading{0, 5}, fromRowHeading{52, 0};
+    EXPECT_EQ(layout.dragHit({60, 5}, fromCell, grid), (GridCellRef{49, 4}))
+        << "above: one row back";
+    EXPECT_EQ(layout.dragHit({10, 30}, fromCell, grid), (GridCellRef{50, 3}))
+        << "left: one column back";
+    EXPECT_EQ(layout.dragHit({5, 5}, fromCell, grid), (GridCellRef{49, 3}));
+    EXPECT_EQ(layout.dragHit({130, 5}, fromColumnHeading, grid), (GridCellRef{50, 5}))
+        << "along the column headings: no scrolling";
+    EXPECT_EQ(layout.dragHit({10, 50}, fromRowHeading, grid), (GridCellRef{51, 4}));
+    EXPECT_EQ(layout.dragHit({130, 50}, fromCell, grid), layout.hit({130, 50}, grid))
+        << "over cells";
+
+    grid.top = {1, 1};
+    EXPECT_EQ(GridLayout::of(grid, kClient).dragHit({5, 5}, fromCell, grid), (GridCellRef{1, 1}))
+        << "never before the first";
+}
+
 TEST(GridLayout, RangesClippedToWhatShows) {
     desktop_test::FakeGrid grid;
     grid.top = {3, 2};

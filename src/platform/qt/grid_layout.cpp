@@ -56,6 +56,16 @@ GridCellRef GridLayout::hit(QPoint at, const GridPresentation& grid) const {
     return out;
 }
 
+GridCellRef GridLayout::dragHit(QPoint at, GridCellRef press, const GridPresentation& grid) const {
+    GridCellRef out = hit(at, grid);
+    const GridCellRef top = grid.topLeft();
+    const int firstRow = rows.empty() ? top.row : rows.front().index;
+    const int firstCol = cols.empty() ? top.col : cols.front().index;
+    if (out.row == 0) out.row = std::max(1, press.row == 0 ? firstRow : firstRow - 1);
+    if (out.col == 0) out.col = std::max(1, press.col == 0 ? firstCol : firstCol - 1);
+    return out;
+}
+
 QRect GridLayout::rangeRect(const GridRange& range) const {
     int left = -1, right = -1, top = -1, bottom = -1;
     for (const Span& c : cols) {

@@ -32,6 +32,11 @@ struct GridLayout {
     // row headings; past the last shown cell, the next row or column (at
     // most the last of the grid).
     GridCellRef hit(QPoint at, const GridPresentation& grid) const;
+    // The cell a drag that was pressed on `press` has reached: over the
+    // headings, the row or column before the first shown (so the grid
+    // scrolls back one at a time), or the first shown when the drag began on
+    // that heading (whole columns or rows are being chosen).
+    GridCellRef dragHit(QPoint at, GridCellRef press, const GridPresentation& grid) const;
     // The pixels of the shown part of a range (empty when none of it shows).
     QRect rangeRect(const GridRange& range) const;
     QRect cellRect(GridCellRef cell) const {

@@ -59,12 +59,15 @@ class GridWidget : public QWidget, public View {
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
         pressed_ = true;
-        lastHit_ = hit(e->position().toPoint());
+        pressHit_ = lastHit_ = hit(e->position().toPoint());
         post(gridMouseMessage(handle_, GridMouse::Press, lastHit_.row, lastHit_.col, shiftOf(e)));
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!pressed_) return;
-        GridCellRef at = hit(e->position().toPoint());
+        const GridPresentation* g = grid();
+        if (!g) return;
+        layout_ = GridLayout::of(*g, clientRect());
+        GridCellRef at = layout_.dragHit(e->position().toPoint(), pressHit_, *g);
         if (at == lastHit_) return;
         lastHit_ = at;
         post(gridMouseMessage(handle_, GridMouse::Drag, at.row, at.col, shiftOf(e)));
@@ -153,6 +156,7 @@ class GridWidget : public QWidget, public View {
     QScrollBar* hbar_;
     bool syncing_ = false;
     bool pressed_ = false;
+    GridCellRef pressHit_;
     GridCellRef lastHit_;
     int wheelRows_ = 0;
     int wheelCols_ = 0;
