@@ -55,6 +55,8 @@ TEST(RunTime, LowerCasing) {
     EXPECT_EQ(lowerCase("C:\\VELM\\YR1996\\USE.VTS"), "c:\\velm\\yr1996\\use.vts");
     EXPECT_EQ(lowerCase("Ärger ÖL ×"), "ärger öl ×");
     EXPECT_EQ(lowerCase("日本 AB"), "日本 ab");
+    EXPECT_EQ(lowerCase("\xC3" "AB\xC3"), "\xC3" "ab\xC3")
+        << "after a broken sequence letters still lower";
     char text[] = "C:\\VELM\\03_1996.VTS";
     EXPECT_STREQ(AnsiLower(text), "c:\\velm\\03_1996.vts");
     EXPECT_TRUE(equalsIgnoreCase("Setup", "SETUP"));

@@ -14,7 +14,7 @@ size_t lowerAt(char* text, size_t i, size_t n) {
         return 1;
     }
     // U+00C0..U+00DE except U+00D7 (multiplication sign): C3 80..C3 9E.
-    if (c == 0xC3 && i + 1 < n) {
+    if (c == 0xC3 && i + 1 < n && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
         unsigned char d = static_cast<unsigned char>(text[i + 1]);
         if (d >= 0x80 && d <= 0x9E && d != 0x97) text[i + 1] = static_cast<char>(d + 0x20);
         return 2;
