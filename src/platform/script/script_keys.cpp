@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/services/text_case.h"
+
 namespace platform::script {
 
 namespace {
@@ -49,15 +51,6 @@ constexpr NamedKey kNamedKeys[] = {
     {"NumDivide", vk::Divide},
 };
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::optional<int> parseKeyName(std::string_view text) {
@@ -72,7 +65,7 @@ std::optional<int> parseKeyName(std::string_view text) {
         return std::nullopt;
     }
     for (const NamedKey& k : kNamedKeys)
-        if (equalsNoCase(text, k.name)) return k.vk;
+        if (equalsIgnoreCase(text, k.name)) return k.vk;
     if ((text[0] == 'F' || text[0] == 'f') && text.size() <= 3) {
         int n = 0;
         for (char c : text.substr(1)) {
@@ -82,7 +75,7 @@ std::optional<int> parseKeyName(std::string_view text) {
         if (n >= 1 && n <= 24) return vk::F1 + n - 1;
         return std::nullopt;
     }
-    if (text.size() == 4 && equalsNoCase(text.substr(0, 3), "num") &&
+    if (text.size() == 4 && equalsIgnoreCase(text.substr(0, 3), "num") &&
         std::isdigit(static_cast<unsigned char>(text[3])))
         return vk::Numpad0 + (text[3] - '0');
     return std::nullopt;
@@ -95,11 +88,11 @@ std::optional<KeyChord> parseKeyChord(std::string_view text) {
         const size_t plus = text.find('+');
         if (plus == std::string_view::npos || plus == 0 || plus + 1 == text.size()) break;
         const std::string_view mod = text.substr(0, plus);
-        if (equalsNoCase(mod, "Shift"))
+        if (equalsIgnoreCase(mod, "Shift"))
             chord.shift = chord.shift | ShiftDown;
-        else if (equalsNoCase(mod, "Ctrl") || equalsNoCase(mod, "Control"))
+        else if (equalsIgnoreCase(mod, "Ctrl") || equalsIgnoreCase(mod, "Control"))
             chord.shift = chord.shift | CtrlDown;
-        else if (equalsNoCase(mod, "Alt"))
+        else if (equalsIgnoreCase(mod, "Alt"))
             chord.shift = chord.shift | AltDown;
         else
             return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "platform/script/cell_names.h"
 #include "platform/script/transcript.h"
+#include "platform/services/text_case.h"
 
 namespace platform::script {
 
@@ -259,12 +260,8 @@ std::string rangeOf(Args& a) {
 const char* const kButtons[] = {"OK", "Cancel", "Yes", "No", "Retry", "Abort", "Ignore"};
 
 std::string buttonOf(const std::string& name) {
-    for (const char* b : kButtons) {
-        std::string lower = b, given = name;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (char& c : given) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == given) return b;
-    }
+    for (const char* b : kButtons)
+        if (equalsIgnoreCase(b, name)) return b;
     throw ParseError("unknown button '" + name + "' (OK, Cancel, Yes, No, Retry, Abort, Ignore)");
 }
 
