@@ -181,4 +181,36 @@ TEST_F(DesktopGrid, PaintsTheSheetAndTakesKeysClicksAndTheWheel) {
     run();
 }
 
+TEST_F(DesktopGrid, ADragHeldBelowTheCellsScrollsOnUntilReleased) {
+    int startTop = 0;
+    auto heldMove = [this](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, gridWidget()->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(gridWidget(), &move);
+    };
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([this] { QTest::mousePress(gridWidget(), Qt::LeftButton, {}, cellCentre(2, 2)); });
+    steps.then([&] {
+        startTop = gridOf(*viewControl())->topLeft().row;
+        heldMove(QPoint(cellCentre(2, 2).x(), gridWidget()->height() - 4));
+    });
+    for (int i = 0; i < 4; ++i) steps.then([] { QTest::qWait(150); });
+    steps.then([&] {
+        const int top = gridOf(*viewControl())->topLeft().row;
+        EXPECT_GE(top, startTop + 3) << "the held drag went on by itself";
+        int16_t r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+        engine::SSGETSELECTION(handle(), 0, &r1, &c1, &r2, &c2);
+        EXPECT_EQ(r1, 2);
+        EXPECT_GT(r2, top) << "the selection follows";
+        QTest::mouseRelease(gridWidget(), Qt::LeftButton, {},
+                            QPoint(cellCentre(2, 2).x(), gridWidget()->height() - 4));
+        startTop = top;
+    });
+    for (int i = 0; i < 2; ++i) steps.then([] { QTest::qWait(150); });
+    steps.then([&] {
+        EXPECT_EQ(gridOf(*viewControl())->topLeft().row, startTop) << "released: it stops";
+    });
+    run();
+}
+
 }  // namespace

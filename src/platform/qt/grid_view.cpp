@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "platform/core/application.h"
@@ -30,6 +31,8 @@ class GridWidget : public QWidget, public View {
             bar->setFocusPolicy(Qt::NoFocus);
             connect(bar, &QScrollBar::valueChanged, this, [this] { scrolledByUser(); });
         }
+        autoScroll_.setInterval(60);
+        connect(&autoScroll_, &QTimer::timeout, this, [this] { dragOn(); });
     }
     QWidget* widget() override { return this; }
 
@@ -64,17 +67,20 @@ class GridWidget : public QWidget, public View {
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!pressed_) return;
-        const GridPresentation* g = grid();
-        if (!g) return;
-        layout_ = GridLayout::of(*g, clientRect());
-        GridCellRef at = layout_.dragHit(e->position().toPoint(), pressHit_, *g);
-        if (at == lastHit_) return;
-        lastHit_ = at;
-        post(gridMouseMessage(handle_, GridMouse::Drag, at.row, at.col, shiftOf(e)));
+        dragAt_ = e->position().toPoint();
+        dragShift_ = shiftOf(e);
+        dragOn();
+        // Held beyond the cells, the drag goes on by itself and the grid
+        // scrolls; the timer runs only while the button is held out there.
+        if (layout_.area.contains(dragAt_))
+            autoScroll_.stop();
+        else if (!autoScroll_.isActive())
+            autoScroll_.start();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton || !pressed_) return;
         pressed_ = false;
+        autoScroll_.stop();
         GridCellRef at = hit(e->position().toPoint());
         post(gridMouseMessage(handle_, GridMouse::Release, at.row, at.col, shiftOf(e)));
     }
@@ -105,6 +111,20 @@ class GridWidget : public QWidget, public View {
         return control ? gridOf(*control) : nullptr;
     }
     static void post(Message msg) { PostMessage(std::move(msg)); }
+
+    // Posts a drag to the cell the held mouse is over, when it is a new one.
+    void dragOn() {
+        const GridPresentation* g = grid();
+        if (!pressed_ || !g) {
+            autoScroll_.stop();
+            return;
+        }
+        layout_ = GridLayout::of(*g, clientRect());
+        const GridCellRef at = layout_.dragHit(dragAt_, pressHit_, *g);
+        if (at == lastHit_) return;
+        lastHit_ = at;
+        post(gridMouseMessage(handle_, GridMouse::Drag, at.row, at.col, dragShift_));
+    }
     static ShiftState shiftOf(QMouseEvent* e) { return shiftStateOf(e->modifiers()); }
 
     // The widget less its scroll bars.
@@ -158,6 +178,9 @@ class GridWidget : public QWidget, public View {
     bool pressed_ = false;
     GridCellRef pressHit_;
     GridCellRef lastHit_;
+    QPoint dragAt_;
+    ShiftState dragShift_ = NoShift;
+    QTimer autoScroll_;
     int wheelRows_ = 0;
     int wheelCols_ = 0;
 };
