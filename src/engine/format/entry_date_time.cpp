@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/format/ascii_case.h"
 #include "engine/format/builtin_formats.h"
 #include "engine/format/date_serial.h"
 
@@ -22,14 +23,6 @@ struct Piece {
     std::string_view text;  // into the entry; " " for blanks
     int64_t number = 0;
 };
-
-bool equalsNoCase(std::string_view a, std::string_view lowerB) {
-    if (a.size() != lowerB.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != lowerB[i]) return false;
-    }
-    return true;
-}
 
 std::vector<Piece> splitPieces(std::string_view s) {
     std::vector<Piece> out;
@@ -64,9 +57,9 @@ int monthOfWord(std::string_view w) {
                                                 "may",     "june",     "july",      "august",
                                                 "september", "october", "november", "december"};
     for (int m = 0; m < 12; ++m) {
-        if (equalsNoCase(w, kNames[m]) || equalsNoCase(w, kNames[m].substr(0, 3))) return m + 1;
+        if (equalsLower(w, kNames[m]) || equalsLower(w, kNames[m].substr(0, 3))) return m + 1;
     }
-    if (equalsNoCase(w, "sept")) return 9;
+    if (equalsLower(w, "sept")) return 9;
     return 0;
 }
 
@@ -91,8 +84,8 @@ std::optional<TimeReading> readTime(const std::vector<Piece>& p) {
     int ampm = 0;  // 1 am, 2 pm
     if (end > 0 && p[end - 1].kind == Piece::Word) {
         const std::string_view w = p[end - 1].text;
-        if (equalsNoCase(w, "am") || equalsNoCase(w, "a")) ampm = 1;
-        else if (equalsNoCase(w, "pm") || equalsNoCase(w, "p")) ampm = 2;
+        if (equalsLower(w, "am") || equalsLower(w, "a")) ampm = 1;
+        else if (equalsLower(w, "pm") || equalsLower(w, "p")) ampm = 2;
         else return std::nullopt;
         --end;
         if (end > 0 && p[end - 1].kind == Piece::Separator && p[end - 1].text == " ") --end;

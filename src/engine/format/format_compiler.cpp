@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/format/ascii_case.h"
 #include "engine/format/format_section.h"
 
 namespace engine {
@@ -26,20 +27,6 @@ const NamedColor kNamedColors[] = {
     {"black", 0x000000}, {"white", 0xFFFFFF},   {"red", 0xFF0000},  {"green", 0x00FF00},
     {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"magenta", 0xFF00FF}, {"cyan", 0x00FFFF},
 };
-
-std::string lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
-}
-
-bool startsWithNoCase(std::string_view s, size_t at, std::string_view word) {
-    if (s.size() - at < word.size()) return false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[at + i])) != word[i]) return false;
-    }
-    return true;
-}
 
 bool fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
@@ -73,7 +60,7 @@ bool isDateKind(TokenKind k) {
 
 // Reads the inside of [...]; adds a token or sets colour/condition.
 bool readBracket(std::string_view inside, FormatSection& s, std::string* error) {
-    const std::string low = lower(inside);
+    const std::string low = asciiLower(inside);
     for (const auto& c : kNamedColors) {
         if (low == c.name) {
             s.color = c.rgb;
@@ -201,14 +188,14 @@ bool tokenize(std::string_view text, FormatSection& s, std::string* error) {
             i += 2;
             continue;
         }
-        if (startsWithNoCase(text, i, "general")) {
+        if (startsWithLower(text, i, "general")) {
             t.kind = TokenKind::General;
             s.tokens.push_back(t);
             i += 7;
             continue;
         }
-        if (startsWithNoCase(text, i, "am/pm") || startsWithNoCase(text, i, "a/p")) {
-            const size_t n = startsWithNoCase(text, i, "am/pm") ? 5 : 3;
+        if (startsWithLower(text, i, "am/pm") || startsWithLower(text, i, "a/p")) {
+            const size_t n = startsWithLower(text, i, "am/pm") ? 5 : 3;
             t.kind = TokenKind::AmPm;
             t.text = std::string(text.substr(i, n));
             s.tokens.push_back(t);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/format/ascii_case.h"
 #include "engine/format/format_section.h"
 #include "engine/format/general_format.h"
 
@@ -11,15 +12,7 @@ namespace {
 
 const char kUnshowable[] = "########";
 
-bool isGeneralCode(std::string_view code) {
-    if (code.empty()) return true;
-    static const char kWord[] = "general";
-    if (code.size() != 7) return false;
-    for (size_t i = 0; i < 7; ++i) {
-        if (std::tolower(static_cast<unsigned char>(code[i])) != kWord[i]) return false;
-    }
-    return true;
-}
+bool isGeneralCode(std::string_view code) { return code.empty() || equalsLower(code, "general"); }
 
 FormattedText unshowable() { return {kUnshowable, std::nullopt, true}; }
 

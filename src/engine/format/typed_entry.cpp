@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/format/ascii_case.h"
 #include "engine/format/builtin_formats.h"
 #include "engine/format/entry_date_time.h"
 
@@ -21,12 +22,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
     while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
     return s;
-}
-
-std::string lower(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
 }
 
 // Numbers: sign, currency sign, thousands separators, point, exponent,
@@ -189,7 +184,7 @@ TypedEntry parseTypedEntry(std::string_view entry, const EntryContext& context) 
     }
     const std::string_view t = trim(entry);
     if (t.size() == 4 || t.size() == 5) {
-        const std::string low = lower(t);
+        const std::string low = asciiLower(t);
         if (low == "true" || low == "false") {
             e.kind = EntryKind::Boolean;
             e.number = low == "true" ? 1 : 0;
