@@ -1,6 +1,7 @@
 #include "platform/qt/grid_view.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,7 +33,11 @@ class GridWidget : public QWidget, public View {
             connect(bar, &QScrollBar::valueChanged, this, [this] { scrolledByUser(); });
         }
         autoScroll_.setInterval(60);
-        connect(&autoScroll_, &QTimer::timeout, this, [this] { dragOn(); });
+        connect(&autoScroll_, &QTimer::timeout, this, [this] {
+            // A release that went elsewhere (a prompt took the mouse) ends it too.
+            if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) pressed_ = false;
+            dragOn();
+        });
     }
     QWidget* widget() override { return this; }
 
@@ -46,6 +51,10 @@ class GridWidget : public QWidget, public View {
 
   protected:
     void resizeEvent(QResizeEvent*) override { placeScrollBars(); }
+    void hideEvent(QHideEvent*) override {
+        pressed_ = false;
+        autoScroll_.stop();
+    }
 
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
