@@ -155,6 +155,9 @@ TEST(GridPainter, SelectionActiveCellAndEditor) {
     image = paint(grid);
     EXPECT_TRUE(anyInk(image, QRect(103, 40, 40, 16))) << "the editor's text and caret";
     EXPECT_EQ(image.pixel(155, 48), qRgb(255, 255, 255));
+    grid.edit = {true, {2, 2}, "", 0};
+    image = paint(grid);
+    EXPECT_TRUE(anyInk(image, QRect(101, 40, 8, 16))) << "the caret of an empty edit";
 }
 
 }  // namespace
