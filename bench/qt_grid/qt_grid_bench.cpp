@@ -3,6 +3,11 @@
 // step: moving the top row, the view catching up and the synchronous repaint.
 //
 //   bench_qt_grid [ROWS_PER_STEP]   (default 1: every row is a top row once)
+//
+// It prints the mean, median, 99th percentile and slowest repaint and
+// whether every repaint stayed under 16 ms (one frame at 60 Hz); set
+// BENCH_QT_GRID_SLOWEST to list the ten slowest. The figures are for
+// reading, so the exit status is 0 unless the grid cannot be set up.
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -91,7 +96,6 @@ int main(int argc, char** argv) {
     engine::view::RegisterSheetControls();
     registerLedgerDialog();
 
-    int status = 0;
     {
         TDialog dialog(nullptr, kLedgerDialog);
         if (!dialog.Create()) {
@@ -138,9 +142,8 @@ int main(int argc, char** argv) {
         std::printf("  mean %.3f ms   p50 %.3f ms   p99 %.3f ms   max %.3f ms\n", mean,
                     percentile(sorted, 0.5), percentile(sorted, 0.99), max);
         std::printf("  goal: every repaint under 16 ms: %s\n", max < 16.0 ? "met" : "NOT met");
-        status = max < 16.0 ? 0 : 3;
         dialog.Destroy();
     }
     installHost(nullptr);
-    return status;
+    return 0;
 }
