@@ -424,6 +424,21 @@ TEST_F(ScriptHost, ATranscriptThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(platform::script::runScript("missing.script", "", 1, argv, &mini::runMiniProgram), 2);
 }
 
+TEST_F(ScriptHost, ACommandLineNamesTheScriptAndTheTranscript) {
+    std::ofstream("session.script") << "echo \"from the command line\"\n";
+    char name[] = "mini", script[] = "--script", scriptPath[] = "session.script",
+         transcript[] = "--transcript", transcriptPath[] = "out.txt";
+    char* argv[] = {name, script, scriptPath, transcript, transcriptPath, nullptr};
+    EXPECT_EQ(platform::script::runScriptCommandLine(5, argv, &mini::runMiniProgram), 0);
+    std::ifstream written("out.txt");
+    std::stringstream text;
+    text << written.rdbuf();
+    EXPECT_NE(text.str().find("from the command line"), std::string::npos) << text.str();
+
+    char* bare[] = {name, nullptr};
+    EXPECT_EQ(platform::script::runScriptCommandLine(1, bare, &mini::runMiniProgram), 2);
+}
+
 TEST_F(ScriptHost, FilesAreDumpedAndCompared) {
     std::ofstream("out.csv") << "a,b\n1,2\n";
     Outcome r =

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/application.h"
 #include "platform/core/key_state.h"
@@ -96,6 +97,28 @@ int runScript(const std::string& scriptPath, const std::string& transcriptPath, 
         return status ? status : ScriptMalformed;
     }
     return status;
+}
+
+int runScriptCommandLine(int argc, char** argv, ProgramMain program) {
+    std::string script, transcript;
+    std::vector<char*> args{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 < argc && !std::strcmp(argv[i], "--script")) {
+            script = argv[++i];
+            continue;
+        }
+        if (i + 1 < argc && !std::strcmp(argv[i], "--transcript")) {
+            transcript = argv[++i];
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
+    if (script.empty()) {
+        std::fprintf(stderr, "usage: %s --script SCRIPT [--transcript FILE] [ARG...]\n", argv[0]);
+        return 2;
+    }
+    args.push_back(nullptr);
+    return runScript(script, transcript, static_cast<int>(args.size()) - 1, args.data(), program);
 }
 
 }  // namespace platform::script

@@ -12,4 +12,9 @@ namespace platform::script {
 int runScript(const std::string& scriptPath, const std::string& transcriptPath, int argc,
               char** argv, ProgramMain program);
 
+// runScript for a command line "--script SCRIPT [--transcript FILE] [ARG...]":
+// the program gets argv[0] and the ARGs. Without --script it prints the usage
+// and returns 2.
+int runScriptCommandLine(int argc, char** argv, ProgramMain program);
+
 }  // namespace platform::script
