@@ -158,6 +158,12 @@ TEST(GridPainter, SelectionActiveCellAndEditor) {
     grid.edit = {true, {2, 2}, "", 0};
     image = paint(grid);
     EXPECT_TRUE(anyInk(image, QRect(101, 40, 8, 16))) << "the caret of an empty edit";
+
+    grid.edit = {true, {0, 2}, "Debit", 5};  // the text of B's heading
+    image = paint(grid);
+    EXPECT_TRUE(anyInk(image, QRect(101, 1, 56, 15))) << "the heading's editor";
+    EXPECT_EQ(image.pixel(150, 9), qRgb(255, 255, 255));
+    EXPECT_NE(image.pixel(210, 9), qRgb(255, 255, 255)) << "the next heading as it was";
 }
 
 }  // namespace

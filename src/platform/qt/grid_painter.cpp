@@ -124,9 +124,13 @@ void GridPainter::paint(QPainter& p, const GridPresentation& grid, const GridLay
     p.setClipRect(layout.area);
     paintCells(p, grid, layout);
     paintSelection(p, grid, layout);
-    paintEditor(p, grid, layout);
     p.restore();
     paintHeadings(p, grid, layout);
+    // The editor last: it may be editing a column heading's text.
+    p.save();
+    p.setClipRect(layout.area.adjusted(0, -layout.colHeadingHeight, 0, 0));
+    paintEditor(p, grid, layout);
+    p.restore();
 }
 
 // A shown cell: what the presentation says and where its text goes.
@@ -313,9 +317,18 @@ void GridPainter::paintSelection(QPainter& p, const GridPresentation& grid,
 void GridPainter::paintEditor(QPainter& p, const GridPresentation& grid, const GridLayout& layout) {
     const GridEditor ed = grid.editor();
     if (!ed.active) return;
-    QRect r = layout.cellRect(ed.cell);
-    if (r.isEmpty()) return;
-    const GridCell cell = grid.cell(ed.cell.row, ed.cell.col);
+    // Row 0: the text of a column heading.
+    const bool heading = ed.cell.row == 0;
+    QRect r = heading ? QRect() : layout.cellRect(ed.cell);
+    if (heading) {
+        for (const GridLayout::Span& c : layout.cols)
+            if (c.index == ed.cell.col)
+                r = QRect(c.start, layout.area.top() - layout.colHeadingHeight, c.size,
+                          layout.colHeadingHeight);
+    }
+    if (r.isEmpty() || (heading && !layout.colHeadingHeight)) return;
+    GridCell cell = grid.cell(ed.cell.row, ed.cell.col);
+    if (heading) cell.font = grid.headingFont();
     Font& f = font(cell.font);
     const QString text = QString::fromStdString(ed.text);
     const QString before = QString::fromStdString(
