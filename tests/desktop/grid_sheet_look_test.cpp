@@ -100,4 +100,22 @@ TEST_F(GridSheetLook, SwitchesAndTheLastRow) {
     EXPECT_EQ(bar(Qt::Vertical)->maximum(), 16384);
 }
 
+TEST_F(GridSheetLook, FormulasViewAndZeroValuesRepaintTheirCells) {
+    // Column D and rows 9 (the voided $0.00) and 12 (TOTAL) as laid out.
+    const int dLeft = 40 + 77 + 168 + 70, row9 = 18 + 26 + 17 + 20 + 5 * 17, row12 = row9 + 3 * 17;
+    const QRect voided(dLeft + 1, row9 + 1, 89, 15), total(dLeft + 1, row12 + 1, 89, 15);
+    auto shot = [this](const QRect& r) { return widget(101)->grab(r).toImage(); };
+    const QImage zeroShown = shot(voided), sumShown = shot(total);
+    engine::SSSETSHOWZEROVALUES(sheet, 0);
+    engine::SSSETSHOWFORMULAS(sheet, 1);
+    QApplication::processEvents();
+    EXPECT_NE(shot(voided), zeroShown) << "the zero is gone";
+    EXPECT_NE(shot(total), sumShown) << "the formula shows instead of its sum";
+    engine::SSSETSHOWFORMULAS(sheet, 0);
+    engine::SSSETSHOWZEROVALUES(sheet, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(shot(voided), zeroShown);
+    EXPECT_EQ(shot(total), sumShown);
+}
+
 }  // namespace
