@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (argv[i][0] == '-' && argv[i][1] != '\0') {
+            std::fprintf(stderr, "velm: unknown option %s (see velm --help)\n", argv[i]);
+            return 2;
+        }
         programArgs.push_back(argv[i]);
     }
     programArgs.push_back(nullptr);

@@ -99,13 +99,13 @@ void RegisterMarqueeControl() {
     RegisterLibraryControl(std::move(marquee));
 }
 
-LibraryClassName ParseLibraryClass(const std::string& spec) {
+LibraryClassName ParseLibraryClass(const std::string& name) {
     LibraryClassName parts;
     std::string* fields[3] = {&parts.file, &parts.className, &parts.text};
     std::size_t start = 0;
     for (int i = 0; i < 3; ++i) {
-        std::size_t end = i < 2 ? spec.find(';', start) : std::string::npos;
-        *fields[i] = spec.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::size_t end = i < 2 ? name.find(';', start) : std::string::npos;
+        *fields[i] = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (end == std::string::npos) break;
         start = end + 1;
     }

@@ -84,7 +84,7 @@ struct LibraryClassName {
     std::string className;
     std::string text;
 };
-LibraryClassName ParseLibraryClass(const std::string& spec);
+LibraryClassName ParseLibraryClass(const std::string& name);
 
 // A control of a library class. Made with a resource id it takes its class
 // from the dialog's resource; events go to the parent's onVbxEvent handlers.
