@@ -1,5 +1,6 @@
 #include "engine/file/csv_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -66,6 +67,14 @@ std::string writeCsvSheet(const Sheet& sheet) {
 
 ResultCode readCsvSheet(std::string_view bytes, Sheet& out, std::string* detail) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    // A zero byte would cut a cell's text short: such a file is no text.
+    if (std::size_t zero = bytes.find('\0'); zero != std::string_view::npos) {
+        if (detail) {
+            std::size_t line = 1 + std::count(bytes.begin(), bytes.begin() + zero, '\n');
+            *detail = "line " + std::to_string(line) + ": a zero byte; the file is not text";
+        }
+        return NotASheetFile;
+    }
     std::vector<csv::Row> rows;
     std::string error;
     if (!csv::parse(bytes, rows, &error)) {
