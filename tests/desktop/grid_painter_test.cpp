@@ -119,6 +119,27 @@ TEST(GridPainter, GridlinesBackgroundsAndTextsRunningOn) {
     EXPECT_EQ(image.pixel(99, 50), qRgb(255, 255, 255)) << "gridlines off";
 }
 
+TEST(GridPainter, FilledAndWrappedTexts) {
+    desktop_test::FakeGrid grid;
+    grid.active = {9, 9};
+    grid.ranges = {{9, 9, 9, 9}};
+    GridCell fill;
+    fill.text = "=";
+    fill.hAlign = GridHAlign::Fill;
+    grid.cells[{2, 2}] = fill;  // B2: x 100..159, y 38..57
+    GridCell wrapped;
+    wrapped.text = "one two three four";
+    wrapped.wrap = true;
+    grid.cells[{4, 2}] = wrapped;  // B4, 60 pixels tall: y 78..137
+    grid.rowHeights[4] = 60;
+    const QImage image = paint(grid);
+    EXPECT_TRUE(anyInk(image, QRect(102, 40, 10, 16))) << "the fill starts at the left";
+    EXPECT_TRUE(anyInk(image, QRect(146, 40, 12, 16))) << "and repeats to the right";
+    EXPECT_TRUE(anyInk(image, QRect(102, 95, 56, 20))) << "a wrapped line above the last";
+    EXPECT_TRUE(anyInk(image, QRect(102, 118, 56, 18))) << "the last line at the bottom";
+    EXPECT_FALSE(anyInk(image, QRect(162, 80, 56, 56))) << "wrapped texts never run on";
+}
+
 TEST(GridPainter, TextsRunOnFromLeftOfTheShownColumns) {
     desktop_test::FakeGrid grid;
     grid.top = {1, 2};  // column A scrolled out of sight
