@@ -1,6 +1,5 @@
 #include "platform/qt/grid_view.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
