@@ -10,8 +10,8 @@ namespace engine {
 class Sheet;
 }
 
-// One cell as it prints: the displayed text under its format and the
-// sheet's switches, with the alignment resolved for its value.
+// One cell as it prints: how it shows (engine/model/shown_cell.h) with the
+// font, vertical alignment, wrapping, background and borders paper adds.
 namespace engine::printing {
 
 struct PrintedCell {
