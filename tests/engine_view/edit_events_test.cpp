@@ -67,6 +67,24 @@ TEST_F(ViewTest, EndEditCallCommitsAndCancelEditCallDrops) {
     EXPECT_EQ(SSCANCELEDIT(987654), BadHandle);
 }
 
+TEST_F(ViewTest, LosingTheFocusEndsTheEditAsEnterWould) {
+    view->SetFocus();
+    setActive(2, 2);
+    takeEvents();
+    type("Rent");
+    line->SetFocus();
+    EXPECT_FALSE(model().editing());
+    EXPECT_EQ(sheet().entry(2, 2), "Rent");
+    EXPECT_EQ(active(), (CellRef{2, 2})) << "the active cell stays";
+    EXPECT_EQ(takeEvents(), (Names{"StartEdit", "StartRecalc", "EndRecalc", "EndEdit", "LostFocus"}));
+
+    // Without an edit only LostFocus is raised.
+    view->SetFocus();
+    takeEvents();
+    line->SetFocus();
+    EXPECT_EQ(takeEvents(), (Names{"LostFocus"}));
+}
+
 TEST_F(ViewTest, CallsThatChangeTheSheetAreRefusedWhileAnEntryIsOpen) {
     SSSETENTRYRC(handle(), 1, 1, "abc");
     setActive(1, 1);

@@ -238,6 +238,12 @@ bool SheetViewModel::startHeadingEdit(int col) {
     return true;
 }
 
+void SheetViewModel::focusChanged(bool gained) {
+    if (gained) return;
+    if (editing()) commitEdit();
+    fire(EvLostFocus);
+}
+
 ResultCode SheetViewModel::commitEdit() {
     Sheet* s = sheet();
     if (!editing()) return Ok;

@@ -22,6 +22,8 @@ public:
     platform::PropertyValue getProperty(int index) const override;
     bool setProperty(int index, const platform::PropertyValue& value) override;
     bool handleMessage(const platform::Message& msg) override;
+    // Losing the focus ends an in-cell edit as Enter would, and raises LostFocus.
+    void focusChanged(bool gained) override;
 
     // ---- the sheet
     SSHandle handle() const { return state_->handle; }

@@ -148,6 +148,16 @@ void TVbxControl::SetupWindow() {
     if (model_) model_->created();
 }
 
+void TVbxControl::EvSetFocus() {
+    TControl::EvSetFocus();
+    if (model_) model_->focusChanged(true);
+}
+
+void TVbxControl::EvKillFocus() {
+    TControl::EvKillFocus();
+    if (model_) model_->focusChanged(false);
+}
+
 int TVbxControl::GetNumProps() const { return class_ ? static_cast<int>(class_->properties.size()) : 0; }
 
 int TVbxControl::GetPropIndex(const std::string& name) const {

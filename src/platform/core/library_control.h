@@ -38,6 +38,8 @@ public:
     virtual bool handleMessage(const Message& msg);
     // Called once the control's window exists.
     virtual void created() {}
+    // The control's window gained (true) or lost (false) the keyboard focus.
+    virtual void focusChanged(bool gained) {}
 
     TVbxControl& control() const { return control_; }
 
@@ -127,6 +129,8 @@ public:
 
 protected:
     void SetupWindow() override;
+    void EvSetFocus() override;
+    void EvKillFocus() override;
 
 private:
     void bindClass(const std::string& className);
