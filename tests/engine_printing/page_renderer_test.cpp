@@ -13,10 +13,6 @@ using Fill = RecordingSurface::Fill;
 namespace {
 
 struct PageDrawing : PrintFixture {
-    void select(int r1, int c1, int r2, int c2) {
-        ASSERT_EQ(engine::SSSETSELECTION(hss, int16_t(r1), int16_t(c1), int16_t(r2), int16_t(c2)),
-                  engine::Ok);
-    }
     const Text* text(const std::string& t) {
         for (const auto& call : printed().calls)
             if (auto* x = std::get_if<Text>(&call); x && x->text == t) return x;

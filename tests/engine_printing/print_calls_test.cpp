@@ -35,11 +35,6 @@ struct SheetPrinting : PrintFixture {
             for (int c = 1; c <= 4; ++c)
                 put(r, c, "r" + std::to_string(r) + "c" + std::to_string(c));
     }
-    TDialog& dialog() { return *static_cast<TDialog*>(host.lastDialog); }
-    TWindow* item(int id) { return dialog().GetDlgItem(id); }
-    void type(int id, const std::string& text) {
-        input::post(MsgType::SetText, item(id)->GetHandle(), -1, text);
-    }
 };
 
 }  // namespace
@@ -130,7 +125,7 @@ TEST_F(SheetPrinting, DialogRefusesBadNumbersAndCancelPrintsNothing) {
     });
     host.steps.push_back([&] { input::click(item(IDCANCEL)); });
     EXPECT_EQ(engine::SSFILEPRINT(hss, 1), engine::Cancelled);
-    EXPECT_TRUE(backend.recordings.empty());
+    EXPECT_TRUE(printing.recordings.empty());
     ASSERT_EQ(host.messageBoxes.size(), 3u);
     EXPECT_EQ(host.messageBoxes[0].text, "Copies must be a number from 1 to 999.");
     EXPECT_EQ(host.messageBoxes[1].text,
@@ -147,14 +142,14 @@ TEST_F(SheetPrinting, PrintToFileAsksForTheName) {
         });
         host.textAnswers.push_back(cancel ? std::nullopt
                                           : std::optional<std::string>("/tmp/out.pdf"));
-        size_t before = backend.recordings.size();
+        size_t before = printing.recordings.size();
         EXPECT_EQ(engine::SSFILEPRINT(hss, 1), cancel ? engine::Cancelled : engine::Ok);
         if (!cancel) {
-            ASSERT_EQ(backend.recordings.size(), before + 1);
+            ASSERT_EQ(printing.recordings.size(), before + 1);
             EXPECT_EQ(printed().job()->output, PrintOutput::PdfFile);
             EXPECT_EQ(printed().job()->pdfPath, "/tmp/out.pdf");
         } else {
-            EXPECT_EQ(backend.recordings.size(), before) << "a cancelled file name prints nothing";
+            EXPECT_EQ(printing.recordings.size(), before) << "a cancelled file name prints nothing";
         }
     }
     EXPECT_EQ(host.fileDialogs.back().title, "Print to File");
@@ -164,9 +159,9 @@ TEST_F(SheetPrinting, PrintToFileAsksForTheName) {
 TEST_F(SheetPrinting, FailuresComeBackAsResults) {
     EXPECT_EQ(engine::SSFILEPRINT(9999, 0), engine::BadHandle);
     EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::Ok) << "an empty sheet prints nothing";
-    EXPECT_TRUE(backend.recordings.empty());
+    EXPECT_TRUE(printing.recordings.empty());
     put(1, 1, "x");
-    backend.failBegin = true;
+    printing.failBegin = true;
     EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::PrintFailed);
     installPrintBackend(nullptr);
     EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::NoPrinter);
@@ -175,7 +170,7 @@ TEST_F(SheetPrinting, FailuresComeBackAsResults) {
 }
 
 TEST_F(SheetPrinting, PrintSetupChoosesPrinterPaperAndOrientation) {
-    backend.systemPrinters = {{"Office", true}, {"Basement", false}};
+    printing.systemPrinters = {{"Office", true}, {"Basement", false}};
     put(1, 1, "x");
     whenOpen([&] {
         input::post(MsgType::SelectItem, item(30211)->GetHandle(), 2);

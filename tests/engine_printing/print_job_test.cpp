@@ -65,5 +65,5 @@ TEST_F(PrintFolder, AFolderThatCannotBeMadeMeansNoPrinter) {
     std::ofstream(folder / "file") << "not a folder";
     setenv(kPrintFolderVariable, (folder / "file" / "sub").c_str(), 1);
     EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::NoPrinter);
-    EXPECT_TRUE(backend.recordings.empty());
+    EXPECT_TRUE(printing.recordings.empty());
 }
