@@ -47,7 +47,11 @@ bool SDIDecFrame::JSaveNew() {
             this, "The spreadsheet has changed.  Do you want to save your work?",
             "Save Spreadsheet?", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
         if (answer == IDCANCEL) return false;
-        if (answer == IDYES) CmFileSaveAs();
+        if (answer == IDYES) {
+            CmFileSaveAs();
+            // A Save As that was cancelled or failed keeps the sheet.
+            if (IsSSModified) return false;
+        }
     }
     newSheetHandle = JGetSSHand(pSSnew);
     sserr = engine::SSINITTABLE(newSheetHandle);

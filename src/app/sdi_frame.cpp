@@ -111,7 +111,11 @@ bool SDIDecFrame::CanClose() {
             MessageBox(this, "The spreadsheet has changed.  Do you want to Save your work?",
                        "SS Save Warning", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
         if (answer == IDCANCEL) return false;
-        if (answer == IDYES) CmFileSaveAs();
+        if (answer == IDYES) {
+            CmFileSaveAs();
+            // A Save As that was cancelled or failed keeps the program open.
+            if (IsSSModified) return false;
+        }
     }
     return true;
 }
