@@ -7,17 +7,38 @@
 #include "platform/services/text_case.h"
 #include "resources/velm_resources.h"
 
-void JAFileSort(platform::Menu& menu, const char* path) {
-    constexpr const char* kIni = "c:\\windows\\VELM.ini";
-    if (!path || !path[0] || !std::strcmp(path, "(blank)")) return;
-    const char* keys[5] = {"File1", "File2", "File3", "File4", "File5"};
-    std::string list[5];
+namespace {
+
+constexpr const char* kIni = "c:\\windows\\VELM.ini";
+const char* const keys[5] = {"File1", "File2", "File3", "File4", "File5"};
+
+void readList(std::string (&list)[5]) {
     for (int i = 0; i < 5; ++i) {
         char value[255];
         platform::GetPrivateProfileString("FileList", keys[i], "(blank)", value, sizeof value,
                                           kIni);
         list[i] = value;
     }
+}
+
+void showList(platform::Menu& menu, const std::string (&list)[5]) {
+    for (int i = 0; i < 5; ++i)
+        menu.SetMenuItemText(velm::kRecentFileCommands[i],
+                             platform::lowerCase("&" + std::to_string(i + 1) + " " + list[i]));
+}
+
+}  // namespace
+
+void JShowFileList(platform::Menu& menu) {
+    std::string list[5];
+    readList(list);
+    showList(menu, list);
+}
+
+void JAFileSort(platform::Menu& menu, const char* path) {
+    if (!path || !path[0] || !std::strcmp(path, "(blank)")) return;
+    std::string list[5];
+    readList(list);
     // The entry found moves to the top; a new one pushes the fifth out.
     int found = 4;
     if (list[4] == path)
@@ -36,7 +57,5 @@ void JAFileSort(platform::Menu& menu, const char* path) {
     }
     for (int i = 0; i < 5; ++i)
         platform::WritePrivateProfileString("FileList", keys[i], list[i].c_str(), kIni);
-    for (int i = 0; i < 5; ++i)
-        menu.SetMenuItemText(velm::kRecentFileCommands[i],
-                             platform::lowerCase("&" + std::to_string(i + 1) + " " + list[i]));
+    showList(menu, list);
 }

@@ -82,6 +82,9 @@ void SDIDecFrame::SetupWindow() {
     rOld = 1;
     cOld = 1;
 
+    // The File menu shows the recent files kept from earlier runs.
+    JShowFileList(GetMenu());
+
     // The welcome sheet comes first so that a start-up file stays in view.
     VELMLabelColHdrs();
     VELMdocWelcome();

@@ -71,6 +71,8 @@ extern platform::TVbxControl* pSScopy;
 
 // Enters `path` at the top of the recent-file list and renames menu items 255..275.
 void JAFileSort(platform::Menu& menu, const char* path);
+// Shows the recent-file list of the settings file in the five File menu items.
+void JShowFileList(platform::Menu& menu);
 
 // Column letters and "letters row" reference text of a cell (letters: 4
 // bytes at least, reference: 12 at least). Column 0 gives two empty texts.
