@@ -16,7 +16,10 @@ using namespace engine::dialogs;
 
 namespace {
 
-const char* const kFilter =
+// Workbooks are written but not read, so only Save As offers them.
+const char* const kOpenFilter =
+    "Sheets (*.vts)|*.vts|Comma-separated text (*.csv)|*.csv|All files (*.*)|*.*|";
+const char* const kSaveFilter =
     "Sheets (*.vts)|*.vts|Workbooks (*.xlsx;*.xls)|*.xlsx;*.xls|Comma-separated text (*.csv)|*.csv|"
     "All files (*.*)|*.*|";
 
@@ -48,7 +51,7 @@ int16_t SSOPENFILEDLG(const char* title, WindowHandle owner, char* buffer, int16
     if (!buffer || length < 1) return BadArgument;
     TOpenSaveData data;
     data.Flags = ofn::FileMustExist | ofn::PathMustExist | ofn::HideReadOnly;
-    data.Filter = kFilter;
+    data.Filter = kOpenFilter;
     data.DefExt = "vts";
     TFileOpenDialog dialog(ownerOf(owner), data, title ? title : "Open");
     buffer[0] = '\0';
@@ -62,7 +65,7 @@ int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t len
     if (!buffer || length < 1) return BadArgument;
     TOpenSaveData data;
     data.Flags = ofn::OverwritePrompt | ofn::PathMustExist | ofn::HideReadOnly;
-    data.Filter = kFilter;
+    data.Filter = kSaveFilter;
     data.DefExt = "vts";
     data.FileName.assign(buffer, strnlen(buffer, size_t(length)));
     TFileSaveDialog dialog(dialogOwner(), data, title ? title : "Save As");
