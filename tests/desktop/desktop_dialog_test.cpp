@@ -317,6 +317,73 @@ TEST_F(DesktopDialog, LibraryControlsGetTheViewOfTheirClassAndReportClicks) {
     registerLibraryView("MhMarque", nullptr);
 }
 
+// Counts the strongly red and strongly green pixels of a widget's picture.
+struct MarkColours {
+    int red = 0, green = 0;
+};
+MarkColours markColours(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    MarkColours found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c(image.pixel(x, y));
+            found.red += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            found.green += c.green() > 100 && c.red() < 90 && c.blue() < 90;
+        }
+    return found;
+}
+
+TEST_F(DesktopDialog, MarqueesShowTheMarkTheirStoredNameOrTextGives) {
+    RegisterMarqueeControl();
+    DialogResource d;
+    d.caption = "Marks";
+    d.place = {10, 10, 120, 40};
+    auto marquee = [](int id, int x, const char* libraryClass, const char* name) {
+        ControlResource c = ControlResource::of(ControlKind::Library, id, "", {x, 4, 10, 12},
+                                                style::Visible | style::Child, libraryClass);
+        c.name = name;
+        return c;
+    };
+    d.controls = {
+        marquee(301, 4, "MHMQ200.VBX;MhMarque;", "IDC_MHMQ_X"),
+        marquee(302, 18, "MHMQ200.VBX;MhMarque;", "IDC_MHMQ_CHECK"),
+        marquee(303, 32, "MHMQ200.VBX;MhMarque;", "IDC_BANNER"),
+        marquee(304, 46, "MHMQ200.VBX;MhMarque;Cancel", ""),
+    };
+    resources().addDialog(203, d);
+    TDialog* marks = nullptr;
+    app.onOpen = [&] {
+        TDialog dialog(app.frame(), 203);
+        marks = &dialog;
+        result = dialog.Execute();
+        marks = nullptr;
+    };
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([&] {
+        ASSERT_NE(marks, nullptr);
+        auto widgetOf = [&](int id) {
+            return host.views().widget(marks->GetDlgItem(id)->GetHandle());
+        };
+        for (int id : {301, 302, 303, 304}) ASSERT_NE(widgetOf(id), nullptr) << id;
+        desktop_test::saveScreenshot(*host.views().widget(marks->GetHandle()),
+                                     "desktop_marquee_marks.png");
+        const MarkColours cancel = markColours(*widgetOf(301));
+        const MarkColours accept = markColours(*widgetOf(302));
+        const MarkColours plain = markColours(*widgetOf(303));
+        const MarkColours byText = markColours(*widgetOf(304));
+        EXPECT_GT(cancel.red, 4);
+        EXPECT_EQ(cancel.green, 0);
+        EXPECT_GT(accept.green, 4);
+        EXPECT_EQ(accept.red, 0);
+        EXPECT_EQ(plain.red + plain.green, 0);
+        EXPECT_GT(byText.red, 4);
+        EXPECT_NE(widgetOf(301)->grab().toImage(), widgetOf(302)->grab().toImage());
+        QTest::keyClick(host.views().widget(marks->GetHandle()), Qt::Key_Escape);
+    });
+    steps.then([&] { EXPECT_EQ(result, IDCANCEL); });
+    run();
+}
+
 TEST_F(DesktopDialog, AModelessDialogStaysOpenBesideTheFrameAndClosesFromItsWindow) {
     TDialog* modeless = nullptr;
     app.onOpen = [&] {

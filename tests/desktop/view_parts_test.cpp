@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <utility>
 
 #include "desktop_app.h"
+#include "platform/qt/marquee_mark.h"
 #include "platform/qt/menu_text.h"
 #include "platform/qt/pictures.h"
 #include "platform/qt/view.h"
@@ -20,6 +23,30 @@ TEST(DesktopMenuText, RightAlignedPartsAndMenuBarItems) {
     EXPECT_EQ(menuBarItemText("\b&Help"), "&Help");
     EXPECT_TRUE(menuBarItemRightAligned("\b&Help"));
     EXPECT_FALSE(menuBarItemRightAligned("&File"));
+}
+
+TEST(DesktopMarqueeMark, WordsNameTheMarkInAnyCase) {
+    const std::pair<const char*, MarqueeMark> cases[] = {
+        {"X", MarqueeMark::Cancel},      {"x", MarqueeMark::Cancel},
+        {"Cancel", MarqueeMark::Cancel}, {"CHECK", MarqueeMark::Accept},
+        {"check", MarqueeMark::Accept},  {"OK", MarqueeMark::Accept},
+        {"Accept", MarqueeMark::Accept}, {"", MarqueeMark::None},
+        {"XX", MarqueeMark::None},       {"IDC_MHMQ_X", MarqueeMark::None},
+        {"BANNER", MarqueeMark::None},
+    };
+    for (const auto& [word, mark] : cases) EXPECT_EQ(markNamedBy(word), mark) << word;
+}
+
+TEST(DesktopMarqueeMark, NoMarkOrAnEmptyAreaPaintsNothing) {
+    desktop_test::app();
+    QImage image(20, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintMarqueeMark(painter, image.rect(), MarqueeMark::None);
+    paintMarqueeMark(painter, QRect(5, 5, 0, 0), MarqueeMark::Cancel);
+    painter.end();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(image.pixel(x, y), 0xFFFFFFFFu) << x << "," << y;
 }
 
 TEST(DesktopPictures, PaletteCharactersBecomePixelsAndDotsTransparency) {

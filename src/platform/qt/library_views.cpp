@@ -2,9 +2,11 @@
 
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
 #include <map>
 
 #include "platform/qt/grid_view.h"
+#include "platform/qt/marquee_mark.h"
 
 namespace platform::qt {
 
@@ -15,10 +17,11 @@ std::map<std::string, LibraryViewFactory>& factories() {
     return registry;
 }
 
-// A panel that stands for a control of a class without a view of its own.
+// A panel that stands for a control of a class without a view of its own;
+// a marquee's panel shows its mark.
 class LibraryPanelView : public QFrame, public View {
   public:
-    explicit LibraryPanelView(QWidget* parent) : QFrame(parent) {
+    LibraryPanelView(QWidget* parent, MarqueeMark mark) : QFrame(parent), mark_(mark) {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
         setFocusPolicy(Qt::ClickFocus);
@@ -26,11 +29,19 @@ class LibraryPanelView : public QFrame, public View {
     QWidget* widget() override { return this; }
 
   protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        paintMarqueeMark(painter, contentsRect(), mark_);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             postInput(MsgType::Click, viewHandle(this));
         QFrame::mouseReleaseEvent(event);
     }
+
+  private:
+    MarqueeMark mark_;
 };
 
 }  // namespace
@@ -47,7 +58,7 @@ View* makeLibraryView(const TVbxControl& control, QWidget* parent) {
     // Controls whose model is a grid or an edit line have views of those.
     if (View* grid = makeGridView(control, parent)) return grid;
     if (View* line = makeEditLineView(control, parent)) return line;
-    return new LibraryPanelView(parent);
+    return new LibraryPanelView(parent, marqueeMark(control));
 }
 
 }  // namespace platform::qt
