@@ -34,6 +34,7 @@ enum ResultCode : int16_t {
     Cancelled = 23,         // the user cancelled an engine dialog
     NoSelection = 24,       // no cell or range is selected
     TooManyPageBreaks = 25, // no room for another page break
+    BadPrintArea = 26,      // the print area is not a list of cell ranges
 };
 
 // The text for a code; unknown codes give "Unknown error".

@@ -169,6 +169,19 @@ TEST_F(SheetPrinting, FailuresComeBackAsResults) {
     EXPECT_EQ(host.lastDialog, nullptr);
 }
 
+TEST_F(SheetPrinting, APrintAreaThatIsNoListOfRangesPrintsNothing) {
+    fill();
+    for (const char* area : {"a2:zz, foo", "b2:c3; x", "1:2"}) {
+        ASSERT_EQ(engine::SSSETPRINTAREA(hss, area), engine::Ok);
+        EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::BadPrintArea) << area;
+        EXPECT_EQ(engine::SSFILEPRINT(hss, 1), engine::BadPrintArea) << area;
+    }
+    EXPECT_TRUE(printing.recordings.empty());
+    EXPECT_EQ(host.lastDialog, nullptr) << "no print dialog for a print that cannot be made";
+    ASSERT_EQ(engine::SSSETPRINTAREA(hss, "a2:d3, "), engine::Ok);
+    EXPECT_EQ(engine::SSFILEPRINT(hss, 0), engine::Ok) << "a trailing comma is no part";
+}
+
 TEST_F(SheetPrinting, PrintSetupChoosesPrinterPaperAndOrientation) {
     printing.systemPrinters = {{"Office", true}, {"Basement", false}};
     put(1, 1, "x");

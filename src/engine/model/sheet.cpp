@@ -355,19 +355,36 @@ void Sheet::setColText(int col, std::string_view text) {
     colTexts_[size_t(col - 1)] = std::string(text);
 }
 
-std::vector<RangeRef> Sheet::printAreas() const {
+namespace {
+
+// The ranges of a print area text; `invalid` counts the parts that are not
+// ranges (blank parts, as after a trailing comma, count as nothing).
+std::vector<RangeRef> parsePrintAreas(const std::string& text, int* invalid) {
     std::vector<RangeRef> areas;
     size_t start = 0;
-    while (start <= printArea_.size()) {
-        size_t end = printArea_.find_first_of(",;", start);
-        if (end == std::string::npos) end = printArea_.size();
-        std::string part = printArea_.substr(start, end - start);
+    while (start <= text.size()) {
+        size_t end = text.find_first_of(",;", start);
+        if (end == std::string::npos) end = text.size();
+        std::string part = text.substr(start, end - start);
         part.erase(0, part.find_first_not_of(" \t"));
         part.erase(part.find_last_not_of(" \t") + 1);
         if (auto range = parseRangeRef(part)) areas.push_back(*range);
+        else if (!part.empty() && invalid) ++*invalid;
         start = end + 1;
     }
     return areas;
+}
+
+}  // namespace
+
+std::vector<RangeRef> Sheet::printAreas() const {
+    return parsePrintAreas(printArea_, nullptr);
+}
+
+bool Sheet::printAreaIsValid() const {
+    int invalid = 0;
+    parsePrintAreas(printArea_, &invalid);
+    return invalid == 0;
 }
 
 }  // namespace engine

@@ -125,10 +125,11 @@ class Sheet {
     PageSetup& pageSetup() { return pageSetup_; }
     const PageSetup& pageSetup() const { return pageSetup_; }
     // Print areas as typed ("a2:d3, b7:b52"; empty = none). Parts that are
-    // not ranges are ignored by printAreas().
+    // not ranges are left out by printAreas() and make printAreaIsValid() false.
     const std::string& printAreaText() const { return printArea_; }
     void setPrintArea(std::string_view text) { printArea_ = std::string(text); }
     std::vector<RangeRef> printAreas() const;
+    bool printAreaIsValid() const;
 
     // Is the cell locked against the user's changes right now (protection
     // enabled and the cell's style locked)?

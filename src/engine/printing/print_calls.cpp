@@ -14,6 +14,8 @@ int16_t SSFILEPRINT(SSHandle hss, int16_t showDialog) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
     if (sheetBeingEdited(hss)) return EditInProgress;
+    // Printing the whole sheet in place of areas the user asked for would be wrong.
+    if (!sheet->printAreaIsValid()) return BadPrintArea;
     if (!platform::currentPrintBackend()) return NoPrinter;  // before asking anything
     printing::PrintRequest request;
     if (showDialog == 1) {
