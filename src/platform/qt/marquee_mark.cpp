@@ -50,8 +50,10 @@ MarqueeMark marqueeMark(const TVbxControl& control) {
 
 void paintMarqueeMark(QPainter& painter, const QRect& area, MarqueeMark mark) {
     if (mark == MarqueeMark::None || area.isEmpty()) return;
-    // A square in the middle of the area, a little inside it.
-    const int side = std::max(3, std::min(area.width(), area.height()) * 3 / 4);
+    // A square in the middle of the area, a little inside it (a pixel in
+    // the small boxes of an edit bar).
+    const int fit = std::min(area.width(), area.height());
+    const int side = std::max(3, fit - std::max(1, fit / 5));
     const QRectF box(area.center().x() + 0.5 - side / 2.0, area.center().y() + 0.5 - side / 2.0,
                      side, side);
     const qreal width = std::max(2.0, side / 5.0);
