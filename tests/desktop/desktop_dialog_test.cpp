@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <cstring>
+#include <map>
 
 #include "desktop_app.h"
 #include "platform/core/button.h"
@@ -28,6 +29,7 @@
 #include "platform/qt/desktop_host.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/library_views.h"
+#include "resources/velm_resources.h"
 #include "test_frame.h"
 #include "user_steps.h"
 
@@ -379,6 +381,49 @@ TEST_F(DesktopDialog, MarqueesShowTheMarkTheirStoredNameOrTextGives) {
         EXPECT_GT(byText.red, 4);
         EXPECT_NE(widgetOf(301)->grab().toImage(), widgetOf(302)->grab().toImage());
         QTest::keyClick(host.views().widget(marks->GetHandle()), Qt::Key_Escape);
+    });
+    steps.then([&] { EXPECT_EQ(result, IDCANCEL); });
+    run();
+}
+
+TEST_F(DesktopDialog, TheSheetWindowsCancelAndAcceptMarqueesShowDifferentMarks) {
+    RegisterMarqueeControl();
+    // The program's marquees, in a dialog over the test frame.
+    RegisterVelmResources();
+    const DialogResource* sheet = resources().dialog(velm::kSheetDialog);
+    ASSERT_NE(sheet, nullptr);
+    DialogResource d;
+    d.caption = "Edit bar";
+    d.place = {10, 10, 60, 30};
+    for (const ControlResource& c : sheet->controls)
+        if (ParseLibraryClass(c.libraryClass).className == "MhMarque") {
+            d.controls.push_back(c);
+            d.controls.back().style |= style::Visible;  // shown by the program at start
+        }
+    ASSERT_EQ(d.controls.size(), 2u);
+    desktop_test::registerFrameResources();  // only the test frame's again
+    resources().addDialog(204, d);
+    TDialog* bar = nullptr;
+    app.onOpen = [&] {
+        TDialog dialog(app.frame(), 204);
+        bar = &dialog;
+        result = dialog.Execute();
+        bar = nullptr;
+    };
+    steps.then([this] { PostCommand(app.frame()->GetHandle(), 24332); });
+    steps.then([&] {
+        ASSERT_NE(bar, nullptr);
+        std::map<int, MarkColours> marks;
+        for (const ControlResource& c : d.controls) {
+            QWidget* w = host.views().widget(bar->GetDlgItem(c.id)->GetHandle());
+            ASSERT_NE(w, nullptr) << c.id;
+            marks[c.id] = markColours(*w);
+        }
+        EXPECT_GT(marks[103].red, 4);
+        EXPECT_EQ(marks[103].green, 0);
+        EXPECT_GT(marks[104].green, 4);
+        EXPECT_EQ(marks[104].red, 0);
+        QTest::keyClick(host.views().widget(bar->GetHandle()), Qt::Key_Escape);
     });
     steps.then([&] { EXPECT_EQ(result, IDCANCEL); });
     run();
