@@ -44,7 +44,7 @@ TEST(ShownCell, AlignmentFollowsTheValueAndTheSheetSwitches) {
     sheet.settings().showFormulas = true;
     sheet.settings().showZeroValues = false;
     expectRow(sheet, formats,
-              {{5, "", HAlign::Right, true, false}, {6, "=A1*2", HAlign::Left, false, false}});
+              {{5, "", HAlign::Right, true, false}, {6, "=A1*2", HAlign::Left, false, true}});
 }
 
 TEST(ShownCell, TheFormatGivesTheColour) {
@@ -56,6 +56,32 @@ TEST(ShownCell, TheFormatGivesTheColour) {
     EXPECT_EQ(shown.text, "-5");
     EXPECT_EQ(shown.color, rgb(255, 0, 0));
     EXPECT_EQ(shown.hAlign, HAlign::Right);
+}
+
+TEST(ShownCell, FormulasViewShowsFormulasAsLeftAlignedText) {
+    Sheet sheet;
+    sheet.setEntry(1, 1, "=SUM(D3:D9)");
+    sheet.setEntry(1, 2, "=1+2");
+    sheet.setEntry(1, 3, "=4*5");
+    sheet.setEntry(1, 4, "=\"a\"&\"b\"");
+    sheet.applyStyle(orderedRange(1, 1, 1, 1), [](Style& s) {
+        s.hAlign = HAlign::Right;
+        s.numberFormat = "#,##0.00";
+    });
+    sheet.applyStyle(orderedRange(1, 2, 1, 2), [](Style& s) { s.hAlign = HAlign::Center; });
+    sheet.applyStyle(orderedRange(1, 3, 1, 3), [](Style& s) { s.wrap = true; });
+    sheet.settings().showFormulas = true;
+    FormatCache formats;
+    expectRow(sheet, formats,
+              {{1, "=SUM(D3:D9)", HAlign::Left, false, true},
+               {2, "=1+2", HAlign::Left, false, true},
+               {3, "=4*5", HAlign::Left, false, false},  // wrapped inside its cell
+               {4, "=\"a\"&\"b\"", HAlign::Left, false, true}});
+
+    // A hidden formula of a protected sheet still shows its value, aligned as a value.
+    sheet.applyStyle(orderedRange(1, 2, 1, 2), [](Style& s) { s.hidden = true; });
+    sheet.settings().protectionEnabled = true;
+    expectRow(sheet, formats, {{2, "3", HAlign::Center, true, false}});
 }
 
 }  // namespace

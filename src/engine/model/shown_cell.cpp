@@ -23,9 +23,11 @@ ShownCell shownCell(const Sheet& sheet, int row, int col, const Style& style,
     if (const Cell* c = sheet.cell(row, col); c && !c->isBlank()) {
         const Value& v = c->value();
         const bool hiddenFormula = c->isFormula() && set.protectionEnabled && style.hidden;
-        if (set.showFormulas && c->isFormula() && !hiddenFormula) {
+        const bool formulaShown = set.showFormulas && c->isFormula() && !hiddenFormula;
+        if (formulaShown) {
+            // A formula shows as text: left-aligned, running on into empty cells.
             out.text = c->entry();
-            if (align == HAlign::General) align = HAlign::Left;
+            align = HAlign::Left;
         } else if (v.isNumber()) {
             out.numeric = true;
             if (v.asNumber() != 0 || set.showZeroValues) {
@@ -48,7 +50,7 @@ ShownCell shownCell(const Sheet& sheet, int row, int col, const Style& style,
             align = out.numeric                      ? HAlign::Right
                     : (v.isBoolean() || v.isError()) ? HAlign::Center
                                                      : HAlign::Left;
-        out.overflow = !out.numeric && !style.wrap && align == HAlign::Left && v.isText();
+        out.overflow = !out.numeric && !style.wrap && align == HAlign::Left && (v.isText() || formulaShown);
     } else if (align == HAlign::General) {
         align = HAlign::Left;
     }
