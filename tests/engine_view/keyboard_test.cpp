@@ -104,11 +104,39 @@ TEST_F(ViewTest, EqualsStartsAFormulaShownInTheEditLine) {
     EXPECT_EQ(editLine().text(), "=b1*2");
     EXPECT_TRUE(editLine().editing());
     EXPECT_EQ(editLine().caret(), 5);
-    key(vk::Left);  // a formula keeps the caret keys
-    EXPECT_TRUE(model().editing());
     key(vk::Return);
     EXPECT_DOUBLE_EQ(sheet().value(1, 1).asNumber(), 8);
     EXPECT_EQ(editLine().caret(), -1);
+}
+
+TEST_F(ViewTest, ArrowKeysCommitATypedFormulaAndMove) {
+    type("=1+2");
+    key(vk::Right);
+    EXPECT_FALSE(model().editing());
+    EXPECT_EQ(sheet().entry(1, 1), "=1+2");
+    EXPECT_EQ(active(), (CellRef{1, 2}));
+    type("5");
+    key(vk::Return);
+    EXPECT_EQ(sheet().entry(1, 2), "5");
+    EXPECT_DOUBLE_EQ(sheet().value(1, 1).asNumber(), 3);
+
+    type("=4*2");
+    key(vk::Up);
+    EXPECT_EQ(sheet().entry(2, 2), "=4*2");
+    EXPECT_EQ(active(), (CellRef{1, 2}));
+}
+
+TEST_F(ViewTest, F2DuringATypedFormulaGivesTheArrowsToTheCaret) {
+    type("=1+2");
+    key(vk::F2);
+    key(vk::Left);
+    key(vk::Left);
+    EXPECT_TRUE(model().editing());
+    EXPECT_EQ(grid().editor().caret, 2);
+    type("0");
+    key(vk::Return);
+    EXPECT_EQ(sheet().entry(1, 1), "=10+2");
+    EXPECT_DOUBLE_EQ(sheet().value(1, 1).asNumber(), 12);
 }
 
 TEST_F(ViewTest, TypingIntoTheEditLineEditsTheActiveCell) {

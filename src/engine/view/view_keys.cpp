@@ -66,7 +66,7 @@ void SheetViewModel::navigationKey(int key, ShiftState shift) {
 bool SheetViewModel::editKey(int key, ShiftState shift) {
     if (!editing()) return false;
     const bool shifted = has(shift, platform::ShiftDown);
-    const bool caretKeys = state_->mode == EditMode::Edit || state_->editor.text().starts_with('=');
+    const bool caretKeys = state_->mode == EditMode::Edit;
     CellEditor& ed = state_->editor;
     // Ends the edit, then moves from the edited cell.
     auto commitAndMove = [&](int dRow, int dCol) {
