@@ -79,5 +79,37 @@ TEST(SheetStyle, PrintAreasFromText) {
     EXPECT_TRUE(areas[2].isSingleCell());
 }
 
+TEST(SheetRowHeight, AutomaticRowFitsItsLargestFont) {
+    Sheet sheet;
+    sheet.setEntry(1, 1, "Title");
+    sheet.applyStyle(orderedRange(1, 1, 1, 1), [](Style& s) { s.font.size = 14; });
+    sheet.applyStyle(orderedRange(2, 2, 2, 2), [](Style& s) { s.font.size = 8; });
+    sheet.applyStyle(orderedRange(3, 1, 3, kMaxCols), [](Style& s) { s.font.size = 20; });
+
+    EXPECT_EQ(sheet.rowHeight(1), 360);  // 14 points, in whole pixels
+    EXPECT_EQ(sheet.rowHeight(2), kDefaultRowHeight);  // never below the default
+    EXPECT_EQ(sheet.rowHeight(3), 510);  // the row's own style
+    EXPECT_EQ(sheet.rowHeight(4), kDefaultRowHeight);
+    EXPECT_TRUE(sheet.rowHeights().empty());  // automatic heights are not the rows' own
+
+    // A height of its own wins, even a smaller one; the default height makes it automatic again.
+    sheet.setRowHeight(1, 300);
+    EXPECT_EQ(sheet.rowHeight(1), 300);
+    ASSERT_EQ(sheet.rowHeights().size(), 1u);
+    sheet.setRowHeight(1, kDefaultRowHeight);
+    EXPECT_EQ(sheet.rowHeight(1), 360);
+    EXPECT_TRUE(sheet.rowHeights().empty());
+}
+
+TEST(SheetRowHeight, ColumnAndSheetFontsCountForTheRowsCells) {
+    Sheet sheet;
+    sheet.applyStyle(orderedRange(1, 3, kMaxRows, 3), [](Style& s) { s.font.size = 12; });
+    sheet.setEntry(5, 3, "x");
+    EXPECT_EQ(sheet.rowHeight(5), 315);
+    EXPECT_EQ(sheet.rowHeight(6), kDefaultRowHeight);  // no cell of the column in it
+    sheet.applyStyle(orderedRange(1, 1, kMaxRows, kMaxCols), [](Style& s) { s.font.size = 16; });
+    EXPECT_EQ(sheet.rowHeight(9000), 420);
+}
+
 }  // namespace
 }  // namespace engine

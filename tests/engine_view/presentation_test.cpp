@@ -102,7 +102,8 @@ TEST_F(PresentationTest, SwitchesChangeWhatIsShown) {
 TEST_F(PresentationTest, SizesHeadingsAndWhereTheUserIs) {
     EXPECT_EQ(grid().colWidth(1), 63);   // 9 characters of 7 pixels
     EXPECT_EQ(grid().colWidth(2), 140);  // 20 characters
-    EXPECT_EQ(grid().rowHeight(1), 17);  // 255 twips
+    EXPECT_EQ(grid().rowHeight(1), 24);  // fits its 14-point title
+    EXPECT_EQ(grid().rowHeight(2), 17);  // 255 twips
     EXPECT_EQ(grid().rowHeight(3), 40);  // 600 twips
     EXPECT_EQ(grid().rowCount(), 16384);
     EXPECT_EQ(grid().colCount(), 256);

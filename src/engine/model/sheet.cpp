@@ -332,7 +332,29 @@ void Sheet::setColWidth(int col, int width) {
 int Sheet::rowHeight(int row) const {
     auto at = std::lower_bound(rowHeights_.begin(), rowHeights_.end(), row,
                                [](const auto& p, int r) { return p.first < r; });
-    return at != rowHeights_.end() && at->first == row ? at->second : kDefaultRowHeight;
+    if (at != rowHeights_.end() && at->first == row) return at->second;
+    return automaticRowHeight(row);
+}
+
+int Sheet::automaticRowHeight(int row) const {
+    if (row < 1 || row > kMaxRows) return kDefaultRowHeight;
+    // The default height fits the default 10-point font: 25.5 twips a point.
+    constexpr double kTwipsPerFontPoint = kDefaultRowHeight / 10.0;
+    const StyleId rowLevel = rowStyles_[size_t(row - 1)];
+    double points = styles_.get(rowLevel != kInheritStyle ? rowLevel : sheetStyle_).font.size;
+    if (size_t(row) <= rows_.size()) {
+        for (const Cell& c : rows_[size_t(row - 1)].cells) {
+            StyleId id = c.style();
+            if (id == kInheritStyle) id = rowLevel;
+            if (id == kInheritStyle) id = colStyles_[size_t(c.col() - 1)];
+            if (id == kInheritStyle) id = sheetStyle_;
+            points = std::max(points, styles_.get(id).font.size);
+        }
+    }
+    // Rounded up to whole screen pixels of 15 twips.
+    constexpr double kTwipsPerPixel = 15;
+    const double twips = std::ceil(points * kTwipsPerFontPoint / kTwipsPerPixel - 1e-9) * kTwipsPerPixel;
+    return int(std::clamp(twips, double(kDefaultRowHeight), double(kMaxRowHeight)));
 }
 
 void Sheet::setRowHeight(int row, int height) {

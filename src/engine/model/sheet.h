@@ -106,7 +106,10 @@ class Sheet {
     // ---- sizes and headings -----------------------------------------
     int colWidth(int col) const { return colWidths_[col - 1]; }
     void setColWidth(int col, int width);  // clamped to 0..kMaxColWidth
+    // The row's own height, else the height its largest font needs (never
+    // below kDefaultRowHeight). Setting kDefaultRowHeight makes it automatic.
     int rowHeight(int row) const;
+    int automaticRowHeight(int row) const;
     void setRowHeight(int row, int height);  // clamped to 0..kMaxRowHeight
     // Rows with a height of their own, in order (for files).
     const std::vector<std::pair<int16_t, int16_t>>& rowHeights() const { return rowHeights_; }
