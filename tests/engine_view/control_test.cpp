@@ -41,7 +41,7 @@ TEST_F(ViewTest, PropertiesTheProgramSetsReachTheSheetAndWindow) {
 
 TEST_F(ViewTest, TwoObjectsOnOneControlShareTheView) {
     // The program keeps a second object on control 101 to ask for the handle.
-    auto* second = new TVbxControl(dialog, 101, kViewClass, "Sheet101", Rect{0, 28, 640, 400});
+    auto* second = new TVbxControl(dialog, 101, kViewClass, "Sheet101", Rect{0, 28, 656, 416});
     long first = 0, other = 0;
     view->GetProp("SS", first);
     second->GetProp("SS", other);

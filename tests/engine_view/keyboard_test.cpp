@@ -198,6 +198,24 @@ TEST_F(ViewTest, PageDownScrollsAndReportsTheTopLeftCell) {
     EXPECT_EQ(grid().topLeft().row, 22);
 }
 
+TEST_F(ViewTest, TheActiveCellStaysClearOfTheScrollBars) {
+    setActive(22, 1);
+    key(vk::Down);  // row 23 would sit under the horizontal bar
+    EXPECT_EQ(grid().topLeft(), (GridCellRef{2, 1}));
+
+    SSSETCOLWIDTH(handle(), 1, 1, 1572, 0);
+    ASSERT_EQ(grid().colWidth(1), 43);  // ten columns take 610 of the 616 pixels
+    setActive(1, 10);
+    EXPECT_EQ(grid().topLeft(), (GridCellRef{1, 2}));
+
+    // Without the bars their room shows cells.
+    SSSETSHOWHSCROLLBAR(handle(), 0);
+    SSSETSHOWVSCROLLBAR(handle(), 0);
+    setActive(1, 1);
+    setActive(23, 10);
+    EXPECT_EQ(grid().topLeft(), (GridCellRef{1, 1}));
+}
+
 TEST_F(ViewTest, TheActiveCellMovedByTheProgramIsScrolledIntoView) {
     setActive(500, 20);
     GridCellRef tl = grid().topLeft();

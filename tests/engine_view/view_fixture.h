@@ -55,8 +55,9 @@ protected:
         installHost(&host);
         RegisterSheetControls();
         dialog = new RecordingDialog;
-        // 640 x 400 pixels: 18 for the headings, 22 rows of 17 pixels.
-        view = new TVbxControl(dialog, 101, kViewClass, "Sheet101", Rect{0, 28, 640, 400});
+        // 656 x 416 pixels: 18 for the headings, 16 for each scroll bar, 22
+        // rows of 17 pixels, 600 pixels beside the row headings.
+        view = new TVbxControl(dialog, 101, kViewClass, "Sheet101", Rect{0, 28, 656, 416});
         line = new TVbxControl(dialog, 102, kEditLineClass, "", Rect{48, 4, 500, 20});
         ASSERT_TRUE(dialog->Create());
     }

@@ -14,6 +14,9 @@ using platform::propertyAsText;
 
 namespace {
 
+// The room a scroll bar takes beside the cells, as wide as the hosts' widest.
+constexpr int kScrollBarPixels = 16;
+
 std::vector<SheetViewModel*>& views() {
     static std::vector<SheetViewModel*> list;
     return list;
@@ -361,6 +364,11 @@ platform::Rect SheetViewModel::viewport() const {
     platform::Rect r = control_.GetClientRect();
     // Not laid out yet: a typical window.
     if (r.width <= 0 || r.height <= 0) r = {0, 0, 640, 400};
+    // The cells show beside the scroll bars, not under them.
+    if (const Sheet* s = sheet()) {
+        if (s->settings().showVScrollBar != 0) r.width = std::max(0, r.width - kScrollBarPixels);
+        if (s->settings().showHScrollBar != 0) r.height = std::max(0, r.height - kScrollBarPixels);
+    }
     return r;
 }
 
