@@ -160,16 +160,19 @@ TEST_F(DesktopGrid, PaintsTheSheetAndTakesKeysClicksAndTheWheel) {
         engine::SSGETENTRYRC(handle(), 10, 2, entry, sizeof entry);
         EXPECT_STREQ(entry, "42");
         EXPECT_EQ(active(), (GridCellRef{11, 2}));
+        // Row 11 would sit under the horizontal scroll bar, so the view has
+        // moved down one row to keep it in sight.
+        EXPECT_EQ(gridOf(*viewControl())->topLeft().row, 2);
         QWheelEvent wheel(QPointF(50, 50), gridWidget()->mapToGlobal(QPointF(50, 50)), QPoint(),
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(gridWidget(), &wheel);
     });
     steps.then([this] {
-        EXPECT_EQ(gridOf(*viewControl())->topLeft().row, 4);
+        EXPECT_EQ(gridOf(*viewControl())->topLeft().row, 5) << "the wheel scrolls three rows";
         auto bars = gridWidget()->findChildren<QScrollBar*>();
         for (QScrollBar* bar : bars)
             if (bar->orientation() == Qt::Vertical) {
-                EXPECT_EQ(bar->value(), 4);
+                EXPECT_EQ(bar->value(), 5);
             }
         // Shift and the wheel scroll sideways.
         QWheelEvent sideways(QPointF(50, 50), gridWidget()->mapToGlobal(QPointF(50, 50)), QPoint(),
@@ -177,7 +180,7 @@ TEST_F(DesktopGrid, PaintsTheSheetAndTakesKeysClicksAndTheWheel) {
                              false);
         QCoreApplication::sendEvent(gridWidget(), &sideways);
     });
-    steps.then([this] { EXPECT_EQ(gridOf(*viewControl())->topLeft(), (GridCellRef{4, 2})); });
+    steps.then([this] { EXPECT_EQ(gridOf(*viewControl())->topLeft(), (GridCellRef{5, 2})); });
     run();
 }
 

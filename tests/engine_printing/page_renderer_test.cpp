@@ -63,7 +63,8 @@ TEST_F(PageDrawing, FontsColoursAndAlignmentAsDisplayed) {
 
     auto fills = all<Fill>();
     ASSERT_EQ(fills.size(), 1u);
-    EXPECT_EQ(fills[0].box, (PrintBox{54, 72, kColA, kRow}));
+    // The 12-point font makes row 1 taller than the default: 315 twips.
+    EXPECT_EQ(fills[0].box, (PrintBox{54, 72, kColA, 15.75}));
     EXPECT_EQ(fills[0].color, 0x00FFFFu);
     EXPECT_TRUE(all<Line>().empty()) << "no borders, gridlines not asked for";
 }
