@@ -223,11 +223,13 @@ class WorkbookWriter {
         for (int row = 1; row <= kMaxRows; ++row) {
             StyleId own = sheet_.rowStyle(row);
             if (heights[size_t(row)] < 0 && own == kInheritStyle) continue;
-            int twips = heights[size_t(row)] < 0 ? sheet_.rowHeight(row) : heights[size_t(row)];
+            // A row without a height of its own keeps the default, so that the
+            // other program sizes it to its fonts as this one does.
+            const int twips = heights[size_t(row)];
             lxw_row_col_options hidden = {};
             hidden.hidden = twips == 0;
             check(worksheet_set_row_opt(ws_, lxw_row_t(row - 1),
-                                        twips == 0 ? defaultHeight : twips / 20.0,
+                                        twips <= 0 ? defaultHeight : twips / 20.0,
                                         own != kInheritStyle ? formatFor(own) : nullptr, &hidden),
                   "row");
         }
