@@ -31,7 +31,7 @@ TEST(SheetSort, TextsAsFormulasCompareThemThenBooleansThenErrors) {
     Sheet sheet;
     const char* keys[] = {"=1/0",
                           "TRUE",
-                          "\xC3\x89b\xC3\xA8ne",
+                          "\xC3\x89" "b\xC3\xA8ne",
                           "b",
                           "FALSE",
                           "3",
@@ -43,7 +43,7 @@ TEST(SheetSort, TextsAsFormulasCompareThemThenBooleansThenErrors) {
               (std::vector<std::string>{"3", "b",
                                         "\xC3\xA9"
                                         "a",
-                                        "\xC3\x89b\xC3\xA8ne", "FALSE", "TRUE", "=1/0"}));
+                                        "\xC3\x89" "b\xC3\xA8ne", "FALSE", "TRUE", "=1/0"}));
 }
 
 TEST(SheetSort, SecondKeyBreaksTiesAndFormulasFollowTheirRow) {

@@ -76,7 +76,9 @@ TEST_F(Parent, DirectoryListingShowsDirectoriesAndRoots) {
     drives->DirectoryList(dirlist::Drives | dirlist::Exclusive, "*.*");
     ASSERT_GE(drives->GetCount(), 1);
     EXPECT_EQ(drives->GetString(0), "[-/-]");
-    if (drives->GetCount() > 1) EXPECT_EQ(drives->GetString(1), "[-~-]");
+    if (drives->GetCount() > 1) {
+        EXPECT_EQ(drives->GetString(1), "[-~-]");
+    }
     auto* kept = new TListBox(frame, 3011, Rect{}, true);
     kept->AddString("zz");
     kept->SetSelIndex(0);

@@ -35,7 +35,7 @@ ShownCell shownCell(const Sheet& sheet, int row, int col, const Style& style,
                 out.text = shown.text;
                 if (shown.color) out.color = fromRgb(*shown.color);
                 if (shown.unshowable) {
-                    out.text = "#";
+                    out.text.assign(1, '#');
                     align = HAlign::Fill;
                 }
             }

@@ -183,26 +183,26 @@ class RecordingSurface : public PrintSurface {
 
     bool begin(const PrintJob& job) override {
         if (failBegin) return false;
-        calls.push_back(Begin{job});
+        calls.emplace_back(std::in_place_type<Begin>, job);
         return true;
     }
     bool newPage() override {
-        calls.push_back(NewPage{});
+        calls.emplace_back(std::in_place_type<NewPage>);
         return true;
     }
     void drawText(const PrintBox& box, std::string_view text, const PrintFont& font,
                   const PrintTextLayout& layout) override {
-        calls.push_back(Text{box, std::string(text), font, layout});
+        calls.emplace_back(std::in_place_type<Text>, box, std::string(text), font, layout);
     }
     void drawLine(double x1, double y1, double x2, double y2, const PrintPen& pen) override {
-        calls.push_back(Line{x1, y1, x2, y2, pen});
+        calls.emplace_back(std::in_place_type<Line>, x1, y1, x2, y2, pen);
     }
     void fillRect(const PrintBox& box, PrintColor color) override {
-        calls.push_back(Fill{box, color});
+        calls.emplace_back(std::in_place_type<Fill>, box, color);
     }
     bool end() override {
         if (failEnd) return false;
-        calls.push_back(End{});
+        calls.emplace_back(std::in_place_type<End>);
         return true;
     }
     double textWidth(std::string_view text, const PrintFont& font) override {
