@@ -11,6 +11,9 @@ inline constexpr int kMainMenu = 100;
 inline constexpr int kMainAccelerators = 100;
 inline constexpr int kSheetDialog = 105;
 inline constexpr int kUndoCopyDialog = 960;
+inline constexpr int kFindDirectoryDialog = 3000;
+inline constexpr int kBusinessUseDialog = 3200;
+inline constexpr int kNewAccountDialog = 3300;
 inline constexpr int kMainIcon = 1001;
 inline constexpr int kHelpCursor = 24000;
 
