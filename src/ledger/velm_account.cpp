@@ -12,6 +12,7 @@
 #include "ledger/velm_settings.h"
 #include "platform/core/button.h"
 #include "platform/core/prompts.h"
+#include "platform/services/file_search.h"
 #include "platform/services/file_system.h"
 #include "platform/services/paths.h"
 
@@ -52,6 +53,17 @@ std::vector<std::string> VELMCreateAccountFiles(SSHandle hview, SheetShell& shel
 
 namespace {
 
+// Whether the folder, or one whose name differs from it only in case,
+// exists already.
+bool folderOrCaseVariantExists(const std::string& dir) {
+    const std::string name = VELMLowerPath(platform::lastComponent(dir));
+    const std::string parent = platform::resolvePath(platform::parentDirectory(dir));
+    for (const auto& f : platform::findFiles((parent == "/" ? "" : parent) + "/*",
+                                             platform::SearchKind::FilesAndFolders))
+        if (VELMLowerPath(f.name) == name) return true;
+    return false;
+}
+
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const auto& n : names) text += (text.empty() ? "" : ", ") + n;
@@ -79,7 +91,7 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
         before.restore(shell.owner());
         return;
     }
-    if (platform::makeDirectory(dir) != 0) {
+    if (folderOrCaseVariantExists(dir) || platform::makeDirectory(dir) != 0) {
         warn(shell,
              "Could not create the directory.  Check to make sure the disk is not "
              "write-protected.  Or, the directory may already exist!  ",
