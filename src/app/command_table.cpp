@@ -1,6 +1,6 @@
 // The frame's command table: every command of menu 100 and the commands
 // without a menu item, each bound to its handler.
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
 
 void SDIDecFrame::bindCommands() {
     bind(3700, [this] { CmFileNewYear(); });

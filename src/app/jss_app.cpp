@@ -1,7 +1,10 @@
 // The application object: the main window, the message filter and Help.
 #include <cstring>
 
-#include "app/ss_main.h"
+#include "app/jss_app.h"
+
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "platform/core/dialog.h"
 #include "platform/core/edit.h"
 #include "platform/core/key_state.h"

@@ -1,6 +1,7 @@
 #include "app/jss_dlg.h"
 
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
 #include "platform/core/edit.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int kView = 101, kEditLine = 102, kCancelMarquee = 103, kAcceptMarquee = 104,
               kEditBar = 106;
-
-void setMarquees(long interval) {
-    if (pBNx) pBNx->SetProp("Interval", interval);
-    if (pBNcheck) pBNcheck->SetProp("Interval", interval);
-}
 
 // Keys that type into a cell; the keypad's do not count.
 bool isTypingKey(int key) {
@@ -57,7 +53,7 @@ JssDlg::JssDlg(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
     onVbxEvent(kView, ev::EvStartEdit, [](const VbxEvent&) {
         bInCellEdit = 1;
         if (bEditBarEdit) frame->JEditCellToBar();
-        setMarquees(1000);
+        SetMarquees(1000);
         ShowState(hint::kCellEdit);
     });
     onVbxEvent(kView, ev::EvEndEdit, [this](const VbxEvent&) {
@@ -99,7 +95,7 @@ void JssDlg::endOfCellEdit() {
     if (pEDbar) pEDbar->Show(true);
     if (pSSedit) pSSedit->Show(false);
     bInCellEdit = 0;
-    setMarquees(11000);
+    SetMarquees(11000);
     ShowState(hint::kCellEnd);
 }
 

@@ -4,11 +4,13 @@
 
 #include "app/jss_copy.h"
 #include "app/jss_dlg.h"
-#include "app/ss_main.h"
+#include "app/jstr_rc.h"
+#include "app/recent_files.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "commands/d_seek.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
-#include "ledger/velm_api.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"
 #include "platform/services/file_system.h"
@@ -18,13 +20,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr const char* kIni = "c:\\windows\\VELM.ini";
-
-void setMarquees(long interval) {
-    if (pBNx) pBNx->SetProp("Interval", interval);
-    if (pBNcheck) pBNcheck->SetProp("Interval", interval);
-}
 
 // Replaces the edit bar's line with `text`, caret at the start.
 void loadEditBar(const char* text) {
@@ -39,6 +34,11 @@ void loadEditBar(const char* text) {
 
 void ShowState(const char* text) {
     if (pSBstate) pSBstate->SetText(text);
+}
+
+void SetMarquees(long interval) {
+    if (pBNx) pBNx->SetProp("Interval", interval);
+    if (pBNcheck) pBNcheck->SetProp("Interval", interval);
 }
 
 SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* client,
@@ -86,14 +86,14 @@ void SDIDecFrame::SetupWindow() {
     JShowFileList(GetMenu());
 
     // The welcome sheet comes first so that a start-up file stays in view.
-    VELMLabelColHdrs();
-    VELMdocWelcome();
+    JLabelColHdrs();
+    JDocWelcome();
     if (bAfileTooLong)
         MessageBox(this, "The file name given on the command line is too long to open.",
                    "VELM Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
     if (afile[0]) {
         JFileListOpen(afile);
-        if (!jfb) VELMdocWelcome();
+        if (!jfb) JDocWelcome();
     }
 
     char appDir[255];
@@ -180,7 +180,7 @@ bool SDIDecFrame::IdleAction(long idleCount) {
     if (pEDbar) pEDbar->GetLine(line, sizeof line, 0);
     if (std::strcmp(ActCellEntry, line) != 0) {
         if (!bEditBarEdit && !bInCellEdit) {
-            setMarquees(1000);
+            SetMarquees(1000);
             ShowState(hint::kBarEdit);
             std::strcpy(FirstCell, ActCellEntry);
             bEditBarEdit = 1;
@@ -248,7 +248,7 @@ void SDIDecFrame::CM_FileSave_Enable(TCommandEnabler& ce) {
 }
 
 void SDIDecFrame::JEditBarFade() {
-    setMarquees(15000);
+    SetMarquees(15000);
     ShowState(hint::kBarEnd);
     bEditBarEdit = 0;
     if (bAutoCalc) sserr = engine::SSSETAUTORECALC(hview, 1);

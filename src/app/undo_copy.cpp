@@ -1,6 +1,7 @@
 // One level of undo: a copy of the whole sheet in a hidden view.
 #include "app/jss_copy.h"
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "engine/view/sheet_controls.h"
 
 using namespace platform;

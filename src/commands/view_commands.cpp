@@ -1,7 +1,8 @@
 // The View menu's display switches, Focus and Lock Enable. The switches'
 // state lives only in the menu's check marks.
 #include "app/jss_dlg.h"
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 
 void SDIDecFrame::viewSwitch(int command, std::int16_t (*call)(engine::SSHandle, std::int16_t),
                              std::int16_t onValue) {
