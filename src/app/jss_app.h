@@ -29,4 +29,3 @@ class JssApp : public platform::TApplication {
   private:
     void endContextHelp();
 };
-

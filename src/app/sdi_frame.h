@@ -42,7 +42,8 @@ class SDIDecFrame : public platform::TDecoratedFrame {
 
     // The ledger's layouts on the sheet in the view (commands/ledger_commands.cpp).
     void JLabelColHdrs();  // the ledger column headings and widths
-    void JDocWelcome();    // a new untitled sheet (offering to save a changed one), laid as the welcome sheet
+    void JDocWelcome();    // a new untitled sheet (offering to save a changed one), laid as the
+                           // welcome sheet
 
     // Documents and recent files.
     bool JSaveNew();

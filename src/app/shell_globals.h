@@ -20,8 +20,8 @@ using Flag = std::uint16_t;
 // The settings file, as the profile functions take its name.
 inline constexpr const char* kIni = "c:\\windows\\VELM.ini";
 
-extern char afile[256];     // start-up file from the command line
-extern Flag bAfileTooLong;  // the named start-up file did not fit afile
+extern char afile[256];                  // start-up file from the command line
+extern Flag bAfileTooLong;               // the named start-up file did not fit afile
 extern SDIDecFrame* frame;               // the main frame
 extern platform::TTextGadget* pSBstate;  // keyboard-hint field of the status bar
 extern platform::TTextGadget* pSBcell;   // active-cell field

@@ -14,11 +14,12 @@ struct Font {
     engine::SSColor color;
 };
 
-void line(engine::SSHandle hview, ledger::FirstFailure& result, std::int16_t row,
-          const char* text, const Font& f) {
+void line(engine::SSHandle hview, ledger::FirstFailure& result, std::int16_t row, const char* text,
+          const Font& f) {
     result = engine::SSSETENTRYRC(hview, row, 2, text);
     result = engine::SSSETSELECTION(hview, row, 2, row, 2);
-    result = engine::SSSETFONT(hview, "Arial", f.size, f.bold, f.italic, 0, 0, f.color, 0, f.shadow);
+    result =
+        engine::SSSETFONT(hview, "Arial", f.size, f.bold, f.italic, 0, 0, f.color, 0, f.shadow);
 }
 
 }  // namespace
