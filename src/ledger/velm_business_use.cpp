@@ -4,7 +4,7 @@
 
 #include "engine/format/ascii_case.h"
 #include "ledger/d_use.h"
-#include "ledger/first_failure.h"
+#include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"
@@ -47,10 +47,10 @@ bool isPlainDecimal(std::string_view s) {
 }  // namespace
 
 std::int16_t VELMdocUse(SSHandle h) {
-    FirstFailure r;
-    r << SSSETENTRYRC(h, 5, 2, "Partial Business Use");
-    r << SSSETSELECTION(h, 5, 2, 5, 2);
-    r << SSSETFONT(h, "Arial", 10, 1, 0, 1, 0, 0, 0, 0);
+    ledger::FirstFailure r;
+    r = SSSETENTRYRC(h, 5, 2, "Partial Business Use");
+    r = SSSETSELECTION(h, 5, 2, 5, 2);
+    r = SSSETFONT(h, "Arial", 10, 1, 0, 1, 0, 0, 0, 0);
     const struct {
         std::int16_t row;
         const char* label;
@@ -63,13 +63,13 @@ std::int16_t VELMdocUse(SSHandle h) {
                 {13, "Telephone Subtract", "0"},
                 {15, "Other Utilities", "100"},
                 {16, "All Other Property", "100"}};
-    for (const auto& row : rows) r << SSSETENTRYRC(h, row.row, 2, row.label);
-    r << SSSETENTRYRC(h, 5, 5, "Percent");
-    for (const auto& row : rows) r << SSSETENTRYRC(h, row.row, 5, row.value);
-    r << SSSETSELECTION(h, 10, 1, 13, 6);
-    r << SSSETBORDER(h, 2, 0, 0, 0, 0, 0);
-    r << SSSETSELECTION(h, 1, 1, 1, 1);
-    return r.code();
+    for (const auto& row : rows) r = SSSETENTRYRC(h, row.row, 2, row.label);
+    r = SSSETENTRYRC(h, 5, 5, "Percent");
+    for (const auto& row : rows) r = SSSETENTRYRC(h, row.row, 5, row.value);
+    r = SSSETSELECTION(h, 10, 1, 13, 6);
+    r = SSSETBORDER(h, 2, 0, 0, 0, 0, 0);
+    r = SSSETSELECTION(h, 1, 1, 1, 1);
+    return r.code;
 }
 
 BusinessUseRecord VELMReadBusinessUseSettings() {
@@ -98,16 +98,16 @@ bool VELMWriteBusinessUseSettings(const BusinessUseRecord& u, SettingsWriter& w)
 }
 
 std::int16_t VELMWriteBusinessUseSheet(SSHandle h, const BusinessUseRecord& u) {
-    FirstFailure r;
-    r << SSSETENTRYRC(h, 7, 5, u.vehicle);
-    r << SSSETENTRYRC(h, 8, 5, u.office);
-    r << SSSETENTRYRC(h, 10, 5, u.percentChosen == 1 ? "yes" : "no");
-    r << SSSETENTRYRC(h, 11, 5, u.telePercent);
-    r << SSSETENTRYRC(h, 12, 5, u.subtractChosen == 1 ? "yes" : "no");
-    r << SSSETENTRYRC(h, 13, 5, u.teleSubtract);
-    r << SSSETENTRYRC(h, 15, 5, u.utilities);
-    r << SSSETENTRYRC(h, 16, 5, u.allOthers);
-    return r.code();
+    ledger::FirstFailure r;
+    r = SSSETENTRYRC(h, 7, 5, u.vehicle);
+    r = SSSETENTRYRC(h, 8, 5, u.office);
+    r = SSSETENTRYRC(h, 10, 5, u.percentChosen == 1 ? "yes" : "no");
+    r = SSSETENTRYRC(h, 11, 5, u.telePercent);
+    r = SSSETENTRYRC(h, 12, 5, u.subtractChosen == 1 ? "yes" : "no");
+    r = SSSETENTRYRC(h, 13, 5, u.teleSubtract);
+    r = SSSETENTRYRC(h, 15, 5, u.utilities);
+    r = SSSETENTRYRC(h, 16, 5, u.allOthers);
+    return r.code;
 }
 
 BusinessUseSheet VELMReadBusinessUseSheet(SSHandle h) {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "ledger/first_failure.h"
+#include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_business_use.h"
-#include "ledger/velm_labels_pending.h"
+#include "ledger/velm_api.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_templates.h"
@@ -19,15 +19,15 @@ using platform::MessageBoxIcon;
 std::int16_t VELMMakeAccountHeader(SSHandle hview, const std::string& stem) {
     const std::string name = VELMReadSetting("Setup", "AccName", "blank");
     const std::string year = VELMReadSetting("Setup", "Year", "blank");
-    FirstFailure r;
-    r << SSSETENTRYRC(hview, 1, 2, name.c_str());
-    r << SSSETSELECTION(hview, 1, 2, 1, 2);
-    r << SSSETFONT(hview, "Arial", 10, 1, 0, 0, 0, 0, 0, 0);
+    ledger::FirstFailure r;
+    r = SSSETENTRYRC(hview, 1, 2, name.c_str());
+    r = SSSETSELECTION(hview, 1, 2, 1, 2);
+    r = SSSETFONT(hview, "Arial", 10, 1, 0, 0, 0, 0, 0, 0);
     std::string month = VELMMonthName(std::atoi(stem.c_str()));
     std::string title = month.empty() ? year + " " : month + ", " + year + " ";
-    r << SSSETENTRYRC(hview, 2, 2, title.c_str());
-    r << SSSETENTRYRC(hview, 3, 2, "Status: new");
-    return r.code();
+    r = SSSETENTRYRC(hview, 2, 2, title.c_str());
+    r = SSSETENTRYRC(hview, 3, 2, "Status: new");
+    return r.code;
 }
 
 std::int16_t VELMLayOutAccountSheet(SSHandle hview, const std::string& stem) {
@@ -44,11 +44,11 @@ std::int16_t VELMCreateYearFile(SSHandle hview, SheetShell& shell, const std::st
     auto path = VELMBuildFileName(dir, stem, year);
     if (!path) return BadArgument;
     if (!shell.newSheet()) return Cancelled;
-    FirstFailure layout;
-    layout << VELMLabelColHdrs(hview);
-    layout << VELMMakeAccountHeader(hview, stem);
-    layout << VELMLayOutAccountSheet(hview, stem);
-    shell.reportEngineError(layout.code());
+    ledger::FirstFailure layout;
+    layout = VELMLabelColHdrs(hview);
+    layout = VELMMakeAccountHeader(hview, stem);
+    layout = VELMLayOutAccountSheet(hview, stem);
+    shell.reportEngineError(layout.code);
     const std::int16_t written = SSWRITE(hview, path->c_str(), 1);
     shell.reportEngineError(written);
     shell.newSheet();

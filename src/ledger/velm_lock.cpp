@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "ledger/first_failure.h"
+#include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_sheet_format.h"
 #include "platform/core/prompts.h"
@@ -25,14 +25,14 @@ void reportAttributeFailure(SheetShell& shell, const std::string& path, int erro
 }  // namespace
 
 bool VELMLockFile(SSHandle hview, SheetShell& shell, bool save) {
-    FirstFailure r;
-    r << VELMSelectUsedRange(hview);
-    r << SSSETPROTECTION(hview, 1, 0);
-    r << SSSETENABLEPROTECTION(hview, 1);
+    ledger::FirstFailure r;
+    r = VELMSelectUsedRange(hview);
+    r = SSSETPROTECTION(hview, 1, 0);
+    r = SSSETENABLEPROTECTION(hview, 1);
     shell.setLockMark(true);
-    r << SSSETACTIVECELL(hview, 1, 1);
-    r << SSSETSELECTION(hview, 1, 1, 1, 1);
-    shell.reportEngineError(r.code());
+    r = SSSETACTIVECELL(hview, 1, 1);
+    r = SSSETSELECTION(hview, 1, 1, 1, 1);
+    shell.reportEngineError(r.code);
     shell.refreshEditBar();
     if (save && !shell.saveSheet()) return false;
     const std::string path = shell.sheetPath();
@@ -49,11 +49,11 @@ bool VELMUnLockFile(SSHandle hview, SheetShell& shell) {
         reportAttributeFailure(shell, path, error, "writable");
         return false;
     }
-    FirstFailure r;
-    r << VELMSelectUsedRange(hview);
-    r << SSSETPROTECTION(hview, 0, 0);
-    r << SSSETENABLEPROTECTION(hview, 0);
-    shell.reportEngineError(r.code());
+    ledger::FirstFailure r;
+    r = VELMSelectUsedRange(hview);
+    r = SSSETPROTECTION(hview, 0, 0);
+    r = SSSETENABLEPROTECTION(hview, 0);
+    shell.reportEngineError(r.code);
     shell.setLockMark(false);
     return true;
 }
