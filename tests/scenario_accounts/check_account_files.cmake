@@ -1,8 +1,8 @@
 # Runs one scenario with the shared driver, then checks the sheet files it
 # left in its work folder:
 #
-#   NAME.files   optional: every .vts file under the work folder (home and
-#                config left out), one "PATH read-only" or "PATH writable" a line
+#   NAME.files   optional: every .vts file under the work folder (config
+#                left out), one "PATH read-only" or "PATH writable" a line
 #   NAME.cat     optional: `vts cat` of the files named in NAME.catlist, each
 #                after a line "== PATH"
 #
@@ -39,7 +39,7 @@ endfunction()
 
 if(EXISTS "${stem}.files")
   file(GLOB_RECURSE sheets RELATIVE "${WORK}" "${WORK}/*.vts")
-  list(FILTER sheets EXCLUDE REGEX "^(home|config)/")
+  list(FILTER sheets EXCLUDE REGEX "^config/")
   list(SORT sheets)
   set(listing "")
   foreach(sheet ${sheets})
