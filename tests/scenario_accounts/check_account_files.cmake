@@ -6,17 +6,41 @@
 #   NAME.cat     optional: `vts cat` of the files named in NAME.catlist, each
 #                after a line "== PATH"
 #
+#   NAME.account optional: names a folder beside the scripts, an account
+#                made by VELM, that is copied into the work folder as the
+#                scenario's fixture (several scenarios share it)
+#
 # With VELM_UPDATE_SCENARIOS=1 differing files are replaced instead.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -DVELM=${VELM} -DSCRIPT=${SCRIPT} -DWORK=${WORK}
+string(REGEX REPLACE "\\.script$" "" stem "${SCRIPT}")
+get_filename_component(name "${SCRIPT}" NAME_WE)
+get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
+
+# A shared account becomes the fixture of a staged copy of the script.
+set(run_script "${SCRIPT}")
+if(EXISTS "${stem}.account")
+  file(STRINGS "${stem}.account" account LIMIT_COUNT 1)
+  set(stage "${WORK}.stage")
+  file(REMOVE_RECURSE "${stage}")
+  file(MAKE_DIRECTORY "${stage}/${name}.fixture")
+  file(COPY "${SCRIPT}" DESTINATION "${stage}")
+  if(EXISTS "${stem}.expected")
+    file(COPY "${stem}.expected" DESTINATION "${stage}")
+  endif()
+  file(COPY "${script_dir}/${account}/" DESTINATION "${stage}/${name}.fixture")
+  set(run_script "${stage}/${name}.script")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -DVELM=${VELM} -DSCRIPT=${run_script} -DWORK=${WORK}
                         -P ${DRIVER}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT run_script STREQUAL SCRIPT AND "$ENV{VELM_UPDATE_SCENARIOS}" STREQUAL "1")
+  file(COPY "${stage}/${name}.expected" DESTINATION "${script_dir}")
+endif()
 if(status)
   message(FATAL_ERROR "${out}${err}")
 endif()
-
-string(REGEX REPLACE "\\.script$" "" stem "${SCRIPT}")
 
 function(compare expected_file actual)
   set(expected "")
