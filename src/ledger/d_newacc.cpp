@@ -28,9 +28,9 @@ std::string longestFileName(const std::string& dir, const std::string& year) {
 }  // namespace
 
 D_NewAcc::D_NewAcc(TWindow* parent) : TDialog(parent, velm::kNewAccountDialog) {
-    name_ = new TEdit(this, 3304, 255);
-    directory_ = new TEdit(this, 3306, 255);
-    year_ = new TEdit(this, 3302, 255);
+    name_ = new TEdit(this, 3304, kMaxSettingLength);
+    directory_ = new TEdit(this, 3306, kMaxSettingLength);
+    year_ = new TEdit(this, 3302, kMaxSettingLength);
     onNotify(3308, Notification::Clicked, [this] { BNClickedNewBrowse(); });
     onNotify(3310, Notification::Clicked, [this] { BNClickedNAReset(); });
     onNotify(998, Notification::Clicked, [this] { Help_BNClicked(); });
@@ -112,7 +112,7 @@ void D_NewAcc::OK_BNClicked() {
         return refuse("Enter the directory the new account is to be created in.", directory_);
     const std::string dir = VELMAbsoluteDirectory(typedDir);
     if (longestFileName(dir, year).size() > kMaxSettingLength)
-        return refuse(VELMPathTooLongText(dir), directory_);
+        return refuse(VELMPathTooLongText(longestFileName(dir, year)), directory_);
     SettingsWriter writer;
     writer.write("Setup", "YearDir", dir);
     writer.write("Setup", "Year", year);

@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 TEdit* boundEdit(TDialog* dialog, int id, char (&field)[255]) {
-    auto* edit = new TEdit(dialog, id, sizeof field);
+    auto* edit = new TEdit(dialog, id, sizeof field - 1);
     edit->BindTransfer(field, sizeof field);
     return edit;
 }
