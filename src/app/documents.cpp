@@ -3,10 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/ss_main.h"
+#include "app/recent_files.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
-#include "ledger/velm_api.h"
 #include "platform/core/prompts.h"
 #include "platform/services/profile.h"
 #include "platform/services/text_case.h"
@@ -15,7 +16,6 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kIni = "c:\\windows\\VELM.ini";
 constexpr const char* kUntitled = "VELM - untitled";
 
 std::int16_t fileTypeFor(const char* ext) {
@@ -38,7 +38,7 @@ static bool endCellEditKeepingText() {
 }
 
 bool SDIDecFrame::JSaveNew() {
-    VELMLabelColHdrs();
+    JLabelColHdrs();
     IsEditActive = 0;
     if (!endCellEditKeepingText()) sserr = engine::SSCANCELEDIT(hview);
     if (bEditBarEdit) JEditCellToBar();
@@ -59,7 +59,7 @@ bool SDIDecFrame::JSaveNew() {
     sserr = engine::SSSETALLOWEDITHEADERS(hview, 0);
     sserr = engine::SSSETTITLE(hview, "");
     JSSErrorHandler();
-    VELMLabelColHdrs();
+    JLabelColHdrs();
     JUpdateToggles();
     IsSSModified = 0;
     JEditCellToBar();

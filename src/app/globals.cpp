@@ -1,5 +1,5 @@
 // The program-wide values of the shell.
-#include "app/ss_main.h"
+#include "app/shell_globals.h"
 
 char afile[256] = "";
 Flag bAfileTooLong = 0;

@@ -1,18 +1,22 @@
 // The application object: the main window, the message filter and Help.
+#include "app/jss_app.h"
+
 #include <cstring>
 
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "platform/core/dialog.h"
 #include "platform/core/edit.h"
 #include "platform/core/key_state.h"
 #include "platform/services/help_engine.h"
+#include "resources/command_ids.h"
+#include "resources/velm_resources.h"
 
 using namespace platform;
 
 namespace {
 constexpr const char* kMainHelp = "VELMmain.hlp";
 constexpr const char* kFormHelp = "VELMform.hlp";
-constexpr int kEditBarId = 106;
 
 bool held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
@@ -27,10 +31,10 @@ JssApp::JssApp(const char* startupFile) : TApplication("a Dorvan Ink window...")
         std::strcpy(afile, startupFile);
     else if (startupFile)
         bAfileTooLong = 1;
-    onCommand(2001, [this] { CmHelpContents(); });
-    onCommand(640, [this] { CmHelpFormulas(); });
-    onCommand(2002, [this] { CmHelpUsing(); });
-    onCommand(2009, [this] { CmHelpAbout(); });
+    onCommand(CM_HELP_CONTENTS, [this] { CmHelpContents(); });
+    onCommand(CM_HELP_FORMULAS, [this] { CmHelpFormulas(); });
+    onCommand(CM_HELP_USING, [this] { CmHelpUsing(); });
+    onCommand(CM_HELP_ABOUT, [this] { CmHelpAbout(); });
 }
 
 JssApp::~JssApp() = default;
@@ -39,9 +43,9 @@ void JssApp::InitMainWindow() {
     if (nCmdShow != 0 && nCmdShow != 7) nCmdShow = 1;
     frame = new SDIDecFrame(nullptr, GetName(), nullptr, true);
     frame->SetShrinkToClient();
-    frame->SetIcon(1001);
-    frame->AssignMenu(100);
-    frame->SetAcceleratorTable(100);
+    frame->SetIcon(velm::kMainIcon);
+    frame->AssignMenu(velm::kMainMenu);
+    frame->SetAcceleratorTable(velm::kMainAccelerators);
     frame->SetCaption("VELM - untitled");
     const Rect r = frame->GetRect();
     frame->MoveWindow(2, 5, r.width, r.height, false);
@@ -64,25 +68,25 @@ void JssApp::SetupSpeedBar(SDIDecFrame* f) {
     auto gap = [bar] {
         for (int i = 0; i < 3; ++i) bar->AddSeparator(6);
     };
-    bar->AddButton(24332);
-    bar->AddButton(24333);
+    bar->AddButton(CM_FILE_OPEN);
+    bar->AddButton(CM_FILE_SAVE_SS);
     gap();
-    bar->AddButton(24321);
+    bar->AddButton(CM_EDIT_UNDO);
     bar->AddSeparator(6);
-    for (int c : {24322, 24323, 24324}) bar->AddButton(c);
+    for (int c : {CM_EDIT_CUT, CM_EDIT_COPY, CM_EDIT_PASTE}) bar->AddButton(c);
     gap();
-    bar->AddButton(24351);
-    bar->AddButton(24353);
+    bar->AddButton(CM_SEEK_FIND);
+    bar->AddButton(CM_SEEK_FIND_NEXT);
     gap();
-    for (int c : {500, 505, 410}) bar->AddButton(c);
+    for (int c : {CM_STYLE_FONT, CM_STYLE_ALIGN, CM_FORMAT_CURRENCY_TWO}) bar->AddButton(c);
     gap();
-    bar->AddButton(600);
-    bar->AddButton(3752);
+    bar->AddButton(CM_TOOLS_RECALCULATE);
+    bar->AddButton(CM_TOOLS_CHECK_ENTRIES);
     gap();
-    bar->AddButton(202);
-    bar->AddButton(205);
+    bar->AddButton(CM_FILE_BREAK_MAN);
+    bar->AddButton(CM_FILE_PRINT_SS);
     gap();
-    bar->AddButton(2001);
+    bar->AddButton(CM_HELP_CONTENTS);
     f->Insert(*bar, TDecoratedFrame::Place::Top);
 }
 
@@ -156,7 +160,7 @@ bool JssApp::ProcessAppMsg(Message& msg) {
     if (msg.type == MsgType::KeyDown && msg.key == vk::F1) {
         if (msg.shift & ShiftDown) {
             bContextHelp = 1;
-            LoadedCursor loaded = LoadCursor(24000);
+            LoadedCursor loaded = LoadCursor(velm::kHelpCursor);
             helpCursor = loaded.cursor;
             hHelpCursor = loaded.ok;
             if (main) main->SetCursor(helpCursor);

@@ -1,27 +1,23 @@
 #include "app/jss_dlg.h"
 
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
 #include "platform/core/edit.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
 
 using namespace platform;
 namespace ev = engine::view;
 
 namespace {
 
-constexpr int kView = 101, kEditLine = 102, kCancelMarquee = 103, kAcceptMarquee = 104,
-              kEditBar = 106;
-
-void setMarquees(long interval) {
-    if (pBNx) pBNx->SetProp("Interval", interval);
-    if (pBNcheck) pBNcheck->SetProp("Interval", interval);
-}
-
 // Keys that type into a cell; the keypad's do not count.
 bool isTypingKey(int key) {
     return key == vk::Space || key == vk::Delete || (key >= '0' && key <= '9') ||
-           (key >= 'A' && key <= 'Z') || (key >= 186 && key <= 192) || (key >= 219 && key <= 222);
+           (key >= 'A' && key <= 'Z') || (key >= vk::Semicolon && key <= vk::Backquote) ||
+           (key >= vk::OpenBracket && key <= vk::Quote);
 }
 
 }  // namespace
@@ -33,45 +29,45 @@ JssDlg::JssDlg(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
     editBarFont.pitchAndFamily = 0x22;
     editBarFont.faceName = "MS Sans Serif";
 
-    pSSedit = new TVbxControl(this, kEditLine);
-    pSSview = new TVbxControl(this, kView);
+    pSSedit = new TVbxControl(this, IDC_EDIT_LINE);
+    pSSview = new TVbxControl(this, IDC_SHEET_VIEW);
     pSSnew = pSSview;  // the second object on the view asks only for its handle
-    pEDbar = new TEdit(this, kEditBar, 255);
-    pBNx = new TVbxControl(this, kCancelMarquee);
-    pBNcheck = new TVbxControl(this, kAcceptMarquee);
+    pEDbar = new TEdit(this, IDC_EDIT_BAR, 255);
+    pBNx = new TVbxControl(this, IDC_CANCEL_MARQUEE);
+    pBNcheck = new TVbxControl(this, IDC_ACCEPT_MARQUEE);
 
-    onVbxEvent(kView, ev::EvClick, [](const VbxEvent& e) {
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvClick, [](const VbxEvent& e) {
         if (!bControl) return;
         engine::SSHandle h = frame->JGetSSHand(pSSview);
         auto row = static_cast<std::int16_t>(e.arg(0)), col = static_cast<std::int16_t>(e.arg(1));
         sserr = engine::SSSETSELECTION(h, row, col, row, col);
     });
-    onVbxEvent(kView, ev::EvKeyDown, [this](const VbxEvent& e) { viewKeyDown(e); });
-    onVbxEvent(kView, ev::EvKeyUp, [](const VbxEvent& e) {
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvKeyDown, [this](const VbxEvent& e) { viewKeyDown(e); });
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvKeyUp, [](const VbxEvent& e) {
         if (e.arg(0) == vk::Control) {
             bControl = 0;
             LastKeyPress = 0;
         }
     });
-    onVbxEvent(kView, ev::EvCancelEdit, [this](const VbxEvent&) { endOfCellEdit(); });
-    onVbxEvent(kView, ev::EvStartEdit, [](const VbxEvent&) {
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvCancelEdit, [this](const VbxEvent&) { endOfCellEdit(); });
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvStartEdit, [](const VbxEvent&) {
         bInCellEdit = 1;
         if (bEditBarEdit) frame->JEditCellToBar();
-        setMarquees(1000);
+        SetMarquees(1000);
         ShowState(hint::kCellEdit);
     });
-    onVbxEvent(kView, ev::EvEndEdit, [this](const VbxEvent&) {
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvEndEdit, [this](const VbxEvent&) {
         endOfCellEdit();
         bUpdateSS = 1;
     });
 
-    onVbxEvent(kCancelMarquee, 0, [](const VbxEvent&) {
+    onVbxEvent(IDC_CANCEL_MARQUEE, 0, [](const VbxEvent&) {
         if (bEditBarEdit)
             frame->JEditBarCancel();
         else
             sserr = engine::SSCANCELEDIT(frame->JGetSSHand(pSSview));
     });
-    onVbxEvent(kAcceptMarquee, 0, [](const VbxEvent&) {
+    onVbxEvent(IDC_ACCEPT_MARQUEE, 0, [](const VbxEvent&) {
         if (bEditBarEdit)
             frame->JEditBarOK();
         else
@@ -99,7 +95,7 @@ void JssDlg::endOfCellEdit() {
     if (pEDbar) pEDbar->Show(true);
     if (pSSedit) pSSedit->Show(false);
     bInCellEdit = 0;
-    setMarquees(11000);
+    SetMarquees(11000);
     ShowState(hint::kCellEnd);
 }
 
@@ -110,10 +106,10 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
     if (key == vk::Control && shift == (ShiftDown | CtrlDown))
         pSSview->SetProp("AllowSelections", 0L);
     if (key == vk::Control) {
-        LastKeyPress = 17;
+        LastKeyPress = vk::Control;
         bControl = 1;
     }
-    if (LastKeyPress == 17) {
+    if (LastKeyPress == vk::Control) {
         switch (key) {
             case vk::Shift:
                 pSSview->SetProp("AllowSelections", 0L);
@@ -121,40 +117,40 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
             case vk::Control:
                 break;
             case 'B':
-                frame->RunHandler(202);
+                frame->RunHandler(CM_FILE_BREAK_MAN);
                 break;
             case 'C':
-                frame->RunHandler(24323);
+                frame->RunHandler(CM_EDIT_COPY);
                 break;
             case 'D':
-                frame->RunHandler(400);
+                frame->RunHandler(CM_FORMAT_DEFAULT);
                 break;
             case 'F':
-                frame->RunHandler(500);
+                frame->RunHandler(CM_STYLE_FONT);
                 break;
             case 'L':
-                frame->RunHandler(505);
+                frame->RunHandler(CM_STYLE_ALIGN);
                 break;
             case 'O':
-                frame->RunHandler(24332);
+                frame->RunHandler(CM_FILE_OPEN);
                 break;
             case 'P':
-                frame->RunHandler(205);
+                frame->RunHandler(CM_FILE_PRINT_SS);
                 break;
             case 'R':
-                frame->RunHandler(312);
+                frame->RunHandler(CM_EDIT_INSERT_ROW);
                 break;
             case 'S':
-                frame->RunHandler(24333);
+                frame->RunHandler(CM_FILE_SAVE_SS);
                 break;
             case 'V':
-                frame->RunHandler(24324);
+                frame->RunHandler(CM_EDIT_PASTE);
                 break;
             case 'X':
-                frame->RunHandler(24322);
+                frame->RunHandler(CM_EDIT_CUT);
                 break;
             case 'Z':
-                frame->RunHandler(24321);
+                frame->RunHandler(CM_EDIT_UNDO);
                 break;
             default:
                 LastKeyPress = 0;
@@ -175,6 +171,6 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
         pEDbar->Show(false);
         if (pSSedit) pSSedit->Show(true);  // the edit line shows the formula in the bar's place
     }
-    if (key == vk::F3) frame->RunHandler(24353);
-    if (key == vk::F5) frame->RunHandler(350);
+    if (key == vk::F3) frame->RunHandler(CM_SEEK_FIND_NEXT);
+    if (key == vk::F5) frame->RunHandler(CM_SEEK_GOTO);
 }

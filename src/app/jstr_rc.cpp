@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "app/ss_main.h"
+#include "app/jstr_rc.h"
 
 void JstrRC(int row, int col, char* letters, char* reference) {
     char rowText[12];

@@ -1,6 +1,6 @@
 #include "app/owl_main.h"
 
-#include "app/ss_main.h"
+#include "app/jss_app.h"
 #include "engine/view/sheet_controls.h"
 #include "platform/core/library_control.h"
 #include "platform/services/version_info.h"

@@ -2,14 +2,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/ss_main.h"
+#include "app/recent_files.h"
+#include "app/shell_globals.h"
 #include "platform/services/profile.h"
 #include "platform/services/text_case.h"
 #include "resources/velm_resources.h"
 
 namespace {
 
-constexpr const char* kIni = "c:\\windows\\VELM.ini";
 const char* const keys[5] = {"File1", "File2", "File3", "File4", "File5"};
 
 void readList(std::string (&list)[5]) {

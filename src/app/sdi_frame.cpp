@@ -1,30 +1,28 @@
 // The main frame: set-up, closing, the idle pass and the frame services.
+#include "app/sdi_frame.h"
+
 #include <cstdio>
 #include <cstring>
 
 #include "app/jss_copy.h"
 #include "app/jss_dlg.h"
-#include "app/ss_main.h"
+#include "app/jstr_rc.h"
+#include "app/recent_files.h"
+#include "app/shell_globals.h"
 #include "commands/d_seek.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
-#include "ledger/velm_api.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"
 #include "platform/services/file_system.h"
 #include "platform/services/profile.h"
 #include "platform/services/random.h"
+#include "resources/command_ids.h"
+#include "resources/velm_resources.h"
 
 using namespace platform;
 
 namespace {
-
-constexpr const char* kIni = "c:\\windows\\VELM.ini";
-
-void setMarquees(long interval) {
-    if (pBNx) pBNx->SetProp("Interval", interval);
-    if (pBNcheck) pBNcheck->SetProp("Interval", interval);
-}
 
 // Replaces the edit bar's line with `text`, caret at the start.
 void loadEditBar(const char* text) {
@@ -41,11 +39,16 @@ void ShowState(const char* text) {
     if (pSBstate) pSBstate->SetText(text);
 }
 
+void SetMarquees(long interval) {
+    if (pBNx) pBNx->SetProp("Interval", interval);
+    if (pBNcheck) pBNcheck->SetProp("Interval", interval);
+}
+
 SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* client,
                          bool trackMenuSelection)
     : TDecoratedFrame(parent, title, client, trackMenuSelection) {
     if (!client) {
-        pSSdlg = new JssDlg(nullptr, 105);
+        pSSdlg = new JssDlg(nullptr, velm::kSheetDialog);
         SetClientWindow(pSSdlg);
     }
     bindCommands();
@@ -86,14 +89,14 @@ void SDIDecFrame::SetupWindow() {
     JShowFileList(GetMenu());
 
     // The welcome sheet comes first so that a start-up file stays in view.
-    VELMLabelColHdrs();
-    VELMdocWelcome();
+    JLabelColHdrs();
+    JDocWelcome();
     if (bAfileTooLong)
         MessageBox(this, "The file name given on the command line is too long to open.",
                    "VELM Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
     if (afile[0]) {
         JFileListOpen(afile);
-        if (!jfb) VELMdocWelcome();
+        if (!jfb) JDocWelcome();
     }
 
     char appDir[255];
@@ -103,7 +106,7 @@ void SDIDecFrame::SetupWindow() {
         WritePrivateProfileString("Setup", "AppDir", currentDirectory().c_str(), kIni);
     }
 
-    RunHandler(585);
+    RunHandler(CM_VIEW_HORZ_SCROLL);
     ShowState(hint::kStart);  // the start hint, over those the set-up's steps left
 }
 
@@ -180,7 +183,7 @@ bool SDIDecFrame::IdleAction(long idleCount) {
     if (pEDbar) pEDbar->GetLine(line, sizeof line, 0);
     if (std::strcmp(ActCellEntry, line) != 0) {
         if (!bEditBarEdit && !bInCellEdit) {
-            setMarquees(1000);
+            SetMarquees(1000);
             ShowState(hint::kBarEdit);
             std::strcpy(FirstCell, ActCellEntry);
             bEditBarEdit = 1;
@@ -207,7 +210,8 @@ bool SDIDecFrame::IdleAction(long idleCount) {
 void SDIDecFrame::JSSErrorHandler() {
     char text[255] = "";
     engine::SSERRORNUMBERTOTEXT(sserr, text, sizeof text);
-    if (sserr != 0 && sserr != 4 && sserr != 7 && sserr != 23) {
+    if (sserr != engine::Ok && sserr != engine::NoNumber && sserr != engine::Empty &&
+        sserr != engine::Cancelled) {
         std::string message = std::string(text) + " #" + std::to_string(sserr);
         sserr = 0;
         MessageBox(this, message, "SS Error", MessageBoxButtons::Ok, MessageBoxIcon::Error);
@@ -227,18 +231,18 @@ engine::SSHandle SDIDecFrame::JGetSSHand(TVbxControl* control) {
 
 void SDIDecFrame::JUpdateToggles() {
     Menu& menu = GetMenu();
-    if (menu.IsChecked(615)) menu.CheckMenuItem(615, false);
+    if (menu.IsChecked(CM_TOOLS_TITLES)) menu.CheckMenuItem(CM_TOOLS_TITLES, false);
     auto on = [&](int command, std::int16_t value = 1) -> std::int16_t {
         return menu.IsChecked(command) ? value : 0;
     };
-    sserr = engine::SSSETENABLEPROTECTION(hview, on(516));
-    sserr = engine::SSSETSHOWZEROVALUES(hview, on(570));
-    sserr = engine::SSSETSHOWCOLHEADING(hview, on(580));
-    sserr = engine::SSSETSHOWFORMULAS(hview, on(560));
-    sserr = engine::SSSETSHOWGRIDLINES(hview, on(565));
-    sserr = engine::SSSETSHOWHSCROLLBAR(hview, on(585, 2));
-    sserr = engine::SSSETSHOWROWHEADING(hview, on(575));
-    sserr = engine::SSSETSHOWVSCROLLBAR(hview, on(590, 2));
+    sserr = engine::SSSETENABLEPROTECTION(hview, on(CM_STYLE_LOCK_ENABLE));
+    sserr = engine::SSSETSHOWZEROVALUES(hview, on(CM_VIEW_ZERO_VALUES));
+    sserr = engine::SSSETSHOWCOLHEADING(hview, on(CM_VIEW_COL_HEADINGS));
+    sserr = engine::SSSETSHOWFORMULAS(hview, on(CM_VIEW_FORMULAS));
+    sserr = engine::SSSETSHOWGRIDLINES(hview, on(CM_VIEW_GRID_LINES));
+    sserr = engine::SSSETSHOWHSCROLLBAR(hview, on(CM_VIEW_HORZ_SCROLL, 2));
+    sserr = engine::SSSETSHOWROWHEADING(hview, on(CM_VIEW_ROW_HEADINGS));
+    sserr = engine::SSSETSHOWVSCROLLBAR(hview, on(CM_VIEW_VERT_SCROLL, 2));
     sserr = engine::SSSETREPAINT(hview, 1);
     JSSErrorHandler();
 }
@@ -248,7 +252,7 @@ void SDIDecFrame::CM_FileSave_Enable(TCommandEnabler& ce) {
 }
 
 void SDIDecFrame::JEditBarFade() {
-    setMarquees(15000);
+    SetMarquees(15000);
     ShowState(hint::kBarEnd);
     bEditBarEdit = 0;
     if (bAutoCalc) sserr = engine::SSSETAUTORECALC(hview, 1);

@@ -1,12 +1,15 @@
 // One level of undo: a copy of the whole sheet in a hidden view.
 #include "app/jss_copy.h"
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "engine/view/sheet_controls.h"
+#include "resources/control_ids.h"
+#include "resources/velm_resources.h"
 
 using namespace platform;
 
 JssCopy::JssCopy(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
-    pSScopy = new TVbxControl(this, 970);
+    pSScopy = new TVbxControl(this, IDC_UNDO_COPY_VIEW);
 }
 
 JssCopy::~JssCopy() {
@@ -15,7 +18,7 @@ JssCopy::~JssCopy() {
 
 void SDIDecFrame::JEditMark() {
     if (!undoCopy) {
-        undoCopy = new JssCopy(this, 960);
+        undoCopy = new JssCopy(this, velm::kUndoCopyDialog);
         undoCopy->Create();
         long handle = 0;
         if (pSScopy) {

@@ -1,5 +1,6 @@
 // Insert one blank row or column at the active cell, undoable.
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Handlers bound in the command table whose commands are not built yet.
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 
 void SDIDecFrame::CmFileNewYear() {}
 void SDIDecFrame::CmFileOpenAccount() {}

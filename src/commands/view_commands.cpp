@@ -1,7 +1,9 @@
 // The View menu's display switches, Focus and Lock Enable. The switches'
 // state lives only in the menu's check marks.
 #include "app/jss_dlg.h"
-#include "app/ss_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
+#include "resources/command_ids.h"
 
 void SDIDecFrame::viewSwitch(int command, std::int16_t (*call)(engine::SSHandle, std::int16_t),
                              std::int16_t onValue) {
@@ -14,31 +16,31 @@ void SDIDecFrame::viewSwitch(int command, std::int16_t (*call)(engine::SSHandle,
 }
 
 void SDIDecFrame::CmViewFormulas() {
-    viewSwitch(560, engine::SSSETSHOWFORMULAS, 1);
+    viewSwitch(CM_VIEW_FORMULAS, engine::SSSETSHOWFORMULAS, 1);
 }
 void SDIDecFrame::CmViewGridLines() {
-    viewSwitch(565, engine::SSSETSHOWGRIDLINES, 1);
+    viewSwitch(CM_VIEW_GRID_LINES, engine::SSSETSHOWGRIDLINES, 1);
 }
 void SDIDecFrame::CmViewZeroValues() {
-    viewSwitch(570, engine::SSSETSHOWZEROVALUES, 1);
+    viewSwitch(CM_VIEW_ZERO_VALUES, engine::SSSETSHOWZEROVALUES, 1);
 }
 void SDIDecFrame::CmViewRowHeadings() {
-    viewSwitch(575, engine::SSSETSHOWROWHEADING, 1);
+    viewSwitch(CM_VIEW_ROW_HEADINGS, engine::SSSETSHOWROWHEADING, 1);
 }
 void SDIDecFrame::CmViewColHeadings() {
-    viewSwitch(580, engine::SSSETSHOWCOLHEADING, 1);
+    viewSwitch(CM_VIEW_COL_HEADINGS, engine::SSSETSHOWCOLHEADING, 1);
 }
 void SDIDecFrame::CmViewHorzScroll() {
-    viewSwitch(585, engine::SSSETSHOWHSCROLLBAR, 2);
+    viewSwitch(CM_VIEW_HORZ_SCROLL, engine::SSSETSHOWHSCROLLBAR, 2);
 }
 void SDIDecFrame::CmViewVertScroll() {
-    viewSwitch(590, engine::SSSETSHOWVSCROLLBAR, 2);
+    viewSwitch(CM_VIEW_VERT_SCROLL, engine::SSSETSHOWVSCROLLBAR, 2);
 }
 
 void SDIDecFrame::CmStyleLockEnable() {
-    const bool wasOn = GetMenu().IsChecked(516);
+    const bool wasOn = GetMenu().IsChecked(CM_STYLE_LOCK_ENABLE);
     sserr = engine::SSSETENABLEPROTECTION(hview, wasOn ? 0 : 1);
-    GetMenu().CheckMenuItem(516, !wasOn);
+    GetMenu().CheckMenuItem(CM_STYLE_LOCK_ENABLE, !wasOn);
     JSSErrorHandler();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
-// Ledger and statement functions that lay out sheets in the view.
+#include <cstdint>
 
-// The ledger column headings and widths on the sheet in the view.
-void VELMLabelColHdrs();
+#include "engine/api/engine_calls.h"
 
-// A new untitled sheet (offering to save a changed one) laid out as the
-// welcome sheet.
-void VELMdocWelcome();
+// Ledger and statement functions that lay out sheets. Each takes the sheet
+// it works on and returns the engine's result code: 0, or the first failure.
+
+// The ledger column headings and widths on sheet `hview`.
+std::int16_t VELMLabelColHdrs(engine::SSHandle hview);
+
+// The welcome sheet, laid on `hview`, which is already emptied.
+std::int16_t VELMdocWelcome(engine::SSHandle hview);

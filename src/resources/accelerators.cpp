@@ -1,10 +1,16 @@
 #include "platform/core/resources.h"
 #include "platform/core/virtual_keys.h"
+#include "resources/command_ids.h"
 #include "resources/register_parts.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {
 namespace {
+
+// The control character Ctrl with `letter` types (Ctrl+Z 26).
+constexpr int ctrl(char letter) {
+    return letter - 'A' + 1;
+}
 
 platform::Accelerator character(int code, int command) {
     return {false, code, platform::NoShift, command};
@@ -18,13 +24,13 @@ platform::Accelerator key(int virtualKey, platform::ShiftState shift, int comman
 void registerAccelerators() {
     platform::AcceleratorResource table;
     table.entries = {
-        character(26, 24321),  // Ctrl+Z  Undo
-        character(24, 24322),  // Ctrl+X  Cut
-        character(3, 24323),   // Ctrl+C  Copy
-        character(22, 24324),  // Ctrl+V  Paste
-        key(platform::vk::F9, platform::NoShift, 600),
-        key('S', platform::CtrlDown, 24333),
-        key('R', platform::CtrlDown, 312),
+        character(ctrl('Z'), CM_EDIT_UNDO),   // Ctrl+Z  Undo
+        character(ctrl('X'), CM_EDIT_CUT),    // Ctrl+X  Cut
+        character(ctrl('C'), CM_EDIT_COPY),   // Ctrl+C  Copy
+        character(ctrl('V'), CM_EDIT_PASTE),  // Ctrl+V  Paste
+        key(platform::vk::F9, platform::NoShift, CM_TOOLS_RECALCULATE),
+        key('S', platform::CtrlDown, CM_FILE_SAVE_SS),
+        key('R', platform::CtrlDown, CM_EDIT_INSERT_ROW),
     };
     platform::resources().addAccelerators(kMainAccelerators, std::move(table));
 }

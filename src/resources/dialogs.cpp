@@ -1,4 +1,5 @@
 #include "platform/core/resources.h"
+#include "resources/control_ids.h"
 #include "resources/register_parts.h"
 #include "resources/velm_resources.h"
 
@@ -25,14 +26,14 @@ platform::DialogResource sheetDialog() {
     d.style = style::Child | style::Visible | style::Border;
     const style::Bits hidden = style::Child;
     d.controls = {
-        library(101, "VTSS.VBX;SSView;Sheet101", {0, 21, 359, 192},
+        library(IDC_SHEET_VIEW, "VTSS.VBX;SSView;Sheet101", {0, 21, 359, 192},
                 style::Child | style::Visible | style::Border | style::HScroll | style::VScroll |
                     style::TabStop),
-        ControlResource::of(ControlKind::Edit, 106, "", {30, 4, 326, 12},
+        ControlResource::of(ControlKind::Edit, IDC_EDIT_BAR, "", {30, 4, 326, 12},
                             style::Child | style::Visible | style::Border | style::TabStop),
-        library(104, "MHMQ200.VBX;MhMarque;", {15, 4, 10, 12}, hidden, "IDC_MHMQ_CHECK"),
-        library(103, "MHMQ200.VBX;MhMarque;", {2, 4, 10, 12}, hidden, "IDC_MHMQ_X"),
-        library(102, "VTSS.VBX;SSEdit;SSEdit102", {32, 4, 324, 12}, hidden | style::Border,
+        library(IDC_ACCEPT_MARQUEE, "MHMQ200.VBX;MhMarque;", {15, 4, 10, 12}, hidden, "IDC_MHMQ_CHECK"),
+        library(IDC_CANCEL_MARQUEE, "MHMQ200.VBX;MhMarque;", {2, 4, 10, 12}, hidden, "IDC_MHMQ_X"),
+        library(IDC_EDIT_LINE, "VTSS.VBX;SSEdit;SSEdit102", {32, 4, 324, 12}, hidden | style::Border,
                 "IDC_SSEDIT1"),
     };
     return d;
@@ -44,7 +45,7 @@ platform::DialogResource undoCopyDialog() {
     d.place = {6, 12, 215, 117};
     d.style = style::Child;
     d.controls = {
-        library(970, "VTSS.VBX;SSView;Sheet102", {4, 28, 204, 81},
+        library(IDC_UNDO_COPY_VIEW, "VTSS.VBX;SSView;Sheet102", {4, 28, 204, 81},
                 style::Child | style::Border | style::HScroll | style::VScroll | style::TabStop),
         ControlResource::of(
             ControlKind::Static, -1,

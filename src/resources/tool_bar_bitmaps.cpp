@@ -1,4 +1,5 @@
 #include "platform/core/resources.h"
+#include "resources/command_ids.h"
 #include "resources/register_parts.h"
 
 namespace velm::detail {
@@ -15,7 +16,7 @@ struct Glyph {
 // clang-format off
 const Glyph kGlyphs[] = {
     // open folder
-    {24332, {20, 20, {
+    {CM_FILE_OPEN, {20, 20, {
         "....................",
         "....................",
         "....................",
@@ -38,7 +39,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // floppy disk
-    {24333, {20, 20, {
+    {CM_FILE_SAVE_SS, {20, 20, {
         "....................",
         ".kkkkkkkkkkkkkkkkkk.",
         ".kbkwwwwwwwwwwwwkbk.",
@@ -61,7 +62,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // arrow turning back
-    {24321, {20, 20, {
+    {CM_EDIT_UNDO, {20, 20, {
         "....................",
         "....................",
         ".....k..............",
@@ -84,7 +85,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // scissors
-    {24322, {20, 20, {
+    {CM_EDIT_CUT, {20, 20, {
         "....................",
         "....k..........k....",
         "....kk........kk....",
@@ -107,7 +108,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // two sheets
-    {24323, {20, 20, {
+    {CM_EDIT_COPY, {20, 20, {
         "....................",
         ".kkkkkkkkk..........",
         ".kwwwwwwwkk.........",
@@ -130,7 +131,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // clipboard with a sheet
-    {24324, {20, 20, {
+    {CM_EDIT_PASTE, {20, 20, {
         ".......kkkkkk.......",
         "...kkkks....skkkk...",
         "..kyyyks.ss.skyyyk..",
@@ -153,7 +154,7 @@ const Glyph kGlyphs[] = {
         ".......kkkkkkkkkkkk.",
     }}},
     // magnifier
-    {24351, {20, 20, {
+    {CM_SEEK_FIND, {20, 20, {
         "....................",
         ".......kkkkk........",
         ".....kkCCCCCkk......",
@@ -176,7 +177,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // magnifier and an arrow on
-    {24353, {20, 20, {
+    {CM_SEEK_FIND_NEXT, {20, 20, {
         "....................",
         "....kkkkk...........",
         "...kCCCCCk..........",
@@ -199,7 +200,7 @@ const Glyph kGlyphs[] = {
         ".........kk.........",
     }}},
     // a big letter A
-    {500, {20, 20, {
+    {CM_STYLE_FONT, {20, 20, {
         "....................",
         ".........kk.........",
         ".........kk.........",
@@ -222,7 +223,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // centred lines
-    {505, {20, 20, {
+    {CM_STYLE_ALIGN, {20, 20, {
         "....................",
         "....................",
         "..kkkkkkkkkkkkkkkk..",
@@ -245,7 +246,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // dollar sign
-    {410, {20, 20, {
+    {CM_FORMAT_CURRENCY_TWO, {20, 20, {
         ".........gg.........",
         ".........gg.........",
         "......gggggggg......",
@@ -268,7 +269,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // sum sign
-    {600, {20, 20, {
+    {CM_TOOLS_RECALCULATE, {20, 20, {
         "....................",
         "...bbbbbbbbbbbbbb...",
         "...bbbbbbbbbbbbbb...",
@@ -291,7 +292,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // check mark on a ledger page
-    {3752, {20, 20, {
+    {CM_TOOLS_CHECK_ENTRIES, {20, 20, {
         "....................",
         ".kkkkkkkkkkkkkk.....",
         ".kwwRwwwwwwRwwk.....",
@@ -314,7 +315,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // two pages with a dashed break between
-    {202, {20, 20, {
+    {CM_FILE_BREAK_MAN, {20, 20, {
         "....................",
         "..kkkkkkkkkkkkkkk...",
         "..kwwwwwwwwwwwwwk...",
@@ -337,7 +338,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // printer
-    {205, {20, 20, {
+    {CM_FILE_PRINT_SS, {20, 20, {
         "....................",
         "......kkkkkkkk......",
         "......kwwwwwwk......",
@@ -360,7 +361,7 @@ const Glyph kGlyphs[] = {
         "....................",
     }}},
     // book with a question mark
-    {2001, {20, 20, {
+    {CM_HELP_CONTENTS, {20, 20, {
         "....................",
         "...kkkkkkkkkkkkkkk..",
         "..kbkBBBBBBBBBBBBk..",

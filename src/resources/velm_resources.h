@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/command_ids.h"
+
 // The program's resources: menu 100, accelerator table 100, the dialogs of
 // the sheet window, the string table, the tool-bar bitmaps, icon 1001 and the
 // help cursor 24000. RegisterVelmResources puts them into the platform's
@@ -18,11 +20,15 @@ inline constexpr int kHelpCursor = 24000;
 // The recent-file commands, first (most recent) to fifth. Their menu items
 // sit in the File menu above "E&xit" and start as "&1 (blank)" ...
 // "&5 (blank)", the texts the list update gives an empty slot.
-inline constexpr int kRecentFileCommands[5] = {255, 260, 265, 270, 275};
+inline constexpr int kRecentFileCommands[5] = {CM_FILE_ONE, CM_FILE_TWO, CM_FILE_THREE,
+                                               CM_FILE_FOUR, CM_FILE_FIVE};
 
 // The tool-bar commands left to right; each button's bitmap has its number.
-inline constexpr int kToolBarCommands[16] = {24332, 24333, 24321, 24322, 24323, 24324, 24351, 24353,
-                                             500,   505,   410,   600,   3752,  202,   205,   2001};
+inline constexpr int kToolBarCommands[16] = {
+    CM_FILE_OPEN,           CM_FILE_SAVE_SS,   CM_EDIT_UNDO,           CM_EDIT_CUT,
+    CM_EDIT_COPY,           CM_EDIT_PASTE,     CM_SEEK_FIND,           CM_SEEK_FIND_NEXT,
+    CM_STYLE_FONT,          CM_STYLE_ALIGN,    CM_FORMAT_CURRENCY_TWO, CM_TOOLS_RECALCULATE,
+    CM_TOOLS_CHECK_ENTRIES, CM_FILE_BREAK_MAN, CM_FILE_PRINT_SS,       CM_HELP_CONTENTS};
 
 }  // namespace velm
 

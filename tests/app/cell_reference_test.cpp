@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ss_main.h"
+#include "app/jstr_rc.h"
 
 namespace {
 

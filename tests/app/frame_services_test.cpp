@@ -5,7 +5,9 @@
 #include <string>
 
 #include "../platform_core/test_host.h"
-#include "app/ss_main.h"
+#include "app/jss_app.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
 #include "engine/api/engine_calls.h"
 #include "platform/core/prompts.h"
 

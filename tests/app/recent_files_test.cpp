@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ss_main.h"
+#include "app/recent_files.h"
 #include "platform/core/menu.h"
 #include "platform/core/resources.h"
 #include "platform/services/profile.h"

@@ -146,3 +146,19 @@ TEST_F(PageDrawing, HeadingsAndCentringOnThePaper) {
     EXPECT_DOUBLE_EQ(text("Date")->box.y, 72 - 13);
     EXPECT_DOUBLE_EQ(text("1")->box.x, a->box.x - 2 - 30) << "row numbers left of the cells";
 }
+
+TEST_F(PageDrawing, TextsRunOnOnlyAsFarAsTheyNeedAndOverCellsThatShowNothing) {
+    put(1, 1, "short");
+    put(2, 1, "A rather long description of things");
+    put(2, 2, "0");
+    put(3, 6, "end");  // the page reaches column F
+    engine::SSSETSHOWZEROVALUES(hss, 0);
+    print();
+
+    ASSERT_TRUE(text("short"));
+    EXPECT_DOUBLE_EQ(text("short")->box.width, kColA - 4) << "fits its own cell";
+    const Text* longText = text("A rather long description of things");
+    ASSERT_TRUE(longText);
+    EXPECT_DOUBLE_EQ(longText->box.width, 4 * kColA - 4)
+        << "over B2, whose zero is not shown, and on to D2, where it fits";
+}

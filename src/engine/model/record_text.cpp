@@ -1,25 +1,15 @@
 #include "engine/model/record_text.h"
 
+#include "platform/services/text_escape.h"
+
 namespace engine::records {
 
 void appendEscaped(std::string& out, std::string_view field) {
     for (char c : field) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
+        if (const char* escape = platform::backslashEscapeOf(c))
+            out += escape;
+        else
+            out += c;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/model/sheet.h"
 #include "engine/print/header_footer.h"
 #include "engine/printing/printed_cell.h"
+#include "platform/core/cell_text_fit.h"
 
 namespace engine::printing {
 
@@ -74,21 +75,6 @@ PrintVAlign vAlignOf(VAlign a) {
         default:
             return PrintVAlign::Bottom;
     }
-}
-
-// `unit` repeated as often as it fits in `width` (at least once).
-std::string repeated(PrintSurface& surface, const std::string& unit, const PrintFont& font,
-                     double width) {
-    double w = surface.textWidth(unit, font);
-    int n = w > 0 ? std::max(1, int(width / w)) : 1;
-    std::string out;
-    for (int i = 0; i < n; ++i) out += unit;
-    return out;
-}
-
-bool holdsNothing(const Sheet& sheet, int row, int col) {
-    const Cell* c = sheet.cell(row, col);
-    return !c || c->isBlank();
 }
 
 // Left edges of a page's columns and top edges of its rows, with the far
@@ -231,21 +217,23 @@ void drawPage(PrintSurface& surface, const Sheet& sheet, const print::SheetPages
             PrintFont font = pc.font;
             font.pointSize *= scale;
             PrintBox box = boxOf(r, c);
-            if (pc.overflow) {
-                int last = c;
-                while (last < cells.last.col && holdsNothing(sheet, r, last + 1)) ++last;
-                box.width = g.right(last) - box.x;
-            }
+            // Runs on into the page's empty cells right of it, over hidden
+            // columns as on screen (platform/core/cell_text_fit.h).
+            auto runOnRoom = [&](int i) -> double {
+                const int next = c + i;
+                if (next > cells.last.col) return -1;
+                const double width = g.right(next) - g.left(next);
+                return width <= 0 || at(r, next).text.empty() ? width : -1;
+            };
+            const CellTextFit fit =
+                fitCellText(pc.text, {pc.hAlign == HAlign::Fill, pc.numeric, pc.overflow, pc.wrap},
+                            std::max(0.0, box.width - 2 * pad), runOnRoom,
+                            [&](const std::string& t) { return surface.textWidth(t, font); });
+            box.width = g.right(c + fit.columns - 1) - box.x;
             box.x += pad;
             box.width = std::max(0.0, box.width - 2 * pad);
-            std::string text = pc.text;
-            PrintHAlign align = hAlignOf(pc.hAlign);
-            if (pc.hAlign == HAlign::Fill) {
-                text = repeated(surface, text, font, box.width);
-            } else if (pc.numeric && surface.textWidth(text, font) > box.width) {
-                text = repeated(surface, "#", font, box.width);
-                align = PrintHAlign::Left;
-            }
+            const std::string& text = fit.text;
+            const PrintHAlign align = hAlignOf(pc.hAlign);
             surface.drawText(box, text, font, {align, vAlignOf(pc.vAlign), true, pc.wrap});
         }
 

@@ -2,7 +2,9 @@
 
 #include <QRegion>
 #include <algorithm>
+#include <functional>
 
+#include "platform/core/cell_text_fit.h"
 #include "platform/qt/dialog_units.h"
 
 namespace platform::qt {
@@ -162,14 +164,26 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
         }
     }
 
-    // Texts: fitted to their cells, or run on over the empty cells beside
-    // them, from column `next` of the row on.
-    auto runOn = [&](Shown& s, std::size_t ri, std::size_t next) {
-        for (; next < nc && s.textBox.width() < s.laid.width; ++next) {
-            if (!shown[ri * nc + next].cell.text.empty()) break;
-            if (next > 0) shown[ri * nc + next - 1].coveredRight = true;
-            s.textBox.setRight(shown[ri * nc + next].rect.right() - 3);
-        }
+    // Texts, fitted to their cells (platform/core/cell_text_fit.h).
+    auto fit = [&](Shown& s, const std::function<double(int)>& runOnRoom) {
+        const CellTextKind kind{s.cell.hAlign == GridHAlign::Fill, s.cell.numeric, s.cell.overflow,
+                                s.cell.wrap};
+        const CellTextFit fitted = fitCellText(
+            s.cell.text, kind, s.textBox.width(), runOnRoom,
+            [&](const std::string& t) { return text(*s.font, QString::fromStdString(t)).width; });
+        s.laid = text(*s.font, QString::fromStdString(fitted.text));
+        return fitted.columns;
+    };
+    // A text that runs on over the shown cells of row `ri` up to column
+    // `last` covers the gridlines between them.
+    auto runOnTo = [&](Shown& s, std::size_t ri, std::size_t from, std::size_t last) {
+        for (std::size_t c = from; c < last; ++c) shown[ri * nc + c].coveredRight = true;
+        s.textBox.setRight(shown[ri * nc + last].rect.right() - 3);
+    };
+    // The room the shown column `c` of row `ri` gives a text running on.
+    auto shownRoom = [&](std::size_t ri, std::size_t c) -> double {
+        if (c >= nc || !shown[ri * nc + c].cell.text.empty()) return -1;
+        return shown[ri * nc + c].rect.width();
     };
     for (std::size_t ri = 0; ri < nr; ++ri) {
         for (std::size_t ci = 0; ci < nc; ++ci) {
@@ -180,18 +194,8 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
             s.textBox = s.rect.adjusted(2, 1, -3, -2);
             s.wrapped = s.cell.wrap;
             if (s.wrapped) continue;
-            s.laid = text(*s.font, s.text);
-            const int need = s.laid.width, room = s.textBox.width();
-            if (s.cell.hAlign == GridHAlign::Fill && need > 0) {
-                const int times = std::max(1, room / need);
-                s.laid = text(*s.font, s.text.repeated(times));
-            } else if (s.cell.numeric && need > room) {
-                const int hashes =
-                    std::max(1, room / std::max(1, s.font->metrics.horizontalAdvance('#')));
-                s.laid = text(*s.font, QString(hashes, '#'));
-            } else if (s.cell.overflow && need > room) {
-                runOn(s, ri, ci + 1);
-            }
+            const int columns = fit(s, [&](int i) { return shownRoom(ri, ci + i); });
+            if (columns > 1) runOnTo(s, ri, ci, ci + columns - 1);
         }
     }
     // Texts of cells left of the shown columns that run on into them.
@@ -201,22 +205,30 @@ void GridPainter::paintCells(QPainter& p, const GridPresentation& grid, const Gr
         if (!shown[ri * nc].cell.text.empty()) continue;
         const GridLayout::Span& row = layout.rows[ri];
         int x = first.start;
+        std::vector<int> between;  // widths of the empty columns passed, left to right
         for (int c = first.index - 1; c >= std::max(1, first.index - kLeadInColumns); --c) {
             const int w = grid.colWidth(c);
             x -= w;
             if (w <= 0) continue;
             GridCell cell = grid.cell(row.index, c);
-            if (cell.text.empty()) continue;
+            if (cell.text.empty()) {
+                between.insert(between.begin(), w);
+                continue;
+            }
             if (!cell.overflow || cell.wrap) break;
             Shown s;
             s.cell = std::move(cell);
             s.rect = QRect(x, row.start, w, row.size);
             s.font = &font(s.cell.font);
             s.text = QString::fromStdString(s.cell.text);
-            s.laid = text(*s.font, s.text);
             s.textBox = s.rect.adjusted(2, 1, -3, -2);
-            if (s.textBox.left() + s.laid.width <= first.start) break;  // ends before them
-            runOn(s, ri, 0);
+            const int passed = int(between.size());
+            const int columns = fit(s, [&](int i) -> double {
+                return i <= passed ? between[i - 1] : shownRoom(ri, std::size_t(i - 1 - passed));
+            });
+            const int reached = columns - 1 - passed;  // shown columns the text runs into
+            if (reached <= 0) break;                   // it ends before them
+            runOnTo(s, ri, 0, std::size_t(reached - 1));
             leadIns.push_back(std::move(s));
             break;
         }

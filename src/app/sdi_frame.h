@@ -6,79 +6,17 @@
 #include <string>
 
 #include "engine/api/engine_calls.h"
-#include "platform/core/application.h"
-#include "platform/core/cursor.h"
+#include "platform/core/command_enabler.h"
 #include "platform/core/frame.h"
 #include "platform/core/library_control.h"
 
-namespace platform {
-class TEdit;
-class TCommandEnabler;
-}  // namespace platform
+// The main frame: its services, the document, the edit bar, undo and every
+// command's handler (the sheet commands' in commands/).
 
-class JssDlg;
 class JssCopy;
 class D_Break;
 class D_Replace;
 
-using Flag = std::uint16_t;
-
-// ---- program-wide state shared by the shell, the commands and the ledger
-extern char afile[256];     // start-up file from the command line
-extern Flag bAfileTooLong;  // the named start-up file did not fit afile
-class SDIDecFrame;
-extern SDIDecFrame* frame;               // the main frame
-extern platform::TTextGadget* pSBstate;  // keyboard-hint field of the status bar
-extern platform::TTextGadget* pSBcell;   // active-cell field
-extern Flag bAutoCalc;                   // auto recalculation to restore after a bar formula
-extern std::int16_t equalctr;            // '=' key-downs in the edit bar, 0..2
-extern Flag bKeyNote;                    // a temporary hint shows in pSBstate
-
-extern engine::SSHandle hview;   // the sheet in the view
-extern std::int16_t sserr;       // result of the last engine call
-extern JssDlg* pSSdlg;           // the frame's client
-extern Flag IsSSModified;        // unsaved changes
-extern std::int16_t rOld, cOld;  // active cell at the last cell-field update
-extern Flag bUpdateSS;           // next idle pass rewrites the cell field and the edit bar
-extern Flag bKeyFlag;            // next idle pass cancels an in-cell edit a command key started
-extern Flag bDelete;             // next idle pass reloads the edit bar
-
-// Edit bar.
-extern Flag bEditBarEdit;  // a bar edit is under way
-extern Flag bInCellEdit;   // an in-cell edit is under way in the view
-extern char ActCellEntry[255];
-extern char FirstCell[255];
-extern Flag bControl;  // Ctrl is down in the view
-extern std::int16_t LastKeyPress;
-
-// Controls of the sheet dialog.
-extern platform::TVbxControl* pSSedit;
-extern platform::TVbxControl* pSSview;
-extern platform::TVbxControl* pSSnew;
-extern platform::TEdit* pEDbar;
-extern platform::TVbxControl* pBNx;
-extern platform::TVbxControl* pBNcheck;
-
-// Document. Paths are kept whole (host paths are longer than the old limits).
-extern Flag jfb;  // the document has a file name
-extern char SheetPath[256];
-extern char SheetName[256];
-extern char SheetExt[256];
-
-// Undo copy.
-extern Flag IsEditActive;
-extern platform::TVbxControl* pSScopy;
-
-// Enters `path` at the top of the recent-file list and renames menu items 255..275.
-void JAFileSort(platform::Menu& menu, const char* path);
-// Shows the recent-file list of the settings file in the five File menu items.
-void JShowFileList(platform::Menu& menu);
-
-// Column letters and "letters row" reference text of a cell (letters: 4
-// bytes at least, reference: 12 at least). Column 0 gives two empty texts.
-void JstrRC(int row, int col, char* letters, char* reference);
-
-// ---- the main frame
 class SDIDecFrame : public platform::TDecoratedFrame {
   public:
     SDIDecFrame(platform::TWindow* parent, const std::string& title,
@@ -101,6 +39,11 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void JEditBarToCell() { JEditBarOK(); }
     void JEditBarCancel();
     void JEditContents();
+
+    // The ledger's layouts on the sheet in the view (commands/ledger_commands.cpp).
+    void JLabelColHdrs();  // the ledger column headings and widths
+    void JDocWelcome();    // a new untitled sheet (offering to save a changed one), laid as the
+                           // welcome sheet
 
     // Documents and recent files.
     bool JSaveNew();
@@ -279,32 +222,6 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void writeSheet(const char* path);
 };
 
-// ---- the application
-class JssApp : public platform::TApplication {
-  public:
-    explicit JssApp(const char* startupFile);
-    ~JssApp() override;
-
-    bool CanClose() override;
-    bool ProcessAppMsg(platform::Message& msg) override;
-    void InitMainWindow() override;
-    bool IdleAction(long idleCount) override { return TApplication::IdleAction(idleCount); }
-
-    void SetupSpeedBar(SDIDecFrame* frame);
-    void CmHelpContents();
-    void CmHelpFormulas();
-    void CmHelpUsing();
-    void CmHelpAbout();
-
-    Flag bHelpOpened = 0;
-    Flag bContextHelp = 0;
-    bool hHelpCursor = false;  // the help cursor is loaded
-    platform::Cursor helpCursor;
-
-  private:
-    void endContextHelp();
-};
-
 // The status-bar hint texts.
 namespace hint {
 inline constexpr const char* kStart = "Tab=Focus F2=edit c.";
@@ -317,3 +234,5 @@ inline constexpr const char* kExpired = "Esc=Cancel Tab/Enter=OK c.";
 
 // Shows `text` in the state field (no-op before the status bar exists).
 void ShowState(const char* text);
+// Sets the blink interval of both marquees (milliseconds).
+void SetMarquees(long interval);

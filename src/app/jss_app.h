@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/shell_globals.h"
+#include "platform/core/application.h"
+#include "platform/core/cursor.h"
+
+// The application object: the main window, the message filter and Help.
+class JssApp : public platform::TApplication {
+  public:
+    explicit JssApp(const char* startupFile);
+    ~JssApp() override;
+
+    bool CanClose() override;
+    bool ProcessAppMsg(platform::Message& msg) override;
+    void InitMainWindow() override;
+    bool IdleAction(long idleCount) override { return TApplication::IdleAction(idleCount); }
+
+    void SetupSpeedBar(SDIDecFrame* frame);
+    void CmHelpContents();
+    void CmHelpFormulas();
+    void CmHelpUsing();
+    void CmHelpAbout();
+
+    Flag bHelpOpened = 0;
+    Flag bContextHelp = 0;
+    bool hHelpCursor = false;  // the help cursor is loaded
+    platform::Cursor helpCursor;
+
+  private:
+    void endContextHelp();
+};
