@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +124,20 @@ TEST_F(UnusableFiles, SavePastTheFileSizeLimitKeepsTheWorkAndLeavesNothing) {
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos)
             << entry.path() << " left behind";
+}
+
+TEST_F(UnusableFiles, StartUpClearsScratchFoldersOfKilledWorkbookSaves) {
+    const std::string tmp = dir + "/tmp";
+    fs::create_directories(tmp + "/velm-xlsx-killed");
+    fs::create_directories(tmp + "/velm-xlsx-running");
+    write("tmp/velm-xlsx-killed/sheet.xlsx", "PK");
+    const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    fs::last_write_time(tmp + "/velm-xlsx-killed/sheet.xlsx", hoursAgo);
+    fs::last_write_time(tmp + "/velm-xlsx-killed", hoursAgo);
+    ScriptRun run = velm("", "", "TMPDIR='" + tmp + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.transcript;
+    EXPECT_FALSE(fs::exists(tmp + "/velm-xlsx-killed"));
+    EXPECT_TRUE(fs::exists(tmp + "/velm-xlsx-running"));
 }
 
 }  // namespace
