@@ -51,8 +51,7 @@ struct StartFigures {
 };
 
 // One scripted start of the program with `ini` as its settings file.
-StartFigures startProgram(const std::string& velm, const std::string& dir,
-                          const std::string& ini) {
+StartFigures startProgram(const std::string& velm, const std::string& dir, const std::string& ini) {
     const std::string script = dir + "/start.script";
     std::ofstream(script) << "answer OK caption \"VELM Error\"\nmenu 255\n";
     const std::string smallScript = dir + "/start-small.script";
@@ -110,8 +109,8 @@ int main(int argc, char** argv) {
             struct timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
             utimensat(AT_FDCWD, ini.c_str(), times, 0);
             start = Clock::now();
-            platform::GetPrivateProfileString("FileList", "File2", "(blank)", value,
-                                              sizeof value, ini.c_str());
+            platform::GetPrivateProfileString("FileList", "File2", "(blank)", value, sizeof value,
+                                              ini.c_str());
             changed += millisecondsSince(start);
         }
         changed /= changes;

@@ -3,24 +3,19 @@
 // It neither waits for ever nor ends, and tells the user.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "../shell_command.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ScriptRun {
-    int exitCode = -1;  // -1: ended by a signal
-    std::string transcript;
-};
 
 class UnusableFiles : public ::testing::Test {
   protected:
@@ -37,24 +32,15 @@ class UnusableFiles : public ::testing::Test {
 
     // Runs the script with the settings file `ini`; the transcript comes
     // through a pipe, so a file-size limit does not touch it.
-    ScriptRun velm(const std::string& script, const std::string& arguments = "",
-             const std::string& shellFirst = "") {
+    CommandRun velm(const std::string& script, const std::string& arguments = "",
+                    const std::string& shellFirst = "") {
         write("s.script", script);
-        std::string command = "cd '" + dir + "' && " + shellFirst +
-                              " env VELM_INI='" + ini + "' HOME='" + dir +
-                              "' XDG_CONFIG_HOME='" + dir +
+        std::string command = "cd '" + dir + "' && " + shellFirst + " env VELM_INI='" + ini +
+                              "' HOME='" + dir + "' XDG_CONFIG_HOME='" + dir +
                               "' VELM_TODAY=1997-03-15 QT_QPA_PLATFORM=offscreen timeout 60 '" +
                               VELM_BIN_DIR + "/velm' --script s.script " + arguments +
                               " </dev/null 2>&1";
-        ScriptRun run;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            size_t n;
-            while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.transcript.append(buffer, n);
-            int status = pclose(pipe);
-            if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
-        }
-        return run;
+        return runShellCommand(command);
     }
 
     static size_t count(const std::string& text, const std::string& part) {
@@ -70,12 +56,11 @@ class UnusableFiles : public ::testing::Test {
 
 TEST_F(UnusableFiles, NamedPipeAsTheStartUpSheetIsRefused) {
     ASSERT_EQ(mkfifo((dir + "/pipe.vts").c_str(), 0600), 0);
-    ScriptRun run = velm("answer OK caption \"SS Error\"\nexpect caption \"VELM - untitled\"\n",
-                   "pipe.vts");
-    EXPECT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_NE(run.transcript.find("message box: \"SS Error\""), std::string::npos)
-        << run.transcript;
-    EXPECT_NE(run.transcript.find("#11"), std::string::npos) << run.transcript;
+    CommandRun run =
+        velm("answer OK caption \"SS Error\"\nexpect caption \"VELM - untitled\"\n", "pipe.vts");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("message box: \"SS Error\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("#11"), std::string::npos) << run.out;
 }
 
 TEST_F(UnusableFiles, SettingsFileTheProgramCannotUseIsToldOnce) {
@@ -93,20 +78,22 @@ TEST_F(UnusableFiles, SettingsFileTheProgramCannotUseIsToldOnce) {
         else
             write("VELM.ini", "[Setup]\nAppDir=/opt\n" + std::string(2 << 20, ';'));
         // A second notice would find no answer, a missing one leave it over.
-        ScriptRun run = velm(
+        CommandRun run = velm(
             "answer OK caption \"VELM Error\"\n"
             "menu 255\n");  // reads the settings again
-        EXPECT_EQ(run.exitCode, 0) << run.transcript;
-        EXPECT_EQ(count(run.transcript, "message box: \"VELM Error\" icon Warning buttons Ok "
-                                        "\"The settings file " + ini + " " + c.reason),
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_EQ(count(run.out,
+                        "message box: \"VELM Error\" icon Warning buttons Ok "
+                        "\"The settings file " +
+                            ini + " " + c.reason),
                   1u)
-            << run.transcript;
+            << run.out;
     }
 }
 
 TEST_F(UnusableFiles, SavePastTheFileSizeLimitKeepsTheWorkAndLeavesNothing) {
     write("VELM.ini", "[Setup]\nAppDir=/opt\n");
-    ScriptRun run = velm(
+    CommandRun run = velm(
         "focus 106\n"
         "type \"hello\"\n"
         "key Enter\n"
@@ -116,9 +103,9 @@ TEST_F(UnusableFiles, SavePastTheFileSizeLimitKeepsTheWorkAndLeavesNothing) {
         "expect cells A1 \"cell A1 \\\"hello\\\"\"\n"
         "expect enabled \"File|Save\"\n",
         "", "ulimit -f 1;");
-    EXPECT_EQ(run.exitCode, 0) << run.transcript;
-    EXPECT_NE(run.transcript.find("The disk is full; the old file is kept #16"), std::string::npos)
-        << run.transcript;
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("The disk is full; the old file is kept #16"), std::string::npos)
+        << run.out;
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_NE(entry.path().filename(), "out.vts");
     for (const auto& entry : fs::directory_iterator(dir))
@@ -134,8 +121,8 @@ TEST_F(UnusableFiles, StartUpClearsScratchFoldersOfKilledWorkbookSaves) {
     const auto hoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
     fs::last_write_time(tmp + "/velm-xlsx-killed/sheet.xlsx", hoursAgo);
     fs::last_write_time(tmp + "/velm-xlsx-killed", hoursAgo);
-    ScriptRun run = velm("", "", "TMPDIR='" + tmp + "'");
-    EXPECT_EQ(run.exitCode, 0) << run.transcript;
+    CommandRun run = velm("", "", "TMPDIR='" + tmp + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_FALSE(fs::exists(tmp + "/velm-xlsx-killed"));
     EXPECT_TRUE(fs::exists(tmp + "/velm-xlsx-running"));
 }

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "../shell_command.h"
 #include "engine/file/sheet_file.h"
 #include "engine/model/sheet.h"
 #include "temp_dir.h"
@@ -12,10 +11,7 @@
 namespace engine {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;  // standard output and error together
-};
+using ToolRun = CommandRun;  // standard output and error together
 
 // `shellFirst` runs in the same shell before the tool (a ulimit, say).
 ToolRun vts(const std::string& args, const std::string& shellFirst = "") {
@@ -26,16 +22,7 @@ ToolRun vts(const std::string& args, const std::string& shellFirst = "") {
     std::string tool = std::string(bin ? bin : ".") + "/vts";
 #endif
     // A tool that hangs fails the test instead of holding it up.
-    std::string command = shellFirst + " timeout 60 '" + tool + "' " + args + " 2>&1";
-    ToolRun run;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-        int status = pclose(p);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
+    return runShellCommand(shellFirst + " timeout 60 '" + tool + "' " + args + " 2>&1");
 }
 
 class VtsTool : public ::testing::Test {

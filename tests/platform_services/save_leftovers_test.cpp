@@ -46,7 +46,7 @@ TEST(SaveLeftovers, TheNextSaveRemovesTemporariesOfKilledSaves) {
         bool removed;
     };
     const Case cases[] = {
-        {".book.vts.tmp" + ended + "_0", 0, true},          // its save was killed
+        {".book.vts.tmp" + ended + "_0", 0, true},           // its save was killed
         {".book.vts.tmp" + living + "_7", kHoursAgo, true},  // older than this run
         {".book.vts.tmp" + living + "_8", 0, false},         // may be a save going on
         {".book.vts.tmp" + ended + "_x", kHoursAgo, false},  // not a save's name

@@ -38,7 +38,9 @@ bool leftOver(const struct stat& st) {
     return earlier(st.st_mtim, g_programStart) && earlier(st.st_mtim, idleSince);
 }
 
-bool processHasEnded(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
+bool processHasEnded(pid_t pid) {
+    return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 bool allDigits(std::string_view s) {
     if (s.empty()) return false;
@@ -60,7 +62,9 @@ pid_t saveTemporaryPid(std::string_view entry, const std::string& fileName) {
     return static_cast<pid_t>(std::strtol(std::string(pid).c_str(), nullptr, 10));
 }
 
-bool ownedByUs(const struct stat& st) { return st.st_uid == geteuid(); }
+bool ownedByUs(const struct stat& st) {
+    return st.st_uid == geteuid();
+}
 
 // Calls `visit(dirFd, name)` for every entry of `directory` but "." and "..".
 template <typename Visit>
@@ -102,8 +106,7 @@ void removeScratchFolder(int parentFd, const char* name) {
         rewinddir(d);
         while ((e = readdir(d)) != nullptr) {
             struct stat st;
-            if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                S_ISREG(st.st_mode))
+            if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
                 unlinkat(dirfd(d), e->d_name, 0);
         }
     }
