@@ -89,10 +89,11 @@ LoadedProfile readProfile(const std::string& path, FileState& state) {
         loaded.refusal = kTooLarge;
         return loaded;
     }
-    std::string bytes(static_cast<size_t>(kMaxProfileBytes) + 1, '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char chunk[65536];
+    while (bytes.size() <= static_cast<size_t>(kMaxProfileBytes)) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             loaded.refusal = std::strerror(errno);
@@ -100,14 +101,13 @@ LoadedProfile readProfile(const std::string& path, FileState& state) {
             return loaded;
         }
         if (n == 0) break;
-        done += static_cast<size_t>(n);
+        bytes.append(chunk, static_cast<size_t>(n));
     }
     close(fd);
-    if (done > static_cast<size_t>(kMaxProfileBytes)) {
+    if (bytes.size() > static_cast<size_t>(kMaxProfileBytes)) {  // it grew while being read
         loaded.refusal = kTooLarge;
         return loaded;
     }
-    bytes.resize(done);
     loaded.lines = std::make_shared<const ProfileLines>(splitLines(bytes));
     return loaded;
 }
