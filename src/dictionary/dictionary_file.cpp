@@ -1,14 +1,12 @@
 #include "dictionary/dictionary_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "dictionary/dictionary_text.h"
-#include "platform/services/paths.h"
+#include "platform/services/regular_file.h"
 
 namespace dictionary {
 
@@ -24,18 +22,15 @@ ReadResult refused(ReadStatus status, std::string message) {
 }  // namespace
 
 ReadResult readDictionary(const std::string& path) {
-    const std::string host = platform::resolvePath(path);
-    // O_NONBLOCK so that a FIFO in the file's place cannot stall the open.
-    int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    std::string why;
+    struct stat st {};
+    int fd = platform::openRegularFileForReading(path, &why, &st);
     if (fd < 0) {
         if (errno == ENOENT) return refused(ReadStatus::Missing, "Unable to open file, " + path);
-        return refused(ReadStatus::Unreadable, "Unable to open file, " + path + " (" + std::strerror(errno) + ")");
+        return refused(ReadStatus::Unreadable, "Unable to open file, " + path + " (" + why + ")");
     }
-    struct stat st {};
     ReadResult result;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        result = refused(ReadStatus::Unreadable, path + " is not a regular file.");
-    } else if (static_cast<std::size_t>(st.st_size) > kMaxFileSize) {
+    if (static_cast<std::size_t>(st.st_size) > kMaxFileSize) {
         result = refused(ReadStatus::NotADictionary, path + " is too large for a code dictionary (more than " +
                                                          std::to_string(kMaxFileSize >> 20) + " MB).");
     } else {
