@@ -174,7 +174,7 @@ std::string formulaScript(const std::string& formulas) {
 class Page {
 public:
     explicit Page(const fs::path& page) : page_(page) {
-        folder_ = fs::current_path() / "docs_examples" / page.stem();
+        folder_ = fs::path(VELM_BIN_DIR).parent_path() / "tests" / "docs_examples" / page.stem();
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
