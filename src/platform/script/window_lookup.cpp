@@ -115,7 +115,8 @@ const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const
     for (const MenuItemResource& item : items) {
         if (item.separator) continue;
         const std::string itemKey = menuKey(item.text);
-        if ((numberLeftOut ? withoutNumber(itemKey) : itemKey) == key) return &item;
+        const std::string name = numberLeftOut ? withoutNumber(itemKey) : itemKey;
+        if (!name.empty() && name == key) return &item;
     }
     if (deep)
         for (const MenuItemResource& item : items)
