@@ -9,7 +9,7 @@
 #include "engine/file/native_format.h"
 #include "engine/file/sheet_file.h"
 #include "engine/model/sheet.h"
-#include "temp_file.h"
+#include "sheet_files.h"
 
 namespace {
 
@@ -52,18 +52,8 @@ BENCHMARK(BM_BuildLedger)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_OpenLedger(benchmark::State& state) {
     engine::Sheet source;
     fillLedger(source);
-    bench::TempFile file("ledger.vts");
-    if (engine::writeSheetFile(file.path(), source, engine::FileTypeNative) != engine::Ok) {
-        state.SkipWithError("could not write the ledger");
-        return;
-    }
-    for (auto _ : state) {
-        engine::Sheet s;
-        int16_t type = 0;
-        if (engine::readSheetFile(file.path(), s, type) != engine::Ok)
-            state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(s.cellCount());
-    }
+    bench::openRepeatedly(state, source, "ledger.vts",
+                          [&](const engine::Sheet& s) { return s.cellCount() == source.cellCount(); });
 }
 BENCHMARK(BM_OpenLedger)->Unit(benchmark::kMillisecond);
 

@@ -6,9 +6,8 @@
 
 #include <string>
 
-#include "engine/file/sheet_file.h"
 #include "engine/model/sheet.h"
-#include "temp_file.h"
+#include "sheet_files.h"
 
 namespace {
 
@@ -27,20 +26,10 @@ void fillSheet(engine::Sheet& s) {
 void BM_OpenSharedSums(benchmark::State& state) {
     engine::Sheet source;
     fillSheet(source);
-    bench::TempFile file("sums.vts");
-    if (engine::writeSheetFile(file.path(), source, engine::FileTypeNative) != engine::Ok) {
-        state.SkipWithError("could not write the sheet");
-        return;
-    }
-    for (auto _ : state) {
-        engine::Sheet s;
-        int16_t type = 0;
-        if (engine::readSheetFile(file.path(), s, type) != engine::Ok)
-            state.SkipWithError("read failed");
-        if (s.value(kRows, kNumberCols + 1).asNumber() !=
-            source.value(kRows, kNumberCols + 1).asNumber())
-            state.SkipWithError("wrong sum");
-    }
+    double sum = source.value(kRows, kNumberCols + 1).asNumber();
+    bench::openRepeatedly(state, source, "sums.vts", [&](const engine::Sheet& s) {
+        return s.value(kRows, kNumberCols + 1).asNumber() == sum;
+    });
     state.counters["formulas"] = kRows;
     state.counters["numbers"] = double(kRows) * kNumberCols;
 }
