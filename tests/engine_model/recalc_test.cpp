@@ -47,6 +47,33 @@ TEST(SheetRecalc, ChainsComputeInDependencyOrder) {
     EXPECT_EQ(num(sheet, n, 1), n);
 }
 
+TEST(SheetRecalc, RangesOfFormulasBelowAreComputedFirst) {
+    const int n = 3000;
+    // A1 totals the formulas below it.
+    Sheet total;
+    total.holdRecalc();
+    total.setEntry(1, 1, "=SUM(A2:A" + std::to_string(n) + ")");
+    for (int r = 2; r <= n; ++r) {
+        total.setNumber(r, 2, 1);
+        total.setEntry(r, 1, "=B" + std::to_string(r) + "*2");
+    }
+    uint64_t before = total.evaluations();
+    total.releaseRecalc();
+    EXPECT_EQ(num(total, 1, 1), 2 * (n - 1));
+    // It gathers the cells it waits for in a few rounds, not one by one.
+    EXPECT_LT(total.evaluations() - before, uint64_t(n + n / 4));
+
+    // Each formula counts the formulas below it.
+    Sheet counts;
+    counts.holdRecalc();
+    for (int r = 1; r < n; ++r)
+        counts.setEntry(r, 1, "=COUNT(A" + std::to_string(r + 1) + ":A" + std::to_string(n) + ")");
+    counts.setNumber(n, 1, 0);
+    counts.releaseRecalc();
+    EXPECT_EQ(num(counts, 1, 1), n - 1);
+    EXPECT_EQ(num(counts, n / 2, 1), n - n / 2);
+}
+
 TEST(SheetRecalc, ManualRecalcWaitsForRequest) {
     Sheet sheet;
     sheet.settings().calc.autoRecalc = false;

@@ -18,6 +18,10 @@ namespace {
 
 RecalcWatch* installedWatch = nullptr;
 constexpr uint64_t kWatchEvery = 64;  // formulas computed between questions to the watch
+// Dirty cells of a range put on the stack by one evaluation, at most: enough
+// to compute a range in few rounds, few enough that ranges reading ranges
+// (running totals entered in reverse) keep the stack small.
+constexpr size_t kGatherAtMost = 32;
 
 // The watch's view of one recalculation, from its beginning to its end.
 class Watching {
@@ -58,7 +62,7 @@ class Sheet::Evaluator : public EvalContext {
     }
 
     void forEachInRange(const RangeRef& range, RangeVisitor& visitor) override {
-        // Every dirty cell of the range is needed: all are gathered at once.
+        // Every dirty cell of the range is needed: many are gathered at once.
         bool gather = !waiting_;
         int lastRow = std::min<int>(range.last.row, int(sheet_.rows_.size()));
         for (int r = range.first.row; r <= lastRow; ++r) {
@@ -160,7 +164,7 @@ class Sheet::Evaluator : public EvalContext {
         }
         if (c.flags_ & Cell::kDirty) {
             ++unsettled_;
-            if (gather) needed_.push_back({&c, row, col});
+            if (gather && needed_.size() < kGatherAtMost) needed_.push_back({&c, row, col});
             waiting_ = true;
             return Value();
         }
