@@ -3,14 +3,13 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "engine/file/native_format.h"
 #include "engine/file/sheet_file.h"
 #include "engine/model/sheet.h"
+#include "sheet_files.h"
 
 namespace {
 
@@ -37,23 +36,6 @@ size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
-class TempFile {
-  public:
-    explicit TempFile(const char* ext) {
-        char dir[] = "/tmp/velm-bench-XXXXXX";
-        dir_ = mkdtemp(dir);
-        path_ = dir_ + "/ledger" + ext;
-    }
-    ~TempFile() {
-        unlink(path_.c_str());
-        rmdir(dir_.c_str());
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string dir_, path_;
-};
-
 void BM_BuildLedger(benchmark::State& state) {
     for (auto _ : state) {
         size_t before = heapInUse();
@@ -70,18 +52,8 @@ BENCHMARK(BM_BuildLedger)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_OpenLedger(benchmark::State& state) {
     engine::Sheet source;
     fillLedger(source);
-    TempFile file(".vts");
-    if (engine::writeSheetFile(file.path(), source, engine::FileTypeNative) != engine::Ok) {
-        state.SkipWithError("could not write the ledger");
-        return;
-    }
-    for (auto _ : state) {
-        engine::Sheet s;
-        int16_t type = 0;
-        if (engine::readSheetFile(file.path(), s, type) != engine::Ok)
-            state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(s.cellCount());
-    }
+    bench::openRepeatedly(state, source, "ledger.vts",
+                          [&](const engine::Sheet& s) { return s.cellCount() == source.cellCount(); });
 }
 BENCHMARK(BM_OpenLedger)->Unit(benchmark::kMillisecond);
 
@@ -102,7 +74,7 @@ BENCHMARK(BM_ParseLedger)->Unit(benchmark::kMillisecond);
 void BM_SaveLedger(benchmark::State& state) {
     engine::Sheet s;
     fillLedger(s);
-    TempFile file(".vts");
+    bench::TempFile file("ledger.vts");
     for (auto _ : state) {
         if (engine::writeSheetFile(file.path(), s, engine::FileTypeNative) != engine::Ok)
             state.SkipWithError("save failed");

@@ -1,6 +1,7 @@
 // The frame's command table: every command of menu 100 and the commands
 // without a menu item, each bound to its handler.
 #include "app/sdi_frame.h"
+#include "ledger/velm_codes.h"
 #include "resources/command_ids.h"
 
 void SDIDecFrame::bindCommands() {
@@ -110,40 +111,9 @@ void SDIDecFrame::bindCommands() {
     bind(CM_MONTH_OCT, [this] { Cm_Month_Oct(); });
     bind(CM_MONTH_NOV, [this] { Cm_Month_Nov(); });
     bind(CM_MONTH_DEC, [this] { Cm_Month_Dec(); });
-    bind(CM_ASSET_LIST, [this] { Cm_Asset_list(); });
-    bind(CM_ASSET_MISC, [this] { Cm_Asset_misc(); });
-    bind(CM_EXPENSE_AD, [this] { Cm_Expense_ad(); });
-    bind(CM_EXPENSE_BAD_DEPT, [this] { Cm_Expense_bad_dept(); });
-    bind(CM_EXPENSE_INS_V, [this] { Cm_Expense_ins_v(); });
-    bind(CM_EXPENSE_REPAIRS_V, [this] { Cm_Expense_repairs_v(); });
-    bind(CM_EXPENSE_TAXES_V, [this] { Cm_Expense_taxes_v(); });
-    bind(CM_EXPENSE_CARTRUCK, [this] { Cm_Expense_cartruck(); });
-    bind(CM_EXPENSE_FEE, [this] { Cm_Expense_fee(); });
-    bind(CM_EXPENSE_DEPLETION, [this] { Cm_Expense_depletion(); });
-    bind(CM_EXPENSE_DEPRECIATION, [this] { Cm_Expense_depreciation(); });
-    bind(CM_EXPENSE_EBP, [this] { Cm_Expense_ebp(); });
-    bind(CM_EXPENSE_INS_F, [this] { Cm_Expense_ins_f(); });
-    bind(CM_EXPENSE_INS_O, [this] { Cm_Expense_ins_o(); });
-    bind(CM_EXPENSE_INT_M, [this] { Cm_Expense_int_m(); });
-    bind(CM_EXPENSE_INT_F, [this] { Cm_Expense_int_f(); });
-    bind(CM_EXPENSE_INT_O, [this] { Cm_Expense_int_o(); });
-    bind(CM_EXPENSE_LEGAL, [this] { Cm_Expense_legal(); });
-    bind(CM_EXPENSE_OFFICE, [this] { Cm_Expense_office(); });
-    bind(CM_EXPENSE_PLAN, [this] { Cm_Expense_plan(); });
-    bind(CM_EXPENSE_RENT_M, [this] { Cm_Expense_rent_m(); });
-    bind(CM_EXPENSE_RENT_F, [this] { Cm_Expense_rent_f(); });
-    bind(CM_EXPENSE_RENT_O, [this] { Cm_Expense_rent_o(); });
-    bind(CM_EXPENSE_REPAIRS_F, [this] { Cm_Expense_repairs_f(); });
-    bind(CM_EXPENSE_REPAIRS_O, [this] { Cm_Expense_repairs_o(); });
-    bind(CM_EXPENSE_SUPPLIES, [this] { Cm_Expense_supplies(); });
-    bind(CM_EXPENSE_TAXES_F, [this] { Cm_Expense_taxes_f(); });
-    bind(CM_EXPENSE_TAXES_O, [this] { Cm_Expense_taxes_o(); });
-    bind(CM_EXPENSE_TRAVEL_O, [this] { Cm_Expense_travel_o(); });
-    bind(CM_EXPENSE_MEALS, [this] { Cm_Expense_meals(); });
-    bind(CM_EXPENSE_TELE, [this] { Cm_Expense_tele(); });
-    bind(CM_EXPENSE_UTILITIES, [this] { Cm_Expense_utilities(); });
-    bind(CM_EXPENSE_WAGE, [this] { Cm_Expense_wage(); });
-    bind(CM_EXPENSE_MISC, [this] { Cm_Expense_misc(); });
     onCommandEnable(CM_FILE_SAVE_SS, [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
     onCommandEnable(CM_EDIT_UNDO, [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
+    // The Asset and Expense commands, one a ledger code.
+    for (const LedgerCode& code : VELMLedgerCodes())
+        bind(code.command, [this, text = code.code] { JInsertAECode(text); });
 }

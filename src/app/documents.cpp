@@ -9,6 +9,7 @@
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
 #include "platform/core/prompts.h"
+#include "platform/services/paths.h"
 #include "platform/services/profile.h"
 #include "platform/services/text_case.h"
 
@@ -20,6 +21,24 @@ constexpr const char* kUntitled = "VELM - untitled";
 
 std::int16_t fileTypeFor(const char* ext) {
     return equalsIgnoreCase(ext, ".VTS") ? 1 : 2;
+}
+
+// The extension naming gives `path` (from the first dot of its last
+// component on), or `current` when the name has none.
+std::string extensionFor(const char* path, const char* current) {
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (p != path && (*p == '\\' || *p == '/')) name = p + 1;
+    if (name == path) return current;
+    const char* dot = std::strchr(name, '.');
+    return dot ? dot : current;
+}
+
+// A name typed or given on the command line, as the full path the document
+// and the recent-file list keep, so it names the same file from any folder.
+void makeAbsolute(const char* given, char (&path)[256]) {
+    std::strncpy(path, absolutePath(given).c_str(), sizeof path - 1);
+    path[sizeof path - 1] = '\0';
 }
 
 }  // namespace
@@ -80,10 +99,9 @@ bool SDIDecFrame::readIntoView(const char* name) {
         showUntitled();
         return false;
     }
-    sserr = engine::SSSETTITLE(hview, name);
     char path[256];
-    std::strncpy(path, name, sizeof path - 1);
-    path[sizeof path - 1] = '\0';
+    makeAbsolute(name, path);
+    sserr = engine::SSSETTITLE(hview, path);
     JDissectPathName(path);
     JAFileSort(GetMenu(), path);
     return true;
@@ -134,10 +152,22 @@ void SDIDecFrame::CmFileSaveAs() {
     std::int16_t fileType = 0;  // the type follows the extension when writing
     sserr = engine::SSSAVEFILEDLG(hview, "Save Spreadsheet As", name, sizeof name, &fileType);
     if (name[0]) {
-        sserr = engine::SSSETTITLE(hview, name);
-        JDissectPathName(name);
-        writeSheet(name);
-        JAFileSort(GetMenu(), name);
+        // Written under the lower-case spelling naming gives it; only a sheet
+        // that was written takes the new name and enters the list.
+        char path[256];
+        makeAbsolute(name, path);
+        char written[256];
+        std::strcpy(written, path);
+        AnsiLower(written);
+        sserr = engine::SSWRITE(hview, written,
+                                fileTypeFor(extensionFor(path, SheetExt).c_str()));
+        if (sserr != 0) {
+            IsSSModified = 1;
+        } else {
+            sserr = engine::SSSETTITLE(hview, path);
+            JDissectPathName(path);
+            JAFileSort(GetMenu(), path);
+        }
     }
     JSSErrorHandler();
 }

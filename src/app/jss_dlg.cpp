@@ -128,6 +128,9 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
             case 'F':
                 frame->RunHandler(CM_STYLE_FONT);
                 break;
+            case 'K':
+                frame->RunHandler(CM_LOOK_UP_CODE);
+                break;
             case 'L':
                 frame->RunHandler(CM_STYLE_ALIGN);
                 break;

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_printing.h"
 #include "platform/script/script_host.h"
+#include "platform/services/atomic_file.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         programArgs.push_back(argv[i]);
     }
     programArgs.push_back(nullptr);
+    platform::prepareFileSaves();
     int programArgc = static_cast<int>(programArgs.size()) - 1;
     if (!script.empty()) {
         // Printed pages become PDF files under the script host too.

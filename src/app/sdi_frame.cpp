@@ -129,6 +129,9 @@ bool SDIDecFrame::CanClose() {
 bool SDIDecFrame::IdleAction(long idleCount) {
     if (TDecoratedFrame::IdleAction(idleCount)) return true;
     JSSErrorHandler();
+    if (std::string notice = platform::takeProfileNotice(); !notice.empty())
+        MessageBox(this, notice.c_str(), "VELM Error", MessageBoxButtons::Ok,
+                   MessageBoxIcon::Warning);
 
     const Rect area = GetClientRect();
     if (!(area == lastLayout) && pSSdlg) {

@@ -44,6 +44,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void JLabelColHdrs();  // the ledger column headings and widths
     void JDocWelcome();    // a new untitled sheet (offering to save a changed one), laid as the
                            // welcome sheet
+    void JInsertAECode(const char* code);  // a ledger code into column C of the active row
 
     // Documents and recent files.
     bool JSaveNew();
@@ -163,40 +164,6 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void Cm_Month_Oct();
     void Cm_Month_Nov();
     void Cm_Month_Dec();
-    void Cm_Asset_list();
-    void Cm_Asset_misc();
-    void Cm_Expense_ad();
-    void Cm_Expense_bad_dept();
-    void Cm_Expense_ins_v();
-    void Cm_Expense_repairs_v();
-    void Cm_Expense_taxes_v();
-    void Cm_Expense_cartruck();
-    void Cm_Expense_fee();
-    void Cm_Expense_depletion();
-    void Cm_Expense_depreciation();
-    void Cm_Expense_ebp();
-    void Cm_Expense_ins_f();
-    void Cm_Expense_ins_o();
-    void Cm_Expense_int_m();
-    void Cm_Expense_int_f();
-    void Cm_Expense_int_o();
-    void Cm_Expense_legal();
-    void Cm_Expense_office();
-    void Cm_Expense_plan();
-    void Cm_Expense_rent_m();
-    void Cm_Expense_rent_f();
-    void Cm_Expense_rent_o();
-    void Cm_Expense_repairs_f();
-    void Cm_Expense_repairs_o();
-    void Cm_Expense_supplies();
-    void Cm_Expense_taxes_f();
-    void Cm_Expense_taxes_o();
-    void Cm_Expense_travel_o();
-    void Cm_Expense_meals();
-    void Cm_Expense_tele();
-    void Cm_Expense_utilities();
-    void Cm_Expense_wage();
-    void Cm_Expense_misc();
 
     // Runs the handler bound to `command` directly, as the view's Ctrl keys do.
     void RunHandler(int command);

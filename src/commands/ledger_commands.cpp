@@ -2,6 +2,7 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "ledger/velm_api.h"
+#include "ledger/velm_codes.h"
 
 void SDIDecFrame::JLabelColHdrs() {
     sserr = VELMLabelColHdrs(hview);
@@ -12,4 +13,12 @@ void SDIDecFrame::JDocWelcome() {
     CmFileNew();
     sserr = VELMdocWelcome(hview);
     JSSErrorHandler();
+}
+
+void SDIDecFrame::JInsertAECode(const char* code) {
+    JEditMark();
+    sserr = VELMInsertAECode(hview, code);
+    JSSErrorHandler();
+    JEditCellToBar();
+    IsSSModified = 1;
 }

@@ -31,6 +31,7 @@ void registerAccelerators() {
         key(platform::vk::F9, platform::NoShift, CM_TOOLS_RECALCULATE),
         key('S', platform::CtrlDown, CM_FILE_SAVE_SS),
         key('R', platform::CtrlDown, CM_EDIT_INSERT_ROW),
+        key('K', platform::CtrlDown, CM_LOOK_UP_CODE),
     };
     platform::resources().addAccelerators(kMainAccelerators, std::move(table));
 }

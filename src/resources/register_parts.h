@@ -8,6 +8,7 @@ void registerStringTable();
 void registerAccelerators();
 void registerDialogs();
 void registerAccountDialogs();
+void registerDictionaryDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
 

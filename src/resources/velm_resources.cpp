@@ -9,6 +9,7 @@ void RegisterVelmResources() {
     registerAccelerators();
     registerDialogs();
     registerAccountDialogs();
+    registerDictionaryDialog();
     registerToolBarBitmaps();
     registerIconAndCursor();
 }

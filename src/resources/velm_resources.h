@@ -16,6 +16,7 @@ inline constexpr int kUndoCopyDialog = 960;
 inline constexpr int kFindDirectoryDialog = 3000;
 inline constexpr int kBusinessUseDialog = 3200;
 inline constexpr int kNewAccountDialog = 3300;
+inline constexpr int kDictionaryDialog = 3050;
 inline constexpr int kMainIcon = 1001;
 inline constexpr int kHelpCursor = 24000;
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
@@ -234,6 +235,41 @@ TEST_F(MainWindow, StartUpFileStaysInView) {
         frameWidget()->close();
     });
     EXPECT_EQ(run(book.c_str()), 0);
+}
+
+// The code dictionary on the desktop, with the shipped dictionary: Ctrl+K
+// in the view suggests the code of the row's description, OK writes it.
+TEST_F(MainWindow, LookUpCodeSuggestsAndWritesTheCode) {
+    std::ofstream(dir / "VELM.ini") << "[Setup]\nAppDir=" << VELM_BIN_DIR << "\n";
+    steps.then([&] {
+        frame->CmFileNew();
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 5, 2, "cellular bill March"), 0);
+        EXPECT_EQ(engine::SSSETACTIVECELL(hview, 5, 4), 0);
+        QTest::mouseClick(widgetOf(pSSview), Qt::LeftButton);
+    });
+    steps.then([&] { EXPECT_EQ(engine::SSSETACTIVECELL(hview, 5, 4), 0); });
+    steps.then([&] { QTest::keyClick(widgetOf(pSSview), Qt::Key_K, Qt::ControlModifier); });
+    steps.then([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Code Dictionary");
+        desktop_test::saveScreenshot(*dialog, "desktop_app_code_dictionary.png");
+        QPushButton* ok = nullptr;
+        for (QPushButton* b : dialog->findChildren<QPushButton*>())
+            if (b->text() == "&OK") ok = b;
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    steps.then([&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        char code[255] = "";
+        engine::SSGETENTRYRC(hview, 5, 3, code, sizeof code);
+        EXPECT_STREQ(code, "e=tele");
+        EXPECT_EQ(IsSSModified, 1);
+        IsSSModified = 0;
+        frameWidget()->close();
+    });
+    EXPECT_EQ(run(), 0);
 }
 
 }  // namespace

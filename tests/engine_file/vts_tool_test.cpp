@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "../shell_command.h"
 #include "engine/file/sheet_file.h"
 #include "engine/model/sheet.h"
 #include "temp_dir.h"
@@ -11,28 +11,18 @@
 namespace engine {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;  // standard output and error together
-};
+using ToolRun = CommandRun;  // standard output and error together
 
-ToolRun vts(const std::string& args) {
+// `shellFirst` runs in the same shell before the tool (a ulimit, say).
+ToolRun vts(const std::string& args, const std::string& shellFirst = "") {
 #ifdef VELM_VTS_PATH
     std::string tool = VELM_VTS_PATH;
 #else
     const char* bin = std::getenv("VELM_BIN_DIR");
     std::string tool = std::string(bin ? bin : ".") + "/vts";
 #endif
-    std::string command = "'" + tool + "' " + args + " 2>&1";
-    ToolRun run;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-        int status = pclose(p);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return run;
+    // A tool that hangs fails the test instead of holding it up.
+    return runShellCommand(shellFirst + " timeout 60 '" + tool + "' " + args + " 2>&1");
 }
 
 class VtsTool : public ::testing::Test {
@@ -77,6 +67,7 @@ TEST_F(VtsTool, ConvertsByExtension) {
 
 TEST_F(VtsTool, FailuresSayWhatAndExitNonZero) {
     writeBytes(dir.file("junk.vts"), "hello\n");
+    ASSERT_EQ(mkfifo(dir.file("pipe.vts").c_str(), 0600), 0);
     struct Case {
         std::string args;
         int exitCode;
@@ -85,6 +76,8 @@ TEST_F(VtsTool, FailuresSayWhatAndExitNonZero) {
     const Case cases[] = {
         {"cat " + q("missing.vts"), 1, "The file could not be read (code 11): No such file"},
         {"cat " + q("junk.vts"), 1, "(code 12): not a sheet file"},
+        {"cat " + q("pipe.vts"), 1, "(code 11): it is a named pipe, not a regular file"},
+        {"cat " + q(""), 1, "(code 11): it is a directory, not a file"},
         {"cat " + q("s.vts") + " A0", 2, "'A0' is not a cell or range"},
         {"convert " + q("s.vts") + " " + q("s.txt"), 1, "(code 17)"},
         {"convert " + q("s.vts") + " " + q("no/dir/s.csv"), 1, "cannot write"},
@@ -98,6 +91,20 @@ TEST_F(VtsTool, FailuresSayWhatAndExitNonZero) {
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << ": " << run.out;
     }
     EXPECT_EQ(vts("help").exitCode, 0);
+}
+
+TEST_F(VtsTool, SavePastTheFileSizeLimitFailsAsDiskFull) {
+    std::string csv;
+    for (int row = 0; row < 2000; ++row) csv += "1234.5,some text," + std::to_string(row) + "\n";
+    writeBytes(dir.file("big.csv"), csv);
+    writeBytes(dir.file("out.vts"), "old");
+    ToolRun run = vts("convert " + q("big.csv") + " " + q("out.vts"), "ulimit -f 8;");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("(code 16)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("File too large"), std::string::npos) << run.out;
+    EXPECT_EQ(readBytes(dir.file("out.vts")), "old");
+    for (const std::string& name : dir.names())
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " left behind";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+
 #include "test_sheet.h"
 
 namespace engine {
@@ -138,6 +140,59 @@ TEST_F(EvaluateTest, ManyOperandsNeedADeeperStack) {
     }
     check(sheet, {(text + closing).c_str(), N, "41"});
     check(sheet, {"SUM(1,2,3,4,5,6,7,8,9,10,11,12)", N, "78"});
+}
+
+// Keeps every shared result offered and counts the cells read.
+class SharingSheet : public TestSheet {
+  public:
+    Value cellValue(int row, int col) override {
+        ++reads;
+        return TestSheet::cellValue(row, col);
+    }
+    const Value* sharedResult(const SharedCall& call) override {
+        auto found = kept.find(call);
+        return found == kept.end() ? nullptr : &found->second;
+    }
+    void shareResult(const SharedCall& call, const Value& result) override {
+        kept.emplace(call, result);
+    }
+    int reads = 0;
+    std::unordered_map<SharedCall, Value, SharedCallHash> kept;
+};
+
+TEST(EvaluateSharing, AggregatesOverRangesAreSharedWhereverTheFormulaSits) {
+    struct SharingCase {
+        const char* formula;
+        const char* shown;
+        bool shared;
+    };
+    const SharingCase cases[] = {
+        {"SUM(A1:A5)", "30", true},
+        {"SUM(A1:A3,A5)", "30", true},
+        {"COUNTA(A1:A5)+MAX(A1:A2)", "24", true},
+        {"SUMPRODUCT(A1:A2,A1:A2)", "500", true},
+        {"SUM(A1:A5,1)", "31", false},   // a value among the arguments
+        {"SUM(A1)", "10", false},        // single cells only
+        {"ABS(A1:A5)", "20", false},     // takes the cell in the formula's row
+        {"COUNTIF(A1:A5,\">5\")", "2", false},
+    };
+    for (const SharingCase& c : cases) {
+        SCOPED_TRACE(c.formula);
+        SharingSheet sheet;
+        sheet.set("A1", "10");
+        sheet.set("A2", "20");
+        sheet.set("A3", "abc");
+        sheet.set("A5", "TRUE");
+        EXPECT_EQ(displayed(sheet.eval(c.formula, "B2")), c.shown);
+        int firstReads = sheet.reads;
+        EXPECT_GT(firstReads, 0);
+        sheet.reads = 0;
+        EXPECT_EQ(displayed(sheet.eval(c.formula, "B2")), c.shown);
+        if (c.shared)
+            EXPECT_EQ(sheet.reads, 0);
+        else
+            EXPECT_EQ(sheet.reads, firstReads);
+    }
 }
 
 }  // namespace

@@ -395,6 +395,7 @@ TEST_F(ScriptHost, FailedChecksAndActionsNameTheLine) {
         {"menu Find\nselect 202 index 0\n", 5,
          "error: line 2: control 202 \"Case sensitive\" is no list or combo box"},
         {"menu Edit|Copy\n", 5, "error: line 1: the menu has no item \"Edit|Copy\""},
+        {"menu File|\n", 5, "error: line 1: the menu has no item \"File|\""},
         {"menu File|Find\n", 5,
          "error: after the script: the script ended while the dialog \"Find\" was open"},
         {"click-cell B3\n", 5, "error: line 1: the active window has no sheet control"},

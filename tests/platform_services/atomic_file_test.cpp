@@ -1,6 +1,8 @@
 #include "platform/services/atomic_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -108,7 +110,8 @@ TEST(AtomicFile, ErrorsAreClassified) {
     };
     const Case cases[] = {{ENOSPC, WriteStatus::DiskFull}, {EDQUOT, WriteStatus::DiskFull},
                           {EACCES, WriteStatus::ReadOnly}, {EROFS, WriteStatus::ReadOnly},
-                          {EPERM, WriteStatus::ReadOnly},  {EIO, WriteStatus::Failed}};
+                          {EPERM, WriteStatus::ReadOnly},  {EFBIG, WriteStatus::DiskFull},
+                          {EIO, WriteStatus::Failed}};
     TempDir dir;
     for (const Case& c : cases) {
         for (FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Fsync}) {
@@ -138,6 +141,43 @@ TEST(AtomicFile, ReadOnlyFileIsRefusedAndPermissionsAreKept) {
     struct stat st;
     stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(AtomicFile, SavePastTheFileSizeLimitFailsAsDiskFullAndKeepsTheProgram) {
+    TempDir dir;
+    const std::string path = dir / "big.vts";
+    writeWholeFile(path, "old");
+    prepareFileSaves();  // else the limit's signal ends this test program
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    WriteResult r = writeFileAtomically(path, std::string(64 * 1024, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(r.status, WriteStatus::DiskFull);
+    EXPECT_EQ(r.error, EFBIG);
+    EXPECT_FALSE(r.replaced);
+    EXPECT_NE(r.message.find(path), std::string::npos) << r.message;
+    EXPECT_EQ(readWholeFile(path), "old");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);  // the temporary file is gone
+}
+
+TEST(AtomicFile, SaveAsRootKeepsTheOwnerAndGroupOfAnotherUsersFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    TempDir dir;
+    const std::string path = dir / "theirs.vts";
+    writeWholeFile(path, "old");
+    ASSERT_EQ(chown(path.c_str(), 4242, 4343), 0);
+    ASSERT_EQ(chmod(path.c_str(), 02640), 0);
+    ASSERT_TRUE(writeFileAtomically(path, "new").ok());
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4242u);
+    EXPECT_EQ(st.st_gid, 4343u);
+    EXPECT_EQ(st.st_mode & 07777, 02640u);  // set after the owner, so the set-id bit stays
+    EXPECT_EQ(readWholeFile(path), "new");
 }
 
 TEST(AtomicFile, SymlinkTargetIsReplaced) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "test_dir.h"
 
@@ -67,6 +68,24 @@ TEST(Paths, RelativePathsResolveFromTheCurrentDirectory) {
     auto old = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     EXPECT_EQ(resolvePath("sub\\file.TXT"), "Sub/File.txt");
+    std::filesystem::current_path(old);
+}
+
+TEST(Paths, AbsolutePathsFromTheCurrentDirectory) {
+    TempDir dir;
+    auto old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const std::string here = std::filesystem::current_path().string();
+    const std::string parent = std::filesystem::current_path().parent_path().string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"work/jan.vts", here + "/work/jan.vts"},
+        {"work\\Jan.VTS", here + "/work/Jan.VTS"},  // the spelling is kept
+        {"./work//./jan.vts", here + "/work/jan.vts"},
+        {"../jan.vts", parent + "/jan.vts"},
+        {"/books/../jan.vts", "/books/../jan.vts"},  // a full path stays as given
+        {"", ""},
+    };
+    for (const auto& [given, wanted] : cases) EXPECT_EQ(absolutePath(given), wanted) << given;
     std::filesystem::current_path(old);
 }
 

@@ -1,13 +1,18 @@
 #include "platform/services/profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/services/atomic_file.h"
 #include "test_dir.h"
 
 using namespace platform;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -139,6 +144,131 @@ TEST(Profile, FailedWriteReportsAndKeepsTheFile) {
     // A directory in the way of the file's directory.
     writeWholeFile(dir / "plain", "x");
     EXPECT_EQ(WritePrivateProfileString("A", "k", "1", (dir / "plain/sub/x.ini").c_str()), 0);
+}
+
+TEST(Profile, EveryFailedStepOfAWriteIsGivenBackAndKeepsTheWholeFile) {
+    TempDir dir;
+    const std::string ini = dir / "VELM.ini";
+    const std::string before = "[Setup]\nAppDir=/opt\n";
+    for (int step = 1; step <= 8; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        writeWholeFile(ini, before);
+        FaultInjector injector;
+        injector.failAtStep = step;
+        injector.errorNumber = EACCES;
+        int written;
+        {
+            ScopedFaultInjector guard(injector);
+            written = WritePrivateProfileString("Setup", "Year", "1996", ini.c_str());
+        }
+        const std::string failed = fileStepName(injector.steps.back());
+        if (failed == "open" || failed == "write" || failed == "fsync" || failed == "close" ||
+            failed == "rename") {
+            EXPECT_EQ(readWholeFile(ini), before) << failed;
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1) << failed;
+        }
+        // A failure after the rename still counts: the change may not last.
+        EXPECT_EQ(written, 0) << failed;
+        EXPECT_NE(profileWriteError().find(ini), std::string::npos) << profileWriteError();
+        EXPECT_NE(profileWriteError().find("Permission denied"), std::string::npos)
+            << profileWriteError();
+    }
+    ASSERT_EQ(WritePrivateProfileString("Setup", "Year", "1996", ini.c_str()), 1);
+    EXPECT_EQ(profileWriteError(), "");
+    EXPECT_EQ(get(ini, "Setup", "Year"), "1996");
+
+    writeWholeFile(dir / "plain", "x");
+    EXPECT_EQ(WritePrivateProfileString("A", "k", "1", (dir / "plain/sub/x.ini").c_str()), 0);
+    EXPECT_NE(profileWriteError().find("creating its folder"), std::string::npos)
+        << profileWriteError();
+}
+
+TEST(Profile, FolderWeMayNotWriteToFailsTheWrite) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    TempDir dir;
+    fs::create_directory(dir / "locked");
+    const std::string ini = dir / "locked/VELM.ini";
+    writeWholeFile(ini, "[Setup]\n");
+    chmod((dir / "locked").c_str(), 0555);
+    EXPECT_EQ(WritePrivateProfileString("Setup", "Year", "1996", ini.c_str()), 0);
+    EXPECT_NE(profileWriteError().find(ini), std::string::npos) << profileWriteError();
+    EXPECT_EQ(readWholeFile(ini), "[Setup]\n");
+    chmod((dir / "locked").c_str(), 0755);
+}
+
+TEST(Profile, LargeFileGivesDefaultsAndIsToldOnce) {
+    TempDir dir;
+    const std::string ini = dir / "VELM.ini";
+    const std::string head = "[Setup]\nAppDir=/opt\n";
+    const std::string filler(1 << 20, ';');
+    takeProfileNotice();
+
+    writeWholeFile(ini, head + filler);  // just over 1 MB
+    EXPECT_EQ(get(ini, "Setup", "AppDir"), "(blank)");
+    const std::string notice = takeProfileNotice();
+    EXPECT_NE(notice.find(ini), std::string::npos) << notice;
+    EXPECT_NE(notice.find("larger than 1 MB"), std::string::npos) << notice;
+    EXPECT_EQ(GetPrivateProfileInt("Setup", "AppDir", 7, ini.c_str()), 7);
+    EXPECT_EQ(takeProfileNotice(), "");  // the same file is not told again
+    EXPECT_EQ(WritePrivateProfileString("Setup", "Year", "1996", ini.c_str()), 0);
+    EXPECT_NE(profileWriteError().find(ini), std::string::npos) << profileWriteError();
+    EXPECT_EQ(fs::file_size(ini), head.size() + filler.size());
+
+    writeWholeFile(ini, head + filler.substr(head.size()));  // exactly 1 MB
+    EXPECT_EQ(get(ini, "Setup", "AppDir"), "/opt");
+    EXPECT_EQ(takeProfileNotice(), "");
+
+    writeWholeFile(ini, head + filler + filler);  // too large again: told again
+    EXPECT_EQ(get(ini, "Setup", "AppDir"), "(blank)");
+    EXPECT_NE(takeProfileNotice().find(ini), std::string::npos);
+}
+
+TEST(Profile, NonRegularFileIsRefusedWithoutWaiting) {
+    alarm(30);  // a read that waits on the pipe ends the test program
+    TempDir dir;
+    const std::string pipe = dir / "VELM.ini";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    takeProfileNotice();
+    EXPECT_EQ(get(pipe, "Setup", "AppDir"), "(blank)");
+    EXPECT_NE(takeProfileNotice().find(pipe + " is not read: it is a named pipe"),
+              std::string::npos);
+    EXPECT_EQ(WritePrivateProfileString("Setup", "AppDir", "/x", pipe.c_str()), 0);
+    EXPECT_NE(profileWriteError().find("named pipe"), std::string::npos) << profileWriteError();
+    struct stat st;
+    ASSERT_EQ(lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));  // not replaced by a file
+
+    fs::create_directory(dir / "folder.ini");
+    EXPECT_EQ(get(dir / "folder.ini", "Setup", "AppDir"), "(blank)");
+    EXPECT_NE(takeProfileNotice().find("directory"), std::string::npos);
+    alarm(0);
+}
+
+TEST(Profile, ReadsSeeEveryChangeOfTheFile) {
+    TempDir dir;
+    const std::string ini = dir / "VELM.ini";
+    writeWholeFile(ini, "[Setup]\nYear=1995\n");
+    EXPECT_EQ(get(ini, "Setup", "Year"), "1995");
+
+    // Same size, changed in place.
+    writeWholeFile(ini, "[Setup]\nYear=1996\n");
+    EXPECT_EQ(get(ini, "Setup", "Year"), "1996");
+
+    // Same size and times, another file put in its place.
+    struct stat st;
+    ASSERT_EQ(stat(ini.c_str(), &st), 0);
+    writeWholeFile(dir / "next", "[Setup]\nYear=1997\n");
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir / "next").c_str(), times, 0), 0);
+    ASSERT_EQ(rename((dir / "next").c_str(), ini.c_str()), 0);
+    EXPECT_EQ(get(ini, "Setup", "Year"), "1997");
+
+    // Our own write, then removal.
+    ASSERT_EQ(WritePrivateProfileString("Setup", "Year", "1998", ini.c_str()), 1);
+    EXPECT_EQ(GetPrivateProfileInt("Setup", "Year", 0, ini.c_str()), 1998);
+    fs::remove(ini);
+    EXPECT_EQ(get(ini, "Setup", "Year"), "(blank)");
+    EXPECT_EQ(takeProfileNotice(), "");  // a missing file is no fault
 }
 
 TEST(Profile, ListsSectionsAndKeys) {

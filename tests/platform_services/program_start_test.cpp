@@ -1,10 +1,12 @@
 #include "platform/services/program_start.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "platform/services/atomic_file.h"
 #include "test_dir.h"
 
 using namespace platform;
@@ -44,6 +46,23 @@ TEST(ProgramStart, ThePathIsNeverParsedByAShell) {
     EXPECT_EQ(start.program->wait(), 0);
     EXPECT_EQ(readWholeFile(dir / "received"), "x\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
+}
+
+TEST(ProgramStart, TheProgramDoesNotInheritTheIgnoredFileSizeSignal) {
+    TempDir dir;
+    const std::string path = dir / "report";
+    writeWholeFile(path,
+                   "#!/bin/sh\ngrep SigIgn /proc/$$/status > \"$(dirname \"$0\")/ignored\"\n");
+    chmod(path.c_str(), 0755);
+    prepareFileSaves();  // ignores it here
+    ProgramStart start = startProgram(path);
+    ASSERT_GE(start.code, 32);
+    start.program->closeInput();
+    EXPECT_EQ(start.program->wait(), 0);
+    const std::string line = readWholeFile(dir / "ignored");  // "SigIgn:\t<hex mask>"
+    ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+    const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+    EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << line;
 }
 
 TEST(ProgramStart, SendingToAProgramThatEndedFailsQuietly) {

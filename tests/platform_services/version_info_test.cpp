@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "test_dir.h"
 
 using namespace platform;
@@ -18,6 +21,27 @@ TEST(VersionInfo, ReadsTheBlockOfThisVeryBinary) {
     EXPECT_EQ(info->legalCopyright(), "Copyright \"Dorvan Ink\" C:\\VELM");
     EXPECT_EQ(info->specialBuild(), "test build");
     EXPECT_EQ(info->get("FileDescription"), std::nullopt);
+}
+
+// Bytes this process has read so far (from /proc/self/io), or -1.
+long long bytesReadByThisProcess() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+TEST(VersionInfo, ReadsOnlyTheHeadersAndTheBlock) {
+    const std::string self = currentExecutablePath();
+    const auto size = static_cast<long long>(std::filesystem::file_size(self));
+    ASSERT_GT(size, 1024 * 1024) << "this binary is too small to tell";
+    const long long before = bytesReadByThisProcess();
+    if (before < 0) GTEST_SKIP() << "no /proc/self/io";
+    ASSERT_TRUE(readVersionInfo(self).has_value());
+    const long long read = bytesReadByThisProcess() - before;
+    EXPECT_LT(read, 64 * 1024) << "of " << size << " bytes";
 }
 
 TEST(VersionInfo, FilesWithoutAUsableBlock) {

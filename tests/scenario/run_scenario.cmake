@@ -6,6 +6,7 @@
 #                  script's folder ${SCRIPT_DIR}
 #   NAME.fixture/  optional: copied into the work folder before the run
 #   "# exit: N" in the script: the exit status the run must end with (else 0)
+#   "# args: FILE" in the script: the command line's file, as a user gives it
 #
 # With VELM_UPDATE_SCENARIOS=1 in the environment a differing transcript
 # replaces NAME.expected instead of failing (review the diff before committing).
@@ -34,6 +35,14 @@ if(exit_lines)
   string(REGEX MATCH "[0-9]+" expected_exit "${exit_line}")
 endif()
 
+set(program_args "")
+file(STRINGS "${SCRIPT}" args_lines REGEX "^#[ \t]*args:")
+if(args_lines)
+  list(GET args_lines 0 args_line)
+  string(REGEX REPLACE "^#[ \t]*args:[ \t]*" "" args_line "${args_line}")
+  separate_arguments(program_args UNIX_COMMAND "${args_line}")
+endif()
+
 # A pinned date and settings file inside the work folder keep runs repeatable
 # and leave the user's own settings alone; printed PDFs land in the work folder.
 execute_process(
@@ -44,7 +53,7 @@ execute_process(
           HOME=${WORK}/home
           XDG_CONFIG_HOME=${WORK}/config
           QT_QPA_PLATFORM=offscreen
-          "${VELM}" --script "${SCRIPT}" --transcript "${WORK}/transcript.txt"
+          "${VELM}" --script "${SCRIPT}" --transcript "${WORK}/transcript.txt" ${program_args}
   WORKING_DIRECTORY "${WORK}"
   INPUT_FILE /dev/null
   RESULT_VARIABLE status
@@ -56,9 +65,17 @@ if(NOT EXISTS "${WORK}/transcript.txt")
   message(FATAL_ERROR "velm left no transcript (status ${status})\n${out}${err}")
 endif()
 file(READ "${WORK}/transcript.txt" actual)
-string(REPLACE "${WORK}" "\${WORK}" actual "${actual}")
+# The program shows paths in lower case (captions, the recent-file list), so
+# the folders are also found in that spelling: the transcript is the same
+# whatever the case of the checkout's path.
 get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
-string(REPLACE "${script_dir}" "\${SCRIPT_DIR}" actual "${actual}")
+foreach(pair "WORK;${WORK}" "SCRIPT_DIR;${script_dir}")
+  list(GET pair 0 name)
+  list(GET pair 1 dir)
+  string(TOLOWER "${dir}" lower_dir)
+  string(REPLACE "${dir}" "\${${name}}" actual "${actual}")
+  string(REPLACE "${lower_dir}" "\${${name}}" actual "${actual}")
+endforeach()
 file(WRITE "${WORK}/transcript.actual" "${actual}")
 
 set(failed "")

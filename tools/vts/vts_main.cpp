@@ -7,6 +7,7 @@
 #include "engine/file/sheet_file.h"
 #include "engine/model/record_text.h"
 #include "engine/model/sheet.h"
+#include "platform/services/atomic_file.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int convert(const std::string& in, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::prepareFileSaves();
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "cat" && (argc == 3 || argc == 4))
         return cat(argv[2], argc == 4 ? argv[3] : nullptr);

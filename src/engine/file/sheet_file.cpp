@@ -15,6 +15,7 @@
 #include "engine/model/sheet.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/paths.h"
+#include "platform/services/regular_file.h"
 
 namespace engine {
 
@@ -36,8 +37,9 @@ ResultCode readWholeFile(const std::string& path, std::string& bytes, std::strin
         if (detail) *detail = std::move(why);
         return code;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failWith(ReadFailed, std::strerror(errno));
+    std::string why;
+    int fd = platform::openRegularFileForReading(path, &why);
+    if (fd < 0) return failWith(ReadFailed, why);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/formula/coerce.h"
@@ -8,6 +10,17 @@
 #include "engine/formula/token.h"
 
 namespace engine {
+
+size_t SharedCallHash::operator()(const SharedCall& call) const {
+    size_t h = std::hash<int>()(call.function);
+    for (const RangeRef& r : call.ranges) {
+        uint64_t corners = (uint64_t(uint16_t(r.first.row)) << 48) |
+                           (uint64_t(uint16_t(r.first.col)) << 32) |
+                           (uint64_t(uint16_t(r.last.row)) << 16) | uint64_t(uint16_t(r.last.col));
+        h = h * 1000003u ^ std::hash<uint64_t>()(corners);
+    }
+    return h;
+}
 
 Value EvalState::cell(int row, int col) {
     Value v = context_.cellValue(row, col);
@@ -118,6 +131,26 @@ RangeRef rangeOf(const Token& t) {
     return {{t.ref.row1, t.ref.col1, false, false}, {t.ref.row2, t.ref.col2, false, false}};
 }
 
+// A function's result; an aggregate over ranges is shared through the context,
+// so that every formula making the same call reuses one computation.
+Value call(int function, EvalState& state, Operand* argv, int argc) {
+    const FunctionInfo& info = functionInfo(function);
+    SharedCall shared{function, {}};
+    bool sharable = info.kind == FunctionKind::Aggregate && argc > 0;
+    for (int i = 0; sharable && i < argc; ++i) {
+        sharable = argv[i].kind == Operand::Kind::Reference;
+        if (sharable) shared.ranges.push_back(argv[i].range);
+    }
+    sharable = sharable && std::any_of(shared.ranges.begin(), shared.ranges.end(),
+                                       [](const RangeRef& r) { return !r.isSingleCell(); });
+    Args args(state, argv, argc);
+    if (!sharable) return info.impl(args);
+    if (const Value* known = state.context().sharedResult(shared)) return *known;
+    Value result = info.impl(args);
+    state.context().shareResult(shared, result);
+    return result;
+}
+
 int stackDepth(const std::vector<Token>& code) {
     int depth = 0, most = 0;
     for (const Token& t : code) {
@@ -206,8 +239,7 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
             case Op::Call: {
                 int argc = t.flags;
                 Operand* argv = stack + top - argc;
-                Args args(state, argv, argc);
-                Value result = functionInfo(t.index).impl(args);
+                Value result = call(t.index, state, argv, argc);
                 if (result.isNumber()) result = numberResult(result.asNumber());
                 top -= argc;
                 stack[top++] = Operand::scalar(std::move(result));

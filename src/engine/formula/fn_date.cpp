@@ -136,8 +136,8 @@ Value fnSecond(Args& a) {
 
 // clang-format off
 const FunctionInfo kDate[] = {
-    {"TODAY", fnToday, 0, 0, true},
-    {"NOW", fnNow, 0, 0, true},
+    {"TODAY", fnToday, 0, 0, FunctionKind::Volatile},
+    {"NOW", fnNow, 0, 0, FunctionKind::Volatile},
     {"DATE", fnDate, 3, 3},
     {"YEAR", fnYear, 1, 1},
     {"MONTH", fnMonth, 1, 1},

@@ -218,10 +218,10 @@ Value fnPi(Args&) {
 }
 
 const FunctionInfo kMath[] = {
-    {"SUM", fnSum, 1, kAnyArgs},
+    {"SUM", fnSum, 1, kAnyArgs, FunctionKind::Aggregate},
     {"SUMIF", fnSumIf, 2, 3},
-    {"PRODUCT", fnProduct, 1, kAnyArgs},
-    {"SUMPRODUCT", fnSumProduct, 1, kAnyArgs},
+    {"PRODUCT", fnProduct, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"SUMPRODUCT", fnSumProduct, 1, kAnyArgs, FunctionKind::Aggregate},
     {"ROUND", fnRound, 2, 2},
     {"ROUNDUP", fnRoundUp, 2, 2},
     {"ROUNDDOWN", fnRoundDown, 2, 2},

@@ -102,14 +102,14 @@ Value fnMax(Args& a) {
 
 // clang-format off
 const FunctionInfo kStatistical[] = {
-    {"COUNT", fnCount, 1, kAnyArgs},
-    {"COUNTA", fnCountA, 1, kAnyArgs},
-    {"COUNTBLANK", fnCountBlank, 1, 1},
+    {"COUNT", fnCount, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"COUNTA", fnCountA, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"COUNTBLANK", fnCountBlank, 1, 1, FunctionKind::Aggregate},
     {"COUNTIF", fnCountIf, 2, 2},
-    {"AVERAGE", fnAverage, 1, kAnyArgs},
-    {"MEDIAN", fnMedian, 1, kAnyArgs},
-    {"MIN", fnMin, 1, kAnyArgs},
-    {"MAX", fnMax, 1, kAnyArgs},
+    {"AVERAGE", fnAverage, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"MEDIAN", fnMedian, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"MIN", fnMin, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"MAX", fnMax, 1, kAnyArgs, FunctionKind::Aggregate},
 };
 // clang-format on
 

@@ -52,7 +52,7 @@ std::vector<RangeRef> Formula::references() const {
 
 bool Formula::isVolatile() const {
     for (const Token& t : code_) {
-        if (t.op == Op::Call && functionInfo(t.index).isVolatile) return true;
+        if (t.op == Op::Call && functionInfo(t.index).kind == FunctionKind::Volatile) return true;
     }
     return false;
 }

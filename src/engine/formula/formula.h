@@ -19,6 +19,19 @@ class RangeVisitor {
     ~RangeVisitor() = default;
 };
 
+// A call of an aggregate function (SUM, COUNT, MAX ...) whose arguments are
+// all references: its result depends on the cells of the ranges only, not on
+// where the formula sits.
+struct SharedCall {
+    int function = 0;
+    std::vector<RangeRef> ranges;
+    bool operator==(const SharedCall&) const = default;
+};
+
+struct SharedCallHash {
+    size_t operator()(const SharedCall& call) const;
+};
+
 // What a formula sees of the sheet while it is evaluated.
 //
 // The sheet owns dependency order. cellValue may compute the cell on demand;
@@ -38,6 +51,15 @@ class EvalContext {
     // to right. The default reads every cell through cellValue; a sparse sheet
     // should override it.
     virtual void forEachInRange(const RangeRef& range, RangeVisitor& visitor);
+
+    // Results of aggregate calls shared by every formula that makes the same
+    // call during one recalculation: sharedResult gives the result kept by an
+    // earlier identical call, else nullptr; shareResult offers the result of
+    // the call just made after a nullptr. The context keeps it only when the
+    // call read no cell that was still to be computed. By default nothing is
+    // shared.
+    virtual const Value* sharedResult(const SharedCall&) { return nullptr; }
+    virtual void shareResult(const SharedCall&, const Value&) {}
 
     // Local date and time now as a date serial of the 1900 system (see
     // engine/format/date_serial.h), time of day as the fraction. TODAY() is

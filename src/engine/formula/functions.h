@@ -10,12 +10,18 @@ namespace engine {
 
 using FunctionImpl = Value (*)(Args& args);
 
+enum class FunctionKind : uint8_t {
+    Plain,
+    Volatile,   // the result can change without any cell changing (TODAY)
+    Aggregate,  // called with references only, the result depends on their cells alone (SUM)
+};
+
 struct FunctionInfo {
     const char* name;
     FunctionImpl impl;
     uint8_t minArgs;
     uint8_t maxArgs;  // 255: any number
-    bool isVolatile = false;
+    FunctionKind kind = FunctionKind::Plain;
 };
 
 constexpr uint8_t kAnyArgs = 255;

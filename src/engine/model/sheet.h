@@ -202,6 +202,8 @@ class Sheet {
     void rebuildDependencies();
     void indexRangeDependents();
     void computeDirty();
+    // After a stopped recalculation: what is still to compute waits for the next.
+    void keepForNextTime(const std::vector<Key>& work, const std::vector<Key>& cyclic);
     void shiftRowMeta(int at, int count);
     bool contentIn(int row1, int col1, int row2, int col2) const;
     void moveRowsDown(int fromRow, int col1, int col2, int n);

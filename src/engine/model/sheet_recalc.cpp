@@ -2,47 +2,68 @@
 #include <cmath>
 
 #include "engine/model/clock.h"
+#include "engine/model/recalc_watch.h"
 #include "engine/model/sheet.h"
 
 // Recalculation by dependency. Every formula lists what it reads; the sheet
 // keeps the reverse (who reads a cell, who reads a range), so a change marks
-// only its dependents dirty. Dirty cells are computed on demand: reading a
-// dirty cell computes it first, so the order follows the dependencies. A read
-// of a cell that is still being computed closes a cycle.
+// only its dependents dirty. Dirty cells are computed on an explicit stack,
+// so chains of any length need no deeper call stack: a formula that reads a
+// dirty cell is put back, the cell is computed first and the formula is
+// evaluated again. The cells on the stack that are waiting for what they read
+// are the path of the computation; a read of one of them closes a circle.
 namespace engine {
 
 namespace {
-constexpr int kMaxDepth = 400;  // deeper chains are resumed from a fresh stack
+
+RecalcWatch* installedWatch = nullptr;
+constexpr uint64_t kWatchEvery = 64;  // formulas computed between questions to the watch
+// Dirty cells of a range put on the stack by one evaluation, at most: enough
+// to compute a range in few rounds, few enough that ranges reading ranges
+// (running totals entered in reverse) keep the stack small.
+constexpr size_t kGatherAtMost = 32;
+
+// The watch's view of one recalculation, from its beginning to its end.
+class Watching {
+  public:
+    Watching() : watch_(installedWatch) {
+        if (watch_) watch_->begin();
+    }
+    ~Watching() {
+        if (watch_) watch_->end();
+    }
+    Watching(const Watching&) = delete;
+    Watching& operator=(const Watching&) = delete;
+    RecalcWatch* watch() const { return watch_; }
+
+  private:
+    RecalcWatch* watch_;
+};
+
+}  // namespace
+
+void setRecalcWatch(RecalcWatch* watch) {
+    installedWatch = watch;
+}
+
+RecalcWatch* recalcWatch() {
+    return installedWatch;
 }
 
 class Sheet::Evaluator : public EvalContext {
   public:
-    explicit Evaluator(Sheet& sheet) : sheet_(sheet), now_(nowSerial()) {}
+    explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr)
+        : sheet_(sheet), watch_(watch), now_(nowSerial()) {}
 
     Value cellValue(int row, int col) override {
         Cell* c = sheet_.findCell(row, col);
         if (!c) return Value();
-        return valueOf(c, row, col);
-    }
-
-    Value valueOf(Cell* c, int row, int col) {
-        if (!c->isFormula()) return c->value_;
-        if (c->flags_ & Cell::kComputing) {
-            markCycle(c);
-            return sheet_.settings_.calc.iterate ? c->value_ : Value::error(ErrorCode::Circular);
-        }
-        if (c->flags_ & Cell::kDirty) {
-            if (int(stack_.size()) >= kMaxDepth) {
-                if (!deferred_) deferredKey_ = keyOf(row, col);
-                deferred_ = true;
-                return Value();
-            }
-            compute(*c, row, col);
-        }
-        return c->value_;
+        return read(*c, row, col, !waiting_);
     }
 
     void forEachInRange(const RangeRef& range, RangeVisitor& visitor) override {
+        // Every dirty cell of the range is needed: many are gathered at once.
+        bool gather = !waiting_;
         int lastRow = std::min<int>(range.last.row, int(sheet_.rows_.size()));
         for (int r = range.first.row; r <= lastRow; ++r) {
             auto& cells = sheet_.rows_[size_t(r - 1)].cells;
@@ -50,99 +71,172 @@ class Sheet::Evaluator : public EvalContext {
                                        [](const Cell& c, int v) { return c.col() < v; });
             for (; it != cells.end() && it->col() <= range.last.col; ++it) {
                 if (it->isBlank()) continue;
-                int col = it->col();
-                if (!it->isFormula()) {
-                    if (!visitor.visit(r, col, it->value_)) return;
-                    continue;
-                }
-                Value v = valueOf(&*it, r, col);
-                if (deferred_) return;
-                if (!v.isEmpty() && !visitor.visit(r, col, v)) return;
+                Value v = read(*it, r, it->col(), gather);
+                if (!v.isEmpty() && !visitor.visit(r, it->col(), v)) return;
             }
         }
     }
 
     double now() override { return now_; }
 
-    // Computes one dirty formula cell (and, on demand, what it reads).
-    void compute(Cell& c, int row, int col) {
-        bool wasCircular = c.flags_ & Cell::kCircular;
-        c.flags_ &= uint8_t(~Cell::kCircular);
-        c.flags_ |= Cell::kComputing;
-        stack_.push_back(&c);
-        Value result = c.formula_->evaluate(row, col, *this);
-        stack_.pop_back();
-        c.flags_ &= uint8_t(~Cell::kComputing);
-        ++sheet_.evaluations_;
-        bool circular = c.flags_ & Cell::kCircular;
-        if (deferred_) {
-            // Left dirty; computed again once the deep part is done.
-            c.flags_ &= uint8_t(~Cell::kCircular);
-            if (wasCircular) c.flags_ |= Cell::kCircular;
-            return;
-        }
-        c.flags_ &= uint8_t(~Cell::kDirty);
-        if (circular) {
-            if (!sheet_.settings_.calc.iterate) result = Value::number(0);
-            cyclic_.push_back(keyOf(row, col));
-        } else if (result.isError() && result.asError() == ErrorCode::Circular) {
-            // Reads a cycle without being part of it: shows the cycle's value.
-            result = Value::number(0);
-        }
-        c.value_ = std::move(result);
-        sheet_.circularCount_ += int(circular) - int(wasCircular);
+    const Value* sharedResult(const SharedCall& call) override {
+        auto found = shared_.find(call);
+        if (found != shared_.end()) return &found->second;
+        unsettledAtLookup_ = unsettled_;
+        return nullptr;
     }
 
-    // Computes `key` if still dirty; deep chains are resumed until done.
+    void shareResult(const SharedCall& call, const Value& result) override {
+        // Only a result from settled values holds for the rest of the pass.
+        if (unsettled_ == unsettledAtLookup_) shared_.emplace(call, result);
+    }
+
+    // Computes the cell if it is a dirty formula, and first what it reads.
     void computeTop(Key key) {
-        std::vector<Key> work{key};
-        while (!work.empty()) {
-            Key k = work.back();
-            Cell* c = sheet_.findCell(rowOf(k), colOf(k));
-            if (!c || !c->isFormula() || !(c->flags_ & Cell::kDirty)) {
-                work.pop_back();
+        int row = rowOf(key), col = colOf(key);
+        Cell* c = sheet_.findCell(row, col);
+        if (!c || !c->isFormula() || !(c->flags_ & Cell::kDirty)) return;
+        stack_.push_back({c, row, col});
+        while (!stack_.empty() && !stopped_) {
+            if (!(stack_.back().cell->flags_ & Cell::kDirty)) {
+                stack_.pop_back();  // computed meanwhile by another path
                 continue;
             }
-            deferred_ = false;
-            compute(*c, rowOf(k), colOf(k));
-            if (!deferred_) {
-                work.pop_back();
-                continue;
-            }
-            deferred_ = false;
-            if (std::find(work.begin(), work.end(), deferredKey_) == work.end()) {
-                work.push_back(deferredKey_);
-                continue;
-            }
-            // A cycle longer than the stack: every cell waiting here is on it.
-            for (Key w : work) {
-                Cell* cell = sheet_.findCell(rowOf(w), colOf(w));
-                if (!(cell->flags_ & Cell::kDirty)) continue;
-                if (!(cell->flags_ & Cell::kCircular)) ++sheet_.circularCount_;
-                cell->flags_ = uint8_t((cell->flags_ | Cell::kCircular) & ~Cell::kDirty);
-                if (!sheet_.settings_.calc.iterate) cell->value_ = Value::number(0);
-                cyclic_.push_back(w);
-            }
-            work.clear();
+            attempt(stack_.size() - 1);
         }
+        if (stopped_) abandonStack();
+    }
+
+    // One pass of iteration: the cycles' cells computed again in the order
+    // they read each other, the cell that closes a circle giving its last
+    // value. Returns how far the values moved.
+    double iterate(const std::vector<Key>& cyclic) {
+        shared_.clear();  // every pass changes values
+        cyclic_.clear();
+        std::vector<double> before;
+        before.reserve(cyclic.size());
+        for (Key k : cyclic) {
+            Cell* c = sheet_.findCell(rowOf(k), colOf(k));
+            before.push_back(c->value_.asNumber());
+            c->flags_ |= Cell::kDirty;
+        }
+        for (Key k : cyclic) {
+            computeTop(k);
+            if (stopped_) break;
+        }
+        double change = 0;
+        for (size_t i = 0; i < cyclic.size(); ++i) {
+            const Cell* c = sheet_.findCell(rowOf(cyclic[i]), colOf(cyclic[i]));
+            change = std::max(change, std::fabs(c->value_.asNumber() - before[i]));
+        }
+        return change;
+    }
+
+    // The watch said stop; cells not computed are still dirty.
+    bool stopped() const { return stopped_; }
+    // Asks the watch, as computing a formula does now and then.
+    bool proceed() {
+        if (watch_ && !stopped_ && !watch_->proceed()) stopped_ = true;
+        return !stopped_;
     }
 
     const std::vector<Key>& cyclic() const { return cyclic_; }
 
   private:
+    struct Frame {
+        Cell* cell;
+        int row;
+        int col;
+        bool begun = false;        // evaluated, waiting for what it read
+        bool wasCircular = false;  // before this computation
+    };
+
+    // A cell's value for the formula being evaluated. A dirty formula cell is
+    // noted as needed (when `gather`) and reads as empty; the evaluation is
+    // then only a trial, and further reads say nothing about circles.
+    Value read(Cell& c, int row, int col, bool gather) {
+        if (!c.isFormula()) return c.value_;
+        if (c.flags_ & Cell::kComputing) {
+            ++unsettled_;
+            if (!gather) return Value();
+            markCycle(&c);
+            return sheet_.settings_.calc.iterate ? c.value_ : Value::error(ErrorCode::Circular);
+        }
+        if (c.flags_ & Cell::kDirty) {
+            ++unsettled_;
+            if (gather && needed_.size() < kGatherAtMost) needed_.push_back({&c, row, col});
+            waiting_ = true;
+            return Value();
+        }
+        return c.value_;
+    }
+
+    // Evaluates the formula of stack_[index] (the top); keeps the result, or
+    // puts what it needs on the stack above it.
+    void attempt(size_t index) {
+        Frame& frame = stack_[index];
+        Cell& c = *frame.cell;
+        if (!frame.begun) {
+            frame.begun = true;
+            frame.wasCircular = c.flags_ & Cell::kCircular;
+            c.flags_ = uint8_t((c.flags_ & ~Cell::kCircular) | Cell::kComputing);
+        }
+        waiting_ = false;
+        needed_.clear();
+        Value result = c.formula_->evaluate(frame.row, frame.col, *this);
+        ++sheet_.evaluations_;
+        if (!needed_.empty()) {
+            // The first read is computed first, as the formula asked for it.
+            stack_.insert(stack_.end(), needed_.rbegin(), needed_.rend());
+            return;
+        }
+        c.flags_ &= uint8_t(~(Cell::kComputing | Cell::kDirty));
+        bool circular = c.flags_ & Cell::kCircular;
+        if (circular) {
+            if (!sheet_.settings_.calc.iterate) result = Value::number(0);
+            cyclic_.push_back(keyOf(frame.row, frame.col));
+        } else if (result.isError() && result.asError() == ErrorCode::Circular) {
+            // Reads a cycle without being part of it: shows the cycle's value.
+            result = Value::number(0);
+        }
+        c.value_ = std::move(result);
+        sheet_.circularCount_ += int(circular) - int(frame.wasCircular);
+        stack_.pop_back();
+        if (++computed_ % kWatchEvery == 0) proceed();
+    }
+
+    // Leaves the cells on the stack as they were: dirty, with their values.
+    void abandonStack() {
+        for (Frame& frame : stack_) {
+            if (!frame.begun) continue;
+            Cell& c = *frame.cell;
+            c.flags_ &= uint8_t(~(Cell::kComputing | Cell::kCircular));
+            if (frame.wasCircular) c.flags_ |= Cell::kCircular;
+        }
+        stack_.clear();
+    }
+
+    // The cells waiting on the path from `target` to the top close a circle.
     void markCycle(Cell* target) {
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-            (*it)->flags_ |= Cell::kCircular;
-            if (*it == target) break;
+            if (!(it->cell->flags_ & Cell::kComputing)) continue;  // not yet begun
+            it->cell->flags_ |= Cell::kCircular;
+            if (it->cell == target) break;
         }
     }
 
     Sheet& sheet_;
+    RecalcWatch* watch_;
     double now_;
-    std::vector<Cell*> stack_;
-    bool deferred_ = false;
-    Key deferredKey_ = 0;
+    std::vector<Frame> stack_;
+    std::vector<Frame> needed_;  // dirty cells the formula being evaluated read
+    bool waiting_ = false;       // the evaluation under way read a dirty cell
+    uint64_t unsettled_ = 0;     // reads of cells not computed yet
+    uint64_t unsettledAtLookup_ = 0;
+    std::unordered_map<SharedCall, Value, SharedCallHash> shared_;
     std::vector<Key> cyclic_;
+    uint64_t computed_ = 0;
+    bool stopped_ = false;
 };
 
 // ---- dependencies -----------------------------------------------------
@@ -278,24 +372,28 @@ void Sheet::computeDirty() {
     if (work.empty()) return;
     std::sort(work.begin(), work.end());
     work.erase(std::unique(work.begin(), work.end()), work.end());
-    Evaluator evaluator(*this);
-    for (Key k : work) evaluator.computeTop(k);
-
+    Watching watching;
+    Evaluator evaluator(*this, watching.watch());
+    for (Key k : work) {
+        evaluator.computeTop(k);
+        if (evaluator.stopped()) break;
+    }
+    if (evaluator.stopped()) {
+        keepForNextTime(work, evaluator.cyclic());
+        return;
+    }
     if (!settings_.calc.iterate || evaluator.cyclic().empty()) return;
+
     // Iteration: recompute the cycles' cells until no value moves more than
     // the limit, or the count runs out.
     std::vector<Key> cyclic = evaluator.cyclic();
     std::sort(cyclic.begin(), cyclic.end());
     cyclic.erase(std::unique(cyclic.begin(), cyclic.end()), cyclic.end());
     for (int pass = 1; pass < settings_.calc.maxIterations; ++pass) {
-        double change = 0;
-        for (Key k : cyclic) {
-            Cell* c = findCell(rowOf(k), colOf(k));
-            double before = c->value_.asNumber();
-            c->flags_ |= Cell::kDirty;
-            Evaluator step(*this);
-            step.computeTop(k);
-            change = std::max(change, std::fabs(c->value_.asNumber() - before));
+        double change = evaluator.iterate(cyclic);
+        if (evaluator.stopped() || !evaluator.proceed()) {
+            keepForNextTime({}, cyclic);
+            return;
         }
         if (change < settings_.calc.maxChange) break;
     }
@@ -304,11 +402,28 @@ void Sheet::computeDirty() {
     std::vector<Key> rest;
     rest.swap(dirty_);
     for (Key k : rest) {
-        if (std::binary_search(cyclic.begin(), cyclic.end(), k)) {
+        if (std::binary_search(cyclic.begin(), cyclic.end(), k))
             findCell(rowOf(k), colOf(k))->flags_ &= uint8_t(~Cell::kDirty);
-            continue;
-        }
-        evaluator.computeTop(k);
+    }
+    Evaluator followers(*this, watching.watch());
+    for (Key k : rest) {
+        followers.computeTop(k);
+        if (followers.stopped()) break;
+    }
+    if (followers.stopped()) keepForNextTime(rest, {});
+}
+
+void Sheet::keepForNextTime(const std::vector<Key>& work, const std::vector<Key>& cyclic) {
+    for (Key k : work) {
+        Cell* c = findCell(rowOf(k), colOf(k));
+        if (c && c->isFormula() && (c->flags_ & Cell::kDirty)) dirty_.push_back(k);
+    }
+    if (!settings_.calc.iterate) return;
+    // Cycles found but not iterated are iterated next time, with their readers.
+    for (Key k : cyclic) {
+        findCell(rowOf(k), colOf(k))->flags_ |= Cell::kDirty;
+        dirty_.push_back(k);
+        markDependentsDirty(rowOf(k), colOf(k));
     }
 }
 

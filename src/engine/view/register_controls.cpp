@@ -1,5 +1,6 @@
 #include "engine/api/sheet_registry.h"
 #include "engine/view/edit_line_model.h"
+#include "engine/view/recalc_feedback.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/sheet_view_model.h"
 #include "engine/view/view_calls.h"
@@ -42,6 +43,8 @@ void onSheetChanged(SSHandle handle) {
 void RegisterSheetControls() {
     // The engine refuses changes to a sheet while one of its entries is open.
     setEditQuery(&engine::view::sheetBeingEdited);
+    // Long recalculations show the hourglass and stop on Escape.
+    setRecalcWatch(&recalcFeedback());
     LibraryControlClass view;
     view.name = kViewClass;
     view.properties = {

@@ -86,22 +86,51 @@ TWindow* findControl(TWindow& root, const ControlRef& ref) {
 
 namespace {
 
-// Menu texts compare without case and without a trailing "...".
+// Menu texts compare without case, with every run of blanks as one blank
+// and without a trailing "...".
 std::string menuKey(const std::string& text) {
-    std::string key = lower(visibleText(text, true));
+    std::string key;
+    for (char c : lower(visibleText(text, true))) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c));
+        if (!blank)
+            key += c;
+        else if (!key.empty() && key.back() != ' ')
+            key += ' ';
+    }
+    key = trim(key);
     if (key.size() > 3 && key.compare(key.size() - 3, 3, "...") == 0) key.resize(key.size() - 3);
     return trim(key);
 }
 
+// A numbered item ("3    March") is also named by its words alone ("march").
+std::string withoutNumber(const std::string& key) {
+    size_t digits = 0;
+    while (digits < key.size() && std::isdigit(static_cast<unsigned char>(key[digits]))) ++digits;
+    if (digits == 0 || digits + 1 >= key.size() || key[digits] != ' ') return {};
+    return key.substr(digits + 1);
+}
+
 const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const std::string& key,
-                               bool deep) {
-    for (const MenuItemResource& item : items)
-        if (!item.separator && menuKey(item.text) == key) return &item;
+                               bool deep, bool numberLeftOut) {
+    for (const MenuItemResource& item : items) {
+        if (item.separator) continue;
+        const std::string itemKey = menuKey(item.text);
+        const std::string name = numberLeftOut ? withoutNumber(itemKey) : itemKey;
+        if (!name.empty() && name == key) return &item;
+    }
     if (deep)
         for (const MenuItemResource& item : items)
             if (item.isPopup())
-                if (const MenuItemResource* found = byText(item.popup, key, true)) return found;
+                if (const MenuItemResource* found = byText(item.popup, key, true, numberLeftOut))
+                    return found;
     return nullptr;
+}
+
+// The item with the text as shown; failing that, a numbered one by its words.
+const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const std::string& key,
+                               bool deep) {
+    if (const MenuItemResource* found = byText(items, key, deep, false)) return found;
+    return byText(items, key, deep, true);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/services/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstring>
 
 #include "platform/services/paths.h"
+#include "platform/services/save_leftovers.h"
 
 namespace platform {
 namespace {
@@ -51,6 +53,7 @@ WriteStatus statusFor(int error) {
     switch (error) {
         case ENOSPC:
         case EDQUOT:
+        case EFBIG:  // past the process's file-size limit
             return WriteStatus::DiskFull;
         case EACCES:
         case EPERM:
@@ -94,8 +97,7 @@ int openTemporary(const std::string& dir, const std::string& base, std::string& 
                   StepGate& gate) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = dir + "/." + base + ".tmp" + std::to_string(getpid()) + "_" +
-                   std::to_string(counter.fetch_add(1));
+        tempPath = dir + "/" + saveTemporaryName(base, counter.fetch_add(1));
         if (!gate.enter(FileStep::Open)) return -1;
         int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -104,7 +106,21 @@ int openTemporary(const std::string& dir, const std::string& base, std::string& 
     return -1;
 }
 
+// The new file keeps the old one's owner and group where we may give them
+// (root may; others only a group they belong to).
+void keepOwner(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither is ours to give: the file becomes ours, as a new one would.
+    }
+}
+
 }  // namespace
+
+void prepareFileSaves() {
+    signal(SIGXFSZ, SIG_IGN);
+    removeWorkbookScratchLeftovers(temporaryFolder());
+}
 
 const char* fileStepName(FileStep step) {
     switch (step) {
@@ -136,6 +152,7 @@ WriteResult writeFileAtomically(const std::string& requested, std::string_view b
     }
 
     const std::string dir = directoryOf(path);
+    removeSaveLeftovers(dir, baseNameOf(path));
     std::string temp;
     int fd = openTemporary(dir, baseNameOf(path), temp, gate);
     if (fd < 0) return failure(requested, "creating a temporary file", errno);
@@ -146,6 +163,8 @@ WriteResult writeFileAtomically(const std::string& requested, std::string_view b
         return failure(requested, what, error);
     };
 
+    if (exists) keepOwner(fd, old);
+    // After the owner: a change of owner clears the set-id bits.
     if (exists && fchmod(fd, old.st_mode & 07777) != 0)
         return abandon("keeping its permissions", errno, true);
 

@@ -13,7 +13,7 @@ namespace platform {
 
 enum class WriteStatus {
     Ok,
-    DiskFull,  // ENOSPC or EDQUOT
+    DiskFull,  // ENOSPC, EDQUOT, or EFBIG (past the process's file-size limit)
     ReadOnly,  // the file or its directory may not be written (EACCES, EPERM, EROFS)
     Failed,    // any other error
 };
@@ -29,9 +29,17 @@ struct WriteResult {
 
 // Writes `bytes` as the whole content of `path` (either separator; found
 // case-blind, see paths.h resolvePath). An existing file keeps its
-// permission bits; a file that is read-only (no write permission for us) is
-// refused with ReadOnly. A symbolic link is followed and its target replaced.
+// permission bits, and its owner and group where we may give them; a file
+// that is read-only (no write permission for us) is refused with ReadOnly. A
+// symbolic link is followed and its target replaced. Temporary files that
+// killed saves of the same file left beside it are removed (save_leftovers.h).
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Called once at the program's start: a write past the process's file-size
+// limit then fails (reported as DiskFull) instead of ending the program by
+// its signal, and the scratch folders of workbook saves that were killed in
+// earlier runs are removed from the temporary folder.
+void prepareFileSaves();
 
 // The system calls of one save, in the order they are made.
 enum class FileStep { Open, Write, Fsync, Close, Rename, OpenDir, FsyncDir, CloseDir };

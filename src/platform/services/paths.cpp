@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/services/file_system.h"
 #include "platform/services/text_case.h"
 
 namespace platform {
@@ -78,6 +79,22 @@ std::string resolvePath(std::string_view path) {
     }
     if (given.size() > 1 && given.back() == '/') shown += '/';
     return shown.empty() ? given : shown;
+}
+
+std::string absolutePath(std::string_view path) {
+    if (path.empty() || isPathSeparator(path[0])) return std::string(path);
+    std::vector<std::string> parts = splitPath(currentDirectory());
+    for (std::string& part : splitPath(path)) {
+        if (part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+            continue;
+        }
+        parts.push_back(std::move(part));
+    }
+    std::string out;
+    for (const std::string& part : parts) out += "/" + part;
+    return out.empty() ? "/" : out;
 }
 
 std::string parentDirectory(std::string_view path) {

@@ -26,6 +26,11 @@ std::string hostPath(std::string_view path);
 // name inside the directories that were found.
 std::string resolvePath(std::string_view path);
 
+// `path` as a full host path: a relative one is taken from the current
+// directory, with "." and ".." components worked off; a full one is kept as
+// given.
+std::string absolutePath(std::string_view path);
+
 // The directory part and the last component of a path ("." for no directory).
 std::string parentDirectory(std::string_view path);
 std::string lastComponent(std::string_view path);

@@ -5,22 +5,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "platform/services/atomic_file.h"
 #include "platform/services/paths.h"
+#include "platform/services/profile_reader.h"
 #include "platform/services/text_case.h"
 
 namespace platform {
 namespace {
-
-struct Line {
-    std::string text;  // without its line end
-    std::string end;   // "\n", "\r\n" or "" for a last line without one
-};
 
 std::string_view trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t");
@@ -55,38 +49,10 @@ std::optional<KeyValue> keyValueOf(const std::string& text) {
     return KeyValue{std::string(trim(t.substr(0, eq))), std::string(value)};
 }
 
-class ProfileFile {
+// Lookups on the lines of one profile file.
+class ProfileText {
 public:
-    explicit ProfileFile(std::string path) : path_(std::move(path)) {
-        std::ifstream in(path_, std::ios::binary);
-        if (!in) {
-            // A file that exists but cannot be read is never overwritten.
-            struct stat st;
-            unreadable_ = stat(path_.c_str(), &st) == 0;
-            return;
-        }
-        std::ostringstream all;
-        all << in.rdbuf();
-        const std::string bytes = all.str();
-        size_t start = 0;
-        while (start < bytes.size()) {
-            size_t nl = bytes.find('\n', start);
-            Line line;
-            if (nl == std::string::npos) {
-                line.text = bytes.substr(start);
-                start = bytes.size();
-            } else {
-                line.text = bytes.substr(start, nl - start);
-                line.end = "\n";
-                if (!line.text.empty() && line.text.back() == '\r') {
-                    line.text.pop_back();
-                    line.end = "\r\n";
-                }
-                start = nl + 1;
-            }
-            lines_.push_back(std::move(line));
-        }
-    }
+    explicit ProfileText(const ProfileLines& lines) : lines_(lines) {}
 
     // Index of the first "[section]" line matching `name`, or npos.
     size_t findSection(std::string_view name) const {
@@ -122,7 +88,7 @@ public:
 
     std::vector<std::string> sectionNames() const {
         std::vector<std::string> names;
-        for (const Line& l : lines_)
+        for (const ProfileLine& l : lines_)
             if (auto s = sectionOf(l.text)) names.push_back(*s);
         return names;
     }
@@ -136,21 +102,33 @@ public:
         return names;
     }
 
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+private:
+    const ProfileLines& lines_;
+};
+
+// Edits on a copy of the lines, saved as a whole new file.
+class ProfileEdit {
+public:
+    ProfileEdit(std::string path, const ProfileLines& lines)
+        : path_(std::move(path)), lines_(lines) {}
+
     // Returns false when there was nothing to change.
     bool set(std::string_view section, std::string_view key, std::string_view value) {
-        const std::string text = std::string(trim(key)) + "=" + std::string(value);
-        size_t header = findSection(section);
-        if (header == npos) {
+        const std::string line = std::string(trim(key)) + "=" + std::string(value);
+        size_t header = text().findSection(section);
+        if (header == ProfileText::npos) {
             if (!lines_.empty()) {
                 if (lines_.back().end.empty()) lines_.back().end = lineEnd();
                 if (!trim(lines_.back().text).empty()) lines_.push_back({"", lineEnd()});
             }
             lines_.push_back({"[" + std::string(trim(section)) + "]", lineEnd()});
-            lines_.push_back({text, lineEnd()});
+            lines_.push_back({line, lineEnd()});
             return true;
         }
-        size_t at = findKey(header, key);
-        if (at != npos) {
+        size_t at = text().findKey(header, key);
+        if (at != ProfileText::npos) {
             // Keep the key's own spelling.
             std::string existing = keyValueOf(lines_[at].text)->key + "=" + std::string(value);
             if (lines_[at].text == existing) return false;
@@ -158,62 +136,66 @@ public:
             return true;
         }
         size_t insertAt = header + 1;
-        for (size_t i = header + 1, end = sectionEnd(header); i < end; ++i)
+        for (size_t i = header + 1, end = text().sectionEnd(header); i < end; ++i)
             if (!trim(lines_[i].text).empty()) insertAt = i + 1;
         if (lines_[insertAt - 1].end.empty()) lines_[insertAt - 1].end = lineEnd();
-        lines_.insert(lines_.begin() + insertAt, Line{text, lineEnd()});
+        lines_.insert(lines_.begin() + insertAt, ProfileLine{line, lineEnd()});
         return true;
     }
 
     bool removeKey(std::string_view section, std::string_view key) {
-        size_t header = findSection(section);
-        if (header == npos) return false;
-        size_t at = findKey(header, key);
-        if (at == npos) return false;
+        size_t header = text().findSection(section);
+        if (header == ProfileText::npos) return false;
+        size_t at = text().findKey(header, key);
+        if (at == ProfileText::npos) return false;
         lines_.erase(lines_.begin() + at);
         return true;
     }
 
     bool removeSection(std::string_view section) {
-        size_t header = findSection(section);
-        if (header == npos) return false;
-        lines_.erase(lines_.begin() + header, lines_.begin() + sectionEnd(header));
+        size_t header = text().findSection(section);
+        if (header == ProfileText::npos) return false;
+        lines_.erase(lines_.begin() + header, lines_.begin() + text().sectionEnd(header));
         return true;
     }
 
-    bool save() const {
-        if (unreadable_) return false;
+    // Empty on success, else what failed, for the user.
+    std::string save() const {
         std::string bytes;
-        for (const Line& l : lines_) bytes += l.text + l.end;
-        if (!makeParentDirectories()) return false;
-        return writeFileAtomically(path_, bytes).ok();
+        for (const ProfileLine& l : lines_) bytes += l.text + l.end;
+        std::string dir = parentDirectory(path_);
+        if (int error = makeDirectories(dir))
+            return "Could not save " + path_ + " (creating its folder " + dir +
+                   "): " + std::strerror(error);
+        WriteResult written = writeFileAtomically(path_, bytes);
+        if (written.replaced) forgetProfile(path_);
+        return written.message;
     }
 
-    static constexpr size_t npos = static_cast<size_t>(-1);
-
 private:
+    ProfileText text() const { return ProfileText(lines_); }
+
     // New lines follow the file's own line ends.
     std::string lineEnd() const {
-        for (const Line& l : lines_)
+        for (const ProfileLine& l : lines_)
             if (!l.end.empty()) return l.end;
         return "\n";
     }
 
-    bool makeParentDirectories() const {
-        std::string dir = parentDirectory(path_);
+    // 0, or the errno of the step that failed.
+    static int makeDirectories(const std::string& dir) {
         struct stat st;
-        if (stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+        if (stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
         std::string partial = dir[0] == '/' ? "" : ".";
         for (const std::string& part : splitPath(dir)) {
             partial += "/" + part;
-            if (mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) return false;
+            if (mkdir(partial.c_str(), 0777) != 0 && errno != EEXIST) return errno;
         }
-        return true;
+        return 0;
     }
 
     std::string path_;
-    std::vector<Line> lines_;
-    bool unreadable_ = false;
+    ProfileLines lines_;
 };
 
 int copyOut(const std::string& text, char* buffer, int size) {
@@ -240,6 +222,8 @@ int copyList(const std::vector<std::string>& names, char* buffer, int size) {
     return static_cast<int>(n);
 }
 
+thread_local std::string g_writeError;
+
 // A value may not end its line: anything from a line break on is dropped.
 std::string_view oneLine(const char* value) {
     std::string_view v(value);
@@ -263,7 +247,8 @@ std::string profileFilePath(std::string_view programName) {
 
 int GetPrivateProfileString(const char* section, const char* key, const char* defaultValue,
                             char* buffer, int size, const char* fileName) {
-    ProfileFile file(profileFilePath(fileName ? fileName : ""));
+    LoadedProfile loaded = loadProfile(profileFilePath(fileName ? fileName : ""));
+    ProfileText file(*loaded.lines);
     if (!section) return copyList(file.sectionNames(), buffer, size);
     if (!key) return copyList(file.keyNames(section), buffer, size);
     std::optional<std::string> value = file.value(section, key);
@@ -273,21 +258,35 @@ int GetPrivateProfileString(const char* section, const char* key, const char* de
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
                          const char* fileName) {
     if (!section || !key) return defaultValue;
-    ProfileFile file(profileFilePath(fileName ? fileName : ""));
-    std::optional<std::string> value = file.value(section, key);
+    LoadedProfile loaded = loadProfile(profileFilePath(fileName ? fileName : ""));
+    std::optional<std::string> value = ProfileText(*loaded.lines).value(section, key);
     if (!value) return defaultValue;
     return static_cast<int>(std::strtol(value->c_str(), nullptr, 10));
 }
 
 int WritePrivateProfileString(const char* section, const char* key, const char* value,
                               const char* fileName) {
-    if (!section || !fileName) return 0;
-    ProfileFile file(profileFilePath(fileName));
+    g_writeError.clear();
+    if (!section || !fileName) {
+        g_writeError = "No section or file named for a settings change.";
+        return 0;
+    }
+    const std::string path = profileFilePath(fileName);
+    LoadedProfile loaded = loadProfile(path);
+    // A file we could not read is never replaced by one without its content.
+    if (!loaded.refusal.empty()) {
+        g_writeError = "The settings file " + path + " is not changed: " + loaded.refusal + ".";
+        return 0;
+    }
+    ProfileEdit file(path, *loaded.lines);
     bool changed = !key ? file.removeSection(section)
                    : !value ? file.removeKey(section, key)
                             : file.set(section, key, oneLine(value));
     if (!changed) return 1;
-    return file.save() ? 1 : 0;
+    g_writeError = file.save();
+    return g_writeError.empty() ? 1 : 0;
 }
+
+std::string profileWriteError() { return g_writeError; }
 
 }  // namespace platform

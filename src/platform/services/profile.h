@@ -10,6 +10,11 @@
 // every other byte of the file; it creates the file (and its directory), the
 // section and the key as needed, and replaces the file atomically.
 //
+// Every call sees the file as it is at that moment; the file is read again
+// only when it has changed. A file over 1 MB, or one that is not a regular
+// file or cannot be read, is not used: reads give their defaults and writes
+// fail, and the user is told once (takeProfileNotice).
+//
 // File names are those the program uses: "c:\windows\VELM.ini" is the
 // settings file (see settingsFilePath); any other name is a path, with both
 // separators and case-blind lookup.
@@ -37,8 +42,18 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 
 // Sets `key` in `section` to `value`. A null `value` removes the key, a null
 // `key` the whole section. Returns non-zero on success, 0 when the file could
-// not be written (the old file is then unchanged).
+// not be written (the old file is then unchanged; profileWriteError says why).
 int WritePrivateProfileString(const char* section, const char* key, const char* value,
                               const char* fileName);
+
+// Why the last WritePrivateProfileString of this thread returned 0, as a
+// sentence for the user naming the file; "" after one that succeeded.
+std::string profileWriteError();
+
+// A read met a profile file it could not use: a sentence for the user that
+// names the file and says why, given once for each state of the file (a file
+// that changes and is still refused is told again); "" when nothing is new.
+// The shell shows it when it comes to rest.
+std::string takeProfileNotice();
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #include "platform/services/version_info.h"
 
 #include <elf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -14,38 +16,65 @@ namespace {
 constexpr char kMarker[] = "VELMVER1";
 constexpr char kSection[] = ".velm_version";
 
-template <typename T>
-bool readAt(const std::string& file, uint64_t offset, T& out) {
-    if (offset > file.size() || file.size() - offset < sizeof(T)) return false;
-    std::memcpy(&out, file.data() + offset, sizeof(T));
+// Exactly `size` bytes at `offset` of the open file, or false.
+bool readAt(int fd, uint64_t offset, void* out, size_t size) {
+    auto* at = static_cast<char*>(out);
+    while (size > 0) {
+        ssize_t n = pread(fd, at, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        offset += static_cast<uint64_t>(n);
+        size -= static_cast<size_t>(n);
+    }
     return true;
 }
 
-// The bytes of the named section of a little- or native-endian ELF image.
+// The bytes of the named section of a native-endian ELF file. Only the
+// file header, the section headers, the section-name table and the section
+// itself are read, never the whole executable.
 template <typename Ehdr, typename Shdr>
-std::optional<std::string> sectionBytes(const std::string& file, const char* wanted) {
+std::optional<std::string> sectionBytes(int fd, uint64_t fileSize, const char* wanted) {
     Ehdr eh;
-    if (!readAt(file, 0, eh)) return std::nullopt;
+    if (!readAt(fd, 0, &eh, sizeof eh)) return std::nullopt;
     if (eh.e_shentsize != sizeof(Shdr) || eh.e_shnum == 0 || eh.e_shstrndx >= eh.e_shnum)
         return std::nullopt;
-    auto header = [&](unsigned i, Shdr& sh) {
-        return readAt(file, eh.e_shoff + static_cast<uint64_t>(i) * sizeof(Shdr), sh);
+    auto inFile = [&](uint64_t offset, uint64_t size) {
+        return offset <= fileSize && size <= fileSize - offset;
     };
-    auto inFile = [&](const Shdr& sh) {
-        return sh.sh_offset <= file.size() && sh.sh_size <= file.size() - sh.sh_offset;
-    };
-    Shdr names;
-    if (!header(eh.e_shstrndx, names) || !inFile(names)) return std::nullopt;
+    const uint64_t tableSize = static_cast<uint64_t>(eh.e_shnum) * sizeof(Shdr);
+    if (!inFile(eh.e_shoff, tableSize)) return std::nullopt;
+    std::vector<Shdr> sections(eh.e_shnum);
+    if (!readAt(fd, eh.e_shoff, sections.data(), tableSize)) return std::nullopt;
+    const Shdr& names = sections[eh.e_shstrndx];
+    if (names.sh_type == SHT_NOBITS || !inFile(names.sh_offset, names.sh_size))
+        return std::nullopt;
+    std::string nameTable(names.sh_size, '\0');
+    if (!readAt(fd, names.sh_offset, nameTable.data(), nameTable.size())) return std::nullopt;
     const size_t wantedLen = std::strlen(wanted);
-    for (unsigned i = 0; i < eh.e_shnum; ++i) {
-        Shdr sh;
-        if (!header(i, sh)) return std::nullopt;
-        if (sh.sh_name >= names.sh_size || names.sh_size - sh.sh_name < wantedLen + 1) continue;
-        const char* name = file.data() + names.sh_offset + sh.sh_name;
-        if (std::memcmp(name, wanted, wantedLen + 1) != 0) continue;
-        if (sh.sh_type == SHT_NOBITS || !inFile(sh)) return std::nullopt;
-        return file.substr(sh.sh_offset, sh.sh_size);
+    for (const Shdr& sh : sections) {
+        if (sh.sh_name >= nameTable.size() || nameTable.size() - sh.sh_name < wantedLen + 1)
+            continue;
+        if (std::memcmp(nameTable.data() + sh.sh_name, wanted, wantedLen + 1) != 0) continue;
+        if (sh.sh_type == SHT_NOBITS || !inFile(sh.sh_offset, sh.sh_size)) return std::nullopt;
+        std::string bytes(sh.sh_size, '\0');
+        if (!readAt(fd, sh.sh_offset, bytes.data(), bytes.size())) return std::nullopt;
+        return bytes;
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> versionSection(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const auto fileSize = static_cast<uint64_t>(st.st_size);
+    unsigned char ident[EI_NIDENT];
+    if (!readAt(fd, 0, ident, sizeof ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0)
+        return std::nullopt;
+    if (ident[EI_CLASS] == ELFCLASS64)
+        return sectionBytes<Elf64_Ehdr, Elf64_Shdr>(fd, fileSize, kSection);
+    if (ident[EI_CLASS] == ELFCLASS32)
+        return sectionBytes<Elf32_Ehdr, Elf32_Shdr>(fd, fileSize, kSection);
     return std::nullopt;
 }
 
@@ -80,18 +109,10 @@ std::optional<VersionInfo> parseVersionBlock(const std::string& bytes) {
 }
 
 std::optional<VersionInfo> readVersionInfo(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream all;
-    all << in.rdbuf();
-    const std::string file = all.str();
-    if (file.size() < EI_NIDENT || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0)
-        return std::nullopt;
-    std::optional<std::string> block;
-    if (file[EI_CLASS] == ELFCLASS64)
-        block = sectionBytes<Elf64_Ehdr, Elf64_Shdr>(file, kSection);
-    else if (file[EI_CLASS] == ELFCLASS32)
-        block = sectionBytes<Elf32_Ehdr, Elf32_Shdr>(file, kSection);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> block = versionSection(fd);
+    close(fd);
     if (!block) return std::nullopt;
     return parseVersionBlock(*block);
 }
