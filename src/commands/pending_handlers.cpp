@@ -54,9 +54,7 @@ void SDIDecFrame::CmStylePattern() {}
 void SDIDecFrame::CmStyleColor() {}
 void SDIDecFrame::CmStyleRow() {}
 void SDIDecFrame::CmStyleCol() {}
-void SDIDecFrame::CM_Tools_Recalculate() {}
 void SDIDecFrame::CM_Tools_Calculation() {}
-void SDIDecFrame::CmToolsCheckEntries() {}
 void SDIDecFrame::Cm_Tools_Year_Statement() {}
 void SDIDecFrame::Cm_ToolsOpenYear() {}
 void SDIDecFrame::Cm_Tools_Periodic_Statement() {}
