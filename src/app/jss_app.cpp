@@ -119,7 +119,7 @@ bool JssApp::ProcessAppMsg(Message& msg) {
                 ++equalctr;
                 if (!entry[0] && equalctr == 1) {
                     if (pSSview) {
-                        PostKeyDown(pSSview->GetHandle(), vk::Equal, NoShift, '=');
+                        PostMessage(KeyDownMessage(pSSview->GetHandle(), vk::Equal, NoShift, '='));
                         pSSview->SetFocus();  // the formula is typed on in the cell
                     }
                     std::int16_t on = 0;
@@ -168,7 +168,7 @@ bool JssApp::ProcessAppMsg(Message& msg) {
     if (msg.type == MsgType::MenuIdle && msg.item == MenuIdleSourceMenu) {
         if (held(vk::F1)) {
             bContextHelp = 1;
-            if (main) PostKeyDown(main->GetHandle(), vk::Return, NoShift, 0);
+            if (main) PostMessage(KeyDownMessage(main->GetHandle(), vk::Return, NoShift, 0));
             return true;
         }
     }

@@ -210,6 +210,89 @@ TEST_F(MainWindow, ABarEditFromTheKeyboard) {
     EXPECT_EQ(run(), 0);
 }
 
+// Answers the save prompt of closing: No.
+void dontSave() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "SS Save Warning");
+    box->button(QMessageBox::No)->click();
+}
+
+std::string entryAt(int row, int col) {
+    char entry[255] = "";
+    engine::SSGETENTRYRC(hview, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), entry,
+                         sizeof entry);
+    return entry;
+}
+
+QPoint cellCentre(const GridPresentation& g, int row, int col) {
+    int x = g.rowHeadingWidth(), y = g.colHeadingHeight();
+    for (int c = g.topLeft().col; c < col; ++c) x += g.colWidth(c);
+    for (int r = g.topLeft().row; r < row; ++r) y += g.rowHeight(r);
+    return {x + g.colWidth(col) / 2, y + g.rowHeight(row) / 2};
+}
+
+// A formula typed into the edit bar faster than the program takes the keys:
+// every key is queued before the '=' is handled, and the formula still
+// arrives whole in the cell.
+TEST_F(MainWindow, AFormulaTypedFastIntoTheEditBar) {
+    steps.then([&] {
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 2, 4, "7"), 0);
+        ASSERT_EQ(entryAt(1, 1), "");
+        QTest::mouseClick(widgetOf(pEDbar), Qt::LeftButton);
+    });
+    steps.then([&] {
+        ASSERT_EQ(GetFocus(), pEDbar);
+        QWidget* bar = widgetOf(pEDbar);
+        QTest::keyClicks(bar, "=D2*3");
+        QTest::keyClick(bar, Qt::Key_Return);
+    });
+    steps.then([&] {
+        EXPECT_EQ(entryAt(1, 1), "=D2*3");
+        double value = 0;
+        engine::SSGETNUMBERRC(hview, 1, 1, &value);
+        EXPECT_EQ(value, 21);
+        frameWidget()->close();
+    });
+    steps.then([&] { dontSave(); });
+    EXPECT_EQ(run(), 0);
+}
+
+// Clicking the cancel mark with the mouse during an in-cell edit throws the
+// typing away: the cell keeps its entry and the view keeps the focus.
+TEST_F(MainWindow, TheCancelMarkThrowsAnInCellEntryAway) {
+    auto grid = [] { return dynamic_cast<GridPresentation*>(pSSview->Model()); };
+    steps.then([&] {
+        ASSERT_EQ(entryAt(8, 1), "");
+        ASSERT_TRUE(widgetOf(pBNx)->isVisible());
+        QTest::mouseClick(widgetOf(pSSview), Qt::LeftButton, {}, cellCentre(*grid(), 8, 1));
+    });
+    steps.then([&] {
+        EXPECT_EQ(grid()->activeCell(), (GridCellRef{8, 1}));
+        QTest::keyClicks(widgetOf(pSSview), "8");
+    });
+    steps.then([&] {
+        ASSERT_TRUE(grid()->editor().active);
+        EXPECT_EQ(frame->GetStatusBar()->FieldText(180), "Esc=Cancel  Tab/Enter=OK ic");
+        QTest::mouseClick(widgetOf(pBNx), Qt::LeftButton);
+    });
+    steps.then([&] {
+        EXPECT_EQ(entryAt(8, 1), "");
+        EXPECT_FALSE(grid()->editor().active);
+        EXPECT_EQ(GetFocus(), pSSview) << (GetFocus() ? GetFocus()->GetId() : -1);
+        EXPECT_EQ(frame->GetStatusBar()->FieldText(180), "F2/Tab=edit  Arrows=move  c");
+        // Typed again, the accept mark keeps it.
+        QTest::keyClicks(widgetOf(pSSview), "9");
+    });
+    steps.then([&] { QTest::mouseClick(widgetOf(pBNcheck), Qt::LeftButton); });
+    steps.then([&] {
+        EXPECT_EQ(entryAt(8, 1), "9");
+        frameWidget()->close();
+    });
+    steps.then([&] { dontSave(); });
+    EXPECT_EQ(run(), 0);
+}
+
 // A file named on the command line stays in view over the welcome sheet.
 TEST_F(MainWindow, StartUpFileStaysInView) {
     const std::string book = (dir / "book.vts").string();

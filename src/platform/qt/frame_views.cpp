@@ -22,7 +22,7 @@ void postMenu(WindowHandle frame, MsgType type, int id = 0, bool popup = false) 
     msg.target = frame;
     msg.id = id;
     msg.popup = popup;
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 void postSize(MsgType type, WindowHandle target, int x, int y) {
@@ -31,7 +31,7 @@ void postSize(MsgType type, WindowHandle target, int x, int y) {
     msg.target = target;
     msg.x = x;
     msg.y = y;
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 class FrameView : public QWidget, public View {
@@ -53,7 +53,7 @@ class FrameView : public QWidget, public View {
             postMenu(viewHandle(this), MsgType::MenuSelect, id, popup);
         };
         menuBar_->onClose = [this] { postMenu(viewHandle(this), MsgType::MenuSelect, 0, false); };
-        menuBar_->onCommand = [this](int command) { PostCommand(viewHandle(this), command); };
+        menuBar_->onCommand = [this](int command) { postMenu(viewHandle(this), MsgType::Command, command); };
     }
 
     QWidget* widget() override { return this; }
@@ -171,7 +171,7 @@ class ToolBarWindowView : public ToolBarView, public View {
             QPoint at = mapFromGlobal(QCursor::pos());
             msg.x = at.x();
             msg.y = at.y();
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
         };
         onClick = [this](int gadget) { postInput(MsgType::Click, viewHandle(this), gadget); };
     }
