@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kMainHelp = "VELMmain.hlp";
 constexpr const char* kFormHelp = "VELMform.hlp";
 constexpr int kEditBarId = 106;
+constexpr const char* kBarFormulaHint = "Bar formula: Delete then =";
 
 bool held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
@@ -53,6 +54,8 @@ void JssApp::InitMainWindow() {
     pSBstate = &status->AddTextField(180, 26, hint::kStart);
     pSBcell = &status->AddTextField(175, 16, "Click/Arrow/Tab");
     frame->Insert(*status, TDecoratedFrame::Place::Bottom);
+    pSBstate->SetTextsToFit({hint::kStart, hint::kBarEdit, hint::kBarEnd, hint::kCellEdit, hint::kCellEnd,
+                             hint::kExpired, kBarFormulaHint});
 
     SetMainWindow(frame);
 }
@@ -128,7 +131,7 @@ bool JssApp::ProcessAppMsg(Message& msg) {
                     engine::SSSETAUTORECALC(h, 0);
                 } else {
                     bKeyNote = 1;
-                    ShowState("Bar formula: Delete then =");
+                    ShowState(kBarFormulaHint);
                 }
             }
             if (equalctr > 1) equalctr = 0;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -80,6 +81,23 @@ class MainWindow : public testing::Test {
     desktop_test::UserSteps steps;
 };
 
+// The visible label of `parent` that shows `text`, or nullptr.
+QLabel* labelShowing(QWidget* parent, const QString& text) {
+    for (QLabel* label : parent->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == text) return label;
+    return nullptr;
+}
+
+// Whether a visible label of `parent` shows `text` without cutting it: the
+// text and a framed label's indent of half an "x" fit inside its frame.
+bool showsWhole(QWidget* parent, const QString& text) {
+    QLabel* label = labelShowing(parent, text);
+    if (!label) return false;
+    QFontMetrics metrics(label->font());
+    return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(QLatin1Char('x')) / 2 <=
+           label->contentsRect().width();
+}
+
 int topLevelMenus(QMenuBar* bar) {
     int count = 0;
     for (QAction* a : bar->actions())
@@ -130,8 +148,6 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
         EXPECT_EQ(grid->colHeading(7), "G");
         EXPECT_FALSE(grid->switches().hScrollBar);
         saveScreen(nullptr, "desktop_app_main_window.png");
-        // Wider, so the hint area of the status bar shows the whole hint.
-        frameWidget()->resize(800, frameWidget()->height());
     });
     steps.then([&] {
         QTest::mouseClick(menuBar(), Qt::LeftButton, {},
@@ -148,10 +164,55 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
     });
     steps.then([&] {
         EXPECT_EQ(frame->GetStatusBar()->HintText(), "Open an existing VELM account directory");
+        EXPECT_TRUE(showsWhole(widgetOf(frame->GetStatusBar()), "Open an existing VELM account directory"))
+            << "at the start-up size";
         saveScreen(menuBar()->actions()[0]->menu(), "desktop_app_open_menu.png");
         menuBar()->actions()[0]->menu()->close();
     });
     steps.then([&] { frameWidget()->close(); });
+    EXPECT_EQ(run(), 0);
+}
+
+// The status bar at the start-up size: the state field holds each of its
+// hints whole, and a hint wider than the message area shows across the bar
+// while it lasts; in a wider window the message area itself holds it.
+TEST_F(MainWindow, TheStatusBarShowsItsHintsWhole) {
+    auto bar = [&] { return widgetOf(frame->GetStatusBar()); };
+    const char* longest = "Work on any spreadsheet.  Create a spreadsheet or edit any existing one.";
+    steps.then([&] {
+        const char* states[] = {hint::kStart,    hint::kBarEdit, hint::kBarEnd,
+                                hint::kCellEdit, hint::kCellEnd, hint::kExpired,
+                                "Bar formula: Delete then =", "In-cell Undo, use Ctrl+z"};
+        for (const char* text : states) {
+            ShowState(text);
+            EXPECT_TRUE(showsWhole(bar(), text)) << text;
+        }
+        ShowState(hint::kBarEdit);
+        frame->GetStatusBar()->SetHintText(longest);
+    });
+    steps.then([&] {
+        EXPECT_TRUE(showsWhole(bar(), longest));
+        saveScreen(nullptr, "desktop_app_status_long_hint.png");
+        frame->GetStatusBar()->SetHintText("");
+    });
+    steps.then([&] {
+        EXPECT_EQ(labelShowing(bar(), longest), nullptr) << "gone with the hint";
+        EXPECT_TRUE(showsWhole(bar(), hint::kBarEdit));
+        EXPECT_TRUE(showsWhole(bar(), "Click/Arrow/Tab"));
+        frameWidget()->resize(800, frameWidget()->height());
+    });
+    steps.then([&] {
+        const QString hint = "Open an existing VELM account directory";
+        frame->GetStatusBar()->SetHintText(hint.toStdString());
+        EXPECT_TRUE(showsWhole(bar(), hint));
+        QLabel* shown = labelShowing(bar(), hint);
+        QLabel* state = labelShowing(bar(), hint::kBarEdit);
+        ASSERT_TRUE(shown && state);
+        EXPECT_LT(shown->geometry().right(), state->geometry().left())
+            << "a hint the message area holds leaves the fields in sight";
+        saveScreen(nullptr, "desktop_app_status_wide.png");
+        frameWidget()->close();
+    });
     EXPECT_EQ(run(), 0);
 }
 

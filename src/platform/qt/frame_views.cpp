@@ -221,6 +221,7 @@ class StatusBarWindowView : public StatusBarView, public View {
         setMessage(QString::fromStdString(bar.HintText()));
         for (const TTextGadget& field : bar.Fields()) {
             setFieldText(field.GetId(), QString::fromStdString(field.GetText()));
+            fitField(field.GetId(), field.WidthChars(), textsToFit(field));
             const Qt::Alignment align = field.align == TTextGadget::Align::Center ? Qt::AlignHCenter
                                         : field.align == TTextGadget::Align::Right ? Qt::AlignRight
                                                                                    : Qt::AlignLeft;
@@ -231,9 +232,15 @@ class StatusBarWindowView : public StatusBarView, public View {
     }
 
   private:
+    static QStringList textsToFit(const TTextGadget& field) {
+        QStringList texts;
+        for (const std::string& text : field.TextsToFit()) texts << QString::fromStdString(text);
+        return texts;
+    }
     void addFields(const TStatusBar& bar) {
         for (const TTextGadget& field : bar.Fields())
-            addField(field.GetId(), field.WidthChars(), QString::fromStdString(field.GetText()));
+            addField(field.GetId(), field.WidthChars(), QString::fromStdString(field.GetText()),
+                     textsToFit(field));
         QStringList names;
         for (Indicator which : bar.Indicators()) names << TStatusBar::IndicatorText(which);
         addIndicators(names);
