@@ -54,8 +54,8 @@ void JssApp::InitMainWindow() {
     pSBstate = &status->AddTextField(180, 26, hint::kStart);
     pSBcell = &status->AddTextField(175, 16, "Click/Arrow/Tab");
     frame->Insert(*status, TDecoratedFrame::Place::Bottom);
-    pSBstate->SetTextsToFit({hint::kStart, hint::kBarEdit, hint::kBarEnd, hint::kCellEdit, hint::kCellEnd,
-                             hint::kExpired, kBarFormulaHint});
+    pSBstate->SetTextsToFit({hint::kStart, hint::kBarEdit, hint::kBarEnd, hint::kCellEdit,
+                             hint::kCellEnd, hint::kExpired, kBarFormulaHint});
 
     SetMainWindow(frame);
 }

@@ -164,7 +164,8 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
     });
     steps.then([&] {
         EXPECT_EQ(frame->GetStatusBar()->HintText(), "Open an existing VELM account directory");
-        EXPECT_TRUE(showsWhole(widgetOf(frame->GetStatusBar()), "Open an existing VELM account directory"))
+        EXPECT_TRUE(
+            showsWhole(widgetOf(frame->GetStatusBar()), "Open an existing VELM account directory"))
             << "at the start-up size";
         saveScreen(menuBar()->actions()[0]->menu(), "desktop_app_open_menu.png");
         menuBar()->actions()[0]->menu()->close();
@@ -178,11 +179,17 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
 // while it lasts; in a wider window the message area itself holds it.
 TEST_F(MainWindow, TheStatusBarShowsItsHintsWhole) {
     auto bar = [&] { return widgetOf(frame->GetStatusBar()); };
-    const char* longest = "Work on any spreadsheet.  Create a spreadsheet or edit any existing one.";
+    const char* longest =
+        "Work on any spreadsheet.  Create a spreadsheet or edit any existing one.";
     steps.then([&] {
-        const char* states[] = {hint::kStart,    hint::kBarEdit, hint::kBarEnd,
-                                hint::kCellEdit, hint::kCellEnd, hint::kExpired,
-                                "Bar formula: Delete then =", "In-cell Undo, use Ctrl+z"};
+        const char* states[] = {hint::kStart,
+                                hint::kBarEdit,
+                                hint::kBarEnd,
+                                hint::kCellEdit,
+                                hint::kCellEnd,
+                                hint::kExpired,
+                                "Bar formula: Delete then =",
+                                "In-cell Undo, use Ctrl+z"};
         for (const char* text : states) {
             ShowState(text);
             EXPECT_TRUE(showsWhole(bar(), text)) << text;
@@ -281,8 +288,8 @@ void dontSave() {
 
 std::string entryAt(int row, int col) {
     char entry[255] = "";
-    engine::SSGETENTRYRC(hview, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), entry,
-                         sizeof entry);
+    engine::SSGETENTRYRC(hview, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
+                         entry, sizeof entry);
     return entry;
 }
 

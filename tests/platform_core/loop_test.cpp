@@ -100,8 +100,9 @@ TEST(MessageLoop, ProgramMessagesGoBeforeQueuedInput) {
     host.steps.push_back([&] { closeMain(app); });
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.trace.events,
-              (std::vector<std::string>{"idle 0", "filter 65", "key 65", "char a", "filter 66", "key 66",
-                                        "char b", "filter 67", "key 67", "char c", "idle 0", "can close?"}));
+              (std::vector<std::string>{"idle 0", "filter 65", "key 65", "char a", "filter 66",
+                                        "key 66", "char b", "filter 67", "key 67", "char c",
+                                        "idle 0", "can close?"}));
     EXPECT_EQ(GetKeyState('B') & 0x8000, 0) << "a posted key is no key the user holds";
 }
 

@@ -190,7 +190,8 @@ bool TDialog::PreProcessMsg(const Message& msg) {
             if (!w->IsWindow() || MnemonicOf(w->GetText()) != msg.key) continue;
             if (w->kind() == WindowKind::Static || w->kind() == WindowKind::GroupBox) {
                 for (std::size_t j = i + 1; j < children.size(); ++j)
-                    if (children[j]->IsWindowVisible() && children[j]->IsWindowEnabled() && children[j]->TakesFocus()) {
+                    if (children[j]->IsWindowVisible() && children[j]->IsWindowEnabled() &&
+                        children[j]->TakesFocus()) {
                         children[j]->SetFocus();
                         break;
                     }
@@ -262,7 +263,8 @@ void FocusNextTabStop(TWindow& dialog, bool backward) {
             stops.push_back(child);
     if (stops.empty())
         for (TWindow* child : dialog.Children())
-            if (child->IsWindow() && child->IsWindowVisible() && child->IsWindowEnabled() && child->TakesFocus())
+            if (child->IsWindow() && child->IsWindowVisible() && child->IsWindowEnabled() &&
+                child->TakesFocus())
                 stops.push_back(child);
     if (stops.empty()) {
         dialog.SetFocus();  // nothing in it takes the focus: the dialog's keys still reach it

@@ -15,8 +15,9 @@
 //
 // Input reaches the core only as queued input (PostInput, PostKeyDown ...),
 // taken after the messages the program posts, so the application's filter
-// and idle processing see the same thing under every host. Hosts may read any window's state at any time through
-// the window objects they are given (cast by kind(): TEdit for Edit ...).
+// and idle processing see the same thing under every host. Hosts may read
+// any window's state at any time through the window objects they are given
+// (cast by kind(): TEdit for Edit ...).
 namespace platform {
 
 struct DialogBaseUnits {

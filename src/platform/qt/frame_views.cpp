@@ -53,7 +53,9 @@ class FrameView : public QWidget, public View {
             postMenu(viewHandle(this), MsgType::MenuSelect, id, popup);
         };
         menuBar_->onClose = [this] { postMenu(viewHandle(this), MsgType::MenuSelect, 0, false); };
-        menuBar_->onCommand = [this](int command) { postMenu(viewHandle(this), MsgType::Command, command); };
+        menuBar_->onCommand = [this](int command) {
+            postMenu(viewHandle(this), MsgType::Command, command);
+        };
     }
 
     QWidget* widget() override { return this; }

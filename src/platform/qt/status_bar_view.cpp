@@ -87,7 +87,8 @@ bool StatusBarView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatusBarView::placeMessage() {
-    const bool fits = messageText_.isEmpty() || widthToShow(*message_, messageText_) <= message_->width();
+    const bool fits =
+        messageText_.isEmpty() || widthToShow(*message_, messageText_) <= message_->width();
     message_->setText(fits ? messageText_ : QString());
     if (fits) {
         wideMessage_->hide();
@@ -102,7 +103,8 @@ void StatusBarView::placeMessage() {
     wideMessage_->show();
 }
 
-void StatusBarView::addField(int id, int widthInChars, const QString& text, const QStringList& fit) {
+void StatusBarView::addField(int id, int widthInChars, const QString& text,
+                             const QStringList& fit) {
     fields_[id] = makeRecessedLabel(0);
     fields_[id]->setText(text);
     fitField(id, widthInChars, fit);
