@@ -17,6 +17,7 @@ using namespace platform;
 namespace {
 constexpr const char* kMainHelp = "VELMmain.hlp";
 constexpr const char* kFormHelp = "VELMform.hlp";
+constexpr const char* kBarFormulaHint = "Bar formula: Delete then =";
 
 bool held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
@@ -57,6 +58,8 @@ void JssApp::InitMainWindow() {
     pSBstate = &status->AddTextField(180, 26, hint::kStart);
     pSBcell = &status->AddTextField(175, 16, "Click/Arrow/Tab");
     frame->Insert(*status, TDecoratedFrame::Place::Bottom);
+    pSBstate->SetTextsToFit({hint::kStart, hint::kBarEdit, hint::kBarEnd, hint::kCellEdit,
+                             hint::kCellEnd, hint::kExpired, kBarFormulaHint});
 
     SetMainWindow(frame);
 }
@@ -123,7 +126,7 @@ bool JssApp::ProcessAppMsg(Message& msg) {
                 ++equalctr;
                 if (!entry[0] && equalctr == 1) {
                     if (pSSview) {
-                        PostKeyDown(pSSview->GetHandle(), vk::Equal, NoShift, '=');
+                        PostMessage(KeyDownMessage(pSSview->GetHandle(), vk::Equal, NoShift, '='));
                         pSSview->SetFocus();  // the formula is typed on in the cell
                     }
                     std::int16_t on = 0;
@@ -132,7 +135,7 @@ bool JssApp::ProcessAppMsg(Message& msg) {
                     engine::SSSETAUTORECALC(h, 0);
                 } else {
                     bKeyNote = 1;
-                    ShowState("Bar formula: Delete then =");
+                    ShowState(kBarFormulaHint);
                 }
             }
             if (equalctr > 1) equalctr = 0;
@@ -172,7 +175,7 @@ bool JssApp::ProcessAppMsg(Message& msg) {
     if (msg.type == MsgType::MenuIdle && msg.item == MenuIdleSourceMenu) {
         if (held(vk::F1)) {
             bContextHelp = 1;
-            if (main) PostKeyDown(main->GetHandle(), vk::Return, NoShift, 0);
+            if (main) PostMessage(KeyDownMessage(main->GetHandle(), vk::Return, NoShift, 0));
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -19,6 +20,7 @@ class UserSteps {
   private:
     void next();
     std::deque<std::function<void()>> steps_;
+    QObject context_;  // the steps' timers end with the steps
 };
 
 }  // namespace desktop_test

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -82,6 +83,23 @@ class MainWindow : public testing::Test {
     desktop_test::UserSteps steps;
 };
 
+// The visible label of `parent` that shows `text`, or nullptr.
+QLabel* labelShowing(QWidget* parent, const QString& text) {
+    for (QLabel* label : parent->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == text) return label;
+    return nullptr;
+}
+
+// Whether a visible label of `parent` shows `text` without cutting it: the
+// text and a framed label's indent of half an "x" fit inside its frame.
+bool showsWhole(QWidget* parent, const QString& text) {
+    QLabel* label = labelShowing(parent, text);
+    if (!label) return false;
+    QFontMetrics metrics(label->font());
+    return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(QLatin1Char('x')) / 2 <=
+           label->contentsRect().width();
+}
+
 int topLevelMenus(QMenuBar* bar) {
     int count = 0;
     for (QAction* a : bar->actions())
@@ -132,8 +150,6 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
         EXPECT_EQ(grid->colHeading(7), "G");
         EXPECT_FALSE(grid->switches().hScrollBar);
         saveScreen(nullptr, "desktop_app_main_window.png");
-        // Wider, so the hint area of the status bar shows the whole hint.
-        frameWidget()->resize(800, frameWidget()->height());
     });
     steps.then([&] {
         QTest::mouseClick(menuBar(), Qt::LeftButton, {},
@@ -150,10 +166,62 @@ TEST_F(MainWindow, FirstSightThenAnOpenMenuWithItsHint) {
     });
     steps.then([&] {
         EXPECT_EQ(frame->GetStatusBar()->HintText(), "Open an existing VELM account directory");
+        EXPECT_TRUE(
+            showsWhole(widgetOf(frame->GetStatusBar()), "Open an existing VELM account directory"))
+            << "at the start-up size";
         saveScreen(menuBar()->actions()[0]->menu(), "desktop_app_open_menu.png");
         menuBar()->actions()[0]->menu()->close();
     });
     steps.then([&] { frameWidget()->close(); });
+    EXPECT_EQ(run(), 0);
+}
+
+// The status bar at the start-up size: the state field holds each of its
+// hints whole, and a hint wider than the message area shows across the bar
+// while it lasts; in a wider window the message area itself holds it.
+TEST_F(MainWindow, TheStatusBarShowsItsHintsWhole) {
+    auto bar = [&] { return widgetOf(frame->GetStatusBar()); };
+    const char* longest =
+        "Work on any spreadsheet.  Create a spreadsheet or edit any existing one.";
+    steps.then([&] {
+        const char* states[] = {hint::kStart,
+                                hint::kBarEdit,
+                                hint::kBarEnd,
+                                hint::kCellEdit,
+                                hint::kCellEnd,
+                                hint::kExpired,
+                                "Bar formula: Delete then =",
+                                "In-cell Undo, use Ctrl+z"};
+        for (const char* text : states) {
+            ShowState(text);
+            EXPECT_TRUE(showsWhole(bar(), text)) << text;
+        }
+        ShowState(hint::kBarEdit);
+        frame->GetStatusBar()->SetHintText(longest);
+    });
+    steps.then([&] {
+        EXPECT_TRUE(showsWhole(bar(), longest));
+        saveScreen(nullptr, "desktop_app_status_long_hint.png");
+        frame->GetStatusBar()->SetHintText("");
+    });
+    steps.then([&] {
+        EXPECT_EQ(labelShowing(bar(), longest), nullptr) << "gone with the hint";
+        EXPECT_TRUE(showsWhole(bar(), hint::kBarEdit));
+        EXPECT_TRUE(showsWhole(bar(), "Click/Arrow/Tab"));
+        frameWidget()->resize(800, frameWidget()->height());
+    });
+    steps.then([&] {
+        const QString hint = "Open an existing VELM account directory";
+        frame->GetStatusBar()->SetHintText(hint.toStdString());
+        EXPECT_TRUE(showsWhole(bar(), hint));
+        QLabel* shown = labelShowing(bar(), hint);
+        QLabel* state = labelShowing(bar(), hint::kBarEdit);
+        ASSERT_TRUE(shown && state);
+        EXPECT_LT(shown->geometry().right(), state->geometry().left())
+            << "a hint the message area holds leaves the fields in sight";
+        saveScreen(nullptr, "desktop_app_status_wide.png");
+        frameWidget()->close();
+    });
     EXPECT_EQ(run(), 0);
 }
 
@@ -209,6 +277,89 @@ TEST_F(MainWindow, ABarEditFromTheKeyboard) {
         EXPECT_EQ(box->windowTitle(), "SS Save Warning");
         box->button(QMessageBox::No)->click();
     });
+    EXPECT_EQ(run(), 0);
+}
+
+// Answers the save prompt of closing: No.
+void dontSave() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), "SS Save Warning");
+    box->button(QMessageBox::No)->click();
+}
+
+std::string entryAt(int row, int col) {
+    char entry[255] = "";
+    engine::SSGETENTRYRC(hview, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col),
+                         entry, sizeof entry);
+    return entry;
+}
+
+QPoint cellCentre(const GridPresentation& g, int row, int col) {
+    int x = g.rowHeadingWidth(), y = g.colHeadingHeight();
+    for (int c = g.topLeft().col; c < col; ++c) x += g.colWidth(c);
+    for (int r = g.topLeft().row; r < row; ++r) y += g.rowHeight(r);
+    return {x + g.colWidth(col) / 2, y + g.rowHeight(row) / 2};
+}
+
+// A formula typed into the edit bar faster than the program takes the keys:
+// every key is queued before the '=' is handled, and the formula still
+// arrives whole in the cell.
+TEST_F(MainWindow, AFormulaTypedFastIntoTheEditBar) {
+    steps.then([&] {
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 2, 4, "7"), 0);
+        ASSERT_EQ(entryAt(1, 1), "");
+        QTest::mouseClick(widgetOf(pEDbar), Qt::LeftButton);
+    });
+    steps.then([&] {
+        ASSERT_EQ(GetFocus(), pEDbar);
+        QWidget* bar = widgetOf(pEDbar);
+        QTest::keyClicks(bar, "=D2*3");
+        QTest::keyClick(bar, Qt::Key_Return);
+    });
+    steps.then([&] {
+        EXPECT_EQ(entryAt(1, 1), "=D2*3");
+        double value = 0;
+        engine::SSGETNUMBERRC(hview, 1, 1, &value);
+        EXPECT_EQ(value, 21);
+        frameWidget()->close();
+    });
+    steps.then([&] { dontSave(); });
+    EXPECT_EQ(run(), 0);
+}
+
+// Clicking the cancel mark with the mouse during an in-cell edit throws the
+// typing away: the cell keeps its entry and the view keeps the focus.
+TEST_F(MainWindow, TheCancelMarkThrowsAnInCellEntryAway) {
+    auto grid = [] { return dynamic_cast<GridPresentation*>(pSSview->Model()); };
+    steps.then([&] {
+        ASSERT_EQ(entryAt(8, 1), "");
+        ASSERT_TRUE(widgetOf(pBNx)->isVisible());
+        QTest::mouseClick(widgetOf(pSSview), Qt::LeftButton, {}, cellCentre(*grid(), 8, 1));
+    });
+    steps.then([&] {
+        EXPECT_EQ(grid()->activeCell(), (GridCellRef{8, 1}));
+        QTest::keyClicks(widgetOf(pSSview), "8");
+    });
+    steps.then([&] {
+        ASSERT_TRUE(grid()->editor().active);
+        EXPECT_EQ(frame->GetStatusBar()->FieldText(180), "Esc=Cancel  Tab/Enter=OK ic");
+        QTest::mouseClick(widgetOf(pBNx), Qt::LeftButton);
+    });
+    steps.then([&] {
+        EXPECT_EQ(entryAt(8, 1), "");
+        EXPECT_FALSE(grid()->editor().active);
+        EXPECT_EQ(GetFocus(), pSSview) << (GetFocus() ? GetFocus()->GetId() : -1);
+        EXPECT_EQ(frame->GetStatusBar()->FieldText(180), "F2/Tab=edit  Arrows=move  c");
+        // Typed again, the accept mark keeps it.
+        QTest::keyClicks(widgetOf(pSSview), "9");
+    });
+    steps.then([&] { QTest::mouseClick(widgetOf(pBNcheck), Qt::LeftButton); });
+    steps.then([&] {
+        EXPECT_EQ(entryAt(8, 1), "9");
+        frameWidget()->close();
+    });
+    steps.then([&] { dontSave(); });
     EXPECT_EQ(run(), 0);
 }
 

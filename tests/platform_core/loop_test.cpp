@@ -82,6 +82,30 @@ TEST(MessageLoop, FilterRunsBeforeDispatchAndIdleWhenTheQueueIsEmpty) {
                                         "key 66", "char b", "idle 0", "can close?"}));
 }
 
+// What the program posts while handling a key is handled before the keys
+// that had queued up behind it, as a fast typist's keys do.
+TEST(MessageLoop, ProgramMessagesGoBeforeQueuedInput) {
+    keyState().reset();
+    TestHost host;
+    TracingApp app;
+    app.filter = [&](Message& msg) {
+        if (msg.type == MsgType::KeyDown && msg.key == 'A')
+            app.PostMessage(KeyDownMessage(app.frame->GetHandle(), 'B', NoShift, 'b'));
+        return false;
+    };
+    host.steps.push_back([&] {
+        PostTypedText(0, "ac");
+        EXPECT_TRUE(app.HasPendingMessages());
+    });
+    host.steps.push_back([&] { closeMain(app); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.trace.events,
+              (std::vector<std::string>{"idle 0", "filter 65", "key 65", "char a", "filter 66",
+                                        "key 66", "char b", "filter 67", "key 67", "char c",
+                                        "idle 0", "can close?"}));
+    EXPECT_EQ(GetKeyState('B') & 0x8000, 0) << "a posted key is no key the user holds";
+}
+
 TEST(MessageLoop, IdleThatAsksForMoreGetsPollsNotWaits) {
     TestHost host;
     TracingApp app;

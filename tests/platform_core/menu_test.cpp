@@ -62,7 +62,7 @@ struct MenuFixture : ::testing::Test {
         m.target = frame->GetHandle();
         m.id = id;
         m.popup = popup;
-        app.PostMessage(m);
+        app.PostInput(m);
     }
     bool buttonEnabled(int command) const {
         for (const Gadget& g : bar->Gadgets())
@@ -187,7 +187,7 @@ TEST_F(MenuFixture, ToolBarHintsOnHoverAndClicks) {
         m.type = MsgType::MouseMove;
         m.target = bar->GetHandle();
         m.item = item;
-        app.PostMessage(m);
+        app.PostInput(m);
         app.PumpWaitingMessages();
     };
     hover(0);

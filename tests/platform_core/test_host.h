@@ -92,7 +92,7 @@ inline void post(platform::MsgType type, platform::WindowHandle target, int item
     m.target = target;
     m.item = item;
     m.text = std::move(text);
-    platform::PostMessage(std::move(m));
+    platform::PostInput(std::move(m));
 }
 
 inline void key(platform::WindowHandle target, int vk, platform::ShiftState shift = platform::NoShift) {

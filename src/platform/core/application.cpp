@@ -69,7 +69,8 @@ int TApplication::Run() {
         exitCode_ = aborted.exitCode;
     }
     if (mainWindow_) mainWindow_->Destroy();
-    queue_.clear();
+    posted_.clear();
+    input_.clear();
     return exitCode_;
 }
 
@@ -110,7 +111,9 @@ bool TApplication::EvCommandEnable(TCommandEnabler& enabler) {
 
 bool TApplication::hasCommandHandler(int id) const { return commands_.count(id) != 0; }
 
-void TApplication::PostMessage(Message msg) { queue_.push_back(std::move(msg)); }
+void TApplication::PostMessage(Message msg) { posted_.push_back(std::move(msg)); }
+
+void TApplication::PostInput(Message msg) { input_.push_back(std::move(msg)); }
 
 bool TApplication::SendMessage(const Message& msg) {
     TWindow* w = WindowFromHandle(msg.target);
@@ -123,7 +126,7 @@ void TApplication::PostQuitMessage(int exitCode) {
     Message quit;
     quit.type = MsgType::Quit;
     quit.id = exitCode;
-    queue_.push_back(quit);
+    posted_.push_back(quit);
 }
 
 // Mouse-made input for a window that is disabled, or whose window (up to the
@@ -146,14 +149,16 @@ static bool inputRefused(const Message& msg) {
 }
 
 bool TApplication::takeMessage(Message& msg) {
-    if (queue_.empty()) return false;
-    msg = std::move(queue_.front());
-    queue_.pop_front();
+    const bool input = posted_.empty();
+    std::deque<Message>& queue = input ? input_ : posted_;
+    if (queue.empty()) return false;
+    msg = std::move(queue.front());
+    queue.pop_front();
     const bool keyboard =
         msg.type == MsgType::KeyDown || msg.type == MsgType::KeyUp || msg.type == MsgType::Char;
     if (keyboard && !msg.target) msg.target = inputTarget(0);
-    if (msg.type == MsgType::KeyDown) keyState().messageDown(msg.key);
-    if (msg.type == MsgType::KeyUp) keyState().messageUp(msg.key);
+    if (input && msg.type == MsgType::KeyDown) keyState().messageDown(msg.key);
+    if (input && msg.type == MsgType::KeyUp) keyState().messageUp(msg.key);
     return true;
 }
 
@@ -177,7 +182,7 @@ void TApplication::TranslateKey(const Message& keyDown) {
     ch.target = keyDown.target;
     ch.key = keyDown.charCode;
     ch.shift = keyDown.shift;
-    queue_.push_front(ch);
+    posted_.push_front(ch);
 }
 
 void TApplication::dispatch(const Message& msg) {
@@ -196,9 +201,9 @@ void TApplication::loop(TDialog* modal) {
         }
         const bool more = modal ? modal->IsWindow() && modal->IdleAction(idleCount) : IdleAction(idleCount);
         ++idleCount;
-        if (done() || !queue_.empty()) continue;
+        if (done() || HasPendingMessages()) continue;
         if (currentHost().waitForInput(more ? Host::Wait::Poll : Host::Wait::Block)) continue;
-        if (!queue_.empty()) continue;
+        if (HasPendingMessages()) continue;
         if (modal)
             throw RunAborted{1, "the input ended while the dialog \"" + modal->GetText() + "\" was open"};
         quit_ = true;
@@ -230,15 +235,23 @@ void PostMessage(Message msg) {
 
 bool SendMessage(const Message& msg) { return running && running->SendMessage(msg); }
 
-void PostKeyDown(WindowHandle target, int key, ShiftState shift, int charCode) {
-    keyState().physicalDown(key);
+void PostInput(Message msg) {
+    if (running) running->PostInput(std::move(msg));
+}
+
+Message KeyDownMessage(WindowHandle target, int key, ShiftState shift, int charCode) {
     Message msg;
     msg.type = MsgType::KeyDown;
     msg.target = target;
     msg.key = key;
     msg.shift = shift;
     msg.charCode = charCode;
-    PostMessage(std::move(msg));
+    return msg;
+}
+
+void PostKeyDown(WindowHandle target, int key, ShiftState shift, int charCode) {
+    keyState().physicalDown(key);
+    PostInput(KeyDownMessage(target, key, shift, charCode));
 }
 
 void PostKeyUp(WindowHandle target, int key, ShiftState shift) {
@@ -248,7 +261,7 @@ void PostKeyUp(WindowHandle target, int key, ShiftState shift) {
     msg.target = target;
     msg.key = key;
     msg.shift = shift;
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 void PostTypedText(WindowHandle target, const std::string& text) {
@@ -260,7 +273,7 @@ void PostTypedText(WindowHandle target, const std::string& text) {
             ch.type = MsgType::Char;
             ch.target = target;
             ch.key = code;
-            PostMessage(std::move(ch));
+            PostInput(std::move(ch));
             continue;
         }
         const bool shifted = (stroke.shift & ShiftDown) != 0;

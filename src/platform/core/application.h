@@ -25,12 +25,16 @@ struct RunAborted {
 
 // The application object: builds the main window and runs the message loop.
 //
-// The loop takes each message from the queue, updates the key state, passes
-// it to ProcessAppMsg and, unless that handled it, dispatches it to its
-// window (a key-down not handled also queues its character). Whenever the
-// queue is empty it calls IdleAction with a count that starts at 0 after
-// every message; while IdleAction asks for more it lets the host post pending
-// input without waiting, otherwise it waits for the host's input.
+// Two queues: the messages the program posts and the input the host posts.
+// The loop takes the program's messages first and input only when none is
+// waiting, so what handling a key posts is handled before the keys typed
+// after it, however many of them have queued up. It updates the key state
+// from input, passes each message to ProcessAppMsg and, unless that handled
+// it, dispatches it to its window (a key-down not handled also queues its
+// character, to be taken next). Whenever both queues are empty it calls
+// IdleAction with a count that starts at 0 after every message; while
+// IdleAction asks for more it lets the host post pending input without
+// waiting, otherwise it waits for the host's input.
 class TApplication {
 public:
     explicit TApplication(std::string name = {});
@@ -66,12 +70,14 @@ public:
     bool EvCommandEnable(TCommandEnabler& enabler);
     bool hasCommandHandler(int id) const;
 
-    // Queue.
+    // Queues. PostMessage: the program's own; PostInput: what the user did,
+    // posted by the host.
     void PostMessage(Message msg);
+    void PostInput(Message msg);
     // Processes the message now (no filter, no queue); false when its target is gone.
     bool SendMessage(const Message& msg);
     void PostQuitMessage(int exitCode);
-    bool HasPendingMessages() const { return !queue_.empty(); }
+    bool HasPendingMessages() const { return !posted_.empty() || !input_.empty(); }
 
     // Runs a nested loop for a modal dialog until it ends: messages are
     // dispatched after the preprocessing of their window and ancestors
@@ -99,7 +105,8 @@ private:
 
     std::string name_;
     std::unique_ptr<TFrameWindow> mainWindow_;
-    std::deque<Message> queue_;
+    std::deque<Message> posted_;
+    std::deque<Message> input_;
     std::map<int, std::function<void()>> commands_;
     std::map<int, std::function<void(TCommandEnabler&)>> enablers_;
     bool quit_ = false;
@@ -114,15 +121,22 @@ TApplication* GetApplicationObject();
 // Post or send through the running application; no-ops without one.
 void PostMessage(Message msg);
 bool SendMessage(const Message& msg);
+// The host's way in: queues what the user did, behind the program's messages.
+void PostInput(Message msg);
 
-// Input helpers for hosts: queue what the user did on a window, updating the
-// physical key state. Target 0: the window that has the focus when the
-// message is taken from the queue (else the main window).
+// A key-down message as the program posts it to a window itself (the key
+// state stays as the user's keys left it).
+Message KeyDownMessage(WindowHandle target, int key, ShiftState shift, int charCode);
+
+// Input helpers for hosts: queue what the user did on a window as input,
+// updating the physical key state. Target 0: the window that has the focus
+// when the message is taken from the queue (else the main window).
 void PostKeyDown(WindowHandle target, int key, ShiftState shift, int charCode);
 void PostKeyUp(WindowHandle target, int key, ShiftState shift);
 // KeyDown and KeyUp of every character of text, as typing it would ("\n"
 // is the Enter key; characters no key types arrive as Char messages alone).
 void PostTypedText(WindowHandle target, const std::string& text);
+// A command the program posts to a frame (0: the main window).
 void PostCommand(WindowHandle frame, int command);
 
 }  // namespace platform

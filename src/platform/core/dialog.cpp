@@ -37,16 +37,6 @@ bool isKeyboard(const Message& msg) {
     return msg.type == MsgType::KeyDown || msg.type == MsgType::KeyUp || msg.type == MsgType::Char;
 }
 
-bool focusable(const TWindow* w) {
-    switch (w->kind()) {
-        case WindowKind::Static:
-        case WindowKind::GroupBox:
-        case WindowKind::ToolBar:
-        case WindowKind::StatusBar: return false;
-        default: return true;
-    }
-}
-
 }  // namespace
 
 TDialog::TDialog(TWindow* parent, int resourceId)
@@ -204,7 +194,8 @@ bool TDialog::PreProcessMsg(const Message& msg) {
             if (!w->IsWindow() || MnemonicOf(w->GetText()) != msg.key) continue;
             if (w->kind() == WindowKind::Static || w->kind() == WindowKind::GroupBox) {
                 for (std::size_t j = i + 1; j < children.size(); ++j)
-                    if (children[j]->IsWindowVisible() && children[j]->IsWindowEnabled() && focusable(children[j])) {
+                    if (children[j]->IsWindowVisible() && children[j]->IsWindowEnabled() &&
+                        children[j]->TakesFocus()) {
                         children[j]->SetFocus();
                         break;
                     }
@@ -276,9 +267,13 @@ void FocusNextTabStop(TWindow& dialog, bool backward) {
             stops.push_back(child);
     if (stops.empty())
         for (TWindow* child : dialog.Children())
-            if (child->IsWindow() && child->IsWindowVisible() && child->IsWindowEnabled() && focusable(child))
+            if (child->IsWindow() && child->IsWindowVisible() && child->IsWindowEnabled() &&
+                child->TakesFocus())
                 stops.push_back(child);
-    if (stops.empty()) return;
+    if (stops.empty()) {
+        dialog.SetFocus();  // nothing in it takes the focus: the dialog's keys still reach it
+        return;
+    }
     TWindow* focus = GetFocus();
     auto focusOn = [](TWindow* w) {
         w->SetFocus();

@@ -220,6 +220,11 @@ void TTextGadget::SetText(const std::string& text) {
     bar_->fieldChanged();
 }
 
+void TTextGadget::SetTextsToFit(std::vector<std::string> texts) {
+    fit_ = std::move(texts);
+    bar_->fieldChanged();
+}
+
 TStatusBar::TStatusBar(TWindow* parent, std::vector<Indicator> indicators)
     : TWindow(parent, {}, WindowKind::StatusBar), indicators_(std::move(indicators)) {}
 

@@ -123,6 +123,10 @@ public:
     int WidthChars() const { return widthChars_; }
     const std::string& GetText() const { return text_; }
     void SetText(const std::string& text);
+    // The texts the field will show: the host then sizes it for the widest
+    // of them in the bar's font instead of WidthChars average characters.
+    void SetTextsToFit(std::vector<std::string> texts);
+    const std::vector<std::string>& TextsToFit() const { return fit_; }
     bool recessed = true;
     Align align = Align::Left;
 
@@ -131,6 +135,7 @@ private:
     int id_;
     int widthChars_;
     std::string text_;
+    std::vector<std::string> fit_;
 };
 
 enum class Indicator { Caps, Num, Scroll, Overtype };

@@ -21,7 +21,7 @@
 // below may have changed then. A plain mouse click may also be posted as
 // one MsgType::Click with args {row, col} and item -1.
 //
-// Input. The host posts messages to the control (PostMessage, target = the
+// Input. The host posts messages to the control (PostInput, target = the
 // control's handle), never calls the model directly:
 //   - keys: the usual KeyDown / Char / KeyUp messages;
 //   - mouse: gridMouseMessage (press, drag while the button is held, release)

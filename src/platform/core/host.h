@@ -13,10 +13,11 @@
 // changed and destroyed and answers the modal prompts; help windows come
 // through the help engine's viewer (platform/services/help_engine.h).
 //
-// Input reaches the core only as posted messages (PostMessage, PostKeyDown
-// ...), so the application's filter and idle processing see the same thing
-// under every host. Hosts may read any window's state at any time through
-// the window objects they are given (cast by kind(): TEdit for Edit ...).
+// Input reaches the core only as queued input (PostInput, PostKeyDown ...),
+// taken after the messages the program posts, so the application's filter
+// and idle processing see the same thing under every host. Hosts may read
+// any window's state at any time through the window objects they are given
+// (cast by kind(): TEdit for Edit ...).
 namespace platform {
 
 struct DialogBaseUnits {

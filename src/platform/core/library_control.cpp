@@ -70,7 +70,7 @@ bool LibraryControlModel::handleMessage(const Message& msg) {
     };
     switch (msg.type) {
         case MsgType::Click:
-            if (control_.IsWindowEnabled()) control_.SetFocus();
+            if (control_.IsWindowEnabled() && control_.TakesFocus()) control_.SetFocus();
             return fire("Click", msg.args);
         case MsgType::DoubleClick: return fire("DblClick", msg.args);
         case MsgType::KeyDown: return fire("KeyDown", {msg.key, static_cast<long>(msg.shift)});
@@ -96,6 +96,7 @@ void RegisterMarqueeControl() {
     marquee.properties = {{"Interval", PropertyValue(15000L)}, {"Caption", PropertyValue(std::string())}};
     marquee.events = {"Click",   "DragDrop", "DragOver",  "GotFocus",  "KeyDown", "KeyPress",
                       "KeyUp",   "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
+    marquee.takesFocus = false;
     RegisterLibraryControl(std::move(marquee));
 }
 

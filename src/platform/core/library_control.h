@@ -60,6 +60,7 @@ struct LibraryControlClass {
     std::vector<std::string> events;          // by index
     // Makes the behaviour; empty: the base model.
     std::function<std::unique_ptr<LibraryControlModel>(TVbxControl&)> makeModel;
+    bool takesFocus = true;  // false: a click leaves the focus where it is
 };
 
 // Registers (or replaces) a class by its name.
@@ -70,6 +71,8 @@ const LibraryControlClass* FindLibraryControl(const std::string& name);
 // Registers the marquee class "MhMarque": property "Interval" (index 0,
 // default 15000) and "Caption"; events Click (0), DragDrop, DragOver,
 // GotFocus, KeyDown, KeyPress, KeyUp, LostFocus, MouseDown, MouseMove, MouseUp.
+// A click on a marquee leaves the focus where it is, so a mark clicked
+// beside an edit acts on the edit still under way.
 void RegisterMarqueeControl();
 
 // The control-library support the program creates before any dialog that
@@ -125,6 +128,7 @@ public:
     void FireEvent(int index, std::vector<long> args = {});
 
     void Dispatch(const Message& msg) override;
+    bool TakesFocus() const override { return !class_ || class_->takesFocus; }
     void ApplyResource(const ControlResource& resource, const Rect& pixels) override;
 
 protected:

@@ -168,6 +168,18 @@ void TWindow::SetFocus() {
 
 bool TWindow::HasFocus() const { return handle_ && focusHandle == handle_; }
 
+bool TWindow::TakesFocus() const {
+    switch (kind_) {
+        case WindowKind::Frame:
+        case WindowKind::Dialog:
+        case WindowKind::Static:
+        case WindowKind::GroupBox:
+        case WindowKind::ToolBar:
+        case WindowKind::StatusBar: return false;
+        default: return true;
+    }
+}
+
 void TWindow::Invalidate() { changed(WindowChange::Paint); }
 
 void TWindow::SetFont(const Font& font, bool redraw) {

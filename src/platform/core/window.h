@@ -130,6 +130,10 @@ public:
     bool IsWindowEnabled() const { return enabled_; }
     void SetFocus();
     bool HasFocus() const;
+    // Whether a click gives the window the focus (and a dialog without tab
+    // stops may start there): not frames, dialogs, static texts, group
+    // boxes and bars.
+    virtual bool TakesFocus() const;
     void Invalidate();  // paint request
 
     void SetFont(const Font& font, bool redraw = true);

@@ -22,7 +22,7 @@ void postMenu(WindowHandle frame, MsgType type, int id = 0, bool popup = false) 
     msg.target = frame;
     msg.id = id;
     msg.popup = popup;
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 void postSize(MsgType type, WindowHandle target, int x, int y) {
@@ -31,7 +31,7 @@ void postSize(MsgType type, WindowHandle target, int x, int y) {
     msg.target = target;
     msg.x = x;
     msg.y = y;
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 class FrameView : public QWidget, public View {
@@ -53,7 +53,9 @@ class FrameView : public QWidget, public View {
             postMenu(viewHandle(this), MsgType::MenuSelect, id, popup);
         };
         menuBar_->onClose = [this] { postMenu(viewHandle(this), MsgType::MenuSelect, 0, false); };
-        menuBar_->onCommand = [this](int command) { PostCommand(viewHandle(this), command); };
+        menuBar_->onCommand = [this](int command) {
+            postMenu(viewHandle(this), MsgType::Command, command);
+        };
     }
 
     QWidget* widget() override { return this; }
@@ -171,7 +173,7 @@ class ToolBarWindowView : public ToolBarView, public View {
             QPoint at = mapFromGlobal(QCursor::pos());
             msg.x = at.x();
             msg.y = at.y();
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
         };
         onClick = [this](int gadget) { postInput(MsgType::Click, viewHandle(this), gadget); };
     }
@@ -221,6 +223,7 @@ class StatusBarWindowView : public StatusBarView, public View {
         setMessage(QString::fromStdString(bar.HintText()));
         for (const TTextGadget& field : bar.Fields()) {
             setFieldText(field.GetId(), QString::fromStdString(field.GetText()));
+            fitField(field.GetId(), field.WidthChars(), textsToFit(field));
             const Qt::Alignment align = field.align == TTextGadget::Align::Center ? Qt::AlignHCenter
                                         : field.align == TTextGadget::Align::Right ? Qt::AlignRight
                                                                                    : Qt::AlignLeft;
@@ -231,9 +234,15 @@ class StatusBarWindowView : public StatusBarView, public View {
     }
 
   private:
+    static QStringList textsToFit(const TTextGadget& field) {
+        QStringList texts;
+        for (const std::string& text : field.TextsToFit()) texts << QString::fromStdString(text);
+        return texts;
+    }
     void addFields(const TStatusBar& bar) {
         for (const TTextGadget& field : bar.Fields())
-            addField(field.GetId(), field.WidthChars(), QString::fromStdString(field.GetText()));
+            addField(field.GetId(), field.WidthChars(), QString::fromStdString(field.GetText()),
+                     textsToFit(field));
         QStringList names;
         for (Indicator which : bar.Indicators()) names << TStatusBar::IndicatorText(which);
         addIndicators(names);

@@ -118,7 +118,7 @@ class GridWidget : public QWidget, public View {
         auto* control = dynamic_cast<TVbxControl*>(WindowFromHandle(handle_));
         return control ? gridOf(*control) : nullptr;
     }
-    static void post(Message msg) { PostMessage(std::move(msg)); }
+    static void post(Message msg) { PostInput(std::move(msg)); }
 
     // Posts a drag to the cell the held mouse is over, when it is a new one.
     void dragOn() {

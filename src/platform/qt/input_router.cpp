@@ -145,12 +145,8 @@ void InputRouter::mouseEvent(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         // A click moves the focus to a control that takes it.
         TWindow* window = WindowFromHandle(target);
-        if (window && window->kind() != WindowKind::Frame && window->kind() != WindowKind::Dialog &&
-            window->kind() != WindowKind::Static && window->kind() != WindowKind::GroupBox &&
-            window->kind() != WindowKind::ToolBar && window->kind() != WindowKind::StatusBar &&
-            !window->HasFocus() && window->IsWindowEnabled()) {
+        if (window && window->TakesFocus() && !window->HasFocus() && window->IsWindowEnabled())
             postInput(MsgType::SetFocus, target);
-        }
         return;
     }
 
@@ -164,7 +160,7 @@ void InputRouter::mouseEvent(QObject* watched, QEvent* event) {
     msg.y = at.y();
     // The tool bar reports its gadgets itself.
     if (WindowFromHandle(target) && WindowFromHandle(target)->kind() == WindowKind::ToolBar) return;
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 void InputRouter::postMenuIdle() {
@@ -183,7 +179,7 @@ void InputRouter::postMenuIdle() {
             msg.target = frame->GetHandle();
             msg.item = MenuIdleSourceMenu;
             msg.id = frame->HighlightedCommand();
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
         },
         Qt::QueuedConnection);
 }

@@ -21,10 +21,11 @@ std::map<std::string, LibraryViewFactory>& factories() {
 // a marquee's panel shows its mark.
 class LibraryPanelView : public QFrame, public View {
   public:
-    LibraryPanelView(QWidget* parent, MarqueeMark mark) : QFrame(parent), mark_(mark) {
+    LibraryPanelView(QWidget* parent, MarqueeMark mark, bool takesFocus)
+        : QFrame(parent), mark_(mark) {
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(1);
-        setFocusPolicy(Qt::ClickFocus);
+        setFocusPolicy(takesFocus ? Qt::ClickFocus : Qt::NoFocus);
     }
     QWidget* widget() override { return this; }
 
@@ -58,7 +59,7 @@ View* makeLibraryView(const TVbxControl& control, QWidget* parent) {
     // Controls whose model is a grid or an edit line have views of those.
     if (View* grid = makeGridView(control, parent)) return grid;
     if (View* line = makeEditLineView(control, parent)) return line;
-    return new LibraryPanelView(parent, marqueeMark(control));
+    return new LibraryPanelView(parent, marqueeMark(control), control.TakesFocus());
 }
 
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 #include "platform/qt/status_bar_view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <algorithm>
@@ -15,9 +16,21 @@ StatusBarView::StatusBarView(QWidget* parent) : QWidget(parent) {
     layout->setSpacing(3);
     message_ = new QLabel(this);
     message_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    message_->setMinimumWidth(60);  // room for a hint however narrow the window
+    message_->setMinimumWidth(16);
     message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    message_->installEventFilter(this);  // its room changes with the window and the fields
     layout->addWidget(message_, 1);
+    wideMessage_ = new QLabel(this);
+    wideMessage_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    wideMessage_->setAutoFillBackground(true);
+    wideMessage_->hide();
+}
+
+int widthToShow(const QLabel& label, const QString& text) {
+    // A framed label indents its text by about an "x" (QLabel's rule).
+    QFontMetrics metrics(label.font());
+    return metrics.horizontalAdvance(text) + metrics.horizontalAdvance(QLatin1Char('x')) +
+           2 * label.frameWidth() + 2 * label.margin();
 }
 
 namespace {
@@ -32,6 +45,13 @@ class PartLabel : public QLabel {
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         setMinimumWidth(std::min(widthPixels, 16));
         setMaximumWidth(widthPixels);
+    }
+    void setWidth(int widthPixels) {
+        if (widthPixels == width_) return;
+        width_ = widthPixels;
+        setMinimumWidth(std::min(widthPixels, 16));
+        setMaximumWidth(widthPixels);
+        updateGeometry();
     }
     QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override {
@@ -51,18 +71,59 @@ QLabel* StatusBarView::makeRecessedLabel(int widthPixels) {
 }
 
 void StatusBarView::setMessage(const QString& text) {
-    message_->setText(text);
+    if (text == messageText_) return;
+    messageText_ = text;
+    placeMessage();
 }
 
 QString StatusBarView::message() const {
-    return message_->text();
+    return messageText_;
 }
 
-void StatusBarView::addField(int id, int widthInChars, const QString& text) {
-    DialogBaseUnits units = dialogBaseUnits(font());
-    QLabel* label = makeRecessedLabel(widthInChars * units.avgCharWidth + 2 * 3);
-    label->setText(text);
-    fields_[id] = label;
+bool StatusBarView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == message_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeMessage();
+    return QWidget::eventFilter(watched, event);
+}
+
+void StatusBarView::placeMessage() {
+    const bool fits =
+        messageText_.isEmpty() || widthToShow(*message_, messageText_) <= message_->width();
+    message_->setText(fits ? messageText_ : QString());
+    if (fits) {
+        wideMessage_->hide();
+        return;
+    }
+    QRect across = contentsRect().marginsRemoved(layout()->contentsMargins());
+    across.setTop(message_->y());
+    across.setHeight(message_->height());
+    wideMessage_->setGeometry(across);
+    wideMessage_->setText(messageText_);
+    wideMessage_->raise();
+    wideMessage_->show();
+}
+
+void StatusBarView::addField(int id, int widthInChars, const QString& text,
+                             const QStringList& fit) {
+    fields_[id] = makeRecessedLabel(0);
+    fields_[id]->setText(text);
+    fitField(id, widthInChars, fit);
+}
+
+void StatusBarView::fitField(int id, int widthInChars, const QStringList& fit) {
+    auto* label = static_cast<PartLabel*>(fields_.value(id));
+    if (!label) return;
+    if (fit.isEmpty()) {
+        DialogBaseUnits units = dialogBaseUnits(font());
+        label->setWidth(widthInChars * units.avgCharWidth + 2 * 3);
+        return;
+    }
+    // Sized for its texts, it keeps that room when the window is narrow.
+    int width = 0;
+    for (const QString& text : fit + QStringList{label->text()})
+        width = std::max(width, widthToShow(*label, text));
+    label->setWidth(width);
+    label->setMinimumWidth(width);
 }
 
 void StatusBarView::setFieldLook(int id, Qt::Alignment alignment, bool recessed) {
@@ -86,7 +147,7 @@ void StatusBarView::addIndicators(const QStringList& names) {
     for (const QString& name : names) {
         const int width = metrics.horizontalAdvance(name) + 12;
         QLabel* label = makeRecessedLabel(width);
-        label->setMinimumWidth(width);  // indicators keep their room; fields give way
+        label->setMinimumWidth(width);  // indicators keep their room
         label->setAlignment(Qt::AlignCenter);
         label->setProperty("indicatorName", name);
         indicators_[name] = label;

@@ -34,7 +34,7 @@ void postInput(MsgType type, WindowHandle target, int item, std::vector<long> ar
     msg.target = target;
     msg.item = item;
     msg.args = std::move(args);
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 int qtPosition(const std::string& text, int bytePos, bool dropReturns) {

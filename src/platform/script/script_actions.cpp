@@ -146,7 +146,7 @@ void ScriptRunner::runAction(const Step& step) {
             return;
         case Action::Focus: {
             TWindow& w = control(step);
-            if (usable(w)) PostMessage(messageTo(w, MsgType::SetFocus));
+            if (usable(w)) PostInput(messageTo(w, MsgType::SetFocus));
             return;
         }
         case Action::Click:
@@ -159,7 +159,7 @@ void ScriptRunner::runAction(const Step& step) {
             if (!usable(w)) return;
             Message msg = messageTo(w, MsgType::SetText);
             msg.text = step.text;
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
             return;
         }
         case Action::Check: {
@@ -171,7 +171,7 @@ void ScriptRunner::runAction(const Step& step) {
             if (!step.flag && w.kind() == WindowKind::RadioButton)
                 fail(ActionFailed,
                      describeWindow(w) + " is a radio button: clear it by choosing another");
-            if (usable(w)) PostMessage(messageTo(w, MsgType::Click));
+            if (usable(w)) PostInput(messageTo(w, MsgType::Click));
             return;
         }
         case Action::Select: {
@@ -180,10 +180,10 @@ void ScriptRunner::runAction(const Step& step) {
             if (!usable(w)) return;
             Message msg = messageTo(w, MsgType::SelectItem);
             msg.item = index;
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
             if (auto* combo = dynamic_cast<TComboBox*>(&w);
                 combo && combo->GetType() != TComboBox::Type::Simple)
-                PostMessage(messageTo(w, MsgType::CloseUp));
+                PostInput(messageTo(w, MsgType::CloseUp));
             return;
         }
         case Action::DoubleClick: {
@@ -193,7 +193,7 @@ void ScriptRunner::runAction(const Step& step) {
             Message msg = messageTo(w, MsgType::DoubleClick);
             msg.item = index;
             msg.shift = heldShift();
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
             return;
         }
         case Action::ClickCell:
@@ -218,14 +218,14 @@ void ScriptRunner::runAction(const Step& step) {
         case Action::Close: {
             TWindow* active = activeWindow();
             if (!active) fail(ActionFailed, "no window is open");
-            PostMessage(messageTo(*active, MsgType::Close));
+            PostInput(messageTo(*active, MsgType::Close));
             return;
         }
         case Action::Mouse: {
             TWindow& target = step.hasControl ? control(step) : static_cast<TWindow&>(mainFrame());
             Message msg = messageTo(target, step.flag ? MsgType::NcMouseMove : MsgType::MouseMove);
             msg.shift = heldShift();
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
             return;
         }
         case Action::PrintTo: {
@@ -247,7 +247,7 @@ void ScriptRunner::runAction(const Step& step) {
             Message msg = messageTo(mainFrame(), MsgType::Size);
             msg.x = step.number;
             msg.y = step.number2;
-            PostMessage(std::move(msg));
+            PostInput(std::move(msg));
             return;
         }
         default:
@@ -277,14 +277,14 @@ void ScriptRunner::clickControl(const Step& step) {
     Message click = messageTo(w, MsgType::Click);
     if (!step.flag) {
         click.shift = heldShift();
-        PostMessage(std::move(click));
+        PostInput(std::move(click));
         return;
     }
     // Ctrl+click: the Ctrl key is down around the click.
     const bool alreadyHeld = heldKeys_[vk::Control];
     if (!alreadyHeld) PostKeyDown(0, vk::Control, heldShift() | CtrlDown, 0);
     click.shift = heldShift() | CtrlDown;
-    PostMessage(std::move(click));
+    PostInput(std::move(click));
     if (!alreadyHeld) PostKeyUp(0, vk::Control, heldShift());
 }
 
@@ -326,15 +326,15 @@ void ScriptRunner::highlightMenu(const Step& step) {
         keyState().messageDown(key);
         keyState().physicalDown(key);
     }
-    PostMessage(messageTo(frame, MsgType::InitMenu));
+    PostInput(messageTo(frame, MsgType::InitMenu));
     Message select = messageTo(frame, MsgType::MenuSelect);
     select.id = target.command;
     select.popup = target.popup;
-    PostMessage(select);
+    PostInput(select);
     Message idle = messageTo(frame, MsgType::MenuIdle);
     idle.item = MenuIdleSourceMenu;
     idle.id = target.popup ? 0 : target.command;
-    PostMessage(idle);
+    PostInput(idle);
     // The user moves away: the menu closes, unless the program chose an item.
     then([handle, key] {
         if (key) {
@@ -346,7 +346,7 @@ void ScriptRunner::highlightMenu(const Step& step) {
             Message close;
             close.type = MsgType::MenuSelect;
             close.target = handle;
-            PostMessage(close);
+            PostInput(close);
         }
     });
 }
@@ -383,9 +383,9 @@ void ScriptRunner::toolbarAction(const Step& step) {
         // The mouse comes to rest on the button before it is pressed.
         Message hover = messageTo(*bar, MsgType::MouseMove);
         hover.item = index;
-        PostMessage(hover);
+        PostInput(hover);
     }
-    PostMessage(std::move(msg));
+    PostInput(std::move(msg));
 }
 
 }  // namespace platform::script

@@ -55,7 +55,7 @@ void ScriptRunner::cellMouse(const Step& step) {
     if (!usable(sheet)) return;
     const WindowHandle h = sheet.GetHandle();
     if (step.action == Action::DoubleClickCell) {
-        PostMessage(gridDoubleClickMessage(h, from.row, from.col));
+        PostInput(gridDoubleClickMessage(h, from.row, from.col));
         return;
     }
     // Modifiers go down before the button and up after it.
@@ -65,10 +65,10 @@ void ScriptRunner::cellMouse(const Step& step) {
     const ShiftState held = heldShift() | mods;
     if (ctrl) PostKeyDown(0, vk::Control, heldShift() | CtrlDown, 0);
     if (shift) PostKeyDown(0, vk::Shift, held, 0);
-    PostMessage(gridMouseMessage(h, GridMouse::Press, from.row, from.col, held));
+    PostInput(gridMouseMessage(h, GridMouse::Press, from.row, from.col, held));
     if (step.action == Action::DragCells)
-        PostMessage(gridMouseMessage(h, GridMouse::Drag, to.row, to.col, held));
-    PostMessage(gridMouseMessage(h, GridMouse::Release, to.row, to.col, held));
+        PostInput(gridMouseMessage(h, GridMouse::Drag, to.row, to.col, held));
+    PostInput(gridMouseMessage(h, GridMouse::Release, to.row, to.col, held));
     if (shift) PostKeyUp(0, vk::Shift, static_cast<ShiftState>(held & ~ShiftDown));
     if (ctrl) PostKeyUp(0, vk::Control, heldShift());
 }
