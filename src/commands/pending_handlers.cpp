@@ -2,8 +2,6 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 
-void SDIDecFrame::CmFileNewYear() {}
-void SDIDecFrame::CmFileOpenAccount() {}
 void SDIDecFrame::CmBreakBoth() {}
 void SDIDecFrame::CmBreakCol() {}
 void SDIDecFrame::CmBreakRow() {}
@@ -56,11 +54,7 @@ void SDIDecFrame::CmStylePattern() {}
 void SDIDecFrame::CmStyleColor() {}
 void SDIDecFrame::CmStyleRow() {}
 void SDIDecFrame::CmStyleCol() {}
-void SDIDecFrame::CM_Tools_Recalculate() {}
 void SDIDecFrame::CM_Tools_Calculation() {}
-void SDIDecFrame::CmToolsCheckEntries() {}
-void SDIDecFrame::Cm_Tools_Business_Use() {}
-void SDIDecFrame::CM_ToolsOpenBusinessUse() {}
 void SDIDecFrame::Cm_Tools_Year_Statement() {}
 void SDIDecFrame::Cm_ToolsOpenYear() {}
 void SDIDecFrame::Cm_Tools_Periodic_Statement() {}
@@ -74,15 +68,3 @@ void SDIDecFrame::CM_Tools_Titles() {}
 void SDIDecFrame::CmToolsDayToDate() {}
 void SDIDecFrame::CM_Tools_Chart() {}
 void SDIDecFrame::CmToolsFindZolto() {}
-void SDIDecFrame::Cm_Month_Jan() {}
-void SDIDecFrame::Cm_Month_Feb() {}
-void SDIDecFrame::Cm_Month_Mar() {}
-void SDIDecFrame::Cm_Month_Apr() {}
-void SDIDecFrame::Cm_Month_May() {}
-void SDIDecFrame::Cm_Month_Jun() {}
-void SDIDecFrame::Cm_Month_Jul() {}
-void SDIDecFrame::Cm_Month_Aug() {}
-void SDIDecFrame::Cm_Month_Sep() {}
-void SDIDecFrame::Cm_Month_Oct() {}
-void SDIDecFrame::Cm_Month_Nov() {}
-void SDIDecFrame::Cm_Month_Dec() {}
