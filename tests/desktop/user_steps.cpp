@@ -13,11 +13,11 @@ void UserSteps::start() {
 void UserSteps::next() {
     if (steps_.empty()) return;
     auto* app = platform::GetApplicationObject();
-    if (app && app->HasPendingMessages()) {
+    if ((app && app->HasPendingMessages()) || (steps_.front().ready && !steps_.front().ready())) {
         QTimer::singleShot(0, [this] { next(); });  // the program is still busy
         return;
     }
-    auto step = std::move(steps_.front());
+    auto step = std::move(steps_.front().run);
     steps_.pop_front();
     step();
     QTimer::singleShot(0, [this] { next(); });
