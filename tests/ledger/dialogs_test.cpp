@@ -163,3 +163,22 @@ TEST_F(Dialogs, NewAccountRefusesYearsThatCannotNameFiles) {
     EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), (dir / "books" / "yr1996").string());
     EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
 }
+
+TEST_F(Dialogs, FindDirectoryRefusesAFolderWhosePathWouldBeCut) {
+    fs::path deep = dir;
+    while (deep.string().size() <= kMaxSettingLength) deep /= std::string(40, 'd');
+    fs::create_directories(deep);
+    fs::current_path(deep);
+    D_DFind dialog(frame);
+    whenOpen([&] { input::click(dialog.GetDlgItem(1)); });
+    whenOpen([&] {
+        EXPECT_TRUE(dialog.IsWindow()) << "the dialog stays open";
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[..]"));
+    });
+    whenOpen([&] { input::click(dialog.GetDlgItem(1)); });
+    host.messageBoxAnswers.push_back(IDOK);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_NE(host.messageBoxes[0].text.find("longer than 254"), std::string::npos);
+    EXPECT_EQ(VELMReadSetting("Setup", "TempDir", "?"), deep.parent_path().string());
+}
