@@ -13,10 +13,19 @@ void UserSteps::start() {
 void UserSteps::next() {
     if (steps_.empty()) return;
     auto* app = platform::GetApplicationObject();
-    if ((app && app->HasPendingMessages()) || (steps_.front().ready && !steps_.front().ready())) {
+    if (app && app->HasPendingMessages()) {
         QTimer::singleShot(0, [this] { next(); });  // the program is still busy
         return;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (steps_.front().ready && !steps_.front().ready()) {
+        if (waitingSince_ == std::chrono::steady_clock::time_point{}) waitingSince_ = now;
+        if (now - waitingSince_ < std::chrono::seconds(10)) {
+            QTimer::singleShot(1, [this] { next(); });
+            return;
+        }
+    }
+    waitingSince_ = {};
     auto step = std::move(steps_.front().run);
     steps_.pop_front();
     step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -14,7 +15,8 @@ class UserSteps {
     void then(std::function<void()> step) { steps_.push_back({nullptr, std::move(step)}); }
     // A step that waits until `ready` holds, for what the program shows
     // only after the previous step has returned (a message box after a
-    // dialog closed).
+    // dialog closed). After ten seconds it runs anyway, so that its checks
+    // fail instead of the test hanging.
     void when(std::function<bool()> ready, std::function<void()> step) {
         steps_.push_back({std::move(ready), std::move(step)});
     }
@@ -29,6 +31,7 @@ class UserSteps {
         std::function<void()> run;
     };
     std::deque<Step> steps_;
+    std::chrono::steady_clock::time_point waitingSince_{};
 };
 
 }  // namespace desktop_test

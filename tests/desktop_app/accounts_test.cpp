@@ -19,6 +19,7 @@
 #include "platform/core/dialog.h"
 #include "platform/core/key_state.h"
 #include "platform/qt/desktop_host.h"
+#include "platform/services/profile.h"
 #include "resources/command_ids.h"
 
 using namespace platform;
@@ -53,6 +54,7 @@ class Accounts : public testing::Test {
         steps.when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
                    [caption] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << caption;
             EXPECT_EQ(box->windowTitle().toStdString(), caption);
             box->button(QMessageBox::Ok)->click();
         });
@@ -73,8 +75,10 @@ class Accounts : public testing::Test {
 };
 
 TEST_F(Accounts, NewAccountThenAMonthLedgerAndBusinessUse) {
+    // VELM's folder is the temporary one, which does not hold the program.
+    platform::WritePrivateProfileString("Setup", "AppDir", dir.c_str(), "c:\\windows\\VELM.ini");
     steps.then([&] { PostCommand(frame->GetHandle(), CM_FILE_NEW_YEAR); });
-    answerOk("File Not Found");  // the test program is not VELM in AppDir
+    answerOk("File Not Found");
     steps.when(dialogInFront, [&] {
         TDialog* d = dialogInFront();
         ASSERT_NE(d, nullptr);
