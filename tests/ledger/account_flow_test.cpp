@@ -5,32 +5,18 @@
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger_fixture.h"
-#include "platform/core/frame.h"
-#include "resources/velm_resources.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
 
-struct AccountFlow : LedgerFixture {
-    TApplication app{"test"};
-    TDecoratedFrame* frame = nullptr;
-    fs::path startDir = fs::current_path();
-
+struct AccountFlow : WindowFixture {
     void SetUp() override {
-        LedgerFixture::SetUp();
-        RegisterVelmResources();
-        frame = new TDecoratedFrame(nullptr, "main");
-        app.SetMainWindow(frame);
-        ASSERT_TRUE(frame->Create());
+        WindowFixture::SetUp();
         setting("Setup", "AppDir", dir.c_str());
         setting("Setup", "YearDir", "/old/yr1996");
         setting("Setup", "Year", "1996");
-    }
-    void TearDown() override {
-        fs::current_path(startDir);
-        LedgerFixture::TearDown();
     }
     // The dialog in front when the next wait comes: its OK button is clicked.
     void clickOk() {

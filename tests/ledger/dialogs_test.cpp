@@ -10,34 +10,15 @@
 #include "ledger/velm_settings.h"
 #include "ledger_fixture.h"
 #include "platform/core/edit.h"
-#include "platform/core/frame.h"
 #include "platform/core/list_box.h"
 #include "platform/core/static_text.h"
-#include "resources/velm_resources.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
 
-struct Dialogs : LedgerFixture {
-    TApplication app{"test"};
-    TDecoratedFrame* frame = nullptr;
-    std::string startDir = currentDirectoryName();
-
-    static std::string currentDirectoryName() { return fs::current_path().string(); }
-    void SetUp() override {
-        LedgerFixture::SetUp();
-        RegisterVelmResources();
-        frame = new TDecoratedFrame(nullptr, "main");
-        app.SetMainWindow(frame);
-        ASSERT_TRUE(frame->Create());
-        frame->Show();
-    }
-    void TearDown() override {
-        fs::current_path(startDir);
-        LedgerFixture::TearDown();
-    }
+struct Dialogs : WindowFixture {
     void whenOpen(std::function<void()> step) { host.steps.push_back(std::move(step)); }
     static void type(TDialog& d, int id, const std::string& text) {
         input::post(MsgType::SetText, d.GetDlgItem(id)->GetHandle(), -1, text);
