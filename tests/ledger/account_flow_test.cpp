@@ -34,9 +34,9 @@ struct AccountFlow : WindowFixture {
 TEST_F(AccountFlow, CancelledOrFailedCreationKeepsTheCurrentAccount) {
     struct Case {
         const char* what;
-        int answer;               // to "Create Files?"
-        bool folderInTheWay;      // a case variant of the folder exists
-        bool cancelSavePrompt;    // the user's changed sheet, save prompt cancelled
+        int answer;             // to "Create Files?"
+        bool folderInTheWay;    // a case variant of the folder exists
+        bool cancelSavePrompt;  // the user's changed sheet, save prompt cancelled
     } cases[] = {{"question cancelled", IDCANCEL, false, false},
                  {"folder exists in another case", IDOK, true, false},
                  {"save prompt cancelled", IDOK, false, true}};
@@ -100,7 +100,7 @@ TEST_F(AccountFlow, OpenAccountTakesNameYearAndBusinessUseFromTheSheet) {
     EXPECT_EQ(VELMReadSetting("BusinessUse", "RBtpercent", "?"), "1");
     EXPECT_EQ(VELMReadSetting("BusinessUse", "RBtsubtract", "?"), "0");
     EXPECT_TRUE(shell.lockMark);
-    struct stat st{};
+    struct stat st {};
     ::stat((account / "use.vts").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0222, 0u) << "use.vts is read-only again";
 }

@@ -84,15 +84,19 @@ TEST_F(Dialogs, FindDirectoryMovesWithSingleClicks) {
         EXPECT_EQ(entries(dialog), (std::vector<std::string>{"[..]", "[Books]", "[gone]"}))
             << "hidden folders are left out";
         fs::remove(dir / "top" / "gone");
-        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[gone]"));
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[gone]"));
     });
     whenOpen([&] {
-        EXPECT_EQ(text(dialog, 3006), (dir / "top").string()) << "a folder that cannot be entered changes nothing";
-        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[Books]"));
+        EXPECT_EQ(text(dialog, 3006), (dir / "top").string())
+            << "a folder that cannot be entered changes nothing";
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[Books]"));
     });
     whenOpen([&] {
         EXPECT_EQ(text(dialog, 3006), (dir / "top" / "Books").string());
-        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[..]"));
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[..]"));
     });
     whenOpen([&] {
         EXPECT_EQ(text(dialog, 3006), (dir / "top").string());
@@ -154,7 +158,8 @@ TEST_F(Dialogs, FindDirectoryRefusesAFolderWhosePathWouldBeCut) {
     whenOpen([&] { input::click(dialog.GetDlgItem(1)); });
     whenOpen([&] {
         EXPECT_TRUE(dialog.IsWindow()) << "the dialog stays open";
-        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[..]"));
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[..]"));
     });
     whenOpen([&] { input::click(dialog.GetDlgItem(1)); });
     host.messageBoxAnswers.push_back(IDOK);

@@ -10,10 +10,10 @@
 #include "engine/api/engine_calls.h"
 #include "engine/api/sheet_registry.h"
 #include "ledger/sheet_shell.h"
-#include "platform_core/test_host.h"
 #include "platform/core/application.h"
 #include "platform/core/frame.h"
 #include "platform/services/profile.h"
+#include "platform_core/test_host.h"
 #include "resources/velm_resources.h"
 
 // The shell's steps over a sheet in memory: no window, no frame.
@@ -84,7 +84,8 @@ struct LedgerFixture : ::testing::Test {
     MemoryShell shell;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velm-ledger-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "velm-ledger-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
         ::setenv("VELM_TODAY", "1997-03-15", 1);
