@@ -53,11 +53,11 @@ class Accounts : public testing::Test {
     void answerOk(const char* caption) {
         steps.when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
                    [caption] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << caption;
-            EXPECT_EQ(box->windowTitle().toStdString(), caption);
-            box->button(QMessageBox::Ok)->click();
-        });
+                       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                       ASSERT_NE(box, nullptr) << caption;
+                       EXPECT_EQ(box->windowTitle().toStdString(), caption);
+                       box->button(QMessageBox::Ok)->click();
+                   });
     }
     static TDialog* dialogInFront() { return dynamic_cast<TDialog*>(GetActiveWindow()); }
     // A click on a dialog's button, posted as the user's click is.
@@ -120,13 +120,24 @@ TEST_F(Accounts, NewAccountThenAMonthLedgerAndBusinessUse) {
     });
     steps.when(noPrompt, [&] {
         EXPECT_EQ(widgetOf(frame)->windowTitle(), "VELM  -  Partial Business Use  1997");
-        widgetOf(frame)->close();
+        fs::current_path(dir);
+        PostCommand(frame->GetHandle(), CM_FILE_OPEN_ACCOUNT);
     });
+    steps.when(dialogInFront, [&] {
+        TDialog* d = dialogInFront();
+        EXPECT_EQ(d->GetText(), "Find Directory");
+        EXPECT_EQ(d->GetDlgItem(3006)->GetText(), dir.string());
+        desktop_test::saveScreenshot(*widgetOf(d), "desktop_app_find_directory.png");
+        click(d, 2);
+    });
+    steps.when(noPrompt, [&] { widgetOf(frame)->close(); });
     char name[] = "velm";
     char* argv[] = {name, nullptr};
     steps.start();
+    const fs::path startDir = fs::current_path();
     EXPECT_EQ(OwlMain(1, argv), 0);
     EXPECT_TRUE(steps.done());
+    fs::current_path(startDir);
 }
 
 }  // namespace
