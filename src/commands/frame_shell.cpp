@@ -7,7 +7,9 @@
 #include "platform/core/cursor.h"
 #include "resources/command_ids.h"
 
-platform::TWindow* FrameShell::owner() { return &frame_; }
+platform::TWindow* FrameShell::owner() {
+    return &frame_;
+}
 
 // The new-sheet step keeps a changed sheet when the user cancels its save
 // prompt (or the save fails): the sheet is then still marked changed.
@@ -16,7 +18,9 @@ bool FrameShell::newSheet() {
     return IsSSModified == 0;
 }
 
-void FrameShell::showWelcome() { frame_.JDocWelcome(); }
+void FrameShell::showWelcome() {
+    frame_.JDocWelcome();
+}
 
 void FrameShell::nameSheet(const std::string& path) {
     char buffer[sizeof SheetPath];
@@ -25,21 +29,33 @@ void FrameShell::nameSheet(const std::string& path) {
     frame_.JDissectPathName(buffer);
 }
 
-void FrameShell::forgetSheetName() { jfb = 0; }
+void FrameShell::forgetSheetName() {
+    jfb = 0;
+}
 
-std::string FrameShell::sheetPath() { return jfb ? SheetPath : ""; }
+std::string FrameShell::sheetPath() {
+    return jfb ? SheetPath : "";
+}
 
-void FrameShell::setCaption(const std::string& caption) { frame_.SetCaption(caption); }
+void FrameShell::setCaption(const std::string& caption) {
+    frame_.SetCaption(caption);
+}
 
 void FrameShell::setLockMark(bool checked) {
     frame_.GetMenu().CheckMenuItem(CM_STYLE_LOCK_ENABLE, checked);
 }
 
-void FrameShell::applyViewSwitches() { frame_.JUpdateToggles(); }
+void FrameShell::applyViewSwitches() {
+    frame_.JUpdateToggles();
+}
 
-void FrameShell::refreshEditBar() { frame_.JEditCellToBar(); }
+void FrameShell::refreshEditBar() {
+    frame_.JEditCellToBar();
+}
 
-void FrameShell::markModified() { IsSSModified = 1; }
+void FrameShell::markModified() {
+    IsSSModified = 1;
+}
 
 // A save that fails keeps the sheet marked changed (and has said why).
 bool FrameShell::saveSheet() {

@@ -1,5 +1,6 @@
 #include "ledger/d_dfind.h"
 
+#include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/list_box.h"
@@ -80,8 +81,16 @@ void D_DFind::ChangeDirectory() {
 }
 
 void D_DFind::BNClickedOK() {
+    // The folder the user is in; one whose path would be cut in the
+    // settings is refused.
+    const std::string chosen = currentDirectory();
+    if (chosen.size() > kMaxSettingLength) {
+        MessageBox(this, VELMPathTooLongText(chosen), "Find Directory", MessageBoxButtons::Ok,
+                   MessageBoxIcon::Warning);
+        return;
+    }
     SettingsWriter writer;
-    if (!writer.write("Setup", "TempDir", current_->GetText())) {
+    if (!writer.write("Setup", "TempDir", chosen)) {
         writer.report(this);
         EndDialog(IDCANCEL);
         return;

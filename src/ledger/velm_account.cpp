@@ -117,8 +117,8 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
              "VELM Reminder", MessageBoxIcon::Information);
     else
         warn(shell,
-             "The directory was created, but these files could not be written: " +
-                 joined(missed) + ".  Check the disk and the directory's permissions.",
+             "The directory was created, but these files could not be written: " + joined(missed) +
+                 ".  Check the disk and the directory's permissions.",
              "VELM Error", MessageBoxIcon::Warning);
     shell.showWelcome();
 }

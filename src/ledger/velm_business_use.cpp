@@ -24,7 +24,6 @@ void copyText(char (&field)[255], const std::string& text) {
     field[sizeof field - 1] = '\0';
 }
 
-
 std::string cell(SSHandle h, std::int16_t row, std::int16_t col) {
     char buffer[255] = "";
     SSGETENTRYRC(h, row, col, buffer, sizeof buffer);

@@ -4,8 +4,8 @@
 
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
-#include "ledger/velm_business_use.h"
 #include "ledger/velm_api.h"
+#include "ledger/velm_business_use.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_templates.h"

@@ -29,9 +29,9 @@ MonthNames VELMConvertMonthNumber(int month) {
 }
 
 std::string VELMMonthName(int month) {
-    static const char* const names[12] = {"January", "February", "March",     "April",
-                                           "May",     "June",     "July",      "August",
-                                           "September", "October", "November", "December"};
+    static const char* const names[12] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
     return month >= 1 && month <= 12 ? names[month - 1] : "";
 }
 

@@ -28,9 +28,9 @@ bool SettingsWriter::remove(const char* section, const char* key) {
 }
 
 std::string settingsWriteFailureText() {
-    return "The settings file '" + platform::settingsFilePath() +
-           "' could not be written.  Check that the file and its folder may be written and that "
-           "the disk has room.  The settings were not all changed.";
+    return "VELM could not write the settings file '" + platform::settingsFilePath() +
+           "'.  Check that the file and its folder may be written and that the disk has room, "
+           "then try again.";
 }
 
 bool SettingsWriter::report(platform::TWindow* owner) const {

@@ -8,8 +8,8 @@ using namespace engine;
 
 namespace {
 
-void font(ledger::FirstFailure& r, SSHandle h, std::int16_t size, bool bold, bool italic, bool underline,
-          bool strikeOut) {
+void font(ledger::FirstFailure& r, SSHandle h, std::int16_t size, bool bold, bool italic,
+          bool underline, bool strikeOut) {
     r = SSSETFONT(h, "Arial", size, bold, italic, underline, strikeOut, 0, 0, 0);
 }
 
@@ -30,7 +30,8 @@ void boldLabel(ledger::FirstFailure& r, SSHandle h, std::int16_t row, const char
     font(r, h, 10, true, false, false, false);
 }
 
-void codeRow(ledger::FirstFailure& r, SSHandle h, std::int16_t row, const char* label, const char* code) {
+void codeRow(ledger::FirstFailure& r, SSHandle h, std::int16_t row, const char* label,
+             const char* code) {
     r = SSSETENTRYRC(h, row, 2, label);
     r = SSSETENTRYRC(h, row, 3, code);
 }
@@ -41,7 +42,8 @@ struct CodeRow {
 };
 
 // The D and E sums of rows first..last written into `row`.
-void sums(ledger::FirstFailure& r, SSHandle h, std::int16_t row, std::int16_t first, std::int16_t last) {
+void sums(ledger::FirstFailure& r, SSHandle h, std::int16_t row, std::int16_t first,
+          std::int16_t last) {
     for (std::int16_t col = 4; col <= 5; ++col) {
         const char letter = col == 4 ? 'D' : 'E';
         std::string f = "=SUM(" + std::string(1, letter) + std::to_string(first) + ":" + letter +
@@ -51,8 +53,8 @@ void sums(ledger::FirstFailure& r, SSHandle h, std::int16_t row, std::int16_t fi
 }
 
 // A group of code rows followed by its (unframed) sub-total row.
-void group(ledger::FirstFailure& r, SSHandle h, std::int16_t first, std::initializer_list<CodeRow> rows,
-           const char* subTotal) {
+void group(ledger::FirstFailure& r, SSHandle h, std::int16_t first,
+           std::initializer_list<CodeRow> rows, const char* subTotal) {
     std::int16_t row = first;
     for (const CodeRow& c : rows) codeRow(r, h, row++, c.label, c.code);
     const std::int16_t last = static_cast<std::int16_t>(row - 1);
@@ -71,11 +73,11 @@ std::int16_t VELMdocProperty(SSHandle h) {
     r = VELMFormatSubTotalRow(h, 8, "Total Credits - Gross Reciepts", true);
 
     boldLabel(r, h, 10, "Assets");
-    const CodeRow assets[] = {{"3 year Assets", "a=3yr"},   {"5 year Assets", "a=5yr"},
-                              {"7 year Assets", "a=7yr"},   {"10 year Assets", "a=10yr"},
-                              {"15 year Assets", "a=15yr"}, {"20 year Assets", "a=20yr"},
-                              {"28 year Assets", "a=28yr"}, {"32 year Assets", "a=32yr"},
-                              {"39 year Assets", "a=39yr"}, {"50 year Assets", "a=50yr"},
+    const CodeRow assets[] = {{"3 year Assets", "a=3yr"},    {"5 year Assets", "a=5yr"},
+                              {"7 year Assets", "a=7yr"},    {"10 year Assets", "a=10yr"},
+                              {"15 year Assets", "a=15yr"},  {"20 year Assets", "a=20yr"},
+                              {"28 year Assets", "a=28yr"},  {"32 year Assets", "a=32yr"},
+                              {"39 year Assets", "a=39yr"},  {"50 year Assets", "a=50yr"},
                               {"Listed Property", "a=list"}, {"Miscellaneous Assets", "a=misc"}};
     std::int16_t row = 11;
     for (const CodeRow& c : assets) codeRow(r, h, row++, c.label, c.code);

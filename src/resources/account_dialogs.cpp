@@ -29,7 +29,7 @@ platform::DialogResource newAccountDialog() {
     d.caption = "New Account Data";
     d.place = {20, 20, 250, 88};
     d.controls = {
-        label("Account Name:", 6, 8, 64),      edit(3304, 72, 6, 172),
+        label("Account Name:", 6, 8, 64),       edit(3304, 72, 6, 172),
         label("Account Directory:", 6, 26, 64), edit(3306, 72, 24, 172),
         label("Tax Year:", 6, 44, 64),          edit(3302, 72, 42, 48),
         button(1, "&OK", 6, 66, true),          button(2, "&Cancel", 55, 66),

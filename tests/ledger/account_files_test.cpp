@@ -29,7 +29,7 @@ struct AccountFiles : LedgerFixture {
         return names;
     }
     bool ownerMayWrite(const std::string& name) const {
-        struct stat st{};
+        struct stat st {};
         ::stat((account / name).c_str(), &st);
         return st.st_mode & S_IWUSR;
     }

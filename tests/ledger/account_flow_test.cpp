@@ -5,32 +5,18 @@
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger_fixture.h"
-#include "platform/core/frame.h"
-#include "resources/velm_resources.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
 
-struct AccountFlow : LedgerFixture {
-    TApplication app{"test"};
-    TDecoratedFrame* frame = nullptr;
-    fs::path startDir = fs::current_path();
-
+struct AccountFlow : WindowFixture {
     void SetUp() override {
-        LedgerFixture::SetUp();
-        RegisterVelmResources();
-        frame = new TDecoratedFrame(nullptr, "main");
-        app.SetMainWindow(frame);
-        ASSERT_TRUE(frame->Create());
+        WindowFixture::SetUp();
         setting("Setup", "AppDir", dir.c_str());
         setting("Setup", "YearDir", "/old/yr1996");
         setting("Setup", "Year", "1996");
-    }
-    void TearDown() override {
-        fs::current_path(startDir);
-        LedgerFixture::TearDown();
     }
     // The dialog in front when the next wait comes: its OK button is clicked.
     void clickOk() {
@@ -48,9 +34,9 @@ struct AccountFlow : LedgerFixture {
 TEST_F(AccountFlow, CancelledOrFailedCreationKeepsTheCurrentAccount) {
     struct Case {
         const char* what;
-        int answer;               // to "Create Files?"
-        bool folderInTheWay;      // a case variant of the folder exists
-        bool cancelSavePrompt;    // the user's changed sheet, save prompt cancelled
+        int answer;             // to "Create Files?"
+        bool folderInTheWay;    // a case variant of the folder exists
+        bool cancelSavePrompt;  // the user's changed sheet, save prompt cancelled
     } cases[] = {{"question cancelled", IDCANCEL, false, false},
                  {"folder exists in another case", IDOK, true, false},
                  {"save prompt cancelled", IDOK, false, true}};
@@ -114,7 +100,7 @@ TEST_F(AccountFlow, OpenAccountTakesNameYearAndBusinessUseFromTheSheet) {
     EXPECT_EQ(VELMReadSetting("BusinessUse", "RBtpercent", "?"), "1");
     EXPECT_EQ(VELMReadSetting("BusinessUse", "RBtsubtract", "?"), "0");
     EXPECT_TRUE(shell.lockMark);
-    struct stat st{};
+    struct stat st {};
     ::stat((account / "use.vts").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0222, 0u) << "use.vts is read-only again";
 }

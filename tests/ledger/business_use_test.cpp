@@ -6,7 +6,9 @@
 
 namespace {
 
-void set(char (&field)[255], const char* text) { std::strcpy(field, text); }
+void set(char (&field)[255], const char* text) {
+    std::strcpy(field, text);
+}
 
 }  // namespace
 
@@ -74,12 +76,13 @@ TEST(BusinessUseCheck, EachValueIsVoidOrAPlainNumber) {
     struct Case {
         const char* value;
         bool good;
-    } cases[] = {{"80", true},   {"15.00", true}, {".5", true},  {"void", true}, {"VOID", true},
-                 {"", false},    {"80%", false},  {"1.2.3", false}, {"-5", false}, {"abc", false},
-                 {" 80", false}, {".", false}};
+    } cases[] = {{"80", true},   {"15.00", true}, {".5", true},   {"void", true},
+                 {"VOID", true}, {"", false},     {"80%", false}, {"1.2.3", false},
+                 {"-5", false},  {"abc", false},  {" 80", false}, {".", false}};
     for (const Case& c : cases) {
         BusinessUseRecord u{};
-        for (char* f : {u.allOthers, u.office, u.telePercent, u.teleSubtract, u.utilities, u.vehicle})
+        for (char* f :
+             {u.allOthers, u.office, u.telePercent, u.teleSubtract, u.utilities, u.vehicle})
             std::strcpy(f, "100");
         std::strcpy(u.office, c.value);
         auto problem = VELMCheckBusinessUse(u);

@@ -10,34 +10,15 @@
 #include "ledger/velm_settings.h"
 #include "ledger_fixture.h"
 #include "platform/core/edit.h"
-#include "platform/core/frame.h"
 #include "platform/core/list_box.h"
 #include "platform/core/static_text.h"
-#include "resources/velm_resources.h"
 
 namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
 
-struct Dialogs : LedgerFixture {
-    TApplication app{"test"};
-    TDecoratedFrame* frame = nullptr;
-    std::string startDir = currentDirectoryName();
-
-    static std::string currentDirectoryName() { return fs::current_path().string(); }
-    void SetUp() override {
-        LedgerFixture::SetUp();
-        RegisterVelmResources();
-        frame = new TDecoratedFrame(nullptr, "main");
-        app.SetMainWindow(frame);
-        ASSERT_TRUE(frame->Create());
-        frame->Show();
-    }
-    void TearDown() override {
-        fs::current_path(startDir);
-        LedgerFixture::TearDown();
-    }
+struct Dialogs : WindowFixture {
     void whenOpen(std::function<void()> step) { host.steps.push_back(std::move(step)); }
     static void type(TDialog& d, int id, const std::string& text) {
         input::post(MsgType::SetText, d.GetDlgItem(id)->GetHandle(), -1, text);
@@ -103,15 +84,19 @@ TEST_F(Dialogs, FindDirectoryMovesWithSingleClicks) {
         EXPECT_EQ(entries(dialog), (std::vector<std::string>{"[..]", "[Books]", "[gone]"}))
             << "hidden folders are left out";
         fs::remove(dir / "top" / "gone");
-        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[gone]"));
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[gone]"));
     });
     whenOpen([&] {
-        EXPECT_EQ(text(dialog, 3006), (dir / "top").string()) << "a folder that cannot be entered changes nothing";
-        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[Books]"));
+        EXPECT_EQ(text(dialog, 3006), (dir / "top").string())
+            << "a folder that cannot be entered changes nothing";
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[Books]"));
     });
     whenOpen([&] {
         EXPECT_EQ(text(dialog, 3006), (dir / "top" / "Books").string());
-        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(), indexOf(dialog, "[..]"));
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[..]"));
     });
     whenOpen([&] {
         EXPECT_EQ(text(dialog, 3006), (dir / "top").string());
@@ -162,4 +147,24 @@ TEST_F(Dialogs, NewAccountRefusesYearsThatCannotNameFiles) {
     EXPECT_EQ(host.messageBoxes[3].caption, "New Account Data");
     EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), (dir / "books" / "yr1996").string());
     EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
+}
+
+TEST_F(Dialogs, FindDirectoryRefusesAFolderWhosePathWouldBeCut) {
+    fs::path deep = dir;
+    while (deep.string().size() <= kMaxSettingLength) deep /= std::string(40, 'd');
+    fs::create_directories(deep);
+    fs::current_path(deep);
+    D_DFind dialog(frame);
+    whenOpen([&] { input::click(dialog.GetDlgItem(1)); });
+    whenOpen([&] {
+        EXPECT_TRUE(dialog.IsWindow()) << "the dialog stays open";
+        input::post(MsgType::SelectItem, dialog.GetDlgItem(3010)->GetHandle(),
+                    indexOf(dialog, "[..]"));
+    });
+    whenOpen([&] { input::click(dialog.GetDlgItem(1)); });
+    host.messageBoxAnswers.push_back(IDOK);
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_NE(host.messageBoxes[0].text.find("longer than 254"), std::string::npos);
+    EXPECT_EQ(VELMReadSetting("Setup", "TempDir", "?"), deep.parent_path().string());
 }

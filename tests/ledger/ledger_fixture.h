@@ -10,8 +10,11 @@
 #include "engine/api/engine_calls.h"
 #include "engine/api/sheet_registry.h"
 #include "ledger/sheet_shell.h"
-#include "platform_core/test_host.h"
+#include "platform/core/application.h"
+#include "platform/core/frame.h"
 #include "platform/services/profile.h"
+#include "platform_core/test_host.h"
+#include "resources/velm_resources.h"
 
 // The shell's steps over a sheet in memory: no window, no frame.
 struct MemoryShell : SheetShell {
@@ -81,7 +84,8 @@ struct LedgerFixture : ::testing::Test {
     MemoryShell shell;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velm-ledger-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "velm-ledger-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
         ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
         ::setenv("VELM_TODAY", "1997-03-15", 1);
@@ -110,5 +114,26 @@ struct LedgerFixture : ::testing::Test {
         std::vector<std::string> c;
         for (const auto& m : host.messageBoxes) c.push_back(m.caption);
         return c;
+    }
+};
+
+// With the program's resources and a main window, for the dialogs; the
+// current directory (which Find Directory moves) is put back afterwards.
+struct WindowFixture : LedgerFixture {
+    platform::TApplication app{"test"};
+    platform::TDecoratedFrame* frame = nullptr;
+    std::filesystem::path startDir = std::filesystem::current_path();
+
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        RegisterVelmResources();
+        frame = new platform::TDecoratedFrame(nullptr, "main");
+        app.SetMainWindow(frame);
+        ASSERT_TRUE(frame->Create());
+        frame->Show();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(startDir);
+        LedgerFixture::TearDown();
     }
 };

@@ -16,9 +16,10 @@ TEST(AccountNames, FileNamesFollowTheStem) {
         {"/books/yr1996", "yr", "2001", "/books/yr1996/yr.vts"},
         {"/books/yr1996", "grp", "x", "/books/yr1996/grp.vts"},
         {"/books/yr1996", "USE", "1996", "/books/yr1996/use1996.vts"},  // stems compare exactly
-        {"/Bücher/ÄB", "12_", "1996", "/bücher/Äb/12_1996.vts"},       // ASCII letters only
+        {"/Bücher/ÄB", "12_", "1996", "/bücher/Äb/12_1996.vts"},        // ASCII letters only
     };
-    for (const Case& c : cases) EXPECT_EQ(VELMBuildFileName(c.dir, c.stem, c.year), c.path) << c.stem;
+    for (const Case& c : cases)
+        EXPECT_EQ(VELMBuildFileName(c.dir, c.stem, c.year), c.path) << c.stem;
 }
 
 TEST(AccountNames, APathTooLongIsRefusedNotCut) {
@@ -54,6 +55,8 @@ TEST(AccountNames, TypedDirectoriesBecomeAbsolute) {
 }
 
 TEST(AccountNames, UsableTaxYears) {
-    for (const char* good : {"1996", "1", "199697", "FY96"}) EXPECT_TRUE(VELMIsUsableYear(good)) << good;
-    for (const char* bad : {"", "1996967", "96/97", "96\\97"}) EXPECT_FALSE(VELMIsUsableYear(bad)) << bad;
+    for (const char* good : {"1996", "1", "199697", "FY96"})
+        EXPECT_TRUE(VELMIsUsableYear(good)) << good;
+    for (const char* bad : {"", "1996967", "96/97", "96\\97"})
+        EXPECT_FALSE(VELMIsUsableYear(bad)) << bad;
 }

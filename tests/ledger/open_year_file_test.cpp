@@ -12,7 +12,8 @@ struct OpenYearFile : LedgerFixture {
         setting("Setup", "YearDir", (dir / "Books").c_str());
         setting("Setup", "Year", "1997");
         setting("Setup", "AccName", "Ann");
-        ASSERT_EQ(VELMCreateYearFile(shell.hview, shell, (dir / "Books").string(), "03_", "1997"), 0);
+        ASSERT_EQ(VELMCreateYearFile(shell.hview, shell, (dir / "Books").string(), "03_", "1997"),
+                  0);
     }
 };
 

@@ -1,9 +1,8 @@
 #include <cerrno>
 
-#include "platform/services/atomic_file.h"
-
 #include "ledger/velm_settings.h"
 #include "ledger_fixture.h"
+#include "platform/services/atomic_file.h"
 
 TEST_F(LedgerFixture, AccountKeysComeBackAsTheyWere) {
     setting("Setup", "YearDir", "/books/yr1996");
@@ -15,7 +14,8 @@ TEST_F(LedgerFixture, AccountKeysComeBackAsTheyWere) {
     before.restore(nullptr);
     EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "/books/yr1996");
     EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
-    EXPECT_EQ(VELMReadSetting("Setup", "AccName", "missing"), "missing") << "a missing key is removed again";
+    EXPECT_EQ(VELMReadSetting("Setup", "AccName", "missing"), "missing")
+        << "a missing key is removed again";
     EXPECT_TRUE(host.messageBoxes.empty());
 }
 

@@ -14,13 +14,14 @@ struct Sheet {
     ~Sheet() { engine::releaseSheet(h); }
     std::string entry(int row, int col) const {
         char b[256] = "";
-        engine::SSGETENTRYRC(h, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), b, sizeof b);
+        engine::SSGETENTRYRC(h, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), b,
+                             sizeof b);
         return b;
     }
     std::string shown(int row, int col) const {
         char b[256] = "";
-        engine::SSGETFORMATTEDTEXTRC(h, static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), b,
-                                     sizeof b);
+        engine::SSGETFORMATTEDTEXTRC(h, static_cast<std::int16_t>(row),
+                                     static_cast<std::int16_t>(col), b, sizeof b);
         return b;
     }
     std::map<std::pair<int, int>, std::string> all() const {
