@@ -62,6 +62,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_FORMAT_FRACTION, [this] { CmFormatFraction(); });
     bind(CM_FORMAT_SCIENTIFIC, [this] { CmFormatScientific(); });
     bind(CM_FORMAT_MDYY, [this] { CmFormatMDYY(); });
+    bind(CM_FORMAT_12_HOUR, [this] { CmFormat12Hour(); });
     bind(CM_STYLE_FONT, [this] { CmStyleFont(); });
     bind(CM_STYLE_ALIGN, [this] { CmStyleAlign(); });
     bind(CM_STYLE_BORDER, [this] { CmStyleBorder(); });
@@ -146,4 +147,6 @@ void SDIDecFrame::bindCommands() {
     bind(CM_EXPENSE_MISC, [this] { Cm_Expense_misc(); });
     onCommandEnable(CM_FILE_SAVE_SS, [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
     onCommandEnable(CM_EDIT_UNDO, [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
+    for (int command : {CM_STYLE_FONT, CM_STYLE_ALIGN, CM_STYLE_BORDER, CM_STYLE_PATTERN})
+        onCommandEnable(command, [this](platform::TCommandEnabler& ce) { CM_StyleDialog_Enable(ce); });
 }
