@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/services/version_info.h"
 
@@ -13,6 +14,8 @@ class ProjectRCVersion {
   public:
     ProjectRCVersion();
     explicit ProjectRCVersion(const std::string& programFile);
+    explicit ProjectRCVersion(std::optional<platform::VersionInfo> block)
+        : block_(std::move(block)) {}
 
     bool GetProductName(std::string& value) const;
     bool GetProductVersion(std::string& value) const;
