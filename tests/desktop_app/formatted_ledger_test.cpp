@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,6 +22,7 @@
 
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
+#include "../shell_command.h"
 #include "app/jss_app.h"
 #include "app/owl_main.h"
 #include "app/sdi_frame.h"
@@ -44,16 +44,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string output(const std::string& command) {
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char chunk[4096];
-        size_t n;
-        while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, n);
-        pclose(pipe);
-    }
-    return text;
-}
+std::string output(const std::string& command) { return runShellCommand(command).out; }
 
 // The modal dialog in front (the sheet dialog is a child dialog, never modal).
 TDialog* modalDialog() {
