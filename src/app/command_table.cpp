@@ -72,6 +72,8 @@ void SDIDecFrame::bindCommands() {
     bind(CM_STYLE_COLOR, [this] { CmStyleColor(); });
     bind(CM_STYLE_ROW, [this] { CmStyleRow(); });
     bind(CM_STYLE_COL, [this] { CmStyleCol(); });
+    for (int command : {CM_STYLE_FONT, CM_STYLE_ALIGN, CM_STYLE_BORDER, CM_STYLE_PATTERN})
+        onCommandEnable(command, [this](platform::TCommandEnabler& ce) { CM_StyleDialog_Enable(ce); });
     bind(CM_VIEW_FOCUS, [this] { CmViewFocus(); });
     bind(CM_VIEW_FORMULAS, [this] { CmViewFormulas(); });
     bind(CM_VIEW_GRID_LINES, [this] { CmViewGridLines(); });
@@ -147,6 +149,4 @@ void SDIDecFrame::bindCommands() {
     bind(CM_EXPENSE_MISC, [this] { Cm_Expense_misc(); });
     onCommandEnable(CM_FILE_SAVE_SS, [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
     onCommandEnable(CM_EDIT_UNDO, [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
-    for (int command : {CM_STYLE_FONT, CM_STYLE_ALIGN, CM_STYLE_BORDER, CM_STYLE_PATTERN})
-        onCommandEnable(command, [this](platform::TCommandEnabler& ce) { CM_StyleDialog_Enable(ce); });
 }

@@ -7,8 +7,8 @@ void registerMainMenu();
 void registerStringTable();
 void registerAccelerators();
 void registerDialogs();
-void registerAboutDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
+void registerAboutDialog();
 
 }  // namespace velm::detail

@@ -8,7 +8,7 @@ void RegisterVelmResources() {
     registerStringTable();
     registerAccelerators();
     registerDialogs();
-    registerAboutDialog();
     registerToolBarBitmaps();
     registerIconAndCursor();
+    registerAboutDialog();
 }
