@@ -11,5 +11,6 @@ void registerAccountDialogs();
 void registerDictionaryDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
+void registerAboutDialog();
 
 }  // namespace velm::detail

@@ -12,4 +12,5 @@ void RegisterVelmResources() {
     registerDictionaryDialog();
     registerToolBarBitmaps();
     registerIconAndCursor();
+    registerAboutDialog();
 }

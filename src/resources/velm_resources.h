@@ -18,6 +18,7 @@ inline constexpr int kBusinessUseDialog = 3200;
 inline constexpr int kNewAccountDialog = 3300;
 inline constexpr int kDictionaryDialog = 3050;
 inline constexpr int kMainIcon = 1001;
+inline constexpr int kAboutDialog = 22000;
 inline constexpr int kHelpCursor = 24000;
 
 // The recent-file commands, first (most recent) to fifth. Their menu items
