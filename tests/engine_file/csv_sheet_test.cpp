@@ -96,7 +96,7 @@ TEST(CsvSheet, RefusesWhatASheetCannotHold) {
     const Case cases[] = {
         {"open quote", "a,\"b\n", "line 1: quoted field is not closed"},
         {"257 columns", "a\n" + tooWide + "\n", "line 2: more than 256 columns"},
-        {"16385 rows", tooLong, "more than 16384 rows"},
+        {"16385 rows", tooLong, "line 16385: more than 16384 rows"},
         {"zero byte", std::string("a,b\n\"c\0d\",1\n", 12), "line 2: a zero byte; the file is not text"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +11,28 @@ namespace engine::csv {
 
 using Row = std::vector<std::string>;
 
-// Splits `text` into rows of fields. Lines end in CRLF or LF; a quoted field
-// may hold commas, doubled quotes and line ends. A missing final line end is
-// accepted. Returns false and says where in `error` for an unterminated quote
-// or text after a closing quote.
-bool parse(std::string_view text, std::vector<Row>& rows, std::string* error = nullptr);
+// The most rows and fields a row that a reader takes; past them it stops.
+struct Limits {
+    size_t maxRows = size_t(-1);
+    size_t maxCols = size_t(-1);
+};
+
+// Called for every field, rows and columns counted from 0; `field` is only
+// valid during the call.
+using FieldSink = std::function<void(size_t row, size_t col, std::string_view field)>;
+
+// Reads `text` field by field without holding more than one field. Lines end
+// in LF, CR LF or CR alone; a quoted field may hold commas, doubled quotes
+// and line ends. A missing final line end is accepted. Returns false and says
+// where in `error` ("line 3: ...") for an unterminated quote, text after a
+// closing quote, or the first row or field past `limits`; the fields before
+// it have been given to `sink`.
+bool readFields(std::string_view text, const FieldSink& sink, const Limits& limits = {},
+                std::string* error = nullptr);
+
+// The same, collected into rows; on failure `rows` is empty.
+bool parse(std::string_view text, std::vector<Row>& rows, std::string* error = nullptr,
+           const Limits& limits = {});
 
 // One field as it goes into a line: quoted when it holds a comma, a quote, a
 // line end, or leading or trailing blanks.
