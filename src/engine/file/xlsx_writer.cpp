@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file/workbook_text.h"
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -28,11 +29,21 @@ uint8_t xlsxBorder(BorderStyle s) {
     return uint8_t(s);
 }
 
+// At most `room` bytes of `text`, cut at a character boundary.
+std::string cutToFit(std::string text, size_t room) {
+    if (text.size() <= room) return text;
+    size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text;
+}
+
 // A header or footer in the workbook's notation: our codes &P, &N, &F, &D
 // are also its codes; any other "&" is doubled to print as itself. The
 // workbook holds at most 255 characters, so a longer text is cut (at a
 // character boundary) rather than failing the save.
-std::string fitHeaderText(const std::string& text) {
+std::string fitHeaderText(const std::string& raw) {
+    const std::string text = workbookText(raw);
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         out += text[i];
@@ -45,12 +56,11 @@ std::string fitHeaderText(const std::string& text) {
             out += '&';
         }
     }
-    const size_t room = 250;
-    if (out.size() <= room) return out;
-    size_t cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-    return out.substr(0, cut);
+    return cutToFit(std::move(out), 250);
 }
+
+// The library keeps at most this many bytes of a font name or number format.
+constexpr size_t kFormatFieldRoom = LXW_FORMAT_FIELD_LEN - 1;
 
 // A private directory for the workbook library's files, removed with them.
 class ScratchDir {
@@ -125,7 +135,7 @@ class WorkbookWriter {
         lxw_format* f = workbook_add_format(wb_);
         {
             const Font& font = s.font;
-            format_set_font_name(f, font.face.c_str());
+            format_set_font_name(f, cutToFit(workbookText(font.face), kFormatFieldRoom).c_str());
             format_set_font_size(f, font.size);
             if (font.bold) format_set_bold(f);
             if (font.italic) format_set_italic(f);
@@ -184,7 +194,9 @@ class WorkbookWriter {
                     break;
             }
             if (s.wrap) format_set_text_wrap(f);
-            if (!s.numberFormat.empty()) format_set_num_format(f, s.numberFormat.c_str());
+            if (!s.numberFormat.empty())
+                format_set_num_format(
+                    f, cutToFit(workbookText(s.numberFormat), kFormatFieldRoom).c_str());
             if (!s.locked) format_set_unlocked(f);
             if (s.hidden) format_set_hidden(f);
         }
@@ -244,10 +256,10 @@ class WorkbookWriter {
     lxw_error writeValue(lxw_row_t r, lxw_col_t c, const Cell& cell, lxw_format* f) {
         const Value& v = cell.value();
         if (cell.isFormula()) {
-            std::string formula = cell.entry();
+            std::string formula = workbookText(cell.entry());
             if (v.isText())
                 return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f,
-                                                   v.asText().c_str());
+                                                   workbookText(v.asText()).c_str());
             if (v.isError())
                 return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f,
                                                    errorText(v.asError()));
@@ -260,7 +272,8 @@ class WorkbookWriter {
             case Value::Type::Number:
                 return worksheet_write_number(ws_, r, c, v.asNumber(), f);
             case Value::Type::Text:
-                return worksheet_write_string(ws_, r, c, v.asText().c_str(), f);
+                return worksheet_write_string(
+                    ws_, r, c, workbookText(v.asText(), ControlChars::Keep).c_str(), f);
             case Value::Type::Boolean:
                 return worksheet_write_boolean(ws_, r, c, v.asBoolean(), f);
             case Value::Type::Error: {
@@ -382,7 +395,7 @@ ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail
     lxw_workbook* wb = workbook_new_opt(file.c_str(), &options);
     if (!wb) return failWith("the workbook could not be started");
     lxw_worksheet* ws = workbook_add_worksheet(wb, kSheetName);
-    std::string title = sheet.settings().title;
+    std::string title = workbookText(sheet.settings().title);
     if (!title.empty()) {
         lxw_doc_properties props = {};
         props.title = title.data();
