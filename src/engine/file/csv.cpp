@@ -32,36 +32,39 @@ bool readFields(std::string_view text, const FieldSink& sink, const Limits& limi
             return fail("more than " + std::to_string(limits.maxCols) + " columns");
         // One field starts at i.
         if (i < n && text[i] == '"') {
-            size_t quoteLine = line;
-            quoted.clear();
-            ++i;
+            // The field is the text between the quotes, unless it holds a
+            // doubled quote: then it is copied into `quoted` from there on.
+            const size_t quoteLine = line;
+            const size_t start = ++i;
+            size_t close = 0;
+            bool copied = false;
             while (true) {
-                if (i >= n) {
+                size_t stop = text.find_first_of("\"\r\n", i);
+                if (stop == std::string_view::npos) {
                     line = quoteLine;
                     return fail("quoted field is not closed");
                 }
-                size_t stop = text.find_first_of("\"\r\n", i);
-                if (stop == std::string_view::npos) stop = n;
-                quoted.append(text.substr(i, stop - i));
+                if (copied) quoted.append(text.substr(i, stop - i));
                 i = stop;
-                if (i >= n) continue;
                 if (text[i] == '"') {
                     if (i + 1 < n && text[i + 1] == '"') {
+                        if (!copied) quoted.assign(text.substr(start, i - start));
+                        copied = true;
                         quoted += '"';
                         i += 2;
                         continue;
                     }
-                    ++i;
+                    close = i++;
                     break;
                 }
                 size_t next = afterLineEnd(text, i);
-                quoted.append(text.substr(i, next - i));
+                if (copied) quoted.append(text.substr(i, next - i));
                 i = next;
                 ++line;
             }
             if (i < n && text[i] != ',' && !isLineEnd(text[i]))
                 return fail("text after a closing quote");
-            sink(row, col, quoted);
+            sink(row, col, copied ? std::string_view(quoted) : text.substr(start, close - start));
         } else {
             size_t start = i;
             while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
