@@ -136,7 +136,7 @@ TEST(XlsxText, EveryPartIsWellFormedXmlWhateverTheTexts) {
     s.setEntry(5, 1, "plain, \"quoted\" <b>&amp;</b>\ttab\nline");
     s.settings().title = bad;
     s.pageSetup().header = bad;
-    s.pageSetup().footer = bad;
+    s.pageSetup().footer = "R&G, &&G, &[Picture] " + bad;
     s.applyStyle(RangeRef::cell({4, 1}), [&](Style& st) {
         st.font.face = "Ari\x01" "al \xe9";
         st.numberFormat = "0.00\" \xe9\x02\"";
@@ -154,6 +154,10 @@ TEST(XlsxText, EveryPartIsWellFormedXmlWhateverTheTexts) {
     EXPECT_NE(all.find("caf\xc3\xa9 _x0001__x0002__x001F_\x7f end\xc3\x83"), std::string::npos);
     EXPECT_NE(all.find("<dc:title>" + shown + "</dc:title>"), std::string::npos);
     EXPECT_NE(all.find("<name val=\"Arial \xc3\xa9\"/>"), std::string::npos);  // the font
+    const std::string zwsp = "\xE2\x80\x8B";
+    EXPECT_NE(all.find("<oddFooter>&amp;CR&amp;&amp;" + zwsp + "G, &amp;&amp;" + zwsp + "G, &amp;&amp;" +
+                       zwsp + "[Picture] caf\xc3\xa9"),
+              std::string::npos);
     EXPECT_NE(all.find("<t>plain, \"quoted\" &lt;b&gt;&amp;amp;&lt;/b&gt;\ttab\nline</t>"),
               std::string::npos);
 }

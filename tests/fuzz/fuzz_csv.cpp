@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const engine::csv::Limits limits{40, 12};
     std::vector<engine::csv::Row> rows;
-    if (engine::csv::parse(bytes, rows, nullptr, limits)) {
+    // The writer leaves out zero bytes (no text holds one).
+    const bool zeros = bytes.find('\0') != std::string_view::npos;
+    if (!zeros && engine::csv::parse(bytes, rows, nullptr, limits)) {
         if (rows.size() > limits.maxRows) std::abort();
         for (const auto& row : rows)
             if (row.empty() || row.size() > limits.maxCols) std::abort();

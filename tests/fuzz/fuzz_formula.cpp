@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string printed = formula->print();
     std::optional<engine::Formula> again = engine::Formula::parse(printed);
     if (!again || !(*again == *formula) || again->print() != printed) std::abort();
+    // No entry holds a zero byte (the sheet refuses one); the rest is typed.
+    if (printed.find('\0') != std::string::npos) return 0;
     static const engine::Sheet base = smallSheet();
     engine::Sheet sheet = base;
     if (sheet.setEntry(5, 5, "=" + printed) == engine::BadEntry) std::abort();

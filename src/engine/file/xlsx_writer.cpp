@@ -40,8 +40,10 @@ std::string cutToFit(std::string text, size_t room) {
 
 // A header or footer in the workbook's notation: our codes &P, &N, &F, &D
 // are also its codes; any other "&" is doubled to print as itself. The
+// library takes "&G" and "&[Picture]" for pictures even after a doubled "&"
+// (and fails on them), so a zero-width space keeps such a "&" apart. The
 // workbook holds at most 255 characters, so a longer text is cut (at a
-// character boundary) rather than failing the save.
+// character boundary, never inside a code) rather than failing the save.
 std::string fitHeaderText(const std::string& raw) {
     const std::string text = workbookText(raw);
     std::string out;
@@ -49,14 +51,21 @@ std::string fitHeaderText(const std::string& raw) {
         out += text[i];
         if (text[i] != '&') continue;
         char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (next == 'P' || next == 'N' || next == 'F' || next == 'D' || next == '&') {
+        if (next == 'P' || next == 'N' || next == 'F' || next == 'D') {
             out += next;
             ++i;
-        } else {
-            out += '&';
+            continue;
         }
+        out += '&';
+        if (next == '&') ++i;
+        char after = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (after == 'G' || after == '[') out += "\xE2\x80\x8B";
     }
-    return cutToFit(std::move(out), 250);
+    out = cutToFit(std::move(out), 250);
+    size_t ampersands = 0;
+    while (ampersands < out.size() && out[out.size() - 1 - ampersands] == '&') ++ampersands;
+    if (ampersands % 2) out.pop_back();
+    return out;
 }
 
 // The library keeps at most this many bytes of a font name or number format.
