@@ -4,8 +4,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unzip.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
@@ -88,6 +90,7 @@ class ScratchDir {
     }
     bool ok() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
+    std::string folder() const { return path_.substr(0, path_.rfind('/')); }
     std::string file() const { return path_ + "/sheet.xlsx"; }
 
   private:
@@ -111,6 +114,52 @@ bool slurp(const std::string& path, std::string& bytes) {
     }
     ::close(fd);
     return true;
+}
+
+// An XML part is whole when it ends with its root element's end tag.
+bool wholeXml(const std::string& xml) {
+    size_t at = 0;
+    while (true) {
+        at = xml.find('<', at);
+        if (at == std::string::npos || at + 1 >= xml.size()) return false;
+        if (xml[at + 1] != '?' && xml[at + 1] != '!') break;
+        ++at;
+    }
+    size_t nameEnd = xml.find_first_of(" \t\r\n/>", at + 1);
+    if (nameEnd == std::string::npos) return false;
+    const std::string endTag = "</" + xml.substr(at + 1, nameEnd - at - 1) + ">";
+    size_t last = xml.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos) return false;
+    if (xml.compare(last + 1 - std::min(last + 1, endTag.size()), endTag.size(), endTag) == 0)
+        return true;
+    // A root element with no content: "<name .../>" and nothing after it.
+    return xml[last] == '>' && last > 0 && xml[last - 1] == '/' &&
+           xml.find('<', at + 1) == std::string::npos;
+}
+
+// The name of the first part of the zip file at `path` that is cut short or
+// cannot be read, "" when every part is whole.
+std::string partCutShort(const std::string& path) {
+    unzFile zip = unzOpen64(path.c_str());
+    if (!zip) return "the workbook";
+    std::string bad;
+    for (int at = unzGoToFirstFile(zip); at == UNZ_OK && bad.empty(); at = unzGoToNextFile(zip)) {
+        char name[512];
+        if (unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0) !=
+                UNZ_OK ||
+            unzOpenCurrentFile(zip) != UNZ_OK) {
+            bad = "the workbook";
+            break;
+        }
+        std::string part;
+        char buf[65536];
+        int n;
+        while ((n = unzReadCurrentFile(zip, buf, sizeof buf)) > 0) part.append(buf, size_t(n));
+        bool read = unzCloseCurrentFile(zip) == UNZ_OK && n == 0;
+        if (!read || !wholeXml(part)) bad = name;
+    }
+    unzClose(zip);
+    return bad;
 }
 
 class WorkbookWriter {
@@ -388,14 +437,24 @@ class WorkbookWriter {
 
 }  // namespace
 
+namespace {
+// No room: a full disk, a quota, or the process's file-size limit.
+bool isDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+}  // namespace
+
 ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail) {
-    auto failWith = [&](std::string why) {
+    auto failWith = [&](std::string why, ResultCode code = WriteFailed) {
         if (detail) *detail = std::move(why);
-        return WriteFailed;
+        return code;
     };
     ScratchDir scratch;
-    if (!scratch.ok())
-        return failWith(std::string("no scratch directory: ") + std::strerror(errno));
+    if (!scratch.ok()) {
+        int error = errno;
+        return failWith(std::string("no scratch directory: ") + std::strerror(error),
+                        isDiskFull(error) ? DiskFull : WriteFailed);
+    }
     std::string file = scratch.file();
     std::vector<char> tmpdir(scratch.path().begin(), scratch.path().end());
     tmpdir.push_back('\0');
@@ -412,13 +471,30 @@ ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail
     }
     WorkbookWriter writer(sheet, wb, ws);
     writer.write();
+    errno = 0;
     lxw_error closed = workbook_close(wb);
+    // The library gives the system's reason only in errno.
+    const int closeError = errno;
     if (writer.failed()) return failWith(writer.error());
-    if (closed != LXW_NO_ERROR)
+    if (closed != LXW_NO_ERROR) {
+        if (isDiskFull(closeError))
+            return failWith("no room in the temporary folder " + scratch.folder() + ": " +
+                                std::strerror(closeError),
+                            DiskFull);
         return failWith(std::string("the workbook could not be written: ") + lxw_strerror(closed));
-    if (!slurp(file, bytes))
-        return failWith(std::string("the workbook could not be read back: ") +
-                        std::strerror(errno));
+    }
+    // The library does not check its writes to its own temporary files: when
+    // the folder fills up it zips the parts cut short and reports success.
+    if (std::string part = partCutShort(file); !part.empty())
+        return failWith("no room in the temporary folder " + scratch.folder() + ": " + part +
+                            " came out cut short",
+                        DiskFull);
+    if (!slurp(file, bytes)) {
+        int error = errno;
+        return failWith(
+            std::string("the workbook could not be read back: ") + std::strerror(error),
+            isDiskFull(error) ? DiskFull : WriteFailed);
+    }
     return Ok;
 }
 
