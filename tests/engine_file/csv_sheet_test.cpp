@@ -70,6 +70,16 @@ TEST(CsvSheet, ReadsFieldsAsTyped) {
     EXPECT_EQ(s.value(3, 3), Value::number(-7));
 }
 
+TEST(CsvSheet, OlderExportsEndLinesInACarriageReturnAlone) {
+    Sheet s;
+    ASSERT_EQ(readCsvSheet("Date,Amount\r1/15/1996,\"12\r50\"\r,=B2*2\r", s), Ok);
+    EXPECT_EQ(s.lastRow(), 3);
+    EXPECT_EQ(s.entry(1, 2), "Amount");
+    EXPECT_EQ(s.value(2, 2), Value::text("12\r50"));  // quoted: part of the field
+    EXPECT_TRUE(s.value(2, 1).isNumber());
+    EXPECT_EQ(s.entry(3, 2), "=B2*2");
+}
+
 TEST(CsvSheet, WriteThenReadKeepsValues) {
     Sheet s;
     s.setEntry(1, 1, "'-dash");
