@@ -86,12 +86,16 @@ TEST(CsvSheet, WriteThenReadKeepsValues) {
     s.setEntry(1, 2, "multi\nline, \"quoted\"");
     s.setEntry(2, 1, "0.1");
     s.setEntry(2, 2, "=A2*3");
+    s.setEntry(3, 1, "''quoted'");
+    s.setEntry(3, 2, "''");
     Sheet back;
     ASSERT_EQ(readCsvSheet(writeCsvSheet(s), back), Ok);
     EXPECT_EQ(back.value(1, 1), Value::text("-dash"));
     EXPECT_EQ(back.value(1, 2), Value::text("multi\nline, \"quoted\""));
     EXPECT_EQ(back.value(2, 1), Value::number(0.1));
     EXPECT_DOUBLE_EQ(back.value(2, 2).asNumber(), s.value(2, 2).asNumber());  // 15 digits
+    EXPECT_EQ(back.value(3, 1), Value::text("'quoted'"));
+    EXPECT_EQ(back.value(3, 2), Value::text("'"));
 }
 
 TEST(CsvSheet, RefusesWhatASheetCannotHold) {

@@ -27,6 +27,7 @@ TEST(Csv, GuardsTextThatOtherProgramsWouldRun) {
         {"@cmd", "'@cmd"},
         {"\tx", "'\tx"},
         {"\rx", "'\rx"},
+        {"'quoted'", "''quoted'"},
         {"a=b", "a=b"},
         {"Total", "Total"},
         {"", ""},

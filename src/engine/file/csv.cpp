@@ -136,8 +136,9 @@ std::string write(const std::vector<Row>& rows) {
 }
 
 std::string guardText(std::string_view text) {
+    // A leading apostrophe of its own would be read back as "keep as text".
     if (!text.empty() && (text[0] == '=' || text[0] == '+' || text[0] == '-' || text[0] == '@' ||
-                          text[0] == '\t' || text[0] == '\r'))
+                          text[0] == '\t' || text[0] == '\r' || text[0] == '\''))
         return "'" + std::string(text);
     return std::string(text);
 }

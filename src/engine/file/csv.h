@@ -43,7 +43,8 @@ std::string write(const std::vector<Row>& rows);
 
 // A text cell's field: texts that other programs would run as a formula
 // (starting with =, +, -, @, a tab or a carriage return) get a leading
-// apostrophe. Numbers are not passed through here.
+// apostrophe, and so do texts starting with one, which the reader would
+// take for its own. Numbers are not passed through here.
 std::string guardText(std::string_view text);
 
 }  // namespace engine::csv
