@@ -11,7 +11,7 @@ namespace engine::csv {
 
 using Row = std::vector<std::string>;
 
-// The most rows and fields a row that a reader takes; past them it stops.
+// The most rows, and fields in a row, that a reader takes; past them it stops.
 struct Limits {
     size_t maxRows = size_t(-1);
     size_t maxCols = size_t(-1);
