@@ -88,6 +88,11 @@ TEST(CsvSheet, WriteThenReadKeepsValues) {
     s.setEntry(2, 2, "=A2*3");
     s.setEntry(3, 1, "''quoted'");
     s.setEntry(3, 2, "''");
+    Sheet bom;
+    bom.setEntry(1, 1, "\xEF\xBB\xBF" "starts with a byte-order mark");
+    Sheet bomBack;
+    ASSERT_EQ(readCsvSheet(writeCsvSheet(bom), bomBack), Ok);
+    EXPECT_EQ(bomBack.value(1, 1), bom.value(1, 1));
     Sheet back;
     ASSERT_EQ(readCsvSheet(writeCsvSheet(s), back), Ok);
     EXPECT_EQ(back.value(1, 1), Value::text("-dash"));

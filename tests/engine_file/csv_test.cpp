@@ -107,6 +107,11 @@ TEST(Csv, StopsAtTheFirstRowOrColumnPastTheLimits) {
     }
 }
 
+TEST(Csv, AFirstFieldStartingWithAByteOrderMarkIsQuoted) {
+    EXPECT_EQ(write({{"\xEF\xBB\xBFx", "\xEF\xBB\xBF"}, {"\xEF\xBB\xBF"}}),
+              "\"\xEF\xBB\xBFx\",\xEF\xBB\xBF\r\n\xEF\xBB\xBF\r\n");
+}
+
 TEST(Csv, WriteThenParseGivesTheSameRows) {
     std::vector<Row> rows = {{"a,b", "\"q\"", "multi\r\nline"}, {"", " x", "1.5"}, {"last"}};
     std::string text = write(rows);

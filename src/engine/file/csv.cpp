@@ -128,7 +128,10 @@ std::string write(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         for (size_t i = 0; i < row.size(); ++i) {
             if (i) out += ',';
-            out += quoteField(row[i]);
+            std::string field = quoteField(row[i]);
+            // A byte-order mark opening the text would be skipped when read.
+            if (out.empty() && field.starts_with(kByteOrderMark)) field = '"' + field + '"';
+            out += field;
         }
         out += "\r\n";
     }

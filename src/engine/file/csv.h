@@ -11,6 +11,9 @@ namespace engine::csv {
 
 using Row = std::vector<std::string>;
 
+// UTF-8's byte-order mark, which may open a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The most rows, and fields in a row, that a reader takes; past them it stops.
 struct Limits {
     size_t maxRows = size_t(-1);
@@ -38,7 +41,8 @@ bool parse(std::string_view text, std::vector<Row>& rows, std::string* error = n
 // line end, or leading or trailing blanks.
 std::string quoteField(std::string_view field);
 
-// Rows joined with commas and CRLF line ends.
+// Rows joined with commas and CRLF line ends; a first field that starts with a
+// byte-order mark is quoted.
 std::string write(const std::vector<Row>& rows);
 
 // A text cell's field: texts that other programs would run as a formula

@@ -66,7 +66,7 @@ std::string writeCsvSheet(const Sheet& sheet) {
 }
 
 ResultCode readCsvSheet(std::string_view bytes, Sheet& out, std::string* detail) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (bytes.starts_with(csv::kByteOrderMark)) bytes.remove_prefix(csv::kByteOrderMark.size());
     if (auto zero = zeroByteProblem(bytes)) {
         if (detail) *detail = *zero;
         return NotASheetFile;
