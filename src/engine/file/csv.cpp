@@ -105,8 +105,8 @@ std::string quoteField(std::string_view rawField) {
     std::string withoutZeros;
     std::string_view field = rawField;
     if (rawField.find('\0') != std::string_view::npos) {
-        for (char c : rawField)
-            if (c != '\0') withoutZeros += c;
+        withoutZeros = rawField;
+        std::erase(withoutZeros, '\0');
         field = withoutZeros;
     }
     bool needs = field.find_first_of(",\"\r\n") != std::string_view::npos ||

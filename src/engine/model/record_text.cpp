@@ -17,8 +17,6 @@ void appendEscaped(std::string& out, std::string_view field) {
             case '\r':
                 out += "\\r";
                 break;
-            case '\0':  // no text holds one; readers refuse it
-                break;
             default:
                 out += c;
         }

@@ -9,7 +9,7 @@
 // a field. Sheet files and cell blocks on the clipboard are written this way.
 namespace engine::records {
 
-// Appends `field` escaped to `out`, leaving out any zero byte.
+// Appends `field` escaped to `out`.
 void appendEscaped(std::string& out, std::string_view field);
 
 // Splits one line (without its line feed) into unescaped fields. Returns
