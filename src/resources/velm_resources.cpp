@@ -8,6 +8,7 @@ void RegisterVelmResources() {
     registerStringTable();
     registerAccelerators();
     registerDialogs();
+    registerSeekDialogs();
     registerToolBarBitmaps();
     registerIconAndCursor();
 }

@@ -13,6 +13,8 @@ inline constexpr int kMainMenu = 100;
 inline constexpr int kMainAccelerators = 100;
 inline constexpr int kSheetDialog = 105;
 inline constexpr int kUndoCopyDialog = 960;
+inline constexpr int kSeekDialog = 900;
+inline constexpr int kReplaceEditor = 850;
 inline constexpr int kMainIcon = 1001;
 inline constexpr int kHelpCursor = 24000;
 
