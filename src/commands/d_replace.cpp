@@ -25,11 +25,11 @@ D_Replace::D_Replace(TWindow* parent) : TDialog(parent, velm::kReplaceEditor) {
     fontDescription_.quality = 2;
     fontDescription_.pitchAndFamily = 0x12;
     fontDescription_.faceName = "Times New Roman";
+    JABCWidth();  // measuring works before the window exists too
 }
 
 void D_Replace::EvInitDialog() {
     TDialog::EvInitDialog();
-    JABCWidth();
     font_ = CreateFontIndirect(fontDescription_);
     upper_->SetFont(font_, true);
     lower_->SetFont(font_, true);
