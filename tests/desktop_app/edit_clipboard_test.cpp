@@ -1,47 +1,23 @@
 // Copy and paste through the desktop's own clipboard: a block of the sheet
 // reaches other programs as tab-separated text, and their text pastes in.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "../desktop/desktop_app.h"
-#include "../desktop/user_steps.h"
-#include "app/owl_main.h"
-#include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "program_on_desktop.h"
 #include "platform/core/application.h"
-#include "platform/core/key_state.h"
-#include "platform/qt/desktop_host.h"
 #include "resources/command_ids.h"
 
 using namespace platform;
 using namespace platform::qt;
-namespace fs = std::filesystem;
 
 namespace {
 
-class DesktopClipboard : public testing::Test {
+class DesktopClipboard : public ProgramOnDesktop {
   protected:
-    static void SetUpTestSuite() { desktop_test::app(); }
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("velm_desktop_clipboard_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
-        keyState().reset();
-        installHost(&host);
-    }
-    void TearDown() override {
-        installHost(nullptr);
-        unsetenv("VELM_INI");
-        fs::remove_all(dir);
-    }
-    QWidget* sheet() { return host.views().widget(pSSview->GetHandle()); }
     // The Edit menu's command, as the menu or the tool bar sends it.
     void command(int id) { PostCommand(frame->GetHandle(), id); }
     static std::string entry(int row, int col) {
@@ -49,10 +25,6 @@ class DesktopClipboard : public testing::Test {
         engine::SSGETENTRYRC(hview, std::int16_t(row), std::int16_t(col), text, sizeof text);
         return text;
     }
-
-    fs::path dir;
-    DesktopHost host;
-    desktop_test::UserSteps steps;
 };
 
 TEST_F(DesktopClipboard, ABlockGoesOutAsTabbedTextAndOtherTextComesIn) {
@@ -99,13 +71,9 @@ TEST_F(DesktopClipboard, ABlockGoesOutAsTabbedTextAndOtherTextComesIn) {
         EXPECT_EQ(entry(8, 1), "Rent");
         EXPECT_EQ(entry(9, 2), "40");
         IsSSModified = 0;
-        host.views().widget(frame->GetHandle())->close();
+        frameWidget()->close();
     });
-    char name[] = "velm";
-    char* argv[] = {name, nullptr};
-    steps.start();
-    EXPECT_EQ(OwlMain(1, argv), 0);
-    EXPECT_TRUE(steps.done());
+    EXPECT_EQ(run(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // keyboard, and a prompted replace showing the match and the search text
 // under it while the question is asked.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,44 +9,25 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "../desktop/desktop_app.h"
-#include "../desktop/user_steps.h"
-#include "app/owl_main.h"
-#include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "program_on_desktop.h"
 #include "commands/d_replace.h"
 #include "commands/d_seek.h"
 #include "platform/core/application.h"
-#include "platform/core/key_state.h"
-#include "platform/qt/desktop_host.h"
 #include "resources/command_ids.h"
 
 using namespace platform;
 using namespace platform::qt;
-namespace fs = std::filesystem;
 
 namespace {
 
-class SeekDialogs : public testing::Test {
+class SeekDialogs : public ProgramOnDesktop {
   protected:
-    static void SetUpTestSuite() { desktop_test::app(); }
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("velm_desktop_seek_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
-        keyState().reset();
-        installHost(&host);
+        ProgramOnDesktop::SetUp();
         dsx = SeekRecord{};
         dsx.prompt = 1;
-    }
-    void TearDown() override {
-        installHost(nullptr);
-        unsetenv("VELM_INI");
-        fs::remove_all(dir);
     }
     void sheetHolds() {
         PostCommand(frame->GetHandle(), CM_FILE_NEW);
@@ -58,14 +38,6 @@ class SeekDialogs : public testing::Test {
         engine::SSSETACTIVECELL(hview, 1, 1);
         frame->JEditCellToBar();
     }
-    int run() {
-        char name[] = "velm";
-        char* argv[] = {name, nullptr};
-        steps.start();
-        const int result = OwlMain(1, argv);
-        EXPECT_TRUE(steps.done());
-        return result;
-    }
     // The message box on the screen (the modeless editor may be the active
     // window meanwhile).
     static QMessageBox* messageBox() {
@@ -75,12 +47,8 @@ class SeekDialogs : public testing::Test {
     }
     void closeUnchanged() {
         IsSSModified = 0;
-        host.views().widget(frame->GetHandle())->close();
+        frameWidget()->close();
     }
-
-    fs::path dir;
-    DesktopHost host;
-    desktop_test::UserSteps steps;
 };
 
 TEST_F(SeekDialogs, FindFromTheKeyboard) {
@@ -97,7 +65,7 @@ TEST_F(SeekDialogs, FindFromTheKeyboard) {
         // the search text's line has the keyboard
         TWindow* focus = GetFocus();
         ASSERT_NE(focus, nullptr);
-        QWidget* focused = host.views().widget(focus->GetHandle());
+        QWidget* focused = widgetOf(focus);
         ASSERT_NE(qobject_cast<QLineEdit*>(focused), nullptr);
         QTest::keyClicks(focused, "RENT");
         QTest::keyClick(focused, Qt::Key_Return);
@@ -128,7 +96,7 @@ TEST_F(SeekDialogs, APromptedReplaceShowsTheMatchInTheEditor) {
                 EXPECT_EQ(frame->replaceEditor->UpperLine(), "Office rent paid");
                 const std::string lower = frame->replaceEditor->LowerLine();
                 EXPECT_EQ(lower.substr(lower.find_first_not_of(' ')), "rent");
-                QWidget* editor = host.views().widget(frame->replaceEditor->GetHandle());
+                QWidget* editor = widgetOf(frame->replaceEditor);
                 EXPECT_TRUE(editor && editor->isVisible());
                 if (editor) desktop_test::saveScreenshot(*editor, "desktop_app_replace_editor.png");
             }
