@@ -36,6 +36,15 @@ void insertAt(SDIDecFrame& f, bool row, int count) {
     }
     if (!sserr) sserr = engine::SSEDITINSERT(hview, row ? 2 : 1);
     const bool inserted = sserr == engine::Ok;
+    if (sserr == engine::NotAllowed) {
+        sserr = 0;
+        const std::string what = std::to_string(count) + (row ? " row" : " column") +
+                                 (count == 1 ? "" : "s");
+        MessageBox(&f, "There is no room to insert " + what + " here: data would be pushed off the "
+                           "end of the sheet.  Nothing was inserted.",
+                   row ? "Insert Rows" : "Insert Columns", MessageBoxButtons::Ok,
+                   MessageBoxIcon::Warning);
+    }
     f.JSSErrorHandler();
     f.JEditCellToBar();
     if (inserted) IsSSModified = 1;
