@@ -1,10 +1,23 @@
-// Insert one blank row or column at the active cell, undoable.
+// Insert blank rows or columns at the active cell, one or as many as the
+// user asks for, undoably.
+#include <cctype>
+#include <string>
+
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "engine/formula/cell_ref.h"
+#include "platform/core/prompts.h"
+
+using namespace platform;
 
 namespace {
 
-void insertAt(SDIDecFrame& f, bool row) {
+constexpr int kMostAtOnce = 200;
+
+// `count` rows (or columns) at the active cell, over the used width (or
+// height), in one engine call: either all go in or, when data would be
+// pushed off the sheet, none.
+void insertAt(SDIDecFrame& f, bool row, int count) {
     f.JEditMark();
     std::int16_t r = 1, c = 1, lastRow = 1, lastCol = 1;
     engine::SSGETACTIVECELL(hview, &r, &c);
@@ -12,21 +25,75 @@ void insertAt(SDIDecFrame& f, bool row) {
     engine::SSGETLASTCOL(hview, &lastCol);
     if (lastRow < 1) lastRow = 1;
     if (lastCol < 1) lastCol = 1;
-    if (row)
-        sserr = engine::SSSETSELECTION(hview, r, 1, r, lastCol);
-    else
-        sserr = engine::SSSETSELECTION(hview, 1, c, lastRow, c);
-    sserr = engine::SSEDITINSERT(hview, row ? 2 : 1);
+    const int end = (row ? r : c) + count - 1;
+    const int sheetEnd = row ? engine::kMaxRows : engine::kMaxCols;
+    if (end > sheetEnd) {
+        sserr = engine::NotAllowed;
+    } else if (row) {
+        sserr = engine::SSSETSELECTION(hview, r, 1, std::int16_t(end), lastCol);
+    } else {
+        sserr = engine::SSSETSELECTION(hview, 1, c, lastRow, std::int16_t(end));
+    }
+    if (!sserr) sserr = engine::SSEDITINSERT(hview, row ? 2 : 1);
+    const bool inserted = sserr == engine::Ok;
+    if (sserr == engine::NotAllowed) {
+        sserr = 0;
+        const std::string what = std::to_string(count) + (row ? " row" : " column") +
+                                 (count == 1 ? "" : "s");
+        MessageBox(&f, "There is no room to insert " + what + " here: data would be pushed off the "
+                           "end of the sheet.  Nothing was inserted.",
+                   row ? "Insert Rows" : "Insert Columns", MessageBoxButtons::Ok,
+                   MessageBoxIcon::Warning);
+    }
     f.JSSErrorHandler();
     f.JEditCellToBar();
-    IsSSModified = 1;
+    if (inserted) IsSSModified = 1;
+}
+
+// The count typed into the dialog: blanks around whole digits, 1 to 200;
+// 0 for anything else.
+int countOf(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return 0;
+    const auto last = text.find_last_not_of(' ');
+    int value = 0;
+    for (auto i = first; i <= last; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
+        value = value * 10 + (text[i] - '0');
+        if (value > kMostAtOnce) return 0;
+    }
+    return value;
+}
+
+void insertMany(SDIDecFrame& f, bool row) {
+    const char* caption = row ? "Insert Multiple Rows" : "Insert Multiple Columns";
+    char buffer[7] = "1";
+    TInputDialog ask(&f, caption,
+                     row ? "How many rows do want (200 max)?" : "How many columns do want (200 max)?",
+                     buffer, sizeof buffer);
+    if (ask.Execute() != IDOK) return;
+    const int count = countOf(buffer);
+    if (count == 0) {
+        const std::string what = row ? "rows" : "columns";
+        MessageBox(&f, "\"" + std::string(buffer) + "\" is not a number of " + what +
+                           " from 1 to 200.  Nothing was inserted.",
+                   caption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+        return;
+    }
+    insertAt(f, row, count);
 }
 
 }  // namespace
 
 void SDIDecFrame::CmEditInsertRow() {
-    insertAt(*this, true);
+    insertAt(*this, true, 1);
 }
 void SDIDecFrame::CmEditInsertCol() {
-    insertAt(*this, false);
+    insertAt(*this, false, 1);
+}
+void SDIDecFrame::Cm_Insert_Mult_Rows() {
+    insertMany(*this, true);
+}
+void SDIDecFrame::Cm_Insert_Mult_Cols() {
+    insertMany(*this, false);
 }

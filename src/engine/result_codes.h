@@ -35,6 +35,7 @@ enum ResultCode : int16_t {
     NoSelection = 24,       // no cell or range is selected
     TooManyPageBreaks = 25, // no room for another page break
     BadPrintArea = 26,      // the print area is not a list of cell ranges
+    TextTooLong = 27,       // a cell's text would be longer than kMaxCellText
 };
 
 // The text for a code; unknown codes give "Unknown error".

@@ -9,6 +9,7 @@ void registerAccelerators();
 void registerDialogs();
 void registerAccountDialogs();
 void registerDictionaryDialog();
+void registerSeekDialogs();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
 void registerAboutDialog();

@@ -10,6 +10,7 @@ void RegisterVelmResources() {
     registerDialogs();
     registerAccountDialogs();
     registerDictionaryDialog();
+    registerSeekDialogs();
     registerToolBarBitmaps();
     registerIconAndCursor();
     registerAboutDialog();

@@ -15,8 +15,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../desktop/desktop_app.h"
-#include "../desktop/user_steps.h"
+#include "program_on_desktop.h"
 #include "app/jss_dlg.h"
 #include "app/owl_main.h"
 #include "app/sdi_frame.h"
@@ -34,32 +33,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainWindow : public testing::Test {
+class MainWindow : public ProgramOnDesktop {
   protected:
-    static void SetUpTestSuite() { desktop_test::app(); }
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("velm_desktop_app_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
-        keyState().reset();
-        installHost(&host);
-    }
-    void TearDown() override {
-        installHost(nullptr);
-        unsetenv("VELM_INI");
-        fs::remove_all(dir);
-    }
-    QWidget* widgetOf(const TWindow* window) { return host.views().widget(window->GetHandle()); }
-    QWidget* frameWidget() { return widgetOf(frame); }
     QMenuBar* menuBar() { return frameWidget()->findChild<QMenuBar*>(); }
-    int run(const char* file = nullptr) {
-        char name[] = "velm";
-        char* argv[] = {name, const_cast<char*>(file), nullptr};
-        steps.start();
-        int result = OwlMain(file ? 2 : 1, argv);
-        EXPECT_TRUE(steps.done()) << "the program ended before the user did";
-        return result;
-    }
     // The frame and, when open, a popup menu over it.
     void saveScreen(QMenu* popup, const QString& name) {
         QWidget& w = *frameWidget();
@@ -77,10 +53,6 @@ class MainWindow : public testing::Test {
         painter.end();
         ASSERT_TRUE(screen.save(desktop_test::screenshotPath(name), "PNG"));
     }
-
-    fs::path dir;
-    DesktopHost host;
-    desktop_test::UserSteps steps;
 };
 
 // The visible label of `parent` that shows `text`, or nullptr.

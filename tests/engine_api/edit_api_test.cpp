@@ -1,6 +1,8 @@
 #include <functional>
+#include <string>
 
 #include "api_fixture.h"
+#include "engine/formula/cell_ref.h"
 
 namespace engine {
 namespace {
@@ -162,6 +164,27 @@ TEST_F(EditApi, SortTheSelection) {
     EXPECT_EQ(entry(3, 1), "pear");
     EXPECT_EQ(SSSORT(h, 1, 2, 1, 0, 0, 0, 0), SortKey);
     EXPECT_EQ(SSSORT(h, 1, 0, 1, 0, 0, 0, 0), BadArgument);
+}
+
+// Texts longer than a cell holds are refused whole, never cut: the active
+// cell's text write and a paste of another program's text.
+TEST_F(EditApi, TextsLongerThanACellHoldsAreRefused) {
+    const std::string full(kMaxCellText, 'x');
+    SSSETACTIVECELL(h, 1, 1);
+    ASSERT_EQ(SSSETTEXT(h, full.c_str()), Ok);
+    EXPECT_EQ(entry(1, 1), full);
+    EXPECT_EQ(SSSETTEXT(h, (full + "y").c_str()), TextTooLong);
+    EXPECT_EQ(entry(1, 1), full);
+
+    platform::clipboard::setText("short\t" + full + "y\r\n");
+    SSSETSELECTION(h, 2, 1, 2, 1);
+    EXPECT_EQ(SSEDITPASTE(h), TextTooLong);
+    EXPECT_EQ(entry(2, 1), "");
+    // A block of text that would run off the sheet's last column.
+    platform::clipboard::setText("a\tb\r\n");
+    SSSETSELECTION(h, 1, kMaxCols, 1, kMaxCols);
+    EXPECT_EQ(SSEDITPASTE(h), PasteShape);
+    EXPECT_EQ(entry(1, kMaxCols), "");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "engine/api/api_support.h"
@@ -105,6 +106,7 @@ int16_t SSGETFORMATTEDTEXT(SSHandle hss, char* buffer, int16_t length) {
 }
 
 int16_t SSSETTEXT(SSHandle hss, const char* text) {
+    if (std::strlen(text) > size_t(kMaxCellText)) return sheetOf(hss) ? TextTooLong : BadHandle;
     return SSSETENTRY(hss, text);
 }
 

@@ -37,6 +37,7 @@ int16_t SSGETNUMBERRC(SSHandle hss, int16_t row, int16_t col, double* number);
 int16_t SSGETENTRY(SSHandle hss, char* buffer, int16_t length);
 int16_t SSSETENTRY(SSHandle hss, const char* text);
 int16_t SSGETFORMATTEDTEXT(SSHandle hss, char* buffer, int16_t length);
+// SSSETTEXT refuses a text longer than kMaxCellText (TextTooLong).
 int16_t SSSETTEXT(SSHandle hss, const char* text);
 int16_t SSGETNUMBER(SSHandle hss, double* number);
 

@@ -10,6 +10,8 @@ namespace engine {
 // Sheet size; rows and columns are 1-based.
 constexpr int kMaxRows = 16384;
 constexpr int kMaxCols = 256;  // A .. IV
+// Longest text the user's writes may put in a cell (SSSETTEXT, pasted text).
+constexpr int kMaxCellText = 255;
 
 // One cell address in A1 notation; "$" marks an absolute part.
 struct CellRef {

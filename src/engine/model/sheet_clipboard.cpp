@@ -36,7 +36,11 @@ ResultCode clipboardBlock(const RangeRef& target, CellBlock& block) {
     auto own = content.formats.find(kCellClipboardFormat);
     if (own != content.formats.end() && CellBlock::deserialize(own->second, block)) return Ok;
     if (!content.text || content.text->empty()) return ClipboardEmpty;
-    block = CellBlock::fromEntries(platform::clipboardTextToCells(*content.text));
+    auto rows = platform::clipboardTextToCells(*content.text);
+    for (const auto& row : rows)
+        for (const auto& cell : row)
+            if (cell.size() > size_t(kMaxCellText)) return TextTooLong;
+    block = CellBlock::fromEntries(rows);
     if (block.rows < 1) return ClipboardEmpty;
     // Another program's formulas are taken as typed at the target.
     block.origin = CellRef{target.first.row, target.first.col};

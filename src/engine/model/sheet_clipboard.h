@@ -20,7 +20,8 @@ ResultCode cutToClipboard(Sheet& sheet, const RangeRef& range);
 
 // What a paste at `target` would put in: the engine's own cells when the
 // clipboard still holds them, else the clipboard's text as tab-separated
-// cells typed at the target. ClipboardEmpty when there is neither.
+// cells typed at the target. ClipboardEmpty when there is neither;
+// TextTooLong when a text cell is longer than kMaxCellText.
 ResultCode clipboardBlock(const RangeRef& target, CellBlock& block);
 // The cells a paste of `block` at `target` writes (see Sheet::pasteBlock).
 RangeRef pasteArea(const CellBlock& block, const RangeRef& target);

@@ -1,0 +1,66 @@
+// Fill Down, Right and Selection: the active cell copied, then pasted over
+// a range; and Select All over the used area.
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
+#include "commands/edit_clipboard.h"
+
+namespace {
+
+// Copies the active cell alone, then pastes it over (r1, c1)-(r2, c2). A
+// failed copy stops the fill, so the clipboard's old content (perhaps
+// another program's) is never pasted; so does an inverted range.
+void fill(SDIDecFrame& f, std::int16_t r1, std::int16_t c1, std::int16_t r2, std::int16_t c2) {
+    std::int16_t r = 1, c = 1;
+    engine::SSGETACTIVECELL(hview, &r, &c);
+    if (r2 < r1 || c2 < c1) return;
+    engine::SSSETACTIVECELL(hview, r, c);
+    sserr = engine::SSSETSELECTION(hview, r, c, r, c);
+    if (!JCopySelection(f)) {
+        f.JSSErrorHandler();
+        return;
+    }
+    sserr = engine::SSSETSELECTION(hview, r1, c1, r2, c2);
+    if (sserr) {
+        f.JSSErrorHandler();
+        return;
+    }
+    JPasteSelection(f);
+    f.JSSErrorHandler();
+}
+
+std::int16_t lastUsed(bool row) {
+    std::int16_t last = 0;
+    if (row)
+        engine::SSGETLASTROW(hview, &last);
+    else
+        engine::SSGETLASTCOL(hview, &last);
+    return last;
+}
+
+}  // namespace
+
+void SDIDecFrame::CmEditFillDown() {
+    std::int16_t r = 1, c = 1;
+    engine::SSGETACTIVECELL(hview, &r, &c);
+    fill(*this, r, c, lastUsed(true), c);
+}
+
+void SDIDecFrame::CmEditFillRight() {
+    std::int16_t r = 1, c = 1;
+    engine::SSGETACTIVECELL(hview, &r, &c);
+    fill(*this, r, c, r, lastUsed(false));
+}
+
+void SDIDecFrame::Cm_Edit_Fill_Selection() {
+    std::int16_t r1 = 1, c1 = 1, r2 = 1, c2 = 1;
+    engine::SSGETSELECTION(hview, 0, &r1, &c1, &r2, &c2);
+    fill(*this, r1, c1, r2, c2);
+}
+
+void SDIDecFrame::Cm_Select_All() {
+    std::int16_t lastRow = lastUsed(true), lastCol = lastUsed(false);
+    if (lastRow < 1) lastRow = 1;
+    if (lastCol < 1) lastCol = 1;
+    sserr = engine::SSSETSELECTION(hview, 1, 1, lastRow, lastCol);
+    JSSErrorHandler();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "../desktop/desktop_app.h"
+#include "../desktop/user_steps.h"
+#include "app/owl_main.h"
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
+#include "platform/core/key_state.h"
+#include "platform/qt/desktop_host.h"
+
+// The whole program on the desktop host, with its settings file in a fresh
+// folder of its own; the user's steps run while its loop does.
+class ProgramOnDesktop : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { desktop_test::app(); }
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("velm_desktop_app_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+        platform::keyState().reset();
+        platform::installHost(&host);
+    }
+    void TearDown() override {
+        platform::installHost(nullptr);
+        unsetenv("VELM_INI");
+        std::filesystem::remove_all(dir);
+    }
+    QWidget* widgetOf(const platform::TWindow* window) {
+        return host.views().widget(window->GetHandle());
+    }
+    QWidget* frameWidget() { return widgetOf(frame); }
+    // Runs the program (with `file` on its command line) to its end.
+    int run(const char* file = nullptr) {
+        char name[] = "velm";
+        char* argv[] = {name, const_cast<char*>(file), nullptr};
+        steps.start();
+        int result = OwlMain(file ? 2 : 1, argv);
+        EXPECT_TRUE(steps.done()) << "the program ended before the user did";
+        return result;
+    }
+
+    std::filesystem::path dir;
+    platform::qt::DesktopHost host;
+    desktop_test::UserSteps steps;
+};
