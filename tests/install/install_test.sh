@@ -1,15 +1,17 @@
 #!/bin/sh
-# install_test.sh BUILD WORK PREFIX SOURCE: installs BUILD into WORK/dest,
-# moves the tree to WORK/moved, then checks the desktop entry, the sheet file
-# type, the icons and manual pages, and runs the moved launcher with a script
-# on a sheet named relative to the user's folder.
+# install_test.sh BUILD WORK SOURCE MIME_TYPE_OF: installs BUILD under a
+# prefix of its own into WORK/dest, moves the tree to WORK/moved, then checks
+# the desktop entry, the sheet file type, the icons and manual pages, and
+# runs the moved launcher with a script on a sheet named relative to the
+# user's folder.
 set -eu
-build=$1 work=$2 prefix=$3 source=$4
+build=$1 work=$2 source=$3 mime_type_of=$4
+prefix=/opt/velm-test
 fail() { echo "install test: $*" >&2; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-DESTDIR="$work/dest" cmake --install "$build" >"$work/install.log" || fail "install failed (see $work/install.log)"
+DESTDIR="$work/dest" cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "install failed (see $work/install.log)"
 mv "$work/dest" "$work/moved"
 root=$work/moved
 share=$root$prefix/share
@@ -70,7 +72,12 @@ mkdir -p "$user/books" "$user/home" "$user/config"
 cp "$source/jan.csv" "$user/books/jan.csv"
 cd "$user"
 "$root$prefix/bin/vts" convert books/jan.csv books/jan.vts || fail "vts convert failed"
-head -c 11 books/jan.vts | grep -q "^VELM-SHEET" || fail "vts wrote no sheet file"
+# The desktop knows a sheet by its name, and by its first line without one.
+cp books/jan.vts books/jan-copy
+types=$(XDG_DATA_DIRS="$share:/usr/share" XDG_DATA_HOME="$user/home" \
+        "$mime_type_of" books/jan.vts books/jan-copy books/jan.csv | tr '\n' ' ')
+[ "$types" = "application/x-velm-sheet application/x-velm-sheet text/csv " ] ||
+    fail "the MIME database names the sheets $types"
 status=0
 env VELM_INI="$user/VELM.ini" VELM_TODAY=1997-03-15 HOME="$user/home" \
     XDG_CONFIG_HOME="$user/config" QT_QPA_PLATFORM=offscreen \
