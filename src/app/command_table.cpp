@@ -63,6 +63,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_FORMAT_FRACTION, [this] { CmFormatFraction(); });
     bind(CM_FORMAT_SCIENTIFIC, [this] { CmFormatScientific(); });
     bind(CM_FORMAT_MDYY, [this] { CmFormatMDYY(); });
+    bind(CM_FORMAT_12_HOUR, [this] { CmFormat12Hour(); });
     bind(CM_STYLE_FONT, [this] { CmStyleFont(); });
     bind(CM_STYLE_ALIGN, [this] { CmStyleAlign(); });
     bind(CM_STYLE_BORDER, [this] { CmStyleBorder(); });
@@ -72,6 +73,8 @@ void SDIDecFrame::bindCommands() {
     bind(CM_STYLE_COLOR, [this] { CmStyleColor(); });
     bind(CM_STYLE_ROW, [this] { CmStyleRow(); });
     bind(CM_STYLE_COL, [this] { CmStyleCol(); });
+    for (int command : {CM_STYLE_FONT, CM_STYLE_ALIGN, CM_STYLE_BORDER, CM_STYLE_PATTERN})
+        onCommandEnable(command, [this](platform::TCommandEnabler& ce) { CM_StyleDialog_Enable(ce); });
     bind(CM_VIEW_FOCUS, [this] { CmViewFocus(); });
     bind(CM_VIEW_FORMULAS, [this] { CmViewFormulas(); });
     bind(CM_VIEW_GRID_LINES, [this] { CmViewGridLines(); });

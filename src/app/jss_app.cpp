@@ -191,7 +191,6 @@ void JssApp::CmHelpFormulas() {
 void JssApp::CmHelpUsing() {
     bHelpOpened = WinHelp(kMainHelp, HELP_HELPONHELP, 0) ? 1 : 0;
 }
-void JssApp::CmHelpAbout() {}
 
 bool JssApp::CanClose() {
     bool yes = TApplication::CanClose();

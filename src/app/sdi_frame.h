@@ -75,6 +75,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void CmViewHorzScroll();
     void CmViewVertScroll();
     void CmStyleLockEnable();
+    void CM_StyleDialog_Enable(platform::TCommandEnabler& ce);
 
     // Handlers whose work comes later; bound now so every command has one.
     void CmFileNewYear();
@@ -125,6 +126,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void CmFormatFraction();
     void CmFormatScientific();
     void CmFormatMDYY();
+    void CmFormat12Hour();
     void CmStyleFont();
     void CmStyleAlign();
     void CmStyleBorder();
@@ -184,6 +186,9 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     std::map<int, std::function<void()>> handlers_;
     void viewSwitch(int command, std::int16_t (*call)(engine::SSHandle, std::int16_t),
                     std::int16_t onValue);
+    // One engine step on the selection or sheet (a format, a style or
+    // calculation dialog); marks the sheet changed when it took.
+    void applyToSheet(std::int16_t (*call)(engine::SSHandle));
     void showUntitled();
     bool readIntoView(const char* name);
     void writeSheet(const char* path);

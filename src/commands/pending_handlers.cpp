@@ -2,8 +2,6 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 
-void SDIDecFrame::CmFileNewYear() {}
-void SDIDecFrame::CmFileOpenAccount() {}
 void SDIDecFrame::CmBreakBoth() {}
 void SDIDecFrame::CmBreakCol() {}
 void SDIDecFrame::CmBreakRow() {}
@@ -38,29 +36,6 @@ void SDIDecFrame::CmSeekReplace() {}
 void SDIDecFrame::CmSeekFindNext() {}
 void SDIDecFrame::CmSeekGoto() {}
 void SDIDecFrame::CmSeekSort() {}
-void SDIDecFrame::CmFormatDefault() {}
-void SDIDecFrame::CmFormatCustom() {}
-void SDIDecFrame::CmFormatCurrencyZero() {}
-void SDIDecFrame::CmFormatCurrencyTwo() {}
-void SDIDecFrame::CmFormatFixedZero() {}
-void SDIDecFrame::CmFormatFixedTwo() {}
-void SDIDecFrame::CmFormatPercent() {}
-void SDIDecFrame::CmFormatFraction() {}
-void SDIDecFrame::CmFormatScientific() {}
-void SDIDecFrame::CmFormatMDYY() {}
-void SDIDecFrame::CmStyleFont() {}
-void SDIDecFrame::CmStyleAlign() {}
-void SDIDecFrame::CmStyleBorder() {}
-void SDIDecFrame::CmStyleProtection() {}
-void SDIDecFrame::CmStylePattern() {}
-void SDIDecFrame::CmStyleColor() {}
-void SDIDecFrame::CmStyleRow() {}
-void SDIDecFrame::CmStyleCol() {}
-void SDIDecFrame::CM_Tools_Recalculate() {}
-void SDIDecFrame::CM_Tools_Calculation() {}
-void SDIDecFrame::CmToolsCheckEntries() {}
-void SDIDecFrame::Cm_Tools_Business_Use() {}
-void SDIDecFrame::CM_ToolsOpenBusinessUse() {}
 void SDIDecFrame::Cm_Tools_Year_Statement() {}
 void SDIDecFrame::Cm_ToolsOpenYear() {}
 void SDIDecFrame::Cm_Tools_Periodic_Statement() {}
@@ -69,20 +44,6 @@ void SDIDecFrame::Cm_Tools_Balance_Statement() {}
 void SDIDecFrame::Cm_ToolsOpenBalance() {}
 void SDIDecFrame::CmToolsGroupMisc() {}
 void SDIDecFrame::CmToolsOpenGroupMisc() {}
-void SDIDecFrame::CmToolsForceNumbers() {}
-void SDIDecFrame::CM_Tools_Titles() {}
 void SDIDecFrame::CmToolsDayToDate() {}
 void SDIDecFrame::CM_Tools_Chart() {}
 void SDIDecFrame::CmToolsFindZolto() {}
-void SDIDecFrame::Cm_Month_Jan() {}
-void SDIDecFrame::Cm_Month_Feb() {}
-void SDIDecFrame::Cm_Month_Mar() {}
-void SDIDecFrame::Cm_Month_Apr() {}
-void SDIDecFrame::Cm_Month_May() {}
-void SDIDecFrame::Cm_Month_Jun() {}
-void SDIDecFrame::Cm_Month_Jul() {}
-void SDIDecFrame::Cm_Month_Aug() {}
-void SDIDecFrame::Cm_Month_Sep() {}
-void SDIDecFrame::Cm_Month_Oct() {}
-void SDIDecFrame::Cm_Month_Nov() {}
-void SDIDecFrame::Cm_Month_Dec() {}

@@ -11,3 +11,8 @@ inline constexpr int IDC_EDIT_BAR = 106;        // the edit bar
 
 // The hidden undo copy (dialog 960).
 inline constexpr int IDC_UNDO_COPY_VIEW = 970;
+
+// The About box (dialog 22000).
+inline constexpr int IDC_ABOUT_VERSION = 22001;    // "Version", then name, "Version" and number
+inline constexpr int IDC_ABOUT_COPYRIGHT = 22002;  // the legal notice, two lines
+inline constexpr int IDC_ABOUT_BUILD = 22003;      // the build note

@@ -7,8 +7,10 @@ void registerMainMenu();
 void registerStringTable();
 void registerAccelerators();
 void registerDialogs();
+void registerAccountDialogs();
 void registerDictionaryDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
+void registerAboutDialog();
 
 }  // namespace velm::detail

@@ -8,7 +8,9 @@ void RegisterVelmResources() {
     registerStringTable();
     registerAccelerators();
     registerDialogs();
+    registerAccountDialogs();
     registerDictionaryDialog();
     registerToolBarBitmaps();
     registerIconAndCursor();
+    registerAboutDialog();
 }

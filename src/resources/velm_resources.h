@@ -13,8 +13,12 @@ inline constexpr int kMainMenu = 100;
 inline constexpr int kMainAccelerators = 100;
 inline constexpr int kSheetDialog = 105;
 inline constexpr int kUndoCopyDialog = 960;
+inline constexpr int kFindDirectoryDialog = 3000;
+inline constexpr int kBusinessUseDialog = 3200;
+inline constexpr int kNewAccountDialog = 3300;
 inline constexpr int kDictionaryDialog = 3050;
 inline constexpr int kMainIcon = 1001;
+inline constexpr int kAboutDialog = 22000;
 inline constexpr int kHelpCursor = 24000;
 
 // The recent-file commands, first (most recent) to fifth. Their menu items

@@ -17,7 +17,16 @@ void UserSteps::next() {
         QTimer::singleShot(0, &context_, [this] { next(); });  // the program is still busy
         return;
     }
-    auto step = std::move(steps_.front());
+    const auto now = std::chrono::steady_clock::now();
+    if (steps_.front().ready && !steps_.front().ready()) {
+        if (waitingSince_ == std::chrono::steady_clock::time_point{}) waitingSince_ = now;
+        if (now - waitingSince_ < std::chrono::seconds(10)) {
+            QTimer::singleShot(1, &context_, [this] { next(); });
+            return;
+        }
+    }
+    waitingSince_ = {};
+    auto step = std::move(steps_.front().run);
     steps_.pop_front();
     step();
     QTimer::singleShot(0, &context_, [this] { next(); });

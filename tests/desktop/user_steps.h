@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <deque>
 #include <functional>
 
@@ -12,14 +13,26 @@ namespace desktop_test {
 // the previous step made (its queue is empty again).
 class UserSteps {
   public:
-    void then(std::function<void()> step) { steps_.push_back(std::move(step)); }
+    void then(std::function<void()> step) { steps_.push_back({nullptr, std::move(step)}); }
+    // A step that waits until `ready` holds, for what the program shows
+    // only after the previous step has returned (a message box after a
+    // dialog closed). After ten seconds it runs anyway, so that its checks
+    // fail instead of the test hanging.
+    void when(std::function<bool()> ready, std::function<void()> step) {
+        steps_.push_back({std::move(ready), std::move(step)});
+    }
     // Starts running the steps (call before the program's loop starts).
     void start();
     bool done() const { return steps_.empty(); }
 
   private:
     void next();
-    std::deque<std::function<void()>> steps_;
+    struct Step {
+        std::function<bool()> ready;
+        std::function<void()> run;
+    };
+    std::deque<Step> steps_;
+    std::chrono::steady_clock::time_point waitingSince_{};
     QObject context_;  // the steps' timers end with the steps
 };
 

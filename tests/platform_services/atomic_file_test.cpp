@@ -131,10 +131,12 @@ TEST(AtomicFile, ReadOnlyFileIsRefusedAndPermissionsAreKept) {
     TempDir dir;
     const std::string path = dir / "f";
     writeWholeFile(path, "locked");
-    chmod(path.c_str(), 0444);
-    WriteResult r = writeFileAtomically(path, "changed");
-    EXPECT_EQ(r.status, WriteStatus::ReadOnly);
-    EXPECT_EQ(readWholeFile(path), "locked");
+    for (mode_t mode : {0444, 0464}) {  // the owner's write bit decides, also for root
+        chmod(path.c_str(), mode);
+        WriteResult r = writeFileAtomically(path, "changed");
+        EXPECT_EQ(r.status, WriteStatus::ReadOnly) << std::oct << mode;
+        EXPECT_EQ(readWholeFile(path), "locked");
+    }
 
     chmod(path.c_str(), 0640);
     ASSERT_TRUE(writeFileAtomically(path, "changed").ok());

@@ -142,6 +142,13 @@ int16_t SSSETCOLTEXT(SSHandle hss, int16_t col, const char* text) {
     return Ok;
 }
 
+int16_t SSGETCOLTEXT(SSHandle hss, int16_t col, char* buffer, int16_t length) {
+    Sheet* sheet = sheetOf(hss);
+    if (!sheet) return BadHandle;
+    if (!buffer || length < 1 || col < 1 || col > kMaxCols) return BadArgument;
+    return api::copyText(sheet->colText(col), buffer, length);
+}
+
 int16_t SSSETCOLWIDTH(SSHandle hss, int16_t firstCol, int16_t lastCol, int16_t width,
                       int16_t autoFit) {
     Sheet* sheet = sheetOf(hss);

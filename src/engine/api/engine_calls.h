@@ -107,6 +107,8 @@ int16_t SSSETBACKCOLOR(SSHandle hss, SSColor color);
 // Background of the selection's cells.
 int16_t SSSETSELBACKCOLOR(SSHandle hss, SSColor color);
 int16_t SSSETCOLTEXT(SSHandle hss, int16_t col, const char* text);
+// The column's heading text as set ("" when it shows its letters).
+int16_t SSGETCOLTEXT(SSHandle hss, int16_t col, char* buffer, int16_t length);
 // Widths of columns first..last in 1/256 of a character; autoFit non-zero
 // sizes each column to its widest displayed text instead.
 int16_t SSSETCOLWIDTH(SSHandle hss, int16_t firstCol, int16_t lastCol, int16_t width,

@@ -179,6 +179,10 @@ void TDialog::Dispatch(const Message& msg) {
 
 bool TDialog::PreProcessMsg(const Message& msg) {
     if (!isKeyboard(msg) || !IsWindow()) return false;
+    // A child dialog leaves the function keys to the windows around it, so
+    // that the frame's accelerators (F9) work while the focus is inside it.
+    if (HasStyle(style::Child) && msg.type == MsgType::KeyDown && msg.key >= vk::F1 && msg.key <= vk::F1 + 23)
+        return false;
     TWindow* target = WindowFromHandle(msg.target);
     if (!target) return false;
     if (msg.type == MsgType::KeyDown && (msg.shift & AltDown) && !(msg.shift & CtrlDown)) {

@@ -36,5 +36,7 @@ inline constexpr Bits DropDownList = 1u << 23;  // drop-down list without an edi
 // Static text alignment.
 inline constexpr Bits CenterText = 1u << 24;
 inline constexpr Bits RightText = 1u << 25;
+// Static: shows the icon resource numbered by its text instead of the text.
+inline constexpr Bits IconPicture = 1u << 26;
 
 }  // namespace platform::style

@@ -1,5 +1,7 @@
 #include "platform/qt/control_views.h"
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +20,8 @@
 #include "platform/core/combo_box.h"
 #include "platform/core/edit.h"
 #include "platform/core/list_box.h"
+#include "platform/core/resources.h"
+#include "platform/qt/pictures.h"
 #include "platform/core/static_text.h"
 
 namespace platform::qt {
@@ -332,6 +336,11 @@ class StaticView : public QLabel, public View {
     QWidget* widget() override { return this; }
     void sync(const TWindow& window, WindowChange what) override {
         if (what != WindowChange::Text) return;
+        if (window.HasStyle(style::IconPicture)) {
+            const Bitmap* icon = resources().icon(std::atoi(window.GetText().c_str()));
+            if (icon) setPixmap(pixmapFromBitmap(*icon));
+            return;
+        }
         // Labels show the mnemonic's letter plainly.
         QString text = QString::fromStdString(window.GetText());
         QString shown;

@@ -146,8 +146,9 @@ WriteResult writeFileAtomically(const std::string& requested, std::string_view b
     const bool exists = stat(path.c_str(), &old) == 0;
     if (exists) {
         if (S_ISDIR(old.st_mode)) return failure(requested, "it is a directory", EISDIR);
-        // No write bit at all is the read-only attribute, which binds even root.
-        if ((old.st_mode & 0222) == 0) return failure(requested, "the file is read-only", EACCES);
+        // Without the owner's write bit the file is read-only (the read-only
+        // attribute), which binds even root: a rename would replace it.
+        if ((old.st_mode & S_IWUSR) == 0) return failure(requested, "the file is read-only", EACCES);
         if (access(path.c_str(), W_OK) != 0) return failure(requested, "the file", errno);
     }
 

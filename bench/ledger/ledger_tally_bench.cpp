@@ -1,0 +1,103 @@
+// The ledger tally (F9) on a full month ledger, and Check Entries over an
+// account of twelve full months (each opened, checked, stamped and saved).
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/api/engine_calls.h"
+#include "engine/api/sheet_registry.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_business_use.h"
+#include "ledger/velm_check_entries.h"
+#include "ledger/velm_tally.h"
+#include "platform/services/profile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLastEntryRow = 16382;  // the TOTAL row goes two rows below
+const char* const kCodes[] = {"e=tele", "e=v", "e=rt-f", "e=s/m", "a=5yr", "e=util", "e=oe"};
+
+void fillLedger(engine::SSHandle h) {
+    engine::SSSETAUTORECALC(h, 0);
+    engine::SSSETENTRYRC(h, 1, 2, "Ann's Bakery");
+    engine::SSSETENTRYRC(h, 2, 2, "March, 1996 ");
+    engine::SSSETENTRYRC(h, 3, 2, "Status: new");
+    for (int r = 4; r <= kLastEntryRow; ++r) {
+        auto row = static_cast<std::int16_t>(r);
+        engine::SSSETENTRYRC(h, row, 1, "3/15/1996");
+        engine::SSSETENTRYRC(h, row, 2, "Office supplies");
+        engine::SSSETENTRYRC(h, row, 3, kCodes[r % 7]);
+        engine::SSSETENTRYRC(h, row, 4, std::to_string(r % 500 + 1).c_str());
+    }
+    engine::SSSETAUTORECALC(h, 1);
+}
+
+// The shell's steps with no window: saves go to the sheet's own path.
+struct BenchShell : SheetShell {
+    engine::SSHandle h;
+    std::string path;
+    explicit BenchShell(engine::SSHandle sheet) : h(sheet) {}
+    platform::TWindow* owner() override { return nullptr; }
+    bool newSheet() override { return engine::SSINITTABLE(h) == 0; }
+    void showWelcome() override {}
+    void nameSheet(const std::string& p) override { path = p; }
+    void forgetSheetName() override { path.clear(); }
+    std::string sheetPath() override { return path; }
+    void setCaption(const std::string&) override {}
+    void setLockMark(bool) override {}
+    void applyViewSwitches() override {}
+    void refreshEditBar() override {}
+    void markModified() override {}
+    bool saveSheet() override { return engine::SSWRITE(h, path.c_str(), 1) == 0; }
+    void reportEngineError(std::int16_t code) override {
+        if (code != 0 && code != 4 && code != 7) abort();  // a benchmark that fails is no figure
+    }
+    void setBusy(bool) override {}
+};
+
+TallyRates rates() {
+    BusinessUseRecord use = VELMReadBusinessUseSettings();
+    return VELMTallyRates(use);
+}
+
+void BM_TallyFullMonth(benchmark::State& state) {
+    engine::SSHandle h = engine::createSheet();
+    fillLedger(h);
+    BenchShell shell(h);
+    const TallyRates r = rates();
+    VELMRecalculate(h, shell, r);  // the TOTAL row, rewritten in place from now on
+    for (auto _ : state) VELMRecalculate(h, shell, r);
+    state.counters["rows"] = kLastEntryRow;
+    engine::releaseSheet(h);
+}
+BENCHMARK(BM_TallyFullMonth)->Unit(benchmark::kMillisecond);
+
+void BM_CheckEntriesTwelveFullMonths(benchmark::State& state) {
+    fs::path dir = fs::temp_directory_path() / ("velm-bench-account-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+    platform::WritePrivateProfileString("Setup", "YearDir", dir.c_str(), "c:\\windows\\VELM.ini");
+    platform::WritePrivateProfileString("Setup", "Year", "1996", "c:\\windows\\VELM.ini");
+    engine::SSHandle h = engine::createSheet();
+    fillLedger(h);
+    for (int month = 1; month <= 12; ++month) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%02d_1996.vts", month);
+        engine::SSWRITE(h, (dir / name).c_str(), 1);
+    }
+    BenchShell shell(h);
+    for (auto _ : state) VELMCheckEntries(h, shell);
+    state.counters["rows"] = 12.0 * kLastEntryRow;
+    engine::releaseSheet(h);
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CheckEntriesTwelveFullMonths)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

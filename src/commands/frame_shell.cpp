@@ -1,0 +1,74 @@
+#include "commands/frame_shell.h"
+
+#include <cstring>
+
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
+#include "platform/core/cursor.h"
+#include "resources/command_ids.h"
+
+platform::TWindow* FrameShell::owner() {
+    return &frame_;
+}
+
+// The new-sheet step keeps a changed sheet when the user cancels its save
+// prompt (or the save fails): the sheet is then still marked changed.
+bool FrameShell::newSheet() {
+    frame_.CmFileNew();
+    return IsSSModified == 0;
+}
+
+void FrameShell::showWelcome() {
+    frame_.JDocWelcome();
+}
+
+void FrameShell::nameSheet(const std::string& path) {
+    char buffer[sizeof SheetPath];
+    std::strncpy(buffer, path.c_str(), sizeof buffer - 1);
+    buffer[sizeof buffer - 1] = '\0';
+    frame_.JDissectPathName(buffer);
+}
+
+void FrameShell::forgetSheetName() {
+    jfb = 0;
+}
+
+std::string FrameShell::sheetPath() {
+    return jfb ? SheetPath : "";
+}
+
+void FrameShell::setCaption(const std::string& caption) {
+    frame_.SetCaption(caption);
+}
+
+void FrameShell::setLockMark(bool checked) {
+    frame_.GetMenu().CheckMenuItem(CM_STYLE_LOCK_ENABLE, checked);
+}
+
+void FrameShell::applyViewSwitches() {
+    frame_.JUpdateToggles();
+}
+
+void FrameShell::refreshEditBar() {
+    frame_.JEditCellToBar();
+}
+
+void FrameShell::markModified() {
+    IsSSModified = 1;
+}
+
+// A save that fails keeps the sheet marked changed (and has said why).
+bool FrameShell::saveSheet() {
+    frame_.CmFileSaveSS();
+    return IsSSModified == 0;
+}
+
+void FrameShell::reportEngineError(std::int16_t code) {
+    if (code == 0) return;
+    sserr = code;
+    frame_.JSSErrorHandler();
+}
+
+void FrameShell::setBusy(bool busy) {
+    frame_.SetCursor(busy ? platform::Cursor::hourglass() : platform::Cursor::arrow());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ledger/sheet_shell.h"
+
+class SDIDecFrame;
+
+// The shell's steps for the ledger, done by the main frame on the view's
+// sheet and the document globals.
+class FrameShell : public SheetShell {
+  public:
+    explicit FrameShell(SDIDecFrame& frame) : frame_(frame) {}
+
+    platform::TWindow* owner() override;
+    bool newSheet() override;
+    void showWelcome() override;
+    void nameSheet(const std::string& path) override;
+    void forgetSheetName() override;
+    std::string sheetPath() override;
+    void setCaption(const std::string& caption) override;
+    void setLockMark(bool checked) override;
+    void applyViewSwitches() override;
+    void refreshEditBar() override;
+    void markModified() override;
+    bool saveSheet() override;
+    void reportEngineError(std::int16_t code) override;
+    void setBusy(bool busy) override;
+
+  private:
+    SDIDecFrame& frame_;
+};

@@ -1,0 +1,75 @@
+#include "ledger/velm_check_entries.h"
+
+#include <string>
+
+#include "ledger/result_code.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_check_row.h"
+#include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_sheet_format.h"
+#include "platform/core/button.h"
+#include "platform/core/prompts.h"
+
+using namespace engine;
+
+namespace {
+
+// Reads what the checker needs of one row; the first engine failure but
+// "empty" and "no number" is kept.
+LedgerRowCells readRow(SSHandle h, std::int16_t row, ledger::FirstFailure& failure) {
+    auto keep = [&](std::int16_t code) {
+        if (code != Empty && code != NoNumber) failure = code;
+    };
+    auto text = [&](std::int16_t col) {
+        char buffer[256] = "";
+        keep(SSGETFORMATTEDTEXTRC(h, row, col, buffer, sizeof buffer));
+        return std::string(buffer);
+    };
+    auto number = [&](std::int16_t col) {
+        double value = 0;
+        keep(SSGETNUMBERRC(h, row, col, &value));
+        return value;
+    };
+    LedgerRowCells cells;
+    cells.date = text(1);
+    cells.description = text(2);
+    cells.code = text(3);
+    cells.debit = number(4);
+    cells.credit = number(6);
+    return cells;
+}
+
+// Checks the ledger in the view; false when the user chose to stop.
+bool checkLedger(SSHandle h, SheetShell& shell) {
+    std::int16_t last = 0;
+    shell.reportEngineError(SSGETLASTROW(h, &last));
+    for (std::int16_t row = 1; row <= last; ++row) {
+        ledger::FirstFailure failure;
+        LedgerRowCells cells = readRow(h, row, failure);
+        shell.reportEngineError(failure.code);
+        std::string report = VELMCheckRow(row, cells);
+        if (report.empty()) continue;
+        int answer = platform::MessageBox(shell.owner(), report + " Continue checking?",
+                                          "Error(s) Found - row " + std::to_string(row),
+                                          platform::MessageBoxButtons::YesNo,
+                                          platform::MessageBoxIcon::Question);
+        if (answer != platform::IDYES) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void VELMCheckEntries(SSHandle h, SheetShell& shell) {
+    if (!shell.newSheet()) return;
+    for (int month = 1; month <= 12; ++month) {
+        MonthNames names = VELMConvertMonthNumber(month);
+        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return;
+        if (!checkLedger(h, shell)) return;
+        VELMDateStamp(h, shell, "Checked: ");
+        shell.refreshEditBar();
+        if (!shell.saveSheet()) return;
+    }
+    shell.refreshEditBar();
+}

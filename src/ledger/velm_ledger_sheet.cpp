@@ -1,0 +1,96 @@
+#include "ledger/velm_ledger_sheet.h"
+
+#include <cstdlib>
+
+#include "ledger/result_code.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_api.h"
+#include "ledger/velm_business_use.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_settings.h"
+#include "ledger/velm_templates.h"
+#include "platform/core/prompts.h"
+#include "platform/services/profile.h"
+
+using namespace engine;
+using platform::MessageBoxButtons;
+using platform::MessageBoxIcon;
+
+std::int16_t VELMMakeAccountHeader(SSHandle hview, const std::string& stem) {
+    const std::string name = VELMReadSetting("Setup", "AccName", "blank");
+    const std::string year = VELMReadSetting("Setup", "Year", "blank");
+    ledger::FirstFailure r;
+    r = SSSETENTRYRC(hview, 1, 2, name.c_str());
+    r = SSSETSELECTION(hview, 1, 2, 1, 2);
+    r = SSSETFONT(hview, "Arial", 10, 1, 0, 0, 0, 0, 0, 0);
+    std::string month = VELMMonthName(std::atoi(stem.c_str()));
+    std::string title = month.empty() ? year + " " : month + ", " + year + " ";
+    r = SSSETENTRYRC(hview, 2, 2, title.c_str());
+    r = SSSETENTRYRC(hview, 3, 2, "Status: new");
+    return r.code;
+}
+
+std::int16_t VELMLayOutAccountSheet(SSHandle hview, const std::string& stem) {
+    if (stem == "use") return VELMdocUse(hview);
+    if (stem == "grp") return VELMdocMiscItem(hview);
+    if (stem == "bal") return VELMdocMonthBalance(hview);
+    if (stem == "per") return VELMdocPeriodic(hview);
+    if (stem == "yr") return VELMdocYear(hview);
+    return Ok;
+}
+
+std::int16_t VELMCreateYearFile(SSHandle hview, SheetShell& shell, const std::string& dir,
+                                const std::string& stem, const std::string& year) {
+    auto path = VELMBuildFileName(dir, stem, year);
+    if (!path) return BadArgument;
+    if (!shell.newSheet()) return Cancelled;
+    ledger::FirstFailure layout;
+    layout = VELMLabelColHdrs(hview);
+    layout = VELMMakeAccountHeader(hview, stem);
+    layout = VELMLayOutAccountSheet(hview, stem);
+    shell.reportEngineError(layout.code);
+    const std::int16_t written = SSWRITE(hview, path->c_str(), 1);
+    shell.reportEngineError(written);
+    shell.newSheet();
+    return written;
+}
+
+int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
+                     const std::string& captionMonth) {
+    if (!shell.newSheet()) return 0;
+    shell.showWelcome();
+    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    if (dir == "(blank)") {
+        platform::MessageBox(shell.owner(),
+                             "Directory not found, use File | New Account to generate a directory "
+                             "and files.",
+                             "Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+        return 0;
+    }
+    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
+    auto path = VELMBuildFileName(dir, stem, year);
+    if (!path) {
+        platform::MessageBox(shell.owner(), VELMPathTooLongText(dir), "VELM Error",
+                             MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+        return 0;
+    }
+    std::int16_t fileType = 0;
+    SSREAD(hview, path->c_str(), &fileType);
+    if (fileType == 0) {
+        platform::MessageBox(shell.owner(),
+                             "Unable to open file!  Check, " + platform::settingsFilePath() +
+                                 " to make sure that the directory information is correct.  You "
+                                 "may need to use File | New Account to generate a directory and "
+                                 "files.  ",
+                             "VELM Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+        shell.refreshEditBar();
+        return 0;
+    }
+    SSSETTITLE(hview, path->c_str());
+    shell.nameSheet(*path);
+    shell.setCaption("VELM  -  " + captionMonth + "  " + year);
+    shell.setLockMark(false);
+    shell.applyViewSwitches();
+    shell.refreshEditBar();
+    return 1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/api/engine_calls.h"
+
+class SheetShell;
+
+// B1:B3 of a new account sheet: the account name (Arial 10 bold), the month
+// of the stem (if any), ", ", the tax year and one blank, "Status: new".
+// Name and year are read from the settings now.
+std::int16_t VELMMakeAccountHeader(engine::SSHandle hview, const std::string& stem);
+
+// The body of a new account sheet by its stem ("use", "yr", "per", "bal",
+// "grp"); month stems have none.
+std::int16_t VELMLayOutAccountSheet(engine::SSHandle hview, const std::string& stem);
+
+// Lays out a new account sheet in a new blank sheet and writes it to its
+// file in `dir`. Returns the result of the write (non-zero: the file was not
+// written, already reported); layout failures are reported and the file is
+// written regardless. engine::Cancelled when the new-sheet step was
+// cancelled; a path too long for a setting gives engine::BadArgument.
+std::int16_t VELMCreateYearFile(engine::SSHandle hview, SheetShell& shell, const std::string& dir,
+                                const std::string& stem, const std::string& year);
+
+// Loads the sheet of `stem` of the current account into the view, captioned
+// "VELM  -  <captionMonth>  <year>". 1 on success; 0 after a message, or when
+// the user cancelled the save prompt (then nothing changed at all).
+int VELMOpenYearFile(engine::SSHandle hview, SheetShell& shell, const std::string& stem,
+                     const std::string& captionMonth);

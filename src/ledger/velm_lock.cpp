@@ -1,0 +1,59 @@
+#include "ledger/velm_lock.h"
+
+#include <cstring>
+#include <string>
+
+#include "ledger/result_code.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_sheet_format.h"
+#include "platform/core/prompts.h"
+#include "platform/services/file_system.h"
+
+using namespace engine;
+
+namespace {
+
+void reportAttributeFailure(SheetShell& shell, const std::string& path, int error,
+                            const char* state) {
+    platform::MessageBox(shell.owner(),
+                         "The file '" + path + "' could not be made " + state + " (" +
+                             std::strerror(error) + ").  Check the file's permissions.",
+                         "VELM Error", platform::MessageBoxButtons::Ok,
+                         platform::MessageBoxIcon::Warning);
+}
+
+}  // namespace
+
+bool VELMLockFile(SSHandle hview, SheetShell& shell, bool save) {
+    ledger::FirstFailure r;
+    r = VELMSelectUsedRange(hview);
+    r = SSSETPROTECTION(hview, 1, 0);
+    r = SSSETENABLEPROTECTION(hview, 1);
+    shell.setLockMark(true);
+    r = SSSETACTIVECELL(hview, 1, 1);
+    r = SSSETSELECTION(hview, 1, 1, 1, 1);
+    shell.reportEngineError(r.code);
+    shell.refreshEditBar();
+    if (save && !shell.saveSheet()) return false;
+    const std::string path = shell.sheetPath();
+    if (int error = platform::setFileAttributes(path, platform::kAttributeReadOnly)) {
+        reportAttributeFailure(shell, path, error, "read-only");
+        return false;
+    }
+    return true;
+}
+
+bool VELMUnLockFile(SSHandle hview, SheetShell& shell) {
+    const std::string path = shell.sheetPath();
+    if (int error = platform::setFileAttributes(path, platform::kAttributeNormal)) {
+        reportAttributeFailure(shell, path, error, "writable");
+        return false;
+    }
+    ledger::FirstFailure r;
+    r = VELMSelectUsedRange(hview);
+    r = SSSETPROTECTION(hview, 0, 0);
+    r = SSSETENABLEPROTECTION(hview, 0);
+    shell.reportEngineError(r.code);
+    shell.setLockMark(false);
+    return true;
+}

@@ -1,0 +1,173 @@
+#include "ledger/velm_tally.h"
+
+#include <utility>
+
+#include "ledger/result_code.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_business_use.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_sheet_format.h"
+#include "platform/core/prompts.h"
+#include "platform/services/text_case.h"
+
+using namespace engine;
+
+namespace {
+
+bool plainDecimal(std::string_view s) {
+    bool digits = false, point = false;
+    for (char c : s) {
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
+}
+
+std::optional<std::string> checked(const char* key, const char* value, std::vector<std::string>& problems) {
+    if (platform::equalsIgnoreCase(value, "void")) return std::nullopt;
+    if (plainDecimal(value)) return std::string(value);
+    problems.push_back("The business-use value " + std::string(key) + " is '" + value +
+                       "', neither a number nor void: column E of its rows is left as it is.  "
+                       "Use Tools | Business Use | Change to correct it.");
+    return std::nullopt;
+}
+
+std::string shownText(SSHandle h, std::int16_t row, std::int16_t col, ledger::FirstFailure& r) {
+    char text[256] = "";
+    std::int16_t read = SSGETFORMATTEDTEXTRC(h, row, col, text, sizeof text);
+    if (read != 7) r = read;  // 7: an empty cell
+    return text;
+}
+
+}  // namespace
+
+TallyRates VELMTallyRates(const BusinessUseRecord& use) {
+    TallyRates rates;
+    rates.vehicle = checked("Vehicle", use.vehicle, rates.problems);
+    rates.office = checked("Office", use.office, rates.problems);
+    rates.percentMethod = use.percentChosen != 0;
+    if (rates.percentMethod)
+        rates.telePercent = checked("TelePercent", use.telePercent, rates.problems);
+    else
+        rates.teleSubtract = checked("TeleSubtract", use.teleSubtract, rates.problems);
+    rates.utilities = checked("Utilites", use.utilities, rates.problems);
+    rates.allOthers = checked("AllOthers", use.allOthers, rates.problems);
+    return rates;
+}
+
+std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
+                                                    const TallyRates& rates) {
+    const std::string start = "=(D" + std::to_string(row);
+    auto percent = [&](const std::optional<std::string>& value) -> std::optional<std::string> {
+        if (!value) return std::nullopt;
+        return start + "*" + *value + "/100)";
+    };
+    switch (VELMTallyClassOf(code)) {
+        case TallyClass::Vehicle: return percent(rates.vehicle);
+        case TallyClass::Office: return percent(rates.office);
+        case TallyClass::Telephone:
+            if (rates.percentMethod) return percent(rates.telePercent);
+            if (!rates.teleSubtract) return std::nullopt;
+            return start + "-" + *rates.teleSubtract + ")";
+        case TallyClass::Utilities: return percent(rates.utilities);
+        case TallyClass::AllOther: break;
+    }
+    return percent(rates.allOthers);
+}
+
+bool VELMIsTotalRow(std::string_view a, std::string_view b, std::string_view c) {
+    return a == "note" && b.substr(0, 12) == "TOTAL (last:" && c == "void";
+}
+
+std::string VELMTotalFormula(char col, int last, const std::vector<int>& skip) {
+    std::string ranges;
+    int from = 1;
+    auto add = [&](int to) {
+        if (to < from) return;
+        if (!ranges.empty()) ranges += ",";
+        ranges += col + std::to_string(from) + ":" + col + std::to_string(to);
+    };
+    for (int row : skip) {
+        if (row > last) break;
+        add(row - 1);
+        from = row + 1;
+    }
+    add(last);
+    if (ranges.empty()) ranges = std::string(1, col) + "1:" + col + "1";
+    return "=SUM(" + ranges + ")";
+}
+
+std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& rates) {
+    ledger::FirstFailure failure;
+    auto report = [&](std::int16_t code) {
+        if (code == 0) return false;
+        failure = code;
+        shell.reportEngineError(code);
+        return true;
+    };
+    const bool circle = report(SSCHECKRECALC(h)) && failure.code == CircularReference;
+    for (const std::string& problem : rates.problems)
+        platform::MessageBox(shell.owner(), problem, "Business Use", platform::MessageBoxButtons::Ok,
+                             platform::MessageBoxIcon::Warning);
+
+    std::int16_t last = 0;
+    if (report(SSGETLASTROW(h, &last))) return failure.code;
+
+    // The formulas go in with automatic recalculation off: a TOTAL row over
+    // the column would otherwise be summed again after every row.
+    std::int16_t autoCalc = 1;
+    SSGETAUTORECALC(h, &autoCalc);
+    SSSETAUTORECALC(h, 0);
+    auto done = [&]() {
+        // Recalculate means the new formulas show their values also when
+        // automatic recalculation is off; a circle is reported once.
+        std::int16_t back = SSSETAUTORECALC(h, autoCalc);
+        if (back == 0 && !autoCalc) back = SSCHECKRECALC(h);
+        if (!(circle && back == CircularReference)) report(back);
+        shell.refreshEditBar();
+        return failure.code;
+    };
+
+    std::vector<int> totals;
+    bool lastIsTotal = false;
+    for (std::int16_t row = 1; row <= last; ++row) {
+        ledger::FirstFailure read;
+        std::string code = shownText(h, row, 3, read);
+        if (code.empty()) continue;
+        if (code == "void" && VELMIsTotalRow(shownText(h, row, 1, read), shownText(h, row, 2, read), code)) {
+            totals.push_back(row);
+            lastIsTotal = row == last;
+            continue;
+        }
+        if (report(read.code)) return done();
+        if (auto formula = VELMAdjustedDebitFormula(row, code, rates))
+            if (report(SSSETENTRYRC(h, row, 5, formula->c_str()))) return done();
+    }
+
+    std::int16_t total = last;
+    if (!lastIsTotal) {
+        std::int16_t lastCol = 1;
+        if (report(SSGETLASTCOL(h, &lastCol))) return done();
+        if (report(SSSETSELECTION(h, last + 1, 1, last + 1, lastCol > 0 ? lastCol : 1))) return done();
+        if (report(SSEDITINSERT(h, 2)) || report(SSEDITINSERT(h, 2))) return done();
+        total = static_cast<std::int16_t>(last + 2);
+    }
+    const std::string stamp = "TOTAL (last: " + VELMMakeNumDate() + ")";
+    const std::pair<std::int16_t, std::string> cells[] = {
+        {1, "note"},
+        {2, stamp},
+        {3, "void"},
+        {4, VELMTotalFormula('D', total - 1, totals)},
+        {5, VELMTotalFormula('E', total - 1, totals)},
+        {6, VELMTotalFormula('F', total - 1, totals)},
+    };
+    for (const auto& [col, text] : cells)
+        if (report(SSSETENTRYRC(h, total, col, text.c_str()))) return done();
+    if (report(VELMFormatCurrency(h))) return done();
+    shell.markModified();
+    return done();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/api/engine_calls.h"
+#include "ledger/velm_codes.h"
+
+struct BusinessUseRecord;
+class SheetShell;
+
+// The business-use values a tally applies, each checked once: the value of
+// a class, or nothing when column E of that class is left alone ("void" in
+// any case, or a value that is not a plain decimal number).
+struct TallyRates {
+    std::optional<std::string> vehicle, office, telePercent, teleSubtract, utilities, allOthers;
+    bool percentMethod = true;          // the telephone's percent method, else its subtraction
+    std::vector<std::string> problems;  // one message for each value that is neither
+};
+TallyRates VELMTallyRates(const BusinessUseRecord& use);
+
+// The adjusted-debit formula for column E of `row`, or nothing to leave E
+// as it is: "=(D12*80.00/100)" for the percent classes, "=(D7-15.00)" for
+// the telephone's subtraction.
+std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
+                                                    const TallyRates& rates);
+
+// Whether a row carries the whole signature of a TOTAL row: A "note", B
+// beginning "TOTAL (last:", C "void".
+bool VELMIsTotalRow(std::string_view a, std::string_view b, std::string_view c);
+
+// The sum of column `col` (a letter) over rows 1 to `last`, leaving out the
+// TOTAL rows `skip` (ascending): =SUM(D1:D11), =SUM(D1:D9,D11:D15).
+std::string VELMTotalFormula(char col, int last, const std::vector<int>& skip);
+
+// Tools | Recalculate on the sheet in the view: recalculates, writes the
+// adjusted-debit formula of every coded row into column E, writes or
+// rewrites the TOTAL row, formats D to F as money and marks the sheet
+// changed. Failures are reported through `shell`; the first failed write
+// ends the tally. Returns the first engine failure (0: none).
+std::int16_t VELMRecalculate(engine::SSHandle hview, SheetShell& shell, const TallyRates& rates);

@@ -1,0 +1,121 @@
+#include <sys/stat.h>
+
+#include "ledger/velm_account.h"
+#include "ledger/velm_business_use.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_settings.h"
+#include "ledger_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+struct AccountFlow : WindowFixture {
+    void SetUp() override {
+        WindowFixture::SetUp();
+        setting("Setup", "AppDir", dir.c_str());
+        setting("Setup", "YearDir", "/old/yr1996");
+        setting("Setup", "Year", "1996");
+    }
+    // The dialog in front when the next wait comes: its OK button is clicked.
+    void clickOk() {
+        host.steps.push_back([this] { input::click(host.lastDialog->ChildWithId(1)); });
+    }
+    int fileCount(const fs::path& folder) {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(folder)) n += e.is_regular_file();
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(AccountFlow, CancelledOrFailedCreationKeepsTheCurrentAccount) {
+    struct Case {
+        const char* what;
+        int answer;             // to "Create Files?"
+        bool folderInTheWay;    // a case variant of the folder exists
+        bool cancelSavePrompt;  // the user's changed sheet, save prompt cancelled
+    } cases[] = {{"question cancelled", IDCANCEL, false, false},
+                 {"folder exists in another case", IDOK, true, false},
+                 {"save prompt cancelled", IDOK, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.messageBoxes.clear();
+        fs::remove_all(dir / "YR1997");
+        fs::remove_all(dir / "yr1997");
+        if (c.folderInTheWay) fs::create_directory(dir / "YR1997");
+        shell.modified = c.cancelSavePrompt;
+        shell.cancelNewSheet = c.cancelSavePrompt;
+        clickOk();
+        host.messageBoxAnswers = {IDOK, c.answer, IDOK};
+        VELMNewAccountSetup(shell.hview, shell);
+        EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "/old/yr1996");
+        EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
+        EXPECT_EQ(VELMReadSetting("Setup", "AccName", "missing"), "missing");
+        EXPECT_FALSE(fs::exists(dir / "yr1997")) << "no sibling that differs only in case";
+        if (c.folderInTheWay) {
+            EXPECT_EQ(fileCount(dir / "YR1997"), 0);
+            EXPECT_EQ(host.messageBoxes.back().caption, "VELM Error");
+        }
+        host.messageBoxAnswers.clear();
+    }
+}
+
+TEST_F(AccountFlow, NewAccountMakesTheFolderAndItsFiles) {
+    clickOk();
+    host.messageBoxAnswers = {IDOK, IDOK, IDOK};
+    VELMNewAccountSetup(shell.hview, shell);
+    ASSERT_EQ(host.messageBoxes.size(), 3u);
+    EXPECT_EQ(host.messageBoxes[1].caption, "Create Files?");
+    EXPECT_EQ(host.messageBoxes[1].text,
+              "A '" + VELMLowerPath(dir.string()) +
+                  "/yr1997' directory and associated files are about to be created.  This will "
+                  "initially require 45KB of disk space.  Is it OK to proceed?");
+    EXPECT_EQ(host.messageBoxes[2].caption, "VELM Reminder");
+    EXPECT_EQ(fileCount(dir / "yr1997"), 17);
+    EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1997");
+    EXPECT_EQ(shell.welcomes, 1);
+    EXPECT_FALSE(shell.named);
+}
+
+TEST_F(AccountFlow, OpenAccountTakesNameYearAndBusinessUseFromTheSheet) {
+    const fs::path account = dir / "Books" / "yr1995";
+    fs::create_directories(account);
+    setting("Setup", "AccName", "Old Shop");
+    setting("Setup", "Year", "1995");
+    ASSERT_TRUE(VELMCreateAccountFiles(shell.hview, shell, account.string(), "1995").empty());
+    setting("Setup", "Year", "1996");
+    setting("BusinessUse", "Vehicle", "55");
+
+    fs::current_path(account);
+    clickOk();
+    VELMOpenAccount(shell.hview, shell);
+    EXPECT_TRUE(host.messageBoxes.empty());
+    EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), account.string());
+    EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1995") << "without the blank of B2";
+    EXPECT_EQ(VELMReadSetting("Setup", "AccName", "?"), "Old Shop");
+    EXPECT_EQ(VELMReadSetting("BusinessUse", "Vehicle", "?"), "100");
+    EXPECT_EQ(VELMReadSetting("BusinessUse", "RBtpercent", "?"), "1");
+    EXPECT_EQ(VELMReadSetting("BusinessUse", "RBtsubtract", "?"), "0");
+    EXPECT_TRUE(shell.lockMark);
+    struct stat st {};
+    ::stat((account / "use.vts").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0222, 0u) << "use.vts is read-only again";
+}
+
+TEST_F(AccountFlow, OpenAccountRefusesAYearThatCannotNameFiles) {
+    const fs::path account = dir / "odd";
+    fs::create_directories(account);
+    engine::SSSETENTRYRC(shell.hview, 2, 2, "96/97 ");
+    ASSERT_EQ(engine::SSWRITE(shell.hview, (account / "use.vts").c_str(), 1), 0);
+    fs::current_path(account);
+    clickOk();
+    host.messageBoxAnswers = {IDOK};
+    VELMOpenAccount(shell.hview, shell);
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_TRUE(host.messageBoxes[0].text.starts_with("Directory problem.  Could not read '"));
+    EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
+    EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "/old/yr1996");
+}
