@@ -5,8 +5,9 @@
 #include <set>
 #include <string>
 
-#include "platform/core/resources.h"
+#include "icon/icon_picture.h"
 #include "icon/png_writer.h"
+#include "platform/core/resources.h"
 #include "resources/velm_resources.h"
 
 using namespace platform;
@@ -82,6 +83,38 @@ TEST_F(Pictures, IconAndHelpCursor) {
     EXPECT_EQ(cursor->hotSpot, (Point{0, 0}));
     EXPECT_NE(cursor->image.rows[0][0], '.');
     EXPECT_EQ(cursor->image.rows[0].find_first_not_of('.'), 0u);
+}
+
+// The desktop's icon sizes: whole multiples repeat each pixel, smaller sizes
+// average what a pixel covers, and transparency lends no colour.
+TEST(IconSizes, ScaledDrawingAveragesWhatEachPixelCovers) {
+    const Bitmap drawing{4, 4, {"kkww", "kkww", "R...", "...."}};
+    struct Case {
+        int size;
+        std::vector<std::uint32_t> pixels;
+    };
+    const Case cases[] = {
+        {4,
+         {0xFF000000, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF,
+          0xFFFFFFFF, 0xFFFF0000, 0, 0, 0, 0, 0, 0, 0}},
+        {2, {0xFF000000, 0xFFFFFFFF, 0x40FF0000, 0}},
+        {1, {0x8F8E7171}},
+    };
+    for (const Case& c : cases) {
+        png::Picture picture = png::drawScaled(drawing, c.size);
+        EXPECT_EQ(picture.width, c.size);
+        EXPECT_EQ(picture.height, c.size);
+        EXPECT_EQ(picture.pixels, c.pixels) << c.size;
+    }
+    png::Picture doubled = png::drawScaled(drawing, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(doubled.pixels[std::size_t(y * 8 + x)],
+                      paletteColor(drawing.rows[std::size_t(y / 2)][std::size_t(x / 2)]))
+                << x << "," << y;
+    // Half a pixel's cover at 1.5 times: the edge is a blend of its two sides.
+    png::Picture widened = png::drawScaled(Bitmap{2, 1, {"kS"}}, 3);
+    EXPECT_EQ(widened.pixels[1], 0xFF404040u);
 }
 
 // Renders every picture into resources_pictures_png/ (one file each and a strip
