@@ -87,6 +87,9 @@ env VELM_INI="$user/VELM.ini" VELM_TODAY=1997-03-15 HOME="$user/home" \
 [ "$status" -eq 0 ] || fail "the script failed (status $status): $(cat transcript.txt "$work/run.log")"
 grep -q "caption: \"VELM - $(echo "$user" | tr 'A-Z' 'a-z')/books/jan.vts\"" transcript.txt ||
     fail "the sheet's caption is not its full name: $(cat transcript.txt)"
+# A link to the launcher (in a user's own bin/, say) finds the same folder.
+ln -s "$root$exec_program" "$user/velm-link"
+"$user/velm-link" --version | grep -q "^VELM " || fail "the launcher does not work through a link"
 # The first start records the program's folder as the application folder.
 grep -qx "AppDir=$root$app_dir" VELM.ini || fail "AppDir is not $root$app_dir: $(cat VELM.ini)"
 echo "install test: the moved tree works"
