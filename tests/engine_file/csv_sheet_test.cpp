@@ -70,18 +70,37 @@ TEST(CsvSheet, ReadsFieldsAsTyped) {
     EXPECT_EQ(s.value(3, 3), Value::number(-7));
 }
 
+TEST(CsvSheet, OlderExportsEndLinesInACarriageReturnAlone) {
+    Sheet s;
+    ASSERT_EQ(readCsvSheet("Date,Amount\r1/15/1996,\"12\r50\"\r,=B2*2\r", s), Ok);
+    EXPECT_EQ(s.lastRow(), 3);
+    EXPECT_EQ(s.entry(1, 2), "Amount");
+    EXPECT_EQ(s.value(2, 2), Value::text("12\r50"));  // quoted: part of the field
+    EXPECT_TRUE(s.value(2, 1).isNumber());
+    EXPECT_EQ(s.entry(3, 2), "=B2*2");
+}
+
 TEST(CsvSheet, WriteThenReadKeepsValues) {
     Sheet s;
     s.setEntry(1, 1, "'-dash");
     s.setEntry(1, 2, "multi\nline, \"quoted\"");
     s.setEntry(2, 1, "0.1");
     s.setEntry(2, 2, "=A2*3");
+    s.setEntry(3, 1, "''quoted'");
+    s.setEntry(3, 2, "''");
+    Sheet bom;
+    bom.setEntry(1, 1, "\xEF\xBB\xBF" "starts with a byte-order mark");
+    Sheet bomBack;
+    ASSERT_EQ(readCsvSheet(writeCsvSheet(bom), bomBack), Ok);
+    EXPECT_EQ(bomBack.value(1, 1), bom.value(1, 1));
     Sheet back;
     ASSERT_EQ(readCsvSheet(writeCsvSheet(s), back), Ok);
     EXPECT_EQ(back.value(1, 1), Value::text("-dash"));
     EXPECT_EQ(back.value(1, 2), Value::text("multi\nline, \"quoted\""));
     EXPECT_EQ(back.value(2, 1), Value::number(0.1));
     EXPECT_DOUBLE_EQ(back.value(2, 2).asNumber(), s.value(2, 2).asNumber());  // 15 digits
+    EXPECT_EQ(back.value(3, 1), Value::text("'quoted'"));
+    EXPECT_EQ(back.value(3, 2), Value::text("'"));
 }
 
 TEST(CsvSheet, RefusesWhatASheetCannotHold) {
@@ -96,7 +115,7 @@ TEST(CsvSheet, RefusesWhatASheetCannotHold) {
     const Case cases[] = {
         {"open quote", "a,\"b\n", "line 1: quoted field is not closed"},
         {"257 columns", "a\n" + tooWide + "\n", "line 2: more than 256 columns"},
-        {"16385 rows", tooLong, "more than 16384 rows"},
+        {"16385 rows", tooLong, "line 16385: more than 16384 rows"},
         {"zero byte", std::string("a,b\n\"c\0d\",1\n", 12), "line 2: a zero byte; the file is not text"},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "engine/file/native_format.h"
 #include "engine/file/sheet_file.h"
+#include "engine/file/xlsx_writer.h"
 #include "platform/services/atomic_file.h"
 #include "sample_sheet.h"
 #include "temp_dir.h"
@@ -83,6 +89,41 @@ TEST(SaveFaults, EveryStepFailsCleanly) {
         writeBytes(path, oldBytes);
         ASSERT_EQ(writeSheetFile(path, newSheet, f.type), Ok);
         EXPECT_TRUE(isNew(readBytes(path))) << f.name;
+    }
+}
+
+// A workbook is made in the temporary folder first. When that fills up
+// (here: a file-size limit, in a child process, at sizes that cut the
+// library's parts or its zip short) the export reports the disk-full code,
+// never a workbook cut short, and leaves nothing behind.
+TEST(SaveFaults, AFullTemporaryFolderDuringAWorkbookExportIsDiskFull) {
+    Sheet sheet;
+    for (int r = 1; r <= 2000; ++r)
+        for (int c = 1; c <= 10; ++c)
+            sheet.setEntry(r, c, "text " + std::to_string(r) + "/" + std::to_string(c));
+    std::string whole;
+    ASSERT_EQ(writeXlsx(sheet, whole), Ok);
+    for (rlim_t limit : {rlim_t(2000), rlim_t(20000), rlim_t(40000), rlim_t(whole.size())}) {
+        TempDir tmp;
+        pid_t child = fork();
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            struct rlimit small = {limit, limit};
+            setrlimit(RLIMIT_FSIZE, &small);
+            std::string folder = tmp.file("");
+            folder.pop_back();
+            setenv("TMPDIR", folder.c_str(), 1);
+            std::string bytes, detail;
+            ResultCode code = writeXlsx(sheet, bytes, &detail);
+            bool saidWhere = detail.find("no room in the temporary folder") == 0;
+            _exit(code == DiskFull && bytes.empty() && saidWhere ? 0 : 100 + code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << limit;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "file-size limit " << limit << ": code "
+                                          << WEXITSTATUS(status) - 100;
+        EXPECT_EQ(tmp.names(), std::vector<std::string>{}) << limit;
     }
 }
 

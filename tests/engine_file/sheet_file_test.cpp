@@ -3,12 +3,49 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/file/csv_sheet.h"
 #include "engine/file/native_format.h"
 #include "engine/model/sheet.h"
+#include "reseal.h"
 #include "temp_dir.h"
 
 namespace engine {
 namespace {
+
+// One rule for zero bytes: no text holds one. An entry with one is refused,
+// both readers refuse a file with one, and the writers leave out any that
+// reach them in other texts, so that every file written reads back.
+TEST(SheetFile, NoTextHoldsAZeroByte) {
+    const std::string nul(1, '\0');
+    Sheet s;
+    s.setEntry(1, 1, "kept");
+    EXPECT_EQ(s.setEntry(1, 1, "a" + nul + "b"), BadEntry);
+    EXPECT_EQ(s.setEntry(2, 1, "=\"a" + nul + "\""), BadEntry);
+    EXPECT_EQ(s.entry(1, 1), "kept");
+    EXPECT_EQ(s.cell(2, 1), nullptr);
+
+    const std::string body = writeNative(s).substr(0, writeNative(s).rfind("\nend\t") + 1);
+    const std::string withZero[] = {
+        reseal(body + "cell\tA2\t-\tx" + nul + "y\n"),
+        reseal(body + "set\ttitle\tMarch" + nul + "\n"),
+    };
+    for (const std::string& bytes : withZero) {
+        Sheet out;
+        std::string detail;
+        EXPECT_EQ(readNative(bytes, out, &detail), NotASheetFile);
+        EXPECT_EQ(detail.rfind("line ", 0), 0u) << detail;
+        EXPECT_NE(detail.find("a zero byte; the file is not text"), std::string::npos) << detail;
+    }
+
+    s.settings().title = "March" + nul + "1996";
+    s.applyStyle(RangeRef::cell({1, 1}), [&](Style& st) { st.font.face = "Ari" + nul + "al"; });
+    Sheet back;
+    ASSERT_EQ(readNative(writeNative(s), back), Ok);
+    EXPECT_EQ(back.settings().title, "March1996");
+    EXPECT_EQ(back.effectiveStyle(1, 1).font.face, "Arial");
+    Sheet fromCsv;
+    EXPECT_EQ(readCsvSheet(writeCsvSheet(s), fromCsv), Ok);
+}
 
 TEST(SheetFile, FormatByTypeAndExtension) {
     const std::tuple<const char*, int16_t, const char*> cases[] = {

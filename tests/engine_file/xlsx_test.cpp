@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "engine/file/sheet_file.h"
+#include "engine/file/workbook_text.h"
 #include "sample_sheet.h"
 #include "temp_dir.h"
+#include "workbook_xml.h"
 
 namespace engine {
 namespace {
@@ -101,6 +103,63 @@ TEST_F(Xlsx, PageSetupBreaksAreasAndProtection) {
              {"<definedName name=\"_xlnm.Print_Area\" "
               "localSheetId=\"0\">Sheet1!$A$2:$D$3,Sheet1!$B$7:$B$52</definedName>"});
     expectIn(unzipMember(path, "docProps/core.xml"), {"<dc:title>March 1996</dc:title>"});
+}
+
+TEST(XlsxText, ValidUtf8StaysLatin1BytesBecomeTheirCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain \t\n\r", "plain \t\n\r"},
+        {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
+        {"caf\xe9", "caf\xc3\xa9"},
+        {"\xc0\xaf", "\xc3\x80\xc2\xaf"},                  // overlong "/"
+        {"\xed\xa0\x80", "\xc3\xad\xc2\xa0\xc2\x80"},      // a surrogate
+        {"\xf4\x90\x80\x80", "\xc3\xb4\xc2\x90\xc2\x80\xc2\x80"},  // past U+10FFFF
+        {"\xe2\x82", "\xc3\xa2\xc2\x82"},                  // cut short
+        {std::string("a\0b\x01\x1f\x7f", 6), "ab\x7f"},
+        {"\xef\xbf\xbex\xef\xbf\xbf\xef\xbf\xbd", "x\xef\xbf\xbd"},  // no U+FFFE, U+FFFF
+    };
+    for (const auto& [text, safe] : cases) EXPECT_EQ(workbookText(text), safe) << text;
+    EXPECT_EQ(workbookText(std::string("a\0\x01\tb", 5), ControlChars::Keep), "a\x01\tb");
+}
+
+// Texts from anywhere (a Latin-1 file, control characters) go into the
+// workbook as valid UTF-8 with what XML cannot hold left out, so that every
+// part parses; a Latin-1 byte is taken as its character.
+TEST(XlsxText, EveryPartIsWellFormedXmlWhateverTheTexts) {
+    TempDir dir;
+    const std::string path = dir.file("latin.xlsx");
+    const std::string bad = "caf\xe9 \x01\x02\x1f\x7f\xef\xbf\xbf end\xc3";
+    Sheet s;
+    s.setEntry(1, 1, bad);
+    s.setEntry(2, 1, "=\"" + bad + "\"");
+    s.setEntry(3, 1, "=\"" + bad + "\"&A4");
+    s.setEntry(4, 1, "1");
+    s.setEntry(5, 1, "plain, \"quoted\" <b>&amp;</b>\ttab\nline");
+    s.settings().title = bad;
+    s.pageSetup().header = bad;
+    s.pageSetup().footer = "R&G, &&G, &[Picture] " + bad;
+    s.applyStyle(RangeRef::cell({4, 1}), [&](Style& st) {
+        st.font.face = "Ari\x01" "al \xe9";
+        st.numberFormat = "0.00\" \xe9\x02\"";
+    });
+    std::string detail;
+    ASSERT_EQ(writeSheetFile(path, s, FileTypeOther, &detail), Ok) << detail;
+    EXPECT_EQ(workbook_xml::problemsIn(path), std::vector<std::string>{});
+
+    std::vector<workbook_xml::Member> members;
+    ASSERT_TRUE(workbook_xml::readMembers(path, members));
+    std::string all;
+    for (const auto& [name, bytes] : members) all += bytes;
+    const std::string shown = "caf\xc3\xa9 \x7f end\xc3\x83";  // é, DEL kept, Ã
+    // A cell text keeps its control characters in the workbook's own escapes.
+    EXPECT_NE(all.find("caf\xc3\xa9 _x0001__x0002__x001F_\x7f end\xc3\x83"), std::string::npos);
+    EXPECT_NE(all.find("<dc:title>" + shown + "</dc:title>"), std::string::npos);
+    EXPECT_NE(all.find("<name val=\"Arial \xc3\xa9\"/>"), std::string::npos);  // the font
+    const std::string zwsp = "\xE2\x80\x8B";
+    EXPECT_NE(all.find("<oddFooter>&amp;CR&amp;&amp;" + zwsp + "G, &amp;&amp;" + zwsp + "G, &amp;&amp;" +
+                       zwsp + "[Picture] caf\xc3\xa9"),
+              std::string::npos);
+    EXPECT_NE(all.find("<t>plain, \"quoted\" &lt;b&gt;&amp;amp;&lt;/b&gt;\ttab\nline</t>"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -229,6 +229,21 @@ TEST_F(FunctionsTest, Text) {
         {"\"caf\xC3\xA9\"=\"CAF\xC3\x89\"", "TRUE"},
         {"COUNTIF(G1:G4,\"?????\")", "1"},
         {"SEARCH(\"?t\",\"\xC3\xA9t\xC3\xA9\")", "1"},
+        // Runs between stars are found in turn, in a time linear in the text.
+        {"SEARCH(\"a*c\",\"xabxc\")", "2"},
+        {"SEARCH(\"*c\",\"xabxc\")", "1"},
+        {"SEARCH(\"a?c*d\",\"xxABCyd\")", "3"},
+        {"SEARCH(\"a**b*c\",\"aXbYaZc\")", "1"},
+        {"SEARCH(\"ab*z\",\"abab\")", "#VALUE!"},
+        {"SEARCH(\"b*\",\"abc\",3)", "#VALUE!"},
+        {"SEARCH(\"b*\",\"abcb\",3)", "4"},
+        {"SEARCH(\"~*\",\"a*b\")", "2"},
+        {"SEARCH(\"~\",\"a~b\")", "2"},
+        {"SEARCH(\"?\",\"\")", "#VALUE!"},
+        {"SEARCH(\"\",\"abc\",2)", "2"},
+        {"SEARCH(\"*b\",REPT(\"a\",30000)&\"b\")", "1"},
+        {"SEARCH(\"a*b\",REPT(\"a\",32000))", "#VALUE!"},
+        {"SEARCH(\"?*?*?*b\",REPT(\"a\",32000))", "#VALUE!"},
     });
 }
 

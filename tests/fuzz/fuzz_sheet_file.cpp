@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the sheet-file readers. Whatever a reader accepts
 // must write out and read back to the same file, and as comma-separated text
-// that reads back.
+// that reads back with the same fields filled.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include "engine/file/native_fields.h"
 #include "engine/file/native_format.h"
 #include "engine/model/sheet.h"
+#include "shown_fields.h"
 
 namespace {
 
@@ -24,8 +25,12 @@ void checkStable(const engine::Sheet& sheet) {
     // Its comma-separated text must read back too (small sheets only: the
     // text spans every row and column up to the last cell).
     if (long(sheet.lastRow()) * sheet.lastCol() <= 4096) {
+        // Every field filled is filled again when read back (the spelling of a
+        // formatted number may change).
+        std::string csv = engine::writeCsvSheet(sheet);
         engine::Sheet fromCsv;
-        if (engine::readCsvSheet(engine::writeCsvSheet(sheet), fromCsv) != engine::Ok) std::abort();
+        if (engine::readCsvSheet(csv, fromCsv) != engine::Ok) std::abort();
+        if (filledFields(engine::writeCsvSheet(fromCsv)) != filledFields(csv)) std::abort();
     }
 }
 

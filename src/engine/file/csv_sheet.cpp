@@ -1,10 +1,10 @@
 #include "engine/file/csv_sheet.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/file/csv.h"
+#include "engine/file/zero_byte.h"
 #include "engine/format/typed_entry.h"
 #include "engine/model/sheet.h"
 
@@ -66,42 +66,25 @@ std::string writeCsvSheet(const Sheet& sheet) {
 }
 
 ResultCode readCsvSheet(std::string_view bytes, Sheet& out, std::string* detail) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    // A zero byte would cut a cell's text short: such a file is no text.
-    if (std::size_t zero = bytes.find('\0'); zero != std::string_view::npos) {
-        if (detail) {
-            std::size_t line = 1 + std::count(bytes.begin(), bytes.begin() + zero, '\n');
-            *detail = "line " + std::to_string(line) + ": a zero byte; the file is not text";
-        }
+    if (bytes.starts_with(csv::kByteOrderMark)) bytes.remove_prefix(csv::kByteOrderMark.size());
+    if (auto zero = zeroByteProblem(bytes)) {
+        if (detail) *detail = *zero;
         return NotASheetFile;
     }
-    std::vector<csv::Row> rows;
-    std::string error;
-    if (!csv::parse(bytes, rows, &error)) {
-        if (detail) *detail = error;
-        return NotASheetFile;
-    }
-    if (rows.size() > size_t(kMaxRows)) {
-        if (detail) *detail = "more than " + std::to_string(kMaxRows) + " rows";
-        return NotASheetFile;
-    }
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].size() > size_t(kMaxCols)) {
-            if (detail)
-                *detail = "line " + std::to_string(r + 1) + ": more than " +
-                          std::to_string(kMaxCols) + " columns";
-            return NotASheetFile;
-        }
-    }
+    // Fields go into the sheet as they are read, so that no more than the
+    // sheet's own limits is ever held.
     out.holdRecalc();
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t c = 0; c < rows[r].size(); ++c) {
-            const std::string& field = rows[r][c];
-            if (field.empty()) continue;
+    const csv::Limits limits{size_t(kMaxRows), size_t(kMaxCols)};
+    bool ok = csv::readFields(
+        bytes,
+        [&](size_t r, size_t c, std::string_view field) {
+            if (field.empty()) return;
             int row = int(r) + 1, col = int(c) + 1;
-            if (out.setEntry(row, col, field) == BadEntry) out.setEntry(row, col, "'" + field);
-        }
-    }
+            if (out.setEntry(row, col, field) == BadEntry)
+                out.setEntry(row, col, "'" + std::string(field));
+        },
+        limits, detail);
+    if (!ok) return NotASheetFile;
     out.releaseRecalc();
     return Ok;
 }

@@ -16,8 +16,9 @@ class Sheet;
 std::string writeCsvSheet(const Sheet& sheet);
 
 // Every field is entered into a fresh `out` as if typed (a field that is not
-// a valid formula stays text). Codes: Ok, NotASheetFile (bad quoting, or more
-// rows or columns than a sheet holds).
+// a valid formula stays text). Codes: Ok, NotASheetFile (a zero byte, bad
+// quoting, or more rows or columns than a sheet holds; reading stops there
+// and `out`, holding part of the file, is to be thrown away).
 ResultCode readCsvSheet(std::string_view bytes, Sheet& out, std::string* detail = nullptr);
 
 }  // namespace engine

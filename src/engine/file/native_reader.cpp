@@ -4,6 +4,7 @@
 #include "engine/file/crc32.h"
 #include "engine/file/native_fields.h"
 #include "engine/file/native_format.h"
+#include "engine/file/zero_byte.h"
 #include "engine/model/record_text.h"
 #include "engine/model/sheet.h"
 
@@ -338,6 +339,7 @@ ResultCode readNative(std::string_view bytes, Sheet& out, std::string* detail) {
     if (!count || !crc) return refuse(NotASheetFile, "bad end record");
     if (crc32(bytes.substr(0, lastStart)) != *crc)
         return refuse(NotASheetFile, "the file is damaged (checksum mismatch)");
+    if (auto zero = zeroByteProblem(bytes)) return refuse(NotASheetFile, *zero);
 
     NativeReader reader(out);
     out.holdRecalc();

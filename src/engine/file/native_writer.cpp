@@ -1,3 +1,4 @@
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +22,13 @@ class RecordWriter {
     }
     RecordWriter& field(std::string_view text) {
         out_ += '\t';
-        records::appendEscaped(out_, text);
+        if (text.find('\0') == std::string_view::npos) {
+            records::appendEscaped(out_, text);
+        } else {  // no text holds a zero byte and the reader refuses one: left out
+            std::string without(text);
+            std::erase(without, '\0');
+            records::appendEscaped(out_, without);
+        }
         return *this;
     }
     RecordWriter& field(long number) { return field(std::to_string(number)); }

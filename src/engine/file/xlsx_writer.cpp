@@ -4,13 +4,16 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unzip.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file/workbook_text.h"
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -28,29 +31,47 @@ uint8_t xlsxBorder(BorderStyle s) {
     return uint8_t(s);
 }
 
+// At most `room` bytes of `text`, cut at a character boundary.
+std::string cutToFit(std::string text, size_t room) {
+    if (text.size() <= room) return text;
+    size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text;
+}
+
 // A header or footer in the workbook's notation: our codes &P, &N, &F, &D
 // are also its codes; any other "&" is doubled to print as itself. The
+// library takes "&G" and "&[Picture]" for pictures even after a doubled "&"
+// (and fails on them), so a zero-width space keeps such a "&" apart. The
 // workbook holds at most 255 characters, so a longer text is cut (at a
-// character boundary) rather than failing the save.
-std::string fitHeaderText(const std::string& text) {
+// character boundary, never inside a code) rather than failing the save.
+std::string fitHeaderText(const std::string& raw) {
+    const std::string text = workbookText(raw);
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         out += text[i];
         if (text[i] != '&') continue;
         char next = i + 1 < text.size() ? text[i + 1] : '\0';
-        if (next == 'P' || next == 'N' || next == 'F' || next == 'D' || next == '&') {
+        if (next == 'P' || next == 'N' || next == 'F' || next == 'D') {
             out += next;
             ++i;
-        } else {
-            out += '&';
+            continue;
         }
+        out += '&';
+        if (next == '&') ++i;
+        char after = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (after == 'G' || after == '[') out += "\xE2\x80\x8B";
     }
-    const size_t room = 250;
-    if (out.size() <= room) return out;
-    size_t cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-    return out.substr(0, cut);
+    out = cutToFit(std::move(out), 250);
+    size_t ampersands = 0;
+    while (ampersands < out.size() && out[out.size() - 1 - ampersands] == '&') ++ampersands;
+    if (ampersands % 2) out.pop_back();
+    return out;
 }
+
+// The library keeps at most this many bytes of a font name or number format.
+constexpr size_t kFormatFieldRoom = LXW_FORMAT_FIELD_LEN - 1;
 
 // A private directory for the workbook library's files, removed with them.
 class ScratchDir {
@@ -69,6 +90,7 @@ class ScratchDir {
     }
     bool ok() const { return !path_.empty(); }
     const std::string& path() const { return path_; }
+    std::string folder() const { return path_.substr(0, path_.rfind('/')); }
     std::string file() const { return path_ + "/sheet.xlsx"; }
 
   private:
@@ -92,6 +114,52 @@ bool slurp(const std::string& path, std::string& bytes) {
     }
     ::close(fd);
     return true;
+}
+
+// An XML part is whole when it ends with its root element's end tag.
+bool wholeXml(const std::string& xml) {
+    size_t at = 0;
+    while (true) {
+        at = xml.find('<', at);
+        if (at == std::string::npos || at + 1 >= xml.size()) return false;
+        if (xml[at + 1] != '?' && xml[at + 1] != '!') break;
+        ++at;
+    }
+    size_t nameEnd = xml.find_first_of(" \t\r\n/>", at + 1);
+    if (nameEnd == std::string::npos) return false;
+    const std::string endTag = "</" + xml.substr(at + 1, nameEnd - at - 1) + ">";
+    size_t last = xml.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos) return false;
+    if (xml.compare(last + 1 - std::min(last + 1, endTag.size()), endTag.size(), endTag) == 0)
+        return true;
+    // A root element with no content: "<name .../>" and nothing after it.
+    return xml[last] == '>' && last > 0 && xml[last - 1] == '/' &&
+           xml.find('<', at + 1) == std::string::npos;
+}
+
+// The name of the first part of the zip file at `path` that is cut short or
+// cannot be read, "" when every part is whole.
+std::string partCutShort(const std::string& path) {
+    unzFile zip = unzOpen64(path.c_str());
+    if (!zip) return "the workbook";
+    std::string bad;
+    for (int at = unzGoToFirstFile(zip); at == UNZ_OK && bad.empty(); at = unzGoToNextFile(zip)) {
+        char name[512];
+        if (unzGetCurrentFileInfo64(zip, nullptr, name, sizeof name, nullptr, 0, nullptr, 0) !=
+                UNZ_OK ||
+            unzOpenCurrentFile(zip) != UNZ_OK) {
+            bad = "the workbook";
+            break;
+        }
+        std::string part;
+        char buf[65536];
+        int n;
+        while ((n = unzReadCurrentFile(zip, buf, sizeof buf)) > 0) part.append(buf, size_t(n));
+        bool read = unzCloseCurrentFile(zip) == UNZ_OK && n == 0;
+        if (!read || !wholeXml(part)) bad = name;
+    }
+    unzClose(zip);
+    return bad;
 }
 
 class WorkbookWriter {
@@ -125,7 +193,7 @@ class WorkbookWriter {
         lxw_format* f = workbook_add_format(wb_);
         {
             const Font& font = s.font;
-            format_set_font_name(f, font.face.c_str());
+            format_set_font_name(f, cutToFit(workbookText(font.face), kFormatFieldRoom).c_str());
             format_set_font_size(f, font.size);
             if (font.bold) format_set_bold(f);
             if (font.italic) format_set_italic(f);
@@ -184,7 +252,9 @@ class WorkbookWriter {
                     break;
             }
             if (s.wrap) format_set_text_wrap(f);
-            if (!s.numberFormat.empty()) format_set_num_format(f, s.numberFormat.c_str());
+            if (!s.numberFormat.empty())
+                format_set_num_format(
+                    f, cutToFit(workbookText(s.numberFormat), kFormatFieldRoom).c_str());
             if (!s.locked) format_set_unlocked(f);
             if (s.hidden) format_set_hidden(f);
         }
@@ -244,10 +314,10 @@ class WorkbookWriter {
     lxw_error writeValue(lxw_row_t r, lxw_col_t c, const Cell& cell, lxw_format* f) {
         const Value& v = cell.value();
         if (cell.isFormula()) {
-            std::string formula = cell.entry();
+            std::string formula = workbookText(cell.entry());
             if (v.isText())
                 return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f,
-                                                   v.asText().c_str());
+                                                   workbookText(v.asText()).c_str());
             if (v.isError())
                 return worksheet_write_formula_str(ws_, r, c, formula.c_str(), f,
                                                    errorText(v.asError()));
@@ -260,7 +330,8 @@ class WorkbookWriter {
             case Value::Type::Number:
                 return worksheet_write_number(ws_, r, c, v.asNumber(), f);
             case Value::Type::Text:
-                return worksheet_write_string(ws_, r, c, v.asText().c_str(), f);
+                return worksheet_write_string(
+                    ws_, r, c, workbookText(v.asText(), ControlChars::Keep).c_str(), f);
             case Value::Type::Boolean:
                 return worksheet_write_boolean(ws_, r, c, v.asBoolean(), f);
             case Value::Type::Error: {
@@ -366,14 +437,24 @@ class WorkbookWriter {
 
 }  // namespace
 
+namespace {
+// No room: a full disk, a quota, or the process's file-size limit.
+bool isDiskFull(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+}  // namespace
+
 ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail) {
-    auto failWith = [&](std::string why) {
+    auto failWith = [&](std::string why, ResultCode code = WriteFailed) {
         if (detail) *detail = std::move(why);
-        return WriteFailed;
+        return code;
     };
     ScratchDir scratch;
-    if (!scratch.ok())
-        return failWith(std::string("no scratch directory: ") + std::strerror(errno));
+    if (!scratch.ok()) {
+        int error = errno;
+        return failWith(std::string("no scratch directory: ") + std::strerror(error),
+                        isDiskFull(error) ? DiskFull : WriteFailed);
+    }
     std::string file = scratch.file();
     std::vector<char> tmpdir(scratch.path().begin(), scratch.path().end());
     tmpdir.push_back('\0');
@@ -382,7 +463,7 @@ ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail
     lxw_workbook* wb = workbook_new_opt(file.c_str(), &options);
     if (!wb) return failWith("the workbook could not be started");
     lxw_worksheet* ws = workbook_add_worksheet(wb, kSheetName);
-    std::string title = sheet.settings().title;
+    std::string title = workbookText(sheet.settings().title);
     if (!title.empty()) {
         lxw_doc_properties props = {};
         props.title = title.data();
@@ -390,13 +471,30 @@ ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail
     }
     WorkbookWriter writer(sheet, wb, ws);
     writer.write();
+    errno = 0;
     lxw_error closed = workbook_close(wb);
+    // The library gives the system's reason only in errno.
+    const int closeError = errno;
     if (writer.failed()) return failWith(writer.error());
-    if (closed != LXW_NO_ERROR)
+    if (closed != LXW_NO_ERROR) {
+        if (isDiskFull(closeError))
+            return failWith("no room in the temporary folder " + scratch.folder() + ": " +
+                                std::strerror(closeError),
+                            DiskFull);
         return failWith(std::string("the workbook could not be written: ") + lxw_strerror(closed));
-    if (!slurp(file, bytes))
-        return failWith(std::string("the workbook could not be read back: ") +
-                        std::strerror(errno));
+    }
+    // The library does not check its writes to its own temporary files: when
+    // the folder fills up it zips the parts cut short and reports success.
+    if (std::string part = partCutShort(file); !part.empty())
+        return failWith("no room in the temporary folder " + scratch.folder() + ": " + part +
+                            " came out cut short",
+                        DiskFull);
+    if (!slurp(file, bytes)) {
+        int error = errno;
+        return failWith(
+            std::string("the workbook could not be read back: ") + std::strerror(error),
+            isDiskFull(error) ? DiskFull : WriteFailed);
+    }
     return Ok;
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/format/date_serial.h"
@@ -139,6 +140,69 @@ Value fnRept(Args& a) {
 }
 
 // FIND (case-sensitive) and SEARCH (ignoring case, wildcards).
+// One character of a SEARCH pattern: "?" any, else a case-folded one.
+struct PatternChar {
+    bool any = false;
+    char32_t folded = 0;
+};
+using PatternRun = std::vector<PatternChar>;
+
+// The pattern's runs between its "*"s ("~" takes the next character
+// literally), so "a*b?" gives {a}, {b, any}.
+std::vector<PatternRun> patternRuns(std::string_view p) {
+    std::vector<PatternRun> runs(1);
+    for (size_t k = 0; k < p.size();) {
+        if (p[k] == '*') {
+            runs.emplace_back();
+            ++k;
+        } else if (p[k] == '?') {
+            runs.back().push_back({true, 0});
+            ++k;
+        } else {
+            if (p[k] == '~' && k + 1 < p.size()) ++k;
+            runs.back().push_back({false, nextFoldedChar(p, k)});
+        }
+    }
+    return runs;
+}
+
+// SEARCH: the first character from `from` where the pattern matches a part of
+// the text. The first run must match there; each later run is taken where it
+// first matches after the one before, which finds a match whenever there is
+// one, and when the later runs find none from one start they find none from
+// any later start. Linear in the text for each run.
+std::optional<size_t> searchPattern(std::string_view needle, std::string_view hay,
+                                    const std::vector<size_t>& starts, size_t from) {
+    const size_t chars = starts.size() - 1;
+    std::vector<char32_t> text(chars);
+    for (size_t k = 0; k < chars; ++k) {
+        size_t at = 0;
+        text[k] = nextFoldedChar(hay.substr(starts[k], starts[k + 1] - starts[k]), at);
+    }
+    auto matchesAt = [&](const PatternRun& run, size_t at) {
+        if (at + run.size() > chars) return false;
+        for (size_t k = 0; k < run.size(); ++k)
+            if (!run[k].any && run[k].folded != text[at + k]) return false;
+        return true;
+    };
+    auto firstMatch = [&](const PatternRun& run, size_t at) -> std::optional<size_t> {
+        for (; at + run.size() <= chars; ++at)
+            if (matchesAt(run, at)) return at;
+        return std::nullopt;
+    };
+    const std::vector<PatternRun> runs = patternRuns(needle);
+    // With a leading "*" the first run is empty and matches at `from`.
+    std::optional<size_t> first = firstMatch(runs[0], from);
+    if (!first) return std::nullopt;
+    size_t at = *first + runs[0].size();
+    for (size_t r = 1; r < runs.size(); ++r) {
+        std::optional<size_t> next = firstMatch(runs[r], at);
+        if (!next) return std::nullopt;
+        at = *next + runs[r].size();
+    }
+    return first;
+}
+
 Value findText(Args& a, bool search) {
     std::string needle, hay;
     double start;
@@ -149,19 +213,13 @@ Value findText(Args& a, bool search) {
     size_t chars = starts.size() - 1;
     if (start < 1 || start > static_cast<double>(chars) + 1) return Value::error(ErrorCode::Value);
     size_t from = static_cast<size_t>(std::trunc(start)) - 1;
+    if (search) {
+        std::optional<size_t> found = searchPattern(needle, hay, starts, from);
+        return found ? Value::number(double(*found + 1)) : Value::error(ErrorCode::Value);
+    }
     for (size_t i = from; i <= chars; ++i) {
         std::string_view rest = std::string_view(hay).substr(starts[i]);
-        if (!search) {
-            if (rest.substr(0, needle.size()) == needle) return Value::number(double(i + 1));
-            continue;
-        }
-        // The pattern must match some prefix of the rest.
-        for (size_t j = i; j <= chars; ++j) {
-            std::string_view part = std::string_view(hay).substr(starts[i], starts[j] - starts[i]);
-            bool ok = hasWildcards(needle) ? wildcardMatch(needle, part)
-                                           : compareTextIgnoringCase(needle, part) == 0;
-            if (ok) return Value::number(double(i + 1));
-        }
+        if (rest.substr(0, needle.size()) == needle) return Value::number(double(i + 1));
     }
     return Value::error(ErrorCode::Value);
 }

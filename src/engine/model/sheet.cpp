@@ -130,6 +130,7 @@ std::string numberEntry(double number) {
 
 ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
     if (!inSheet(row, col)) return BadArgument;
+    if (text.find('\0') != std::string_view::npos) return BadEntry;
     EntryContext context;
     context.currentYear = holds_ > 0 ? heldYear_ : currentYear();
     TypedEntry typed = parseTypedEntry(text, context);

@@ -56,8 +56,9 @@ class Sheet {
     // Parses `text` as typed ("=" formula, number, date, TRUE/FALSE, text,
     // "'" keeps text; empty text empties the cell but keeps its style). A
     // typed number that implies a format ($, %, a date) sets that format when
-    // the cell's format is General. BadEntry: formula syntax error, nothing
-    // changed. CircularReference: stored, but the formula is part of a cycle.
+    // the cell's format is General. BadEntry: formula syntax error or a zero
+    // byte (no text holds one), nothing changed. CircularReference: stored,
+    // but the formula is part of a cycle.
     ResultCode setEntry(int row, int col, std::string_view text);
     ResultCode setNumber(int row, int col, double number);
     // Removes the cell's content; the style stays.
