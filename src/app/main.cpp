@@ -12,6 +12,7 @@
 
 namespace {
 
+// Also the text of the manual page, which the build makes from this output.
 void printUsage() {
     std::puts(
         "Usage: velm [FILE]\n"
@@ -21,7 +22,12 @@ void printUsage() {
         "Without --script VELM opens its main window on the desktop, with FILE\n"
         "(a sheet file) loaded when given. With --script it runs headless, driven\n"
         "by the actions in SCRIPT, and writes what a user would have seen to the\n"
-        "transcript (standard output unless --transcript names a file).");
+        "transcript (standard output unless --transcript names a file).\n"
+        "\n"
+        "Environment:\n"
+        "  VELM_INI        the settings file (else $XDG_CONFIG_HOME/velm/VELM.ini)\n"
+        "  VELM_TODAY      YYYY-MM-DD: the date VELM takes for today\n"
+        "  VELM_PRINT_DIR  a folder: printed pages go there as PDF files");
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <set>
 #include <string>
 
+#include "icon/icon_picture.h"
+#include "icon/png_writer.h"
 #include "platform/core/resources.h"
-#include "png_writer.h"
 #include "resources/velm_resources.h"
 
 using namespace platform;
@@ -14,8 +15,8 @@ using namespace platform;
 namespace {
 
 // A bitmap enlarged `scale` times on a button-face ground.
-velm_test::Picture render(const Bitmap& bitmap, int scale) {
-    velm_test::Picture p;
+png::Picture render(const Bitmap& bitmap, int scale) {
+    png::Picture p;
     p.width = bitmap.width * scale;
     p.height = bitmap.height * scale;
     p.pixels.assign(static_cast<std::size_t>(p.width * p.height), 0xFFD4D0C8u);
@@ -84,6 +85,38 @@ TEST_F(Pictures, IconAndHelpCursor) {
     EXPECT_EQ(cursor->image.rows[0].find_first_not_of('.'), 0u);
 }
 
+// The desktop's icon sizes: whole multiples repeat each pixel, smaller sizes
+// average what a pixel covers, and transparency lends no colour.
+TEST(IconSizes, ScaledDrawingAveragesWhatEachPixelCovers) {
+    const Bitmap drawing{4, 4, {"kkww", "kkww", "R...", "...."}};
+    struct Case {
+        int size;
+        std::vector<std::uint32_t> pixels;
+    };
+    const Case cases[] = {
+        {4,
+         {0xFF000000, 0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000, 0xFF000000, 0xFFFFFFFF,
+          0xFFFFFFFF, 0xFFFF0000, 0, 0, 0, 0, 0, 0, 0}},
+        {2, {0xFF000000, 0xFFFFFFFF, 0x40FF0000, 0}},
+        {1, {0x8F8E7171}},
+    };
+    for (const Case& c : cases) {
+        png::Picture picture = png::drawScaled(drawing, c.size);
+        EXPECT_EQ(picture.width, c.size);
+        EXPECT_EQ(picture.height, c.size);
+        EXPECT_EQ(picture.pixels, c.pixels) << c.size;
+    }
+    png::Picture doubled = png::drawScaled(drawing, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(doubled.pixels[std::size_t(y * 8 + x)],
+                      paletteColor(drawing.rows[std::size_t(y / 2)][std::size_t(x / 2)]))
+                << x << "," << y;
+    // Half a pixel's cover at 1.5 times: the edge is a blend of its two sides.
+    png::Picture widened = png::drawScaled(Bitmap{2, 1, {"kS"}}, 3);
+    EXPECT_EQ(widened.pixels[1], 0xFF404040u);
+}
+
 // Renders every picture into resources_pictures_png/ (one file each and a strip
 // of the tool bar) for a person to look at, and checks the files decode.
 TEST_F(Pictures, RenderToPng) {
@@ -93,18 +126,18 @@ TEST_F(Pictures, RenderToPng) {
     all.push_back({"icon_1001", resources().icon(velm::kMainIcon)});
     all.push_back({"cursor_24000", &resources().cursor(velm::kHelpCursor)->image});
 
-    velm_test::Picture strip;
+    png::Picture strip;
     strip.width = 16 * 24 * 2;
     strip.height = 24 * 2;
     strip.pixels.assign(static_cast<std::size_t>(strip.width * strip.height), 0xFFD4D0C8u);
     int x0 = 4;
     for (const auto& [name, bitmap] : all) {
         ASSERT_NE(bitmap, nullptr) << name;
-        velm_test::Picture big = render(*bitmap, 8);
+        png::Picture big = render(*bitmap, 8);
         std::filesystem::path file = dir / (name + ".png");
-        ASSERT_TRUE(velm_test::writePng(file.string(), big)) << file;
+        ASSERT_TRUE(png::writePng(file.string(), big)) << file;
 
-        std::vector<unsigned char> bytes = velm_test::encodePng(big);
+        std::vector<unsigned char> bytes = png::encodePng(big);
         ASSERT_GT(bytes.size(), 33u);
         auto be32 = [&](std::size_t at) {
             return (bytes[at] << 24) | (bytes[at + 1] << 16) | (bytes[at + 2] << 8) | bytes[at + 3];
@@ -122,7 +155,7 @@ TEST_F(Pictures, RenderToPng) {
                   static_cast<unsigned char>(big.pixels[0]));  // blue of the first pixel
 
         if (bitmap->width == 20) {
-            velm_test::Picture small = render(*bitmap, 2);
+            png::Picture small = render(*bitmap, 2);
             for (int y = 0; y < small.height; ++y)
                 for (int x = 0; x < small.width; ++x)
                     strip.pixels[static_cast<std::size_t>((y + 4) * strip.width + x0 + x)] =
@@ -130,7 +163,7 @@ TEST_F(Pictures, RenderToPng) {
             x0 += small.width + 8;
         }
     }
-    EXPECT_TRUE(velm_test::writePng((dir / "toolbar.png").string(), strip));
+    EXPECT_TRUE(png::writePng((dir / "toolbar.png").string(), strip));
 }
 
 }  // namespace

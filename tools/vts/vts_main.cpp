@@ -11,6 +11,7 @@
 
 namespace {
 
+// Also the text of the manual page, which the build makes from this output.
 const char kUsage[] =
     "usage: vts cat FILE [RANGE]   print each non-empty cell: reference, entry, displayed text\n"
     "       vts convert IN OUT     convert between .vts, .csv, .xlsx and .xls (by extension)\n";

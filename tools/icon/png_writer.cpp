@@ -1,10 +1,10 @@
-#include "png_writer.h"
+#include "icon/png_writer.h"
 
 #include <zlib.h>
 
 #include <fstream>
 
-namespace velm_test {
+namespace png {
 namespace {
 
 void put32(std::vector<unsigned char>& out, std::uint32_t v) {
@@ -58,7 +58,8 @@ bool writePng(const std::string& path, const Picture& picture) {
     std::ofstream file(path, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    file.close();
+    return !file.fail();
 }
 
-}  // namespace velm_test
+}  // namespace png

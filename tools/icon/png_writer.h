@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-// Writes RGBA pictures as PNG files, so that the program's drawings can be
-// looked at. `pixels` holds 0xAARRGGBB values, row by row.
-namespace velm_test {
+// Writes RGBA pictures as PNG files: the desktop icons, and the drawings the
+// tests render for a person to look at. `pixels` holds 0xAARRGGBB values,
+// row by row.
+namespace png {
 
 struct Picture {
     int width = 0;
@@ -17,4 +18,4 @@ struct Picture {
 std::vector<unsigned char> encodePng(const Picture& picture);
 bool writePng(const std::string& path, const Picture& picture);
 
-}  // namespace velm_test
+}  // namespace png
