@@ -69,6 +69,35 @@ const char* binarySpelling(Op op) {
     }
 }
 
+std::string printArray(const Token& t, const std::vector<Value>& texts) {
+    std::string s = "{";
+    int rows = t.ref.row1, cols = t.ref.col1;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (c > 0) s += ',';
+            const Value& v = texts[t.index + size_t(r * cols + c)];
+            switch (v.type()) {
+                case Value::Type::Number:
+                    s += printNumber(v.asNumber());
+                    break;
+                case Value::Type::Text:
+                    s += printText(v.asText());
+                    break;
+                case Value::Type::Boolean:
+                    s += v.asBoolean() ? "TRUE" : "FALSE";
+                    break;
+                case Value::Type::Error:
+                    s += errorText(v.asError());
+                    break;
+                case Value::Type::Empty:
+                    break;
+            }
+        }
+        if (r + 1 < rows) s += ';';
+    }
+    return s + "}";
+}
+
 }  // namespace
 
 std::string Formula::print() const {
@@ -96,6 +125,9 @@ std::string Formula::print() const {
                 break;
             case Op::Missing:
                 stack.emplace_back();
+                break;
+            case Op::Array:
+                stack.push_back(printArray(t, texts_));
                 break;
             case Op::Paren:
                 stack.back() = "(" + stack.back() + ")";
