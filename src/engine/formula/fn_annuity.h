@@ -2,27 +2,34 @@
 
 #include <cmath>
 
-// The annuity equations shared by the loan functions. type 1: payments at
-// the start of each period, 0: at the end.
+// The annuity equations shared by the loan functions, worked in extended
+// precision: the principal parts subtract nearly equal amounts. type 1:
+// payments at the start of each period, 0: at the end.
 namespace engine {
 
-inline double annuityPayment(double rate, double n, double pv, double fv, double type) {
-    if (rate == 0) return -(pv + fv) / n;
-    double g = std::pow(1 + rate, n);
-    return -(rate * (fv + pv * g)) / ((1 + rate * type) * (g - 1));
+using Wide = long double;
+
+// (1 + rate)^n - 1, exact also for small rates.
+inline Wide growthLessOne(Wide rate, Wide n) {
+    return std::expm1(n * std::log1p(rate));
 }
 
-inline double annuityFutureValue(double rate, double n, double pmt, double pv, double type) {
+inline Wide annuityPayment(Wide rate, Wide n, Wide pv, Wide fv, Wide type) {
+    if (rate == 0) return -(pv + fv) / n;
+    Wide g = std::exp(n * std::log1p(rate));
+    return -(rate * (fv + pv * g)) / ((1 + rate * type) * growthLessOne(rate, n));
+}
+
+inline Wide annuityFutureValue(Wide rate, Wide n, Wide pmt, Wide pv, Wide type) {
     if (rate == 0) return -(pv + pmt * n);
-    double g = std::pow(1 + rate, n);
-    return -(pv * g + pmt * (1 + rate * type) * (g - 1) / rate);
+    Wide g = std::exp(n * std::log1p(rate));
+    return -(pv * g + pmt * (1 + rate * type) * growthLessOne(rate, n) / rate);
 }
 
 // The interest part of payment `period` (1-based) of a loan.
-inline double annuityInterest(double rate, double period, double n, double pv, double fv,
-                              double type) {
-    double pmt = annuityPayment(rate, n, pv, fv, type);
-    double interest;
+inline Wide annuityInterest(Wide rate, Wide period, Wide n, Wide pv, Wide fv, Wide type) {
+    Wide pmt = annuityPayment(rate, n, pv, fv, type);
+    Wide interest;
     if (period == 1)
         interest = type == 1 ? 0 : -pv;
     else if (type == 1)

@@ -18,7 +18,7 @@ Value fnSyd(Args& a) {
 
 // DB(cost, salvage, life, period, [months]): fixed-declining balance with a
 // rate rounded to three decimals; `months` of the first year (12 when left
-// out), the rest of that year falling in period life + 1.
+// out), the rest of that year falling in period life + 1 (0 with 12 months).
 Value fnDb(Args& a) {
     double v[5];
     Value err;
@@ -26,7 +26,7 @@ Value fnDb(Args& a) {
     double cost = v[0], salvage = v[1], life = v[2], period = std::trunc(v[3]);
     double months = std::trunc(v[4]);
     if (cost < 0 || salvage < 0 || life <= 0 || period < 1 || months < 1 || months > 12 ||
-        period > life + (months < 12 ? 1 : 0))
+        period > life + 1)
         return Value::error(ErrorCode::Num);
     if (cost == 0) return Value::number(0);
     double rate = roundDecimal(1 - std::pow(salvage / cost, 1 / life), 3, 0);

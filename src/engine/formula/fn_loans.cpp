@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // IPMT and PPMT(rate, period, periods, present_value, [future_value], [type]).
-bool paymentPart(Args& a, double& interest, double& payment, Value& err) {
+bool paymentPart(Args& a, Wide& interest, Wide& payment, Value& err) {
     double v[6];
     if (!numbers(a, v, err, {0, 0, 0, 0, 0, 0})) return false;
     double rate = v[0], period = v[1], n = v[2], pv = v[3], fv = v[4], type = v[5] != 0 ? 1 : 0;
@@ -22,17 +22,17 @@ bool paymentPart(Args& a, double& interest, double& payment, Value& err) {
 }
 
 Value fnIpmt(Args& a) {
-    double interest, payment;
+    Wide interest, payment;
     Value err;
     if (!paymentPart(a, interest, payment, err)) return err;
-    return numberResult(interest);
+    return numberResult(static_cast<double>(interest));
 }
 
 Value fnPpmt(Args& a) {
-    double interest, payment;
+    Wide interest, payment;
     Value err;
     if (!paymentPart(a, interest, payment, err)) return err;
-    return numberResult(payment - interest);
+    return numberResult(static_cast<double>(payment - interest));
 }
 
 // CUMIPMT and CUMPRINC(rate, periods, present_value, first, last, type): the
@@ -46,13 +46,13 @@ Value cumulative(Args& a, bool interestPart) {
     if (rate <= 0 || n <= 0 || pv <= 0 || first < 1 || last < first || last > n ||
         (type != 0 && type != 1))
         return Value::error(ErrorCode::Num);
-    double pmt = annuityPayment(rate, n, pv, 0, type);
-    double total = 0;
+    Wide pmt = annuityPayment(rate, n, pv, 0, type);
+    Wide total = 0;
     for (double p = first; p <= last; ++p) {
-        double interest = annuityInterest(rate, p, n, pv, 0, type);
+        Wide interest = annuityInterest(rate, p, n, pv, 0, type);
         total += interestPart ? interest : pmt - interest;
     }
-    return numberResult(total);
+    return numberResult(static_cast<double>(total));
 }
 Value fnCumIpmt(Args& a) {
     return cumulative(a, true);
