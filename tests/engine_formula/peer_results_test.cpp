@@ -57,6 +57,7 @@ const Chosen kChosenOtherwise[] = {
     {"WEEKNUM(DATE(2008,12,31),2)", "53"},       // week 1 holds 1 January; the peer counts ISO-like
     {"MAX({-1,-5,\"x\",TRUE})", "-1"},         // a logical value in an array is skipped
     {"COUNT({1,\"a\",TRUE,2})", "2"},
+    {"DOLLAR(-1234.5)", "($1,234.50)"},          // the peer writes -$1,234.50
 };
 
 const Chosen* chosenFor(const std::string& formula) {
