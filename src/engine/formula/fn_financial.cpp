@@ -13,7 +13,7 @@ Value fnPmt(Args& a) {
     if (!numbers(a, v, err, {0, 0, 0, 0, 0})) return err;
     double rate = v[0], n = v[1], pv = v[2], fv = v[3], type = v[4] != 0 ? 1 : 0;
     if (n == 0) return Value::error(ErrorCode::Num);
-    return numberResult(static_cast<double>(annuityPayment(rate, n, pv, fv, type)));
+    return numberResult(Annuity<double>(rate, type).payment(n, pv, fv));
 }
 
 Value fnPv(Args& a) {
@@ -31,7 +31,7 @@ Value fnFv(Args& a) {
     Value err;
     if (!numbers(a, v, err, {0, 0, 0, 0, 0})) return err;
     double rate = v[0], n = v[1], pmt = v[2], pv = v[3], type = v[4] != 0 ? 1 : 0;
-    return numberResult(static_cast<double>(annuityFutureValue(rate, n, pmt, pv, type)));
+    return numberResult(Annuity<double>(rate, type).futureValue(n, pmt, pv, type));
 }
 
 Value fnNper(Args& a) {

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 // IPMT and PPMT(rate, period, periods, present_value, [future_value], [type]).
-bool paymentPart(Args& a, Wide& interest, Wide& payment, Value& err) {
+bool paymentPart(Args& a, double& interest, double& payment, Value& err) {
     double v[6];
     if (!numbers(a, v, err, {0, 0, 0, 0, 0, 0})) return false;
     double rate = v[0], period = v[1], n = v[2], pv = v[3], fv = v[4], type = v[5] != 0 ? 1 : 0;
@@ -16,23 +16,24 @@ bool paymentPart(Args& a, Wide& interest, Wide& payment, Value& err) {
         err = Value::error(ErrorCode::Num);
         return false;
     }
-    payment = annuityPayment(rate, n, pv, fv, type);
-    interest = annuityInterest(rate, period, n, pv, fv, type);
+    Annuity<double> loan(rate, type);
+    payment = loan.payment(n, pv, fv);
+    interest = loan.interest(period, pv, payment);
     return true;
 }
 
 Value fnIpmt(Args& a) {
-    Wide interest, payment;
+    double interest, payment;
     Value err;
     if (!paymentPart(a, interest, payment, err)) return err;
-    return numberResult(static_cast<double>(interest));
+    return numberResult(interest);
 }
 
 Value fnPpmt(Args& a) {
-    Wide interest, payment;
+    double interest, payment;
     Value err;
     if (!paymentPart(a, interest, payment, err)) return err;
-    return numberResult(static_cast<double>(payment - interest));
+    return numberResult(payment - interest);
 }
 
 // CUMIPMT and CUMPRINC(rate, periods, present_value, first, last, type): the
@@ -46,10 +47,11 @@ Value cumulative(Args& a, bool interestPart) {
     if (rate <= 0 || n <= 0 || pv <= 0 || first < 1 || last < first || last > n ||
         (type != 0 && type != 1))
         return Value::error(ErrorCode::Num);
-    Wide pmt = annuityPayment(rate, n, pv, 0, type);
+    Annuity<Wide> loan(rate, type);
+    Wide pmt = loan.payment(n, pv, 0);
     Wide total = 0;
     for (double p = first; p <= last; ++p) {
-        Wide interest = annuityInterest(rate, p, n, pv, 0, type);
+        Wide interest = loan.interest(p, pv, pmt);
         total += interestPart ? interest : pmt - interest;
     }
     return numberResult(static_cast<double>(total));

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <vector>
 
 #include "engine/formula/fn_support.h"
 
@@ -7,26 +6,27 @@ namespace engine {
 
 namespace {
 
-struct AllNumbers : NumberSink {
-    std::vector<double> values;
-    void add(double n) override { values.push_back(n); }
+// Mean and sum of squared deviations in one pass (Welford's method).
+struct Moments : NumberSink {
+    double count = 0;
+    double mean = 0;
+    double squares = 0;
+    void add(double x) override {
+        ++count;
+        double delta = x - mean;
+        mean += delta / count;
+        squares += delta * (x - mean);
+    }
 };
 
 // VAR, VARP, STDEV, STDEVP: the spread of the numbers around their mean, of
 // a sample (divided by n-1) or of the whole population (by n).
 Value spread(Args& a, bool sample, bool root) {
-    AllNumbers all;
-    Value err = collectNumbers(a, 0, all);
+    Moments m;
+    Value err = collectNumbers(a, 0, m);
     if (err.isError()) return err;
-    const std::vector<double>& v = all.values;
-    size_t n = v.size();
-    if (n == 0 || (sample && n < 2)) return Value::error(ErrorCode::Div0);
-    double mean = 0;
-    for (double x : v) mean += x;
-    mean /= static_cast<double>(n);
-    double squares = 0;
-    for (double x : v) squares += (x - mean) * (x - mean);
-    double variance = squares / static_cast<double>(sample ? n - 1 : n);
+    if (m.count == 0 || (sample && m.count < 2)) return Value::error(ErrorCode::Div0);
+    double variance = m.squares / (sample ? m.count - 1 : m.count);
     return numberResult(root ? std::sqrt(variance) : variance);
 }
 

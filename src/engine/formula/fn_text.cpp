@@ -228,10 +228,11 @@ Value fnReplace(Args& a) {
         !textArg(a, 3, with, err))
         return err;
     if (start < 1) return Value::error(ErrorCode::Value);
-    size_t from = start > 1e9 ? static_cast<size_t>(1e9) : static_cast<size_t>(start) - 1;
-    size_t chars = charCount(s);
-    std::string out = substring(s, 0, from) + with;
-    if (from < chars && count < chars - from) out += substring(s, from + count, chars);
+    std::vector<size_t> starts = charStarts(s);
+    size_t chars = starts.size() - 1;
+    size_t from = start > double(chars) ? chars : static_cast<size_t>(start) - 1;
+    size_t to = count < chars - from ? from + count : chars;
+    std::string out = s.substr(0, starts[from]) + with + s.substr(starts[to]);
     return textResult(std::move(out));
 }
 

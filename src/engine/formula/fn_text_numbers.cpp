@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // The number rounded to `decimals` (negative: to tens, hundreds ...) and
-// shown under `pattern` with that many decimals.
+// shown with that many decimals, after `prefix`.
 Value shownRounded(Args& a, const std::string& prefix, bool commas, bool parenthesesForMinus) {
     double x, decimalsArg;
     Value err;
@@ -22,9 +22,11 @@ Value shownRounded(Args& a, const std::string& prefix, bool commas, bool parenth
     if (decimals > 0) body += "." + std::string(static_cast<size_t>(decimals), '0');
     std::string code = prefix + body;
     code += parenthesesForMinus ? ";(" + prefix + body + ")" : ";-" + prefix + body;
-    auto text = formatNumberWithCode(rounded, code);
-    if (!text) return Value::error(ErrorCode::Value);
-    return Value::text(*text);
+    // A few hundred codes at most: compiled once each.
+    thread_local FormatCache formats;
+    FormattedText text = formats.get(code).formatNumber(rounded);
+    if (text.unshowable) return Value::error(ErrorCode::Value);
+    return Value::text(text.text);
 }
 
 // FIXED(number, [decimals], [no_commas]): the number as text with `decimals`
