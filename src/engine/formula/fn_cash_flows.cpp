@@ -9,12 +9,10 @@ namespace {
 
 // The numbers of argument i (a range, an array or one value), in order.
 Value flowsOf(Args& a, int i, std::vector<double>& out) {
-    struct All : NumberSink {
-        std::vector<double>& out;
-        explicit All(std::vector<double>& o) : out(o) {}
-        void add(double n) override { out.push_back(n); }
-    } all(out);
-    return collectNumbers(a, i, all, false, 1);
+    NumberList all;
+    Value err = collectNumbers(a, i, all, false, 1);
+    out = std::move(all.values);
+    return err;
 }
 
 bool hasBothSigns(const std::vector<double>& v) {

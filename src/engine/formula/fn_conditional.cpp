@@ -95,9 +95,10 @@ Value fnAverageIfs(Args& a) {
     return Value::number(t.sum / t.count);
 }
 
-// AVERAGEIF(range, criterion, [average_range]): average_range takes the shape
-// of range from its top-left cell, as SUMIF's sum_range does.
-Value fnAverageIf(Args& a) {
+// SUMIF and AVERAGEIF(range, criterion, [values]): the numbers of `values`
+// whose partners in `range` meet the criterion; `values` takes the shape of
+// `range` from its top-left cell, and is `range` itself when left out.
+Value totalsIf(Args& a, Totals& t) {
     if (!a.isReference(0)) return Value::error(ErrorCode::Value);
     Value critValue = a.scalar(1);
     if (critValue.isError()) return critValue;
@@ -110,19 +111,31 @@ Value fnAverageIf(Args& a) {
     }
     int dr = values.first.row - range.first.row;
     int dc = values.first.col - range.first.col;
-    Totals t;
     EvalState& state = a.state();
     forEachMatch(state, range, crit, [&](int r, int c) {
-        if (r + dr > kMaxRows || c + dc > kMaxCols) return;
+        if (r + dr > kMaxRows || c + dc > kMaxCols || t.error.isError()) return;
         t.add(state.cell(r + dr, c + dc));
     });
-    if (t.error.isError()) return t.error;
+    return t.error;
+}
+
+Value fnSumIf(Args& a) {
+    Totals t;
+    Value err = totalsIf(a, t);
+    return err.isError() ? err : Value::number(t.sum);
+}
+
+Value fnAverageIf(Args& a) {
+    Totals t;
+    Value err = totalsIf(a, t);
+    if (err.isError()) return err;
     if (t.count == 0) return Value::error(ErrorCode::Div0);
     return Value::number(t.sum / t.count);
 }
 
 // clang-format off
 const FunctionInfo kConditional[] = {
+    {"SUMIF", fnSumIf, 2, 3},
     {"COUNTIFS", fnCountIfs, 2, kAnyArgs},
     {"SUMIFS", fnSumIfs, 3, kAnyArgs},
     {"AVERAGEIF", fnAverageIf, 2, 3},

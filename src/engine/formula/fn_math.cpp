@@ -66,33 +66,6 @@ Value fnSumProduct(Args& a) {
     return Value::number(total);
 }
 
-Value fnSumIf(Args& a) {
-    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
-    Value critValue = a.scalar(1);
-    if (critValue.isError()) return critValue;
-    Criterion crit(critValue);
-    RangeRef range = a.operand(0).range;
-    RangeRef sumRange = range;
-    if (a.has(2)) {
-        if (!a.isReference(2)) return Value::error(ErrorCode::Value);
-        sumRange = a.operand(2).range;
-    }
-    int dr = sumRange.first.row - range.first.row;
-    int dc = sumRange.first.col - range.first.col;
-    double total = 0;
-    Value error;
-    EvalState& state = a.state();
-    forEachMatch(state, range, crit, [&](int r, int c) {
-        int sr = r + dr, sc = c + dc;
-        if (sr > kMaxRows || sc > kMaxCols || error.isError()) return;
-        Value v = state.cell(sr, sc);
-        if (v.isNumber())
-            total = approxAdd(total, v.asNumber());
-        else if (v.isError())
-            error = v;
-    });
-    return error.isError() ? error : Value::number(total);
-}
 
 Value roundFamily(Args& a, int mode) {
     double x, digits;
@@ -224,7 +197,6 @@ Value fnPi(Args&) {
 
 const FunctionInfo kMath[] = {
     {"SUM", fnSum, 1, kAnyArgs, FunctionKind::Aggregate},
-    {"SUMIF", fnSumIf, 2, 3},
     {"PRODUCT", fnProduct, 1, kAnyArgs, FunctionKind::Aggregate},
     {"SUMPRODUCT", fnSumProduct, 1, kAnyArgs, FunctionKind::Aggregate},
     {"ROUND", fnRound, 2, 2},

@@ -11,12 +11,9 @@ namespace {
 // The numbers of the first argument (a range, an array or one value) in
 // order of size.
 Value sortedNumbers(Args& a, std::vector<double>& out) {
-    struct All : NumberSink {
-        std::vector<double>& out;
-        explicit All(std::vector<double>& o) : out(o) {}
-        void add(double n) override { out.push_back(n); }
-    } all(out);
+    NumberList all;
     Value err = collectNumbers(a, 0, all, false, 1);
+    out = std::move(all.values);
     std::sort(out.begin(), out.end());
     return err;
 }
@@ -75,10 +72,7 @@ Value fnRank(Args& a) {
 
 // MODE: the number met most often; of equally frequent ones the first met.
 Value fnMode(Args& a) {
-    struct All : NumberSink {
-        std::vector<double> values;
-        void add(double n) override { values.push_back(n); }
-    } all;
+    NumberList all;
     Value err = collectNumbers(a, 0, all);
     if (err.isError()) return err;
     std::vector<double> sorted = all.values;

@@ -73,10 +73,7 @@ Value fnAverage(Args& a) {
 }
 
 Value fnMedian(Args& a) {
-    struct All : NumberSink {
-        std::vector<double> values;
-        void add(double n) override { values.push_back(n); }
-    } all;
+    NumberList all;
     Value err = collectNumbers(a, 0, all);
     if (err.isError()) return err;
     std::vector<double>& v = all.values;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/format/date_serial.h"
 #include "engine/formula/coerce.h"
@@ -102,6 +103,12 @@ class NumberSink {
 
   protected:
     ~NumberSink() = default;
+};
+
+// Keeps the numbers fed to it, in order.
+struct NumberList : NumberSink {
+    std::vector<double> values;
+    void add(double n) override { values.push_back(n); }
 };
 
 // Feeds the numbers of arguments from `first` on: numbers in references
