@@ -143,6 +143,30 @@ TEST_F(PeerResultsTest, NewFunctionsGiveThePeersResults) {
     }
 }
 
+// Each formula of the comparison is entered, printed back as written, and
+// follows its cells when rows and columns are inserted and removed again.
+TEST_F(PeerResultsTest, FormulasPrintBackAndFollowTheirCells) {
+    for (const PeerResult& r : results) {
+        ParseError error;
+        auto f = Formula::parse(r.formula, &error);
+        if (!f) {
+            ADD_FAILURE() << r.formula << ": " << error.message;
+            continue;
+        }
+        EXPECT_EQ(f->print(), r.formula);
+        Formula moved = *f;
+        bool refers = !f->references().empty();
+        EXPECT_EQ(moved.insertRows(1, 2), refers) << r.formula;
+        EXPECT_EQ(moved.insertCols(1, 1), refers) << r.formula;
+        if (refers) {
+            EXPECT_NE(moved.print(), r.formula);
+        }
+        moved.removeRows(1, 2);
+        moved.removeCols(1, 1);
+        EXPECT_EQ(moved.print(), r.formula);
+    }
+}
+
 // Every difference kept on purpose is still one: the fixture holds it and
 // the peer's result is another.
 TEST_F(PeerResultsTest, ChosenDifferencesAreInTheFixture) {

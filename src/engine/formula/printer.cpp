@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,14 @@ namespace engine {
 
 namespace {
 
+// The shortest digits that read back as the number: in plain notation for
+// everyday sizes (200000, not 2E+05), in exponent notation beyond them.
 std::string printNumber(double n) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+    double size = std::fabs(n);
+    bool plain = size == 0 || (size >= 1e-5 && size < 1e15);
+    auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, n);
     std::string s(buf, end);
     for (char& c : s) {
         if (c == 'e') c = 'E';
