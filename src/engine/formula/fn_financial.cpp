@@ -106,25 +106,6 @@ Value fnSln(Args& a) {
     return numberResult((v[0] - v[1]) / v[2]);
 }
 
-Value fnDdb(Args& a) {
-    double v[5];
-    Value err;
-    if (!numbers(a, v, err, {0, 0, 0, 0, 2})) return err;
-    double cost = v[0], salvage = v[1], life = v[2], period = v[3], factor = v[4];
-    if (cost < 0 || salvage < 0 || life <= 0 || period <= 0 || factor <= 0 || period > life)
-        return Value::error(ErrorCode::Num);
-    double rate = factor / life;
-    double oldValue;
-    if (rate >= 1) {
-        rate = 1;
-        oldValue = period == 1 ? cost : 0;
-    } else {
-        oldValue = cost * std::pow(1 - rate, period - 1);
-    }
-    double newValue = cost * std::pow(1 - rate, period);
-    double ddb = newValue < salvage ? oldValue - salvage : oldValue - newValue;
-    return numberResult(ddb < 0 ? 0 : ddb);
-}
 
 // clang-format off
 const FunctionInfo kFinancial[] = {
@@ -135,7 +116,6 @@ const FunctionInfo kFinancial[] = {
     {"NPV", fnNpv, 2, kAnyArgs},
     {"RATE", fnRate, 3, 6},
     {"SLN", fnSln, 3, 3},
-    {"DDB", fnDdb, 4, 5},
 };
 // clang-format on
 
