@@ -370,7 +370,20 @@ TEST_F(FunctionsTest, BeyondThePeerComparison) {
         {"SUMSQ(A1:A7)", "#DIV/0!"},  // an error in a range passes on
         {"LARGE(A1:A5,2)", "10"},       // text and logical cells are skipped
         {"SUM({1,2}*2)", "2"},          // an array in a single value's place gives its first item
+        {"SUM(CHOOSE(2,D1:D5,F1:F5))", "1900"},  // a chosen reference stays one
+        {"CHOOSE(1,D1:D5)", "#VALUE!"},           // as a value, outside its rows
     });
+}
+
+// A dynamic reference that comes back to its own cell is a circle.
+TEST_F(FunctionsTest, DynamicReferencesToTheirOwnCellAreCircles) {
+    sheet.set("Z1", "=SUM(OFFSET(Z1,0,0))");
+    sheet.set("Z2", "=INDIRECT(\"Z2\")+1");
+    for (const char* cell : {"Z1", "Z2"}) {
+        CellRef ref = *parseCellRef(cell);
+        Value v = sheet.cellValue(ref.row, ref.col);
+        EXPECT_TRUE(v.isError() && v.asError() == ErrorCode::Circular) << cell;
+    }
 }
 
 // An array constant stands wherever a range of values does, and errors in

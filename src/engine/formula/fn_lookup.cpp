@@ -138,6 +138,10 @@ Value fnChoose(Args& a) {
     if (!numberArg(a, 0, index, err)) return err;
     int n = wholeNumber(index);
     if (n < 1 || n >= a.size()) return Value::error(ErrorCode::Value);
+    if (a.isReference(n)) {
+        a.returnReference(a.operand(n).range);
+        return Value();
+    }
     return a.scalar(n);
 }
 
