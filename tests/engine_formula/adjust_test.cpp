@@ -28,6 +28,13 @@ TEST(AdjustTest, InsertingRows) {
         {"SUM(A1:A16384)", 100, 1, "SUM(A1:A16384)"},
         {"SUM(A16384:B16384)", 2, 1, "SUM(#REF!)"},
         {"A5+SUM(A1:A9)", 1, 2147483647, "#REF!+SUM(#REF!)"},
+        // the newer functions take their references the same way
+        {"SUMIFS(E1:E10,D1:D10,\">2\",C1:C10,\"a*\")", 3, 1,
+         "SUMIFS(E1:E11,D1:D11,\">2\",C1:C11,\"a*\")"},
+        {"SUM(OFFSET(A5,1,0,2))+INDIRECT(\"A5\")", 5, 1, "SUM(OFFSET(A6,1,0,2))+INDIRECT(\"A5\")"},
+        {"NETWORKDAYS(C4,C9,F1:F3)+LOOKUP(4,H1:H4,I1:I4)", 2, 2,
+         "NETWORKDAYS(C6,C11,F1:F5)+LOOKUP(4,H1:H6,I1:I6)"},
+        {"SUMPRODUCT({1,2;3,4},A4:B5)", 4, 1, "SUMPRODUCT({1,2;3,4},A5:B6)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(adjusted(c.text, [&](Formula& f) { f.insertRows(c.at, c.count); }), c.expected)
@@ -48,6 +55,8 @@ TEST(AdjustTest, RemovingRows) {
         {"SUM(D1:D11)", 1, 2, "SUM(D1:D9)"},    // first rows removed
         {"SUM(D3:D11)", 1, 5, "SUM(D1:D6)"},    // overlapping the start
         {"SUM(D3:D5)", 2, 10, "SUM(#REF!)"},    // wholly removed
+        {"XNPV(0.09,B1:B5,C1:C5)+IRR(B2:B9)", 2, 1, "XNPV(0.09,B1:B4,C1:C4)+IRR(B2:B8)"},
+        {"STDEV(A4:A8)*RANK(A6,A4:A8)+{1;2}", 6, 1, "STDEV(A4:A7)*RANK(#REF!,A4:A7)+{1;2}"},
         {"SUM(D3:D5)", 4, 1, "SUM(D3:D4)"},
         {"$A$10*2", 1, 3, "$A$7*2"},
     };

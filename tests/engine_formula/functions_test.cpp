@@ -344,5 +344,79 @@ TEST_F(FunctionsTest, Financial) {
     });
 }
 
+// What the peer comparison cannot show: characters past ASCII (the peer
+// reads them in its own code page), random numbers, relative R1C1 text, and
+// the errors of entries no peer agrees on.
+TEST_F(FunctionsTest, BeyondThePeerComparison) {
+    checkAll({
+        {"CHAR(169)", "©"},
+        {"CHAR(128)", "€"},
+        {"CODE(\"©\")", "169"},
+        {"CODE(\"€uro\")", "128"},
+        {"CODE(\"ā\")", "63"},  // no code of its own
+        {"CHAR(0)", "#VALUE!"},
+        {"CHAR(256)", "#VALUE!"},
+        {"LEN(CLEAN(CHAR(9)&\"é\"&CHAR(10)))", "1"},
+        {"REPLACE(\"déjà\",2,2,\"e\")", "deà"},
+        {"RANDBETWEEN(3,3)", "3"},
+        {"RANDBETWEEN(2.5,3.5)", "3"},
+        {"RANDBETWEEN(5,1)", "#NUM!"},
+        {"AND(RAND()>=0,RAND()<1)", "TRUE"},
+        {"INDIRECT(\"R[-99]C[-25]\",FALSE)", "10"},  // from Z100 to A1
+        {"INDIRECT(\"RC[-25]\",FALSE)", "0"},
+        {"INDIRECT(\"R0C1\",FALSE)", "#REF!"},
+        {"INDIRECT(\" a2 \")", "20"},
+        {"INDIRECT(\"Sheet1!A1\")", "#REF!"},
+        {"ADDRESS(1,257)", "#VALUE!"},
+        {"ADDRESS(1,1,1,TRUE,\"My books\")", "'My books'!$A$1"},
+        {"OFFSET(A1,16383,0)", "0"},
+        {"OFFSET(A1,16384,0)", "#REF!"},
+        {"OFFSET(5,1,1)", "#VALUE!"},
+        {"DATEVALUE(\"10:30\")", "#VALUE!"},
+        {"DATEVALUE(5)", "#VALUE!"},
+        {"TIMEVALUE(\"1/15/1996\")", "0"},
+        {"FIXED(1,128)", "#VALUE!"},
+        {"WORKDAY(2958464,5)", "#NUM!"},
+        {"WORKDAY(1,-5)", "#NUM!"},
+        {"WEEKNUM(35079,3)", "#NUM!"},
+        {"FACT(171)", "#NUM!"},
+        {"COMBIN(1030,515)", "#NUM!"},
+        {"GCD(2^53,2)", "#NUM!"},
+        {"SUMSQ(A1:A7)", "#DIV/0!"},  // an error in a range passes on
+        {"LARGE(A1:A5,2)", "10"},       // text and logical cells are skipped
+        {"SUM({1,2}*2)", "2"},          // an array in a single value's place gives its first item
+        {"SUM(CHOOSE(2,D1:D5,F1:F5))", "1900"},  // a chosen reference stays one
+        {"CHOOSE(1,D1:D5)", "#VALUE!"},           // as a value, outside its rows
+    });
+}
+
+// A dynamic reference that comes back to its own cell is a circle.
+TEST_F(FunctionsTest, DynamicReferencesToTheirOwnCellAreCircles) {
+    sheet.set("Z1", "=SUM(OFFSET(Z1,0,0))");
+    sheet.set("Z2", "=INDIRECT(\"Z2\")+1");
+    for (const char* cell : {"Z1", "Z2"}) {
+        CellRef ref = *parseCellRef(cell);
+        Value v = sheet.cellValue(ref.row, ref.col);
+        EXPECT_TRUE(v.isError() && v.asError() == ErrorCode::Circular) << cell;
+    }
+}
+
+// An array constant stands wherever a range of values does, and errors in
+// it pass on like errors in cells.
+TEST_F(FunctionsTest, ArrayConstantsWhereRangesGo) {
+    checkAll({
+        {"SUM({1,#N/A})", "#N/A"},
+        {"COUNT({1,#N/A})", "1"},
+        {"AVERAGEA({1,\"x\",TRUE})", "0.666666667"},
+        {"MATCH(\"b\",{\"a\";\"b\"},0)", "2"},
+        {"INDEX({1,2;3,4},3,1)", "#REF!"},
+        {"SUMPRODUCT({1,2},{1;2})", "#VALUE!"},
+        {"NETWORKDAYS(35079,35086,{35080,35080})", "5"},  // a holiday listed twice counts once
+        {"IRR({-100,110})", "0.1"},
+        {"XNPV(0.1,{-100,110},{35079})", "#NUM!"},
+        {"COUNTIF({1,2},1)", "#VALUE!"},  // criteria ranges must be cells
+    });
+}
+
 }  // namespace
 }  // namespace engine

@@ -23,6 +23,10 @@ TEST(ParsePrintTest, PrintsNormalisedText) {
         {"#n/a", "#N/A"},
         {"#REF!+1", "#REF!+1"},
         {"1e20", "1E+20"},
+        {"200000+1e6", "200000+1000000"},
+        {"0.00001+1.5e-7", "0.00001+1.5E-07"},
+        {"123456789012345", "123456789012345"},
+        {"1e15", "1E+15"},
         {".5", "0.5"},
         {"a1<>b1", "A1<>B1"},
         {"pi()", "PI()"},
@@ -31,6 +35,12 @@ TEST(ParsePrintTest, PrintsNormalisedText) {
         {"((1))", "((1))"},
         {"+A1", "+A1"},
         {"sum(a1,,2)", "SUM(A1,,2)"},
+        {"{1,2,3}", "{1,2,3}"},
+        {"sum({1,2;3,4})", "SUM({1,2;3,4})"},
+        {"{ 1 , -2.50 ; \"a\" , true }", "{1,-2.5;\"a\",TRUE}"},
+        {"{#n/a;+1E3}", "{#N/A;1000}"},
+        {"vlookup(2,{1,\"one\";2,\"two\"},2,false)", "VLOOKUP(2,{1,\"one\";2,\"two\"},2,FALSE)"},
+        {"-{1,2}+1", "-{1,2}+1"},
     };
     for (const Case& c : cases) {
         ParseError error;
@@ -52,6 +62,9 @@ TEST(ParsePrintTest, RefusesMalformedText) {
         {"\"open", 0}, {"A1:", 3},   {"A1:5", 3},   {"eighty", 0},   {"D12*abc/100", 4},
         {"1 2", 2},    {"#BAD!", 0}, {"A16385", 0}, {"ROUND(1)", 0}, {"ROUND(1,2,3)", 0},
         {"1 ; 2", 2},  {"*1", 0},    {"1e999", 0},
+        // array constants: rows of one length, constants only, closed
+        {"{1,2;3}", 0}, {"{}", 1}, {"{1,A1}", 3}, {"{1,2", 4}, {"{1+2}", 2}, {"{-\"a\"}", 2},
+        {"{1,,2}", 3}, {"{TRUE(),1}", 5}, {"{{1}}", 1},
     };
     for (const Case& c : cases) {
         ParseError error;
@@ -78,6 +91,12 @@ TEST(ParsePrintTest, ListsReferencesAndVolatility) {
     EXPECT_EQ(toString(refs[2]), "B3");
     EXPECT_FALSE(f->isVolatile());
     EXPECT_TRUE(Formula::parse("TODAY()+1")->isVolatile());
+    // dynamic references and random numbers are redone at every recalculation
+    for (const char* text : {"SUM(OFFSET(A1,1,0,2,1))", "INDIRECT(\"B\"&2)", "RAND()",
+                             "RANDBETWEEN(1,6)"})
+        EXPECT_TRUE(Formula::parse(text)->isVolatile()) << text;
+    EXPECT_FALSE(Formula::parse("SUM({1,2})+ADDRESS(1,2)=\"$B$1\"")->isVolatile());
+    EXPECT_TRUE(Formula::parse("SUM({1,2;3,4})")->references().empty());
     EXPECT_TRUE(Formula::parse("1")->references().empty());
 }
 

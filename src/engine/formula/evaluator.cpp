@@ -34,6 +34,8 @@ Value EvalState::scalar(const Operand& operand) {
             return operand.value;
         case Operand::Kind::Missing:
             return Value();
+        case Operand::Kind::Array:
+            return operand.items[0];
         case Operand::Kind::Reference:
             break;
     }
@@ -131,9 +133,15 @@ RangeRef rangeOf(const Token& t) {
     return {{t.ref.row1, t.ref.col1, false, false}, {t.ref.row2, t.ref.col2, false, false}};
 }
 
+Operand resultOf(Args& args, Value result) {
+    if (args.returnsReference()) return Operand::reference(args.resultRange());
+    if (result.isNumber()) result = numberResult(result.asNumber());
+    return Operand::scalar(std::move(result));
+}
+
 // A function's result; an aggregate over ranges is shared through the context,
 // so that every formula making the same call reuses one computation.
-Value call(int function, EvalState& state, Operand* argv, int argc) {
+Operand call(int function, EvalState& state, Operand* argv, int argc) {
     const FunctionInfo& info = functionInfo(function);
     SharedCall shared{function, {}};
     bool sharable = info.kind == FunctionKind::Aggregate && argc > 0;
@@ -144,11 +152,11 @@ Value call(int function, EvalState& state, Operand* argv, int argc) {
     sharable = sharable && std::any_of(shared.ranges.begin(), shared.ranges.end(),
                                        [](const RangeRef& r) { return !r.isSingleCell(); });
     Args args(state, argv, argc);
-    if (!sharable) return info.impl(args);
-    if (const Value* known = state.context().sharedResult(shared)) return *known;
+    if (!sharable) return resultOf(args, info.impl(args));
+    if (const Value* known = state.context().sharedResult(shared)) return Operand::scalar(*known);
     Value result = info.impl(args);
     state.context().shareResult(shared, result);
-    return result;
+    return resultOf(args, std::move(result));
 }
 
 int stackDepth(const std::vector<Token>& code) {
@@ -172,6 +180,7 @@ int stackDepth(const std::vector<Token>& code) {
             case Op::Range:
             case Op::RefError:
             case Op::Missing:
+            case Op::Array:
                 ++depth;
                 break;
             default:
@@ -223,6 +232,9 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
             case Op::Missing:
                 stack[top++] = Operand::missing();
                 break;
+            case Op::Array:
+                stack[top++] = Operand::array(&texts_[t.index], t.ref.row1, t.ref.col1);
+                break;
             case Op::Paren:
                 break;
             case Op::UnaryPlus:
@@ -239,10 +251,9 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
             case Op::Call: {
                 int argc = t.flags;
                 Operand* argv = stack + top - argc;
-                Value result = call(t.index, state, argv, argc);
-                if (result.isNumber()) result = numberResult(result.asNumber());
+                Operand result = call(t.index, state, argv, argc);
                 top -= argc;
-                stack[top++] = Operand::scalar(std::move(result));
+                stack[top++] = std::move(result);
                 break;
             }
             case Op::CallUnknown:

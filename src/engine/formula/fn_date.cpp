@@ -27,19 +27,6 @@ Value fnDate(Args& a) {
     return Value::number(*serial);
 }
 
-// The date of a serial argument, or an error value.
-bool dateArg(Args& a, int i, CivilDate& out, Value& err) {
-    double serial;
-    if (!numberArg(a, i, serial, err)) return false;
-    auto date = dateFromSerial(serial);
-    if (!date) {
-        err = Value::error(ErrorCode::Num);
-        return false;
-    }
-    out = *date;
-    return true;
-}
-
 Value fnYear(Args& a) {
     CivilDate d;
     Value err;

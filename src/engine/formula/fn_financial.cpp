@@ -1,19 +1,11 @@
 #include <cmath>
 
+#include "engine/formula/fn_annuity.h"
 #include "engine/formula/fn_support.h"
 
 namespace engine {
 
 namespace {
-
-// Reads the numeric arguments in order; missing optional ones take `defaults`.
-template <size_t N>
-bool numbers(Args& a, double (&out)[N], Value& err, const double (&defaults)[N]) {
-    for (size_t i = 0; i < N; ++i) {
-        if (!numberArg(a, static_cast<int>(i), out[i], err, defaults[i])) return false;
-    }
-    return true;
-}
 
 Value fnPmt(Args& a) {
     double v[5];
@@ -21,9 +13,7 @@ Value fnPmt(Args& a) {
     if (!numbers(a, v, err, {0, 0, 0, 0, 0})) return err;
     double rate = v[0], n = v[1], pv = v[2], fv = v[3], type = v[4] != 0 ? 1 : 0;
     if (n == 0) return Value::error(ErrorCode::Num);
-    if (rate == 0) return numberResult(-(pv + fv) / n);
-    double g = std::pow(1 + rate, n);
-    return numberResult(-(rate * (fv + pv * g)) / ((1 + rate * type) * (g - 1)));
+    return numberResult(Annuity<double>(rate, type).payment(n, pv, fv));
 }
 
 Value fnPv(Args& a) {
@@ -41,9 +31,7 @@ Value fnFv(Args& a) {
     Value err;
     if (!numbers(a, v, err, {0, 0, 0, 0, 0})) return err;
     double rate = v[0], n = v[1], pmt = v[2], pv = v[3], type = v[4] != 0 ? 1 : 0;
-    if (rate == 0) return numberResult(-(pv + pmt * n));
-    double g = std::pow(1 + rate, n);
-    return numberResult(-(pv * g + pmt * (1 + rate * type) * (g - 1) / rate));
+    return numberResult(Annuity<double>(rate, type).futureValue(n, pmt, pv, type));
 }
 
 Value fnNper(Args& a) {
@@ -118,25 +106,6 @@ Value fnSln(Args& a) {
     return numberResult((v[0] - v[1]) / v[2]);
 }
 
-Value fnDdb(Args& a) {
-    double v[5];
-    Value err;
-    if (!numbers(a, v, err, {0, 0, 0, 0, 2})) return err;
-    double cost = v[0], salvage = v[1], life = v[2], period = v[3], factor = v[4];
-    if (cost < 0 || salvage < 0 || life <= 0 || period <= 0 || factor <= 0 || period > life)
-        return Value::error(ErrorCode::Num);
-    double rate = factor / life;
-    double oldValue;
-    if (rate >= 1) {
-        rate = 1;
-        oldValue = period == 1 ? cost : 0;
-    } else {
-        oldValue = cost * std::pow(1 - rate, period - 1);
-    }
-    double newValue = cost * std::pow(1 - rate, period);
-    double ddb = newValue < salvage ? oldValue - salvage : oldValue - newValue;
-    return numberResult(ddb < 0 ? 0 : ddb);
-}
 
 // clang-format off
 const FunctionInfo kFinancial[] = {
@@ -147,7 +116,6 @@ const FunctionInfo kFinancial[] = {
     {"NPV", fnNpv, 2, kAnyArgs},
     {"RATE", fnRate, 3, 6},
     {"SLN", fnSln, 3, 3},
-    {"DDB", fnDdb, 4, 5},
 };
 // clang-format on
 

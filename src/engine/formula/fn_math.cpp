@@ -37,33 +37,26 @@ Value fnSumProduct(Args& a) {
     int rows = 1, cols = 1;
     bool shaped = false, scalars = false;
     for (int i = 0; i < a.size(); ++i) {
-        if (!a.isReference(i)) {
+        if (!a.isGrid(i)) {
             scalars = true;
             continue;
         }
-        const RangeRef& r = a.operand(i).range;
+        Grid g = a.grid(i);
         if (!shaped) {
-            rows = r.rows();
-            cols = r.cols();
+            rows = g.rows();
+            cols = g.cols();
             shaped = true;
-        } else if (r.rows() != rows || r.cols() != cols) {
+        } else if (g.rows() != rows || g.cols() != cols) {
             return Value::error(ErrorCode::Value);
         }
     }
     if (scalars && rows * cols != 1) return Value::error(ErrorCode::Value);
-    EvalState& state = a.state();
     double total = 0;
     for (int dr = 0; dr < rows; ++dr) {
         for (int dc = 0; dc < cols; ++dc) {
             double product = 1;
             for (int i = 0; i < a.size(); ++i) {
-                Value v;
-                if (a.isReference(i)) {
-                    const RangeRef& r = a.operand(i).range;
-                    v = state.cell(r.first.row + dr, r.first.col + dc);
-                } else {
-                    v = a.scalar(i);
-                }
+                Value v = a.isGrid(i) ? a.grid(i).at(dr, dc) : a.scalar(i);
                 if (v.isError()) return v;
                 product *= v.isNumber() ? v.asNumber() : 0;
             }
@@ -73,33 +66,6 @@ Value fnSumProduct(Args& a) {
     return Value::number(total);
 }
 
-Value fnSumIf(Args& a) {
-    if (!a.isReference(0)) return Value::error(ErrorCode::Value);
-    Value critValue = a.scalar(1);
-    if (critValue.isError()) return critValue;
-    Criterion crit(critValue);
-    RangeRef range = a.operand(0).range;
-    RangeRef sumRange = range;
-    if (a.has(2)) {
-        if (!a.isReference(2)) return Value::error(ErrorCode::Value);
-        sumRange = a.operand(2).range;
-    }
-    int dr = sumRange.first.row - range.first.row;
-    int dc = sumRange.first.col - range.first.col;
-    double total = 0;
-    Value error;
-    EvalState& state = a.state();
-    forEachMatch(state, range, crit, [&](int r, int c) {
-        int sr = r + dr, sc = c + dc;
-        if (sr > kMaxRows || sc > kMaxCols || error.isError()) return;
-        Value v = state.cell(sr, sc);
-        if (v.isNumber())
-            total = approxAdd(total, v.asNumber());
-        else if (v.isError())
-            error = v;
-    });
-    return error.isError() ? error : Value::number(total);
-}
 
 Value roundFamily(Args& a, int mode) {
     double x, digits;
@@ -121,13 +87,6 @@ Value fnTrunc(Args& a) {
     return roundFamily(a, -1);
 }
 
-template <double (*F)(double)>
-Value unary(Args& a) {
-    double x;
-    Value err;
-    if (!numberArg(a, 0, x, err)) return err;
-    return numberResult(F(x));
-}
 
 double absOf(double x) {
     return std::fabs(x);
@@ -213,13 +172,31 @@ Value fnLog10(Args& a) {
     return Value::number(std::log10(x));
 }
 
+Value fnLog(Args& a) {
+    double x, base;
+    Value err;
+    if (!numberArg(a, 0, x, err) || !numberArg(a, 1, base, err, 10)) return err;
+    if (x <= 0 || base <= 0) return Value::error(ErrorCode::Num);
+    if (base == 1) return Value::error(ErrorCode::Div0);
+    if (base == 10) return Value::number(std::log10(x));
+    return numberResult(std::log(x) / std::log(base));
+}
+
+Value fnSumSq(Args& a) {
+    struct Squares : NumberSink {
+        double total = 0;
+        void add(double n) override { total += n * n; }
+    } s;
+    Value err = collectNumbers(a, 0, s);
+    return err.isError() ? err : numberResult(s.total);
+}
+
 Value fnPi(Args&) {
     return Value::number(3.14159265358979323846);
 }
 
 const FunctionInfo kMath[] = {
     {"SUM", fnSum, 1, kAnyArgs, FunctionKind::Aggregate},
-    {"SUMIF", fnSumIf, 2, 3},
     {"PRODUCT", fnProduct, 1, kAnyArgs, FunctionKind::Aggregate},
     {"SUMPRODUCT", fnSumProduct, 1, kAnyArgs, FunctionKind::Aggregate},
     {"ROUND", fnRound, 2, 2},
@@ -238,6 +215,8 @@ const FunctionInfo kMath[] = {
     {"LN", fnLn, 1, 1},
     {"LOG10", fnLog10, 1, 1},
     {"PI", fnPi, 0, 0},
+    {"LOG", fnLog, 1, 2},
+    {"SUMSQ", fnSumSq, 1, kAnyArgs, FunctionKind::Aggregate},
 };
 
 }  // namespace

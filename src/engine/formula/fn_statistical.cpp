@@ -38,8 +38,8 @@ Value fnCountA(Args& a) {
     } counter;
     for (int i = 0; i < a.size(); ++i) {
         const Operand& op = a.operand(i);
-        if (op.kind == Operand::Kind::Reference)
-            a.state().forEach(op.range, counter);
+        if (a.isGrid(i))
+            a.grid(i).forEach(counter);
         else if (op.kind == Operand::Kind::Scalar && !op.value.isEmpty())
             ++counter.n;
     }
@@ -73,10 +73,7 @@ Value fnAverage(Args& a) {
 }
 
 Value fnMedian(Args& a) {
-    struct All : NumberSink {
-        std::vector<double> values;
-        void add(double n) override { values.push_back(n); }
-    } all;
+    NumberList all;
     Value err = collectNumbers(a, 0, all);
     if (err.isError()) return err;
     std::vector<double>& v = all.values;
@@ -100,6 +97,57 @@ Value fnMax(Args& a) {
     return Value::number(s.count == 0 ? 0 : s.max);
 }
 
+// AVERAGEA, MAXA, MINA: like their plain twins, but in ranges and arrays a
+// text counts as 0 and a logical value as 1 or 0.
+Value collectAll(Args& a, NumberSink& sink) {
+    struct Every : RangeVisitor {
+        NumberSink& sink;
+        Value error;
+        explicit Every(NumberSink& s) : sink(s) {}
+        bool visit(int, int, const Value& v) override {
+            if (v.isError()) {
+                error = v;
+                return false;
+            }
+            sink.add(v.isNumber() ? v.asNumber() : v.isBoolean() && v.asBoolean() ? 1 : 0);
+            return true;
+        }
+    };
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.isGrid(i)) {
+            Every every(sink);
+            a.grid(i).forEach(every);
+            if (every.error.isError()) return every.error;
+            continue;
+        }
+        Value err = collectNumbers(a, i, sink, false, 1);
+        if (err.isError()) return err;
+    }
+    return Value();
+}
+
+Value fnAverageA(Args& a) {
+    Stats s;
+    Value err = collectAll(a, s);
+    if (err.isError()) return err;
+    if (s.count == 0) return Value::error(ErrorCode::Div0);
+    return Value::number(s.sum / s.count);
+}
+
+Value fnMinA(Args& a) {
+    Stats s;
+    Value err = collectAll(a, s);
+    if (err.isError()) return err;
+    return Value::number(s.count == 0 ? 0 : s.min);
+}
+
+Value fnMaxA(Args& a) {
+    Stats s;
+    Value err = collectAll(a, s);
+    if (err.isError()) return err;
+    return Value::number(s.count == 0 ? 0 : s.max);
+}
+
 // clang-format off
 const FunctionInfo kStatistical[] = {
     {"COUNT", fnCount, 1, kAnyArgs, FunctionKind::Aggregate},
@@ -110,6 +158,9 @@ const FunctionInfo kStatistical[] = {
     {"MEDIAN", fnMedian, 1, kAnyArgs, FunctionKind::Aggregate},
     {"MIN", fnMin, 1, kAnyArgs, FunctionKind::Aggregate},
     {"MAX", fnMax, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"AVERAGEA", fnAverageA, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"MINA", fnMinA, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"MAXA", fnMaxA, 1, kAnyArgs, FunctionKind::Aggregate},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "engine/formula/fn_support.h"
 
+#include <algorithm>
+
 #include "engine/format/typed_entry.h"
 #include "engine/formula/text_case.h"
 
@@ -28,16 +30,18 @@ class RangeNumbers : public RangeVisitor {
 
 }  // namespace
 
-Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors) {
-    for (int i = first; i < args.size(); ++i) {
+Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors, int count) {
+    int end = count < 0 ? args.size() : std::min(args.size(), first + count);
+    for (int i = first; i < end; ++i) {
         const Operand& op = args.operand(i);
         switch (op.kind) {
             case Operand::Kind::Missing:
                 sink.add(0);
                 break;
-            case Operand::Kind::Reference: {
+            case Operand::Kind::Reference:
+            case Operand::Kind::Array: {
                 RangeNumbers visitor(sink, skipErrors);
-                args.state().forEach(op.range, visitor);
+                args.grid(i).forEach(visitor);
                 if (visitor.error.isError()) return visitor.error;
                 break;
             }

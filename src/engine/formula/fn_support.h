@@ -3,7 +3,9 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/format/date_serial.h"
 #include "engine/formula/coerce.h"
 #include "engine/formula/functions.h"
 
@@ -26,6 +28,25 @@ inline bool numberArg(Args& args, int i, double& out, Value& error, double fallb
     return true;
 }
 
+// Reads the numeric arguments in order; missing optional ones take `defaults`.
+template <size_t N>
+bool numbers(Args& args, double (&out)[N], Value& err, const double (&defaults)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        if (!numberArg(args, static_cast<int>(i), out[i], err, defaults[i])) return false;
+    }
+    return true;
+}
+
+// A function of one number: the number argument through F, #NUM! when the
+// result is not finite.
+template <double (*F)(double)>
+Value unary(Args& args) {
+    double x;
+    Value err;
+    if (!numberArg(args, 0, x, err)) return err;
+    return numberResult(F(x));
+}
+
 // A whole-number argument cut toward zero and held within +-2^30, so that
 // huge inputs stay out-of-range values instead of overflowing.
 inline int wholeNumber(double n) {
@@ -33,6 +54,19 @@ inline int wholeNumber(double n) {
     if (!(n > -kLimit)) return -static_cast<int>(kLimit);
     if (!(n < kLimit)) return static_cast<int>(kLimit);
     return static_cast<int>(std::trunc(n));
+}
+
+// The date of a serial argument; #NUM! for a serial outside the dates.
+inline bool dateArg(Args& args, int i, CivilDate& out, Value& error) {
+    double serial;
+    if (!numberArg(args, i, serial, error)) return false;
+    auto date = dateFromSerial(serial);
+    if (!date) {
+        error = Value::error(ErrorCode::Num);
+        return false;
+    }
+    out = *date;
+    return true;
 }
 
 // Argument i as text; an error value in `error` otherwise.
@@ -71,12 +105,20 @@ class NumberSink {
     ~NumberSink() = default;
 };
 
+// Keeps the numbers fed to it, in order.
+struct NumberList : NumberSink {
+    std::vector<double> values;
+    void add(double n) override { values.push_back(n); }
+};
+
 // Feeds the numbers of arguments from `first` on: numbers in references
 // (text, booleans and empty cells skipped); direct arguments converted
 // (TRUE 1, "3" 3, other text #VALUE!). The first error met is returned;
 // Value() when there was none. With `skipErrors` (COUNT) errors and
-// unconvertible direct arguments are skipped instead.
-Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors = false);
+// unconvertible direct arguments are skipped instead. `count` limits how
+// many arguments are read (-1: all to the end).
+Value collectNumbers(Args& args, int first, NumberSink& sink, bool skipErrors = false,
+                     int count = -1);
 
 // Half away from zero on `digits` decimals, with the digits a spreadsheet
 // shows (ROUND(2.675, 2) = 2.68). mode: 0 nearest, 1 away from zero, -1 toward zero.

@@ -276,6 +276,31 @@ Value fnText(Args& a) {
     return Value::text(*text);
 }
 
+// REPLACE(text, start, count, new_text): `count` characters from `start` replaced.
+Value fnReplace(Args& a) {
+    std::string s, with;
+    double start;
+    size_t count;
+    Value err;
+    if (!textArg(a, 0, s, err) || !numberArg(a, 1, start, err) || !countArg(a, 2, count, err, 0) ||
+        !textArg(a, 3, with, err))
+        return err;
+    if (start < 1) return Value::error(ErrorCode::Value);
+    std::vector<size_t> starts = charStarts(s);
+    size_t chars = starts.size() - 1;
+    size_t from = start > double(chars) ? chars : static_cast<size_t>(start) - 1;
+    size_t to = count < chars - from ? from + count : chars;
+    std::string out = s.substr(0, starts[from]) + with + s.substr(starts[to]);
+    return textResult(std::move(out));
+}
+
+// T(value): a text as it is, anything else the empty text; errors pass on.
+Value fnT(Args& a) {
+    Value v = a.scalar(0);
+    if (v.isText() || v.isError()) return v;
+    return Value::text("");
+}
+
 Value fnValue(Args& a) {
     Value v = a.scalar(0);
     switch (v.type()) {
@@ -312,6 +337,8 @@ const FunctionInfo kText[] = {
     {"SUBSTITUTE", fnSubstitute, 3, 4},
     {"TEXT", fnText, 2, 2},
     {"VALUE", fnValue, 1, 1},
+    {"REPLACE", fnReplace, 4, 4},
+    {"T", fnT, 1, 1},
 };
 
 }  // namespace

@@ -139,7 +139,7 @@ class Formula {
 
   private:
     std::vector<Token> code_;   // postfix order
-    std::vector<Value> texts_;  // string literals and unknown names
+    std::vector<Value> texts_;  // string literals, unknown names and array items
 };
 
 }  // namespace engine

@@ -14,8 +14,12 @@ struct Library {
 
     Library() {
         for (auto family :
-             {mathFunctions(), statisticalFunctions(), logicalFunctions(), textFunctions(),
-              dateFunctions(), lookupFunctions(), financialFunctions()}) {
+             {mathFunctions(), trigFunctions(), integerFunctions(), randomFunctions(),
+              statisticalFunctions(), spreadFunctions(), orderFunctions(), conditionalFunctions(),
+              logicalFunctions(), textFunctions(), charCodeFunctions(), textNumberFunctions(),
+              dateFunctions(), dateSpanFunctions(), workdayFunctions(), dateTextFunctions(),
+              lookupFunctions(), referenceFunctions(), financialFunctions(), loanFunctions(),
+              cashFlowFunctions(), depreciationFunctions()}) {
             for (const FunctionInfo& f : family) {
                 byName.emplace(f.name, static_cast<int>(all.size()));
                 all.push_back(f);

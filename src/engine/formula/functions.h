@@ -34,6 +34,21 @@ std::span<const FunctionInfo> textFunctions();
 std::span<const FunctionInfo> dateFunctions();
 std::span<const FunctionInfo> lookupFunctions();
 std::span<const FunctionInfo> financialFunctions();
+std::span<const FunctionInfo> trigFunctions();
+std::span<const FunctionInfo> integerFunctions();
+std::span<const FunctionInfo> randomFunctions();
+std::span<const FunctionInfo> spreadFunctions();
+std::span<const FunctionInfo> orderFunctions();
+std::span<const FunctionInfo> conditionalFunctions();
+std::span<const FunctionInfo> loanFunctions();
+std::span<const FunctionInfo> cashFlowFunctions();
+std::span<const FunctionInfo> depreciationFunctions();
+std::span<const FunctionInfo> charCodeFunctions();
+std::span<const FunctionInfo> textNumberFunctions();
+std::span<const FunctionInfo> dateSpanFunctions();
+std::span<const FunctionInfo> workdayFunctions();
+std::span<const FunctionInfo> dateTextFunctions();
+std::span<const FunctionInfo> referenceFunctions();
 
 // Id of a function by its upper-case name, -1 when unknown.
 int findFunction(std::string_view upperName);

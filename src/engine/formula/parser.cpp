@@ -140,6 +140,8 @@ class Parser {
             }
             case Lexeme::Kind::Reference:
                 return reference();
+            case Lexeme::Kind::LeftBrace:
+                return arrayConstant();
             case Lexeme::Kind::Name:
                 return name();
             case Lexeme::Kind::LeftParen: {
@@ -184,6 +186,75 @@ class Parser {
         t.ref = {first.row, first.col, last.row, last.col};
         t.flags = refFlags(first, last);
         code_.push_back(t);
+        return true;
+    }
+
+    // {1,2,3} or {1,2;3,4}: numbers (signed), texts, logical values and
+    // errors; every row as long as the first.
+    bool arrayConstant() {
+        int open = peek().position;
+        ++pos_;
+        size_t start = texts_.size();
+        int rows = 0, cols = 0, inRow = 0;
+        for (;;) {
+            Value item;
+            if (!arrayItem(item)) return false;
+            if (texts_.size() >= 0xFFFF) return fail("Formula too long");
+            texts_.push_back(std::move(item));
+            ++inRow;
+            Lexeme::Kind k = peek().kind;
+            if (k == Lexeme::Kind::Comma) {
+                ++pos_;
+                continue;
+            }
+            if (k != Lexeme::Kind::Semicolon && k != Lexeme::Kind::RightBrace)
+                return fail("Missing ',', ';' or '}' in an array constant");
+            if (rows == 0) cols = inRow;
+            if (inRow != cols) return failAt("The rows of an array constant differ in length", open);
+            ++rows;
+            inRow = 0;
+            ++pos_;
+            if (k == Lexeme::Kind::RightBrace) break;
+        }
+        if (rows > kMaxRows || cols > kMaxCols) return failAt("Array constant too large", open);
+        Token t(Op::Array);
+        t.index = static_cast<uint16_t>(start);
+        t.ref = {static_cast<int16_t>(rows), static_cast<int16_t>(cols), 0, 0};
+        code_.push_back(t);
+        return true;
+    }
+
+    bool arrayItem(Value& item) {
+        const Lexeme& lx = peek();
+        bool negative = false;
+        if (isOperator(OpCode::Minus) || isOperator(OpCode::Plus)) {
+            negative = isOperator(OpCode::Minus);
+            ++pos_;
+            if (peek().kind != Lexeme::Kind::Number)
+                return fail("An array constant holds only numbers, texts, TRUE, FALSE and errors");
+        }
+        const Lexeme& v = peek();
+        switch (v.kind) {
+            case Lexeme::Kind::Number:
+                if (!std::isfinite(v.number)) return fail("Number too large");
+                item = Value::number(negative ? -v.number : v.number);
+                break;
+            case Lexeme::Kind::String:
+                item = Value::text(v.text);
+                break;
+            case Lexeme::Kind::Error:
+                item = Value::error(v.error);
+                break;
+            case Lexeme::Kind::Name:
+                if (v.text != "TRUE" && v.text != "FALSE")
+                    return fail("An array constant holds only numbers, texts, TRUE, FALSE and errors");
+                item = Value::boolean(v.text == "TRUE");
+                break;
+            default:
+                if (lx.kind == Lexeme::Kind::End) return fail("Missing '}' after an array constant");
+                return fail("An array constant holds only numbers, texts, TRUE, FALSE and errors");
+        }
+        ++pos_;
         return true;
     }
 

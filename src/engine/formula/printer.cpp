@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,14 @@ namespace engine {
 
 namespace {
 
+// The shortest digits that read back as the number: in plain notation for
+// everyday sizes (200000, not 2E+05), in exponent notation beyond them.
 std::string printNumber(double n) {
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
+    double size = std::fabs(n);
+    bool plain = size == 0 || (size >= 1e-5 && size < 1e15);
+    auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, n);
     std::string s(buf, end);
     for (char& c : s) {
         if (c == 'e') c = 'E';
@@ -69,6 +75,35 @@ const char* binarySpelling(Op op) {
     }
 }
 
+std::string printArray(const Token& t, const std::vector<Value>& texts) {
+    std::string s = "{";
+    int rows = t.ref.row1, cols = t.ref.col1;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            if (c > 0) s += ',';
+            const Value& v = texts[t.index + size_t(r * cols + c)];
+            switch (v.type()) {
+                case Value::Type::Number:
+                    s += printNumber(v.asNumber());
+                    break;
+                case Value::Type::Text:
+                    s += printText(v.asText());
+                    break;
+                case Value::Type::Boolean:
+                    s += v.asBoolean() ? "TRUE" : "FALSE";
+                    break;
+                case Value::Type::Error:
+                    s += errorText(v.asError());
+                    break;
+                case Value::Type::Empty:
+                    break;
+            }
+        }
+        if (r + 1 < rows) s += ';';
+    }
+    return s + "}";
+}
+
 }  // namespace
 
 std::string Formula::print() const {
@@ -96,6 +131,9 @@ std::string Formula::print() const {
                 break;
             case Op::Missing:
                 stack.emplace_back();
+                break;
+            case Op::Array:
+                stack.push_back(printArray(t, texts_));
                 break;
             case Op::Paren:
                 stack.back() = "(" + stack.back() + ")";

@@ -153,6 +153,11 @@ bool tokenize(std::string_view text, std::vector<Lexeme>& out, std::string& mess
         } else if (c == ',') {
             lx.kind = Lexeme::Kind::Comma;
             ++i;
+        } else if (c == '{' || c == '}' || c == ';') {
+            lx.kind = c == '{'   ? Lexeme::Kind::LeftBrace
+                      : c == '}' ? Lexeme::Kind::RightBrace
+                                 : Lexeme::Kind::Semicolon;
+            ++i;
         } else if (c == '<' || c == '>') {
             lx.kind = Lexeme::Kind::Operator;
             char next = i + 1 < text.size() ? text[i + 1] : '\0';
