@@ -119,10 +119,13 @@ bool JssApp::ProcessAppMsg(Message& msg) {
             // The '=' posted on to the view below is not typed in the bar.
             const bool posted = pSSview && msg.target == pSSview->GetHandle();
             TWindow* focus = GetFocus();
-            if (!posted && focus && pEDbar && focus == pEDbar && frame) {
-                engine::SSHandle h = frame->JGetSSHand(pSSview);
-                char entry[255] = "";
-                engine::SSGETENTRY(h, entry, sizeof entry);
+            const bool inBar = !posted && focus && pEDbar && focus == pEDbar && frame;
+            char entry[255] = "";
+            engine::SSHandle h = inBar ? frame->JGetSSHand(pSSview) : 0;
+            if (inBar) engine::SSGETENTRY(h, entry, sizeof entry);
+            // Once the bar holds text of the user's own ("e" of "e=tele"), an
+            // '=' is an ordinary character of that text.
+            if (inBar && pEDbar->GetText() == entry) {
                 ++equalctr;
                 if (!entry[0] && equalctr == 1) {
                     if (pSSview) {
