@@ -4,18 +4,6 @@
 
 void SDIDecFrame::CmFileNewYear() {}
 void SDIDecFrame::CmFileOpenAccount() {}
-void SDIDecFrame::CmBreakBoth() {}
-void SDIDecFrame::CmBreakCol() {}
-void SDIDecFrame::CmBreakRow() {}
-void SDIDecFrame::CmBreakAdd() {}
-void SDIDecFrame::CmBreakRemove() {}
-void SDIDecFrame::CmBreakFind() {}
-void SDIDecFrame::CmBreakClearAll() {}
-void SDIDecFrame::CmFileBreakMan() {}
-void SDIDecFrame::CmFilePageSetup() {}
-void SDIDecFrame::CmFilePrintSS() {}
-void SDIDecFrame::CmFilePrintSetup() {}
-void SDIDecFrame::CmFilePrintArea() {}
 void SDIDecFrame::CmFilePrintAllMonths() {}
 void SDIDecFrame::CmFilePrintOddMonths() {}
 void SDIDecFrame::CmFilePrintEvenMonths() {}
@@ -73,8 +61,6 @@ void SDIDecFrame::CmToolsForceNumbers() {}
 void SDIDecFrame::CM_Tools_Titles() {}
 void SDIDecFrame::CmToolsDayToDate() {}
 void SDIDecFrame::CmLookUpCode() {}
-void SDIDecFrame::CM_Tools_Chart() {}
-void SDIDecFrame::CmToolsFindZolto() {}
 void SDIDecFrame::Cm_Month_Jan() {}
 void SDIDecFrame::Cm_Month_Feb() {}
 void SDIDecFrame::Cm_Month_Mar() {}

@@ -11,3 +11,13 @@ inline constexpr int IDC_EDIT_BAR = 106;        // the edit bar
 
 // The hidden undo copy (dialog 960).
 inline constexpr int IDC_UNDO_COPY_VIEW = 970;
+
+// Break Man (dialog 800).
+inline constexpr int IDC_BREAK_ADD = 802;
+inline constexpr int IDC_BREAK_REMOVE = 804;
+inline constexpr int IDC_BREAK_FIND = 806;
+inline constexpr int IDC_BREAK_HELP = 808;
+inline constexpr int IDC_BREAK_GROUP = 810;
+inline constexpr int IDC_BREAK_ROW = 812;
+inline constexpr int IDC_BREAK_COL = 814;
+inline constexpr int IDC_BREAK_BOTH = 816;

@@ -7,6 +7,7 @@ void registerMainMenu();
 void registerStringTable();
 void registerAccelerators();
 void registerDialogs();
+void registerBreakManDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
 

@@ -8,6 +8,7 @@ void RegisterVelmResources() {
     registerStringTable();
     registerAccelerators();
     registerDialogs();
+    registerBreakManDialog();
     registerToolBarBitmaps();
     registerIconAndCursor();
 }

@@ -13,6 +13,7 @@ inline constexpr int kMainMenu = 100;
 inline constexpr int kMainAccelerators = 100;
 inline constexpr int kSheetDialog = 105;
 inline constexpr int kUndoCopyDialog = 960;
+inline constexpr int kBreakManDialog = 800;
 inline constexpr int kMainIcon = 1001;
 inline constexpr int kHelpCursor = 24000;
 
