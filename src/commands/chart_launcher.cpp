@@ -89,7 +89,7 @@ void SDIDecFrame::CmToolsFindZolto() {
     TOpenSaveData data;
     data.Flags = ofn::HideReadOnly | ofn::PathMustExist | ofn::FileMustExist;
     data.Filter = "Programs|*|All files (*.*)|*.*|";
-    data.DefExt = "*";
+    // No default extension: programs here have none.
     TFileOpenDialog dialog(this, data, "Find ZOLTO's executable");
     if (dialog.Execute() != IDOK) return;
     const std::string& chosen = data.FileName;
