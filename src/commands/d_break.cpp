@@ -42,18 +42,24 @@ void D_Break::EvInitDialog() {
 }
 
 template <typename Step>
-void D_Break::run(Step step) {
+bool D_Break::run(Step step) {
     const BreakMode mode = both_->GetCheck() == BF_CHECKED     ? BreakMode::Both
                            : column_->GetCheck() == BF_CHECKED ? BreakMode::Column
                                                                : BreakMode::Row;
     const engine::SSHandle hss = JGetSSHand();
-    if (!hss) return;
+    if (!hss) return false;
     sserr_ = step(hss, mode);
+    const bool done = sserr_ == engine::Ok;
     JSSErrorHandler();
+    return done;
 }
 
-void D_Break::BNBreakAddClicked() { run(AddBreakAtActiveCell); }
-void D_Break::BNBreakRemoveClicked() { run(RemoveBreakAtActiveCell); }
+void D_Break::BNBreakAddClicked() {
+    if (run(AddBreakAtActiveCell)) IsSSModified = 1;  // breaks are kept with the sheet's file
+}
+void D_Break::BNBreakRemoveClicked() {
+    if (run(RemoveBreakAtActiveCell)) IsSSModified = 1;
+}
 void D_Break::BNBreakFindClicked() { run(FindNextBreak); }
 
 void D_Break::BNBreakHelpClicked() {

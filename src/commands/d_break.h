@@ -27,8 +27,9 @@ class D_Break : public platform::TDialog {
   private:
     engine::SSHandle JGetSSHand();
     void JSSErrorHandler();
+    // Runs a step in the mode of the radio buttons; true when it worked.
     template <typename Step>
-    void run(Step step);
+    bool run(Step step);
 
     platform::TRadioButton* both_;
     platform::TRadioButton* column_;

@@ -27,13 +27,16 @@ void SDIDecFrame::CmBreakBoth() { checkMode(GetMenu(), CM_BREAK_BOTH); }
 void SDIDecFrame::CmBreakCol() { checkMode(GetMenu(), CM_BREAK_COL); }
 void SDIDecFrame::CmBreakRow() { checkMode(GetMenu(), CM_BREAK_ROW); }
 
+// Breaks are kept with the sheet's file, so a change to them is one to save.
 void SDIDecFrame::CmBreakAdd() {
     sserr = AddBreakAtActiveCell(hview, menuMode(GetMenu()));
+    if (sserr == engine::Ok) IsSSModified = 1;
     JSSErrorHandler();
 }
 
 void SDIDecFrame::CmBreakRemove() {
     sserr = RemoveBreakAtActiveCell(hview, menuMode(GetMenu()));
+    if (sserr == engine::Ok) IsSSModified = 1;
     JSSErrorHandler();
 }
 
@@ -44,6 +47,10 @@ void SDIDecFrame::CmBreakFind() {
 
 void SDIDecFrame::CmBreakClearAll() {
     StuckBreak stuck;
+    std::int16_t row = 0, col = 0;
+    engine::SSNEXTROWPAGEBREAK(hview, 1, &row);
+    engine::SSNEXTCOLPAGEBREAK(hview, 1, &col);
+    if (row || col) IsSSModified = 1;
     sserr = ClearAllBreaks(hview, &stuck);
     if (stuck.at) {
         sserr = 0;

@@ -39,6 +39,7 @@ void SDIDecFrame::CmFilePrintArea() {
     }
     JSSErrorHandler();
     PrintAreaExist = areas.empty() ? 0 : 1;
+    IsSSModified = 1;  // the areas are kept with the sheet's file
 }
 
 void SDIDecFrame::CmFilePrintSS() {
@@ -52,6 +53,7 @@ void SDIDecFrame::CmFilePrintSS() {
         if (answer == IDNO) {
             pSSview->SetProp("PrintArea", "");
             PrintAreaExist = 0;
+            IsSSModified = 1;
         }
     }
     const std::int16_t printed = engine::SSFILEPRINT(hview, 1);

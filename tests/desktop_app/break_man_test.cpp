@@ -87,6 +87,7 @@ TEST_F(BreakManWindow, BesideTheSheetItAddsAndFindsBreaks) {
     });
     steps.then([&] {
         EXPECT_EQ(active(), std::make_pair(7, 1));
+        EXPECT_EQ(IsSSModified, 1) << "the break is saved with the sheet";
         EXPECT_TRUE(dialog->isVisible()) << "Break Man stays open while the user works";
         QWidget& w = *widgetOf(frame);
         QRect all(w.mapToGlobal(QPoint(0, 0)), w.size());
@@ -103,6 +104,7 @@ TEST_F(BreakManWindow, BesideTheSheetItAddsAndFindsBreaks) {
     });
     steps.then([&] {
         EXPECT_FALSE(dialog->isVisible());
+        IsSSModified = 0;  // leave without the save prompt
         widgetOf(frame)->close();
     });
     char name[] = "velm";
