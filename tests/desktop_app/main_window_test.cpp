@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "main_window_fixture.h"
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
 #include "app/jss_dlg.h"
@@ -32,54 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainWindow : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { desktop_test::app(); }
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("velm_desktop_app_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
-        keyState().reset();
-        installHost(&host);
-    }
-    void TearDown() override {
-        installHost(nullptr);
-        unsetenv("VELM_INI");
-        fs::remove_all(dir);
-    }
-    QWidget* widgetOf(const TWindow* window) { return host.views().widget(window->GetHandle()); }
-    QWidget* frameWidget() { return widgetOf(frame); }
-    QMenuBar* menuBar() { return frameWidget()->findChild<QMenuBar*>(); }
-    int run(const char* file = nullptr) {
-        char name[] = "velm";
-        char* argv[] = {name, const_cast<char*>(file), nullptr};
-        steps.start();
-        int result = OwlMain(file ? 2 : 1, argv);
-        EXPECT_TRUE(steps.done()) << "the program ended before the user did";
-        return result;
-    }
-    // The frame and, when open, a popup menu over it.
-    void saveScreen(QMenu* popup, const QString& name) {
-        QWidget& w = *frameWidget();
-        QRect all(w.mapToGlobal(QPoint(0, 0)), w.size());
-        QRect popupRect;
-        if (popup) {
-            popupRect = QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
-            all = all.united(popupRect);
-        }
-        QPixmap screen(all.size());
-        screen.fill(QColor(0, 128, 128));
-        QPainter painter(&screen);
-        painter.drawPixmap(w.mapToGlobal(QPoint(0, 0)) - all.topLeft(), w.grab());
-        if (popup) painter.drawPixmap(popupRect.topLeft() - all.topLeft(), popup->grab());
-        painter.end();
-        ASSERT_TRUE(screen.save(desktop_test::screenshotPath(name), "PNG"));
-    }
-
-    fs::path dir;
-    DesktopHost host;
-    desktop_test::UserSteps steps;
-};
+using desktop_test::MainWindow;
 
 int topLevelMenus(QMenuBar* bar) {
     int count = 0;
