@@ -60,7 +60,9 @@ void D_Break::BNBreakAddClicked() {
 void D_Break::BNBreakRemoveClicked() {
     if (run(RemoveBreakAtActiveCell)) IsSSModified = 1;
 }
-void D_Break::BNBreakFindClicked() { run(FindNextBreak); }
+void D_Break::BNBreakFindClicked() {
+    run(FindNextBreak);
+}
 
 void D_Break::BNBreakHelpClicked() {
     MessageBox(this, kBreakHelp, "Quick Help", MessageBoxButtons::Ok);

@@ -33,8 +33,8 @@ struct BreakCalls {
 std::int16_t ClearBreaksAfterFirst(const BreakCalls& calls, std::int16_t* stuck);
 
 struct StuckBreak {
-    bool row = false;      // a row break, else a column break
-    std::int16_t at = 0;   // its row or column; 0 when none stuck
+    bool row = false;     // a row break, else a column break
+    std::int16_t at = 0;  // its row or column; 0 when none stuck
 };
 
 // Removes every column break after column 1, then every row break after row

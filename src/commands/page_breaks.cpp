@@ -23,9 +23,15 @@ void checkMode(platform::Menu& menu, int chosen) {
 
 }  // namespace
 
-void SDIDecFrame::CmBreakBoth() { checkMode(GetMenu(), CM_BREAK_BOTH); }
-void SDIDecFrame::CmBreakCol() { checkMode(GetMenu(), CM_BREAK_COL); }
-void SDIDecFrame::CmBreakRow() { checkMode(GetMenu(), CM_BREAK_ROW); }
+void SDIDecFrame::CmBreakBoth() {
+    checkMode(GetMenu(), CM_BREAK_BOTH);
+}
+void SDIDecFrame::CmBreakCol() {
+    checkMode(GetMenu(), CM_BREAK_COL);
+}
+void SDIDecFrame::CmBreakRow() {
+    checkMode(GetMenu(), CM_BREAK_ROW);
+}
 
 // Breaks are kept with the sheet's file, so a change to them is one to save.
 void SDIDecFrame::CmBreakAdd() {
@@ -54,13 +60,10 @@ void SDIDecFrame::CmBreakClearAll() {
     sserr = ClearAllBreaks(hview, &stuck);
     if (stuck.at) {
         sserr = 0;
-        const std::string where =
-            (stuck.row ? "row " : "column ") + std::to_string(stuck.at);
-        platform::MessageBox(this,
-                             "Clear All stopped: the page break at " + where +
-                                 " could not be removed.",
-                             "Page Break Error", platform::MessageBoxButtons::Ok,
-                             platform::MessageBoxIcon::Error);
+        const std::string where = (stuck.row ? "row " : "column ") + std::to_string(stuck.at);
+        platform::MessageBox(
+            this, "Clear All stopped: the page break at " + where + " could not be removed.",
+            "Page Break Error", platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Error);
     }
     JSSErrorHandler();
 }

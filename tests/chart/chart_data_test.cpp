@@ -1,8 +1,8 @@
 // The chart program reads the cells VELM copies: amounts as VELM shows
 // them, a heading row, a label column, and refusals of what it cannot chart.
-#include <gtest/gtest.h>
-
 #include "chart_data.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -11,11 +11,21 @@ TEST(ChartAmount, AmountsAsShownAndTextsThatAreNone) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"450", 450},           {" 62.50 ", 62.5},  {"$1,210.25", 1210.25},
-        {"(45)", -45},          {"-3", -3},         {"($1,000.00)", -1000},
-        {"12%", 12},            {".5", 0.5},        {"Rent", std::nullopt},
-        {"1.2.3", std::nullopt}, {"1/15/96", std::nullopt}, {"e=tele", std::nullopt},
-        {"", std::nullopt},     {"12,34", std::nullopt}, {"-(4)", std::nullopt},
+        {"450", 450},
+        {" 62.50 ", 62.5},
+        {"$1,210.25", 1210.25},
+        {"(45)", -45},
+        {"-3", -3},
+        {"($1,000.00)", -1000},
+        {"12%", 12},
+        {".5", 0.5},
+        {"Rent", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1/15/96", std::nullopt},
+        {"e=tele", std::nullopt},
+        {"", std::nullopt},
+        {"12,34", std::nullopt},
+        {"-(4)", std::nullopt},
         {"$", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(chart::readAmount(c.text), c.value) << c.text;

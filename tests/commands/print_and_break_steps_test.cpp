@@ -17,10 +17,9 @@ TEST(CopiesCount, LeadingDigitsBelowZeroAsZeroAboveTheLimitRefused) {
         int count;
         bool tooMany;
     } cases[] = {
-        {"0", 0, false},     {"2", 2, false},          {" 3", 3, false},
-        {"+5", 5, false},    {"12 copies", 12, false}, {"", 0, false},
-        {"none", 0, false},  {"-3", 0, false},         {"-40000", 0, false},
-        {"32767", 32767, false}, {"32768", 0, true},   {"999999", 0, true},
+        {"0", 0, false},          {"2", 2, false},         {" 3", 3, false},   {"+5", 5, false},
+        {"12 copies", 12, false}, {"", 0, false},          {"none", 0, false}, {"-3", 0, false},
+        {"-40000", 0, false},     {"32767", 32767, false}, {"32768", 0, true}, {"999999", 0, true},
     };
     for (const Case& c : cases) {
         const CopiesCount got = ReadCopiesCount(c.typed);

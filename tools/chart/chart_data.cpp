@@ -21,7 +21,9 @@ const std::string& cell(const Cells& rows, size_t r, size_t c) {
     return c < rows[r].size() ? rows[r][c] : empty;
 }
 
-bool blank(const std::string& s) { return trimmed(s).empty(); }
+bool blank(const std::string& s) {
+    return trimmed(s).empty();
+}
 
 // Whether the column holds a number below `from` and nothing else but blanks.
 bool numberColumn(const Cells& rows, size_t col, size_t from) {
@@ -87,8 +89,9 @@ std::optional<ChartData> readCells(std::string_view text, std::string* why) {
         rows.pop_back();
     }
     if (rows.empty())
-        return refuse("The clipboard holds no cells to chart.  Select a block of cells in VELM "
-                      "and choose Tools | Chart, or copy the block first.");
+        return refuse(
+            "The clipboard holds no cells to chart.  Select a block of cells in VELM "
+            "and choose Tools | Chart, or copy the block first.");
     size_t cols = 0;
     for (const auto& row : rows) cols = std::max(cols, row.size());
 
@@ -112,9 +115,10 @@ std::optional<ChartData> readCells(std::string_view text, std::string* why) {
         data.series.push_back(std::move(series));
     }
     if (data.series.empty())
-        return refuse("The clipboard holds no column of numbers, so there is nothing to chart.  "
-                      "Select a block with at least one column of numbers (a row of headings "
-                      "and a column of labels may come with it).");
+        return refuse(
+            "The clipboard holds no column of numbers, so there is nothing to chart.  "
+            "Select a block with at least one column of numbers (a row of headings "
+            "and a column of labels may come with it).");
     if (data.series.size() > kMaxSeries)
         return refuse("The clipboard holds " + std::to_string(data.series.size()) +
                       " columns of numbers; a chart shows at most " + std::to_string(kMaxSeries) +

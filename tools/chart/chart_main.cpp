@@ -60,9 +60,12 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--type") {
             const char* v = value();
-            if (v && !std::strcmp(v, "bar")) kind = chart::Kind::Bar;
-            else if (v && !std::strcmp(v, "line")) kind = chart::Kind::Line;
-            else return usageError("--type takes bar or line");
+            if (v && !std::strcmp(v, "bar"))
+                kind = chart::Kind::Bar;
+            else if (v && !std::strcmp(v, "line"))
+                kind = chart::Kind::Line;
+            else
+                return usageError("--type takes bar or line");
         } else if (arg == "--input") {
             const char* v = value();
             if (!v) return usageError("--input needs a file");
@@ -83,8 +86,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     ChartWindow window(kind, save, width, height);
-    QObject::connect(&window, &ChartWindow::finished, &app,
-                     [&](int status) { app.exit(status); }, Qt::QueuedConnection);
+    QObject::connect(
+        &window, &ChartWindow::finished, &app, [&](int status) { app.exit(status); },
+        Qt::QueuedConnection);
     if (!input.isEmpty()) {
         QFile file(input);
         if (!file.open(QIODevice::ReadOnly)) {

@@ -82,13 +82,20 @@ void ChartWindow::readInput() {
 bool ChartWindow::runCommand(const QString& line) {
     const QString word = line.section(' ', 0, 0).toLower();
     const QString rest = line.section(' ', 1).trimmed();
-    if (word == QString::number(kNewChart) || word == "new") newChart();
-    else if (word == QString::number(kPasteCells) || word == "paste") pasteCells();
-    else if (word == "bar") setKind(chart::Kind::Bar);
-    else if (word == "line") setKind(chart::Kind::Line);
-    else if (word == "save" && !rest.isEmpty()) saveTo(rest);
-    else if (word == "quit") emit finished(0);
-    else return false;
+    if (word == QString::number(kNewChart) || word == "new")
+        newChart();
+    else if (word == QString::number(kPasteCells) || word == "paste")
+        pasteCells();
+    else if (word == "bar")
+        setKind(chart::Kind::Bar);
+    else if (word == "line")
+        setKind(chart::Kind::Line);
+    else if (word == "save" && !rest.isEmpty())
+        saveTo(rest);
+    else if (word == "quit")
+        emit finished(0);
+    else
+        return false;
     return true;
 }
 
@@ -102,7 +109,9 @@ void ChartWindow::setKind(chart::Kind kind) {
     redraw();
 }
 
-void ChartWindow::pasteCells() { showCells(clipboardText()); }
+void ChartWindow::pasteCells() {
+    showCells(clipboardText());
+}
 
 bool ChartWindow::showCells(const std::string& text) {
     std::string why;
