@@ -88,7 +88,8 @@ void SDIDecFrame::CM_Tools_Chart() {
 void SDIDecFrame::CmToolsFindZolto() {
     TOpenSaveData data;
     data.Flags = ofn::HideReadOnly | ofn::PathMustExist | ofn::FileMustExist;
-    data.Filter = "Programs|*|All files (*.*)|*.*|";
+    // Programs have no extension here: the choice is checked to be one below.
+    data.Filter = "Programs|*|All files|*|";
     // No default extension: programs here have none.
     TFileOpenDialog dialog(this, data, "Find ZOLTO's executable");
     if (dialog.Execute() != IDOK) return;
