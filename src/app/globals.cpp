@@ -40,3 +40,5 @@ char SheetExt[256] = "";
 
 Flag IsEditActive = 0;
 platform::TVbxControl* pSScopy = nullptr;
+
+Flag PrintAreaExist = 0;

@@ -63,3 +63,6 @@ extern char SheetExt[256];
 // Undo copy.
 extern Flag IsEditActive;
 extern platform::TVbxControl* pSScopy;
+
+// Printing: a print area is believed to be set on the view.
+extern Flag PrintAreaExist;

@@ -2,18 +2,6 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 
-void SDIDecFrame::CmBreakBoth() {}
-void SDIDecFrame::CmBreakCol() {}
-void SDIDecFrame::CmBreakRow() {}
-void SDIDecFrame::CmBreakAdd() {}
-void SDIDecFrame::CmBreakRemove() {}
-void SDIDecFrame::CmBreakFind() {}
-void SDIDecFrame::CmBreakClearAll() {}
-void SDIDecFrame::CmFileBreakMan() {}
-void SDIDecFrame::CmFilePageSetup() {}
-void SDIDecFrame::CmFilePrintSS() {}
-void SDIDecFrame::CmFilePrintSetup() {}
-void SDIDecFrame::CmFilePrintArea() {}
 void SDIDecFrame::CmFilePrintAllMonths() {}
 void SDIDecFrame::CmFilePrintOddMonths() {}
 void SDIDecFrame::CmFilePrintEvenMonths() {}
@@ -27,5 +15,3 @@ void SDIDecFrame::Cm_ToolsOpenBalance() {}
 void SDIDecFrame::CmToolsGroupMisc() {}
 void SDIDecFrame::CmToolsOpenGroupMisc() {}
 void SDIDecFrame::CmToolsDayToDate() {}
-void SDIDecFrame::CM_Tools_Chart() {}
-void SDIDecFrame::CmToolsFindZolto() {}

@@ -34,3 +34,12 @@ inline constexpr int IDC_SEEK_HELP = 932;
 // The Replace editor (850): the cell's text and the search text under its match.
 inline constexpr int IDC_REPLACE_UPPER = 855;
 inline constexpr int IDC_REPLACE_LOWER = 858;
+// Break Man (dialog 800).
+inline constexpr int IDC_BREAK_ADD = 802;
+inline constexpr int IDC_BREAK_REMOVE = 804;
+inline constexpr int IDC_BREAK_FIND = 806;
+inline constexpr int IDC_BREAK_HELP = 808;
+inline constexpr int IDC_BREAK_GROUP = 810;
+inline constexpr int IDC_BREAK_ROW = 812;
+inline constexpr int IDC_BREAK_COL = 814;
+inline constexpr int IDC_BREAK_BOTH = 816;

@@ -10,6 +10,7 @@ void registerDialogs();
 void registerAccountDialogs();
 void registerDictionaryDialog();
 void registerSeekDialogs();
+void registerBreakManDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
 void registerAboutDialog();

@@ -11,6 +11,7 @@ void RegisterVelmResources() {
     registerAccountDialogs();
     registerDictionaryDialog();
     registerSeekDialogs();
+    registerBreakManDialog();
     registerToolBarBitmaps();
     registerIconAndCursor();
     registerAboutDialog();

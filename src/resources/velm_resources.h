@@ -19,6 +19,7 @@ inline constexpr int kNewAccountDialog = 3300;
 inline constexpr int kDictionaryDialog = 3050;
 inline constexpr int kSeekDialog = 900;
 inline constexpr int kReplaceEditor = 850;
+inline constexpr int kBreakManDialog = 800;
 inline constexpr int kMainIcon = 1001;
 inline constexpr int kAboutDialog = 22000;
 inline constexpr int kHelpCursor = 24000;

@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "program_on_desktop.h"
+#include "main_window_fixture.h"
+#include "../desktop/desktop_app.h"
+#include "../desktop/user_steps.h"
 #include "app/jss_dlg.h"
 #include "app/owl_main.h"
 #include "app/sdi_frame.h"
@@ -33,27 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainWindow : public ProgramOnDesktop {
-  protected:
-    QMenuBar* menuBar() { return frameWidget()->findChild<QMenuBar*>(); }
-    // The frame and, when open, a popup menu over it.
-    void saveScreen(QMenu* popup, const QString& name) {
-        QWidget& w = *frameWidget();
-        QRect all(w.mapToGlobal(QPoint(0, 0)), w.size());
-        QRect popupRect;
-        if (popup) {
-            popupRect = QRect(popup->mapToGlobal(QPoint(0, 0)), popup->size());
-            all = all.united(popupRect);
-        }
-        QPixmap screen(all.size());
-        screen.fill(QColor(0, 128, 128));
-        QPainter painter(&screen);
-        painter.drawPixmap(w.mapToGlobal(QPoint(0, 0)) - all.topLeft(), w.grab());
-        if (popup) painter.drawPixmap(popupRect.topLeft() - all.topLeft(), popup->grab());
-        painter.end();
-        ASSERT_TRUE(screen.save(desktop_test::screenshotPath(name), "PNG"));
-    }
-};
+using desktop_test::MainWindow;
 
 // The visible label of `parent` that shows `text`, or nullptr.
 QLabel* labelShowing(QWidget* parent, const QString& text) {

@@ -7,7 +7,7 @@
 //   ```formula       formulas, one a line, each typed into a cell, where the
 //                    edit line must then show it exactly as printed
 //   ```file NAME     a file's text: later examples of the page find it as NAME
-//   ```console       "$ vts ..." or "$ velm ..." lines, each followed by what
+//   ```console       "$ vts ...", "$ velm ..." or "$ velm-chart ..." lines, each followed by what
 //                    the command prints
 //
 // Other blocks (syntax outlines, plain indented text) are not run.
@@ -231,8 +231,8 @@ private:
             if (command.empty()) return;
             std::vector<std::string> words = commandWords(command);
             ASSERT_FALSE(words.empty());
-            if (words[0] != "vts" && words[0] != "velm") {
-                ADD_FAILURE() << where(b) << ": only vts and velm run here: " << command;
+            if (words[0] != "vts" && words[0] != "velm" && words[0] != "velm-chart") {
+                ADD_FAILURE() << where(b) << ": only vts, velm and velm-chart run here: " << command;
             } else {
                 Result r = run(folder_, words);
                 EXPECT_EQ(r.status, 0) << where(b) << ": " << command;

@@ -91,6 +91,11 @@ int16_t SSSETPRINTAREA(SSHandle hss, const char* areas) {
     return Ok;
 }
 
+int16_t SSCHECKPRINTAREA(const char* areas) {
+    if (!areas) return BadArgument;
+    return printAreaTextIsValid(areas) ? Ok : BadPrintArea;
+}
+
 int16_t SSGETPRINTAREA(SSHandle hss, char* buffer, int16_t length) {
     const Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;

@@ -168,6 +168,8 @@ int16_t SSNEXTCOLPAGEBREAK(SSHandle hss, int16_t start, int16_t* next);
 // Print areas as typed ("a2:d3, b7:b52"; empty = none).
 int16_t SSSETPRINTAREA(SSHandle hss, const char* areas);
 int16_t SSGETPRINTAREA(SSHandle hss, char* buffer, int16_t length);
+// Ok when `areas` is a list of cell ranges (or empty), else BadPrintArea.
+int16_t SSCHECKPRINTAREA(const char* areas);
 
 // ---- errors -------------------------------------------------------------------
 // The text for a result code.

@@ -404,9 +404,11 @@ std::vector<RangeRef> Sheet::printAreas() const {
     return parsePrintAreas(printArea_, nullptr);
 }
 
-bool Sheet::printAreaIsValid() const {
+bool Sheet::printAreaIsValid() const { return printAreaTextIsValid(printArea_); }
+
+bool printAreaTextIsValid(const std::string& text) {
     int invalid = 0;
-    parsePrintAreas(printArea_, &invalid);
+    parsePrintAreas(text, &invalid);
     return invalid == 0;
 }
 

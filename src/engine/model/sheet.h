@@ -248,4 +248,7 @@ class Sheet {
     uint64_t evaluations_ = 0;
 };
 
+// Whether a print area text is a list of cell ranges (empty parts count as nothing).
+bool printAreaTextIsValid(const std::string& text);
+
 }  // namespace engine

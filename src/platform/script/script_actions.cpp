@@ -67,6 +67,9 @@ TWindow& ScriptRunner::control(const Step& step) {
     TWindow* active = activeWindow();
     if (!active) fail(ActionFailed, "no window is open");
     TWindow* found = findControl(*active, step.control);
+    // A modeless dialog leaves the main window usable behind it.
+    if (auto* dialog = dynamic_cast<TDialog*>(active); !found && dialog && !dialog->IsModal())
+        found = findControl(mainFrame(), step.control);
     if (!found) {
         std::string in = active->kind() == WindowKind::Dialog
                              ? "the dialog " + quote(active->GetText())

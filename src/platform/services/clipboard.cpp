@@ -1,6 +1,9 @@
 #include "platform/services/clipboard.h"
 
+#include <cstdlib>
 #include <mutex>
+
+#include "platform/services/atomic_file.h"
 
 namespace platform {
 namespace {
@@ -9,12 +12,20 @@ std::mutex g_mutex;
 ClipboardContent g_local;
 ClipboardBackend* g_backend = nullptr;
 
+// Programs started from here that cannot see the system clipboard (the
+// script host, the offscreen desktop) find its text in this file.
+void shareText(const ClipboardContent& content) {
+    const char* file = std::getenv("VELM_CLIPBOARD_FILE");
+    if (file && *file) writeFileAtomically(file, content.text.value_or(std::string()));
+}
+
 }  // namespace
 
 namespace clipboard {
 
 void set(ClipboardContent content) {
     std::lock_guard lock(g_mutex);
+    shareText(content);
     if (g_backend)
         g_backend->write(content);
     else

@@ -9,7 +9,9 @@
 // programs) plus private formats, named blobs that only this program reads.
 // Without a backend the content lives in this process; a host that installs
 // a backend (the desktop's system clipboard) receives every write and answers
-// every read, so text copied in other programs is seen here too.
+// every read, so text copied in other programs is seen here too. When
+// $VELM_CLIPBOARD_FILE names a file, every write also puts the text there
+// for programs started from here that cannot see the system clipboard.
 namespace platform {
 
 struct ClipboardContent {
