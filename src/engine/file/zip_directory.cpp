@@ -1,0 +1,79 @@
+#include "engine/file/zip_directory.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kEndSignature = 0x06054b50;
+constexpr uint32_t kEntrySignature = 0x02014b50;
+constexpr size_t kEndSize = 22;
+constexpr size_t kEntrySize = 46;
+
+uint32_t read16(std::string_view b, size_t at) {
+    return uint32_t(static_cast<unsigned char>(b[at])) |
+           (uint32_t(static_cast<unsigned char>(b[at + 1])) << 8);
+}
+
+uint32_t read32(std::string_view b, size_t at) {
+    return read16(b, at) | (read16(b, at + 2) << 16);
+}
+
+}  // namespace
+
+std::optional<std::vector<ZipEntry>> readZipDirectory(std::string_view bytes, std::string& why) {
+    if (bytes.size() < kEndSize) {
+        why = "the archive is cut short";
+        return std::nullopt;
+    }
+    // The end record sits at the end, after a comment of at most 65535 bytes.
+    size_t end = std::string_view::npos;
+    size_t lowest = bytes.size() > kEndSize + 65535 ? bytes.size() - kEndSize - 65535 : 0;
+    for (size_t at = bytes.size() - kEndSize + 1; at-- > lowest;) {
+        if (read32(bytes, at) == kEndSignature) {
+            end = at;
+            break;
+        }
+    }
+    if (end == std::string_view::npos) {
+        why = "the archive has no table of contents (cut short?)";
+        return std::nullopt;
+    }
+    uint32_t count = read16(bytes, end + 10);
+    uint32_t directorySize = read32(bytes, end + 12);
+    uint32_t offset = read32(bytes, end + 16);
+    if (count == 0xFFFF || offset == 0xFFFFFFFFu || directorySize == 0xFFFFFFFFu) {
+        why = "the archive is in the 64-bit zip format, which no workbook needs";
+        return std::nullopt;
+    }
+    if (uint64_t(offset) + directorySize > end) {
+        why = "the archive's table of contents points outside the file";
+        return std::nullopt;
+    }
+    std::vector<ZipEntry> entries;
+    entries.reserve(count);
+    size_t at = offset;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (at + kEntrySize > end || read32(bytes, at) != kEntrySignature) {
+            why = "the archive's table of contents is damaged";
+            return std::nullopt;
+        }
+        ZipEntry entry;
+        entry.method = uint16_t(read16(bytes, at + 10));
+        entry.packedSize = read32(bytes, at + 20);
+        entry.size = read32(bytes, at + 24);
+        size_t nameLength = read16(bytes, at + 28);
+        size_t extraLength = read16(bytes, at + 30);
+        size_t commentLength = read16(bytes, at + 32);
+        size_t next = at + kEntrySize + nameLength + extraLength + commentLength;
+        if (next > end) {
+            why = "the archive's table of contents is damaged";
+            return std::nullopt;
+        }
+        entry.name = std::string(bytes.substr(at + kEntrySize, nameLength));
+        entries.push_back(std::move(entry));
+        at = next;
+    }
+    return entries;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The table of contents of a zip archive (its central directory), read
+// without unpacking anything, so that an archive can be judged before it is
+// opened: what it holds and how large it unpacks.
+namespace engine {
+
+struct ZipEntry {
+    std::string name;
+    uint64_t packedSize = 0;
+    uint64_t size = 0;  // unpacked, as the directory states it
+    uint16_t method = 0;  // 0 stored, 8 deflated
+};
+
+// The entries, or nothing with the reason in `why` for an archive whose
+// directory is missing, cut short or inconsistent.
+std::optional<std::vector<ZipEntry>> readZipDirectory(std::string_view bytes, std::string& why);
+
+}  // namespace engine
