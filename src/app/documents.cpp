@@ -80,6 +80,12 @@ bool SDIDecFrame::readIntoView(const char* name) {
         showUntitled();
         return false;
     }
+    // What a workbook held beyond its first sheet, and formulas kept as values.
+    char note[255] = "";
+    engine::SSGETREADNOTE(hview, note, sizeof note);
+    if (note[0])
+        MessageBox(this, note, "Open Spreadsheet", MessageBoxButtons::Ok,
+                   MessageBoxIcon::Information);
     sserr = engine::SSSETTITLE(hview, name);
     char path[256];
     std::strncpy(path, name, sizeof path - 1);

@@ -141,7 +141,14 @@ ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t f
             bytes = writeNative(sheet);
         } else if (format == ".csv") {
             bytes = writeCsvSheet(sheet);
-        } else if (format == ".xlsx" || format == ".xls") {
+        } else if (format == ".xls") {
+            // Only the newer workbook format is written; a name promising the
+            // old one would not match what the file holds.
+            if (detail)
+                *detail = "workbooks are written in the .xlsx format; give the name the "
+                          "extension .xlsx";
+            return UnknownFileType;
+        } else if (format == ".xlsx") {
             ResultCode code = writeXlsx(sheet, bytes, detail);
             if (code != Ok) return code;
         } else {

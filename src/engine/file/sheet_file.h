@@ -40,7 +40,8 @@ ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileTyp
                          std::string* detail = nullptr, std::string* note = nullptr);
 
 // Writes `sheet` to `path`: type FileTypeNative writes the native format
-// whatever the extension; FileTypeOther picks the format by the extension.
+// whatever the extension; FileTypeOther picks the format by the extension
+// (".xls" is refused with UnknownFileType: workbooks are written as ".xlsx").
 // The file is replaced atomically; on failure the old file is untouched.
 // Codes: Ok, WriteFailed, ReadOnlyFile, DiskFull, UnknownFileType, BadArgument.
 ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t fileType,

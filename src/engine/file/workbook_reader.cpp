@@ -380,11 +380,15 @@ ss::iface::import_array_formula* FirstSheet::get_array_formula() {
 }
 
 // Cell addresses in A1 notation as the workbook writes them ("B7", "$B$7",
-// "B7:C9"), 0-based, across the whole size of a workbook's sheet.
+// "B7:C9", "$Sheet1.$B$7"), 0-based, across the whole size of a workbook's
+// sheet.
 class AddressReader : public ss::iface::import_reference_resolver {
   public:
     ss::src_address_t resolve_address(std::string_view text) override {
         ss::src_address_t address{0, 0, 0};
+        // OpenDocument puts the sheet first: "$Sheet1.$A$1", ".B2".
+        if (size_t dot = text.rfind('.'); dot != std::string_view::npos)
+            text.remove_prefix(dot + 1);
         size_t i = 0;
         if (i < text.size() && text[i] == '$') ++i;
         long col = 0;
