@@ -11,67 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file/crc32.h"
 #include "engine/file/native_format.h"
 #include "engine/file/workbook_reader.h"
+#include "engine/file/zip_directory.h"
 #include "engine/model/sheet.h"
 
 namespace {
-
-struct Part {
-    std::string name, bytes;
-};
-
-void put16(std::string& out, uint32_t v) {
-    out += char(v & 0xFF);
-    out += char((v >> 8) & 0xFF);
-}
-void put32(std::string& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-// A zip archive of stored (unpacked) parts.
-std::string zipOf(const std::vector<Part>& parts) {
-    std::string out, directory;
-    for (const Part& p : parts) {
-        uint32_t offset = uint32_t(out.size());
-        uint32_t crc = engine::crc32(p.bytes);
-        auto header = [&](std::string& to, bool central) {
-            put32(to, central ? 0x02014b50 : 0x04034b50);
-            if (central) put16(to, 20);
-            put16(to, 20);
-            put16(to, 0);
-            put16(to, 0);  // stored
-            put32(to, 0);  // time and date
-            put32(to, crc);
-            put32(to, uint32_t(p.bytes.size()));
-            put32(to, uint32_t(p.bytes.size()));
-            put16(to, uint32_t(p.name.size()));
-            put16(to, 0);
-            if (central) {
-                put16(to, 0);
-                put32(to, 0);
-                put32(to, 0);
-                put32(to, offset);
-            }
-            to += p.name;
-        };
-        header(out, false);
-        out += p.bytes;
-        header(directory, true);
-    }
-    uint32_t start = uint32_t(out.size());
-    out += directory;
-    put32(out, 0x06054b50);
-    put32(out, 0);
-    put16(out, uint32_t(parts.size()));
-    put16(out, uint32_t(parts.size()));
-    put32(out, uint32_t(directory.size()));
-    put32(out, start);
-    put16(out, 0);
-    return out;
-}
 
 const char kContentTypes[] =
     "<?xml version=\"1.0\"?><Types "
@@ -134,7 +79,7 @@ const char kTexts[] =
     "uniqueCount=\"1\"><si><t>Name</t></si></sst>";
 
 std::string xlsxWith(std::string_view sheet, std::string_view styles, std::string_view texts) {
-    return zipOf({{"[Content_Types].xml", kContentTypes},
+    return engine::storedZip({{"[Content_Types].xml", kContentTypes},
                   {"_rels/.rels", kRootRels},
                   {"xl/workbook.xml", kWorkbook},
                   {"xl/_rels/workbook.xml.rels", kWorkbookRels},
@@ -144,7 +89,7 @@ std::string xlsxWith(std::string_view sheet, std::string_view styles, std::strin
 }
 
 std::string odsWith(std::string_view content) {
-    return zipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+    return engine::storedZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                   {"content.xml", std::string(content)}});
 }
 

@@ -16,11 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file/isolated_read.h"
+#include "engine/file/ods_fixes.h"
+#include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_formula.h"
 #include "engine/file/workbook_styles.h"
 #include "engine/file/zip_directory.h"
 #include "engine/format/date_serial.h"
-#include "engine/format/typed_entry.h"
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -467,20 +469,6 @@ class Factory : public ss::iface::import_factory, public ss::iface::import_globa
 
 // ---- into the sheet ---------------------------------------------------------
 
-std::string cellName(uint32_t key) {
-    return columnName(int(key & 0xFF) + 1) + std::to_string(key >> 8);
-}
-
-std::string quotedList(const std::vector<std::string>& items, size_t shown) {
-    std::string out;
-    for (size_t i = 0; i < items.size() && i < shown; ++i) {
-        if (i) out += ", ";
-        out += items[i];
-    }
-    if (items.size() > shown) out += " and " + std::to_string(items.size() - shown) + " more";
-    return out;
-}
-
 // Office Open XML writes characters XML cannot hold as _xHHHH_ ("_x000D_"
 // a carriage return, "_x005F_" the underscore itself).
 std::string unescapedXlsxText(std::string_view text) {
@@ -508,60 +496,9 @@ std::string unescapedXlsxText(std::string_view text) {
     return out;
 }
 
-// A text as the cell's entry, with an apostrophe only where it would
-// otherwise read as something else (a number, a date, a formula).
-void setText(Sheet& sheet, int row, int col, const std::string& text) {
-    if (text.empty()) return;
-    TypedEntry typed = parseTypedEntry(text);
-    if (typed.kind == EntryKind::Text && typed.text == text)
-        sheet.setEntry(row, col, text);
-    else
-        sheet.setEntry(row, col, "'" + text);
-}
 
-std::string trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// A number, entered as its formatted text where that reads back as the very
-// same number ("$1,234.50", "12%", "1/15/1996"), the way a user types it.
-void setNumber(Sheet& sheet, int row, int col, double number) {
-    sheet.setNumber(row, col, number);
-    if (sheet.effectiveStyle(row, col).numberFormat.empty()) return;
-    std::string shown = trimmed(sheet.displayText(row, col));
-    TypedEntry typed = parseTypedEntry(shown);
-    if (typed.kind == EntryKind::Number && typed.number == number)
-        sheet.setEntry(row, col, shown);
-}
-
-// A value as the cell's entry: the saved result of a formula kept as a value.
-void setValue(Sheet& sheet, int row, int col, const Value& v) {
-    switch (v.type()) {
-        case Value::Type::Empty:
-            return;
-        case Value::Type::Number:
-            setNumber(sheet, row, col, v.asNumber());
-            return;
-        case Value::Type::Text:
-            setText(sheet, row, col, v.asText());
-            return;
-        case Value::Type::Boolean:
-            sheet.setEntry(row, col, v.asBoolean() ? "TRUE" : "FALSE");
-            return;
-        case Value::Type::Error:
-            sheet.setEntry(row, col, errorText(v.asError()));
-            return;
-    }
-}
-
-// A saved text result that names an error (#N/A) is that error.
-Value savedResult(const Value& v) {
-    if (v.isText()) {
-        if (auto e = parseErrorText(v.asText())) return Value::error(*e);
-    }
-    return v;
+std::string cellName(uint32_t key) {
+    return columnName(int(key & 0xFF) + 1) + std::to_string(key >> 8);
 }
 
 class SheetBuilder {
@@ -608,27 +545,22 @@ class SheetBuilder {
         uint32_t key;
     };
 
-    std::optional<Formula> compiled(const FormulaRecord& fr, uint32_t key) {
-        int row = int(key >> 8), col = int(key & 0xFF) + 1;
-        auto text = translateFormula(fr.text, fr.grammar, row, col);
-        if (!text) return std::nullopt;
-        auto formula = Formula::parse(*text);
-        if (!formula || formula->callsUnknownFunction()) return std::nullopt;
-        return formula;
+    static std::optional<Formula> compiled(const FormulaRecord& fr, uint32_t key) {
+        return workbookFormula(fr.text, fr.grammar, int(key >> 8), int(key & 0xFF) + 1);
     }
 
     void apply(const CellRecord& r) {
         int row = int(r.key >> 8), col = int(r.key & 0xFF) + 1;
         switch (r.kind) {
             case CellRecord::Kind::Number:
-                setNumber(sheet_, row, col, r.number);
+                enterNumber(sheet_, row, col, r.number);
                 break;
             case CellRecord::Kind::Boolean:
                 sheet_.setEntry(row, col, r.index ? "TRUE" : "FALSE");
                 break;
             case CellRecord::Kind::SharedText:
                 if (const std::string* text = f_.texts.text(r.index))
-                    setText(sheet_, row, col, xlsx_ ? unescapedXlsxText(*text) : *text);
+                    enterText(sheet_, row, col, xlsx_ ? unescapedXlsxText(*text) : *text);
                 break;
             case CellRecord::Kind::TypedText: {
                 const std::string& text = f_.first.typedTexts[r.index];
@@ -666,9 +598,9 @@ class SheetBuilder {
         }
         if (formula && sheet_.setEntry(row, col, "=" + formula->print()) != BadEntry) return;
         keptAsValues_.push_back(cellName(key));
-        Value result = savedResult(fr.result);
+        Value result = fr.result;
         if (xlsx_ && result.isText()) result = Value::text(unescapedXlsxText(result.asText()));
-        setValue(sheet_, row, col, result);
+        enterValue(sheet_, row, col, result);
     }
 
     StyleId styleId(size_t xf) {
@@ -689,15 +621,6 @@ class SheetBuilder {
     std::vector<std::string> keptAsValues_;
 };
 
-std::string shortened(std::string text) {
-    if (text.size() > 100) {
-        size_t cut = 100;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        text = text.substr(0, cut) + "...";
-    }
-    return text;
-}
-
 }  // namespace
 
 WorkbookKind workbookKind(std::string_view bytes) {
@@ -711,27 +634,20 @@ WorkbookKind workbookKind(std::string_view bytes) {
     return WorkbookKind::None;
 }
 
-ResultCode readWorkbook(std::string_view bytes, Sheet& sheet, std::string* detail,
-                        std::string* note) {
+namespace {
+
+// The reading itself, through the workbook library; `kind` is told already.
+ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std::string& detail,
+                    std::string& note) {
     auto refuse = [&](ResultCode code, std::string why) {
-        if (detail) *detail = std::move(why);
+        detail = std::move(why);
         return code;
     };
-    if (note) note->clear();
-    WorkbookKind kind = WorkbookKind::None;
-    if (startsWith(bytes, "PK\x03\x04") || startsWith(bytes, std::string_view("PK\x05\x06", 4))) {
-        std::string why = zipRefusal(bytes, kind);
-        if (!why.empty()) return refuse(NotASheetFile, why);
-    } else if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
-        return refuse(UnknownFileType,
-                      "an old binary workbook (or one protected by a password), which this "
-                      "program cannot read; save it as .xlsx or .ods in the program that made it");
-    } else if (looksLikeXml2003(bytes)) {
-        kind = WorkbookKind::Xml2003;
-    } else {
-        return refuse(NotASheetFile, "not a workbook (neither .xlsx nor .ods)");
+    std::string fixed;
+    if (kind == WorkbookKind::OpenDocument) {
+        fixed = fixedOpenDocument(bytes);
+        bytes = fixed;
     }
-
     auto factory = std::make_unique<Factory>(kind);
     try {
         std::unique_ptr<orcus::iface::import_filter> filter;
@@ -761,22 +677,38 @@ ResultCode readWorkbook(std::string_view bytes, Sheet& sheet, std::string* detai
 
     SheetBuilder builder(*factory, sheet, kind == WorkbookKind::OfficeOpenXml);
     builder.build();
-
-    if (note) {
-        std::vector<std::string> lines;
-        if (factory->names.size() > 1) {
-            std::vector<std::string> others;
-            for (size_t i = 1; i < factory->names.size(); ++i)
-                others.push_back("\"" + shortened(factory->names[i]) + "\"");
-            lines.push_back("Only the first sheet, \"" + shortened(factory->names[0]) +
-                            "\", was read; not read: " + quotedList(others, 5) + ".");
-        }
-        if (!builder.keptAsValues().empty())
-            lines.push_back("Formulas this program cannot compute keep the values the workbook "
-                            "saved: " + quotedList(builder.keptAsValues(), 6) + ".");
-        for (const std::string& line : lines) *note += (note->empty() ? "" : "\n") + line;
-    }
+    note = leftOutNote(factory->names, builder.keptAsValues());
     return Ok;
+}
+
+}  // namespace
+
+ResultCode readWorkbook(std::string_view bytes, Sheet& sheet, std::string* detail,
+                        std::string* note) {
+    auto refuse = [&](ResultCode code, std::string why) {
+        if (detail) *detail = std::move(why);
+        return code;
+    };
+    if (note) note->clear();
+    WorkbookKind kind = WorkbookKind::None;
+    if (startsWith(bytes, "PK\x03\x04") || startsWith(bytes, std::string_view("PK\x05\x06", 4))) {
+        std::string why = zipRefusal(bytes, kind);
+        if (!why.empty()) return refuse(NotASheetFile, why);
+    } else if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
+        return refuse(UnknownFileType,
+                      "an old binary workbook (or one protected by a password), which this "
+                      "program cannot read; save it as .xlsx or .ods in the program that made it");
+    } else if (looksLikeXml2003(bytes)) {
+        kind = WorkbookKind::Xml2003;
+    } else {
+        return refuse(NotASheetFile, "not a workbook (neither .xlsx nor .ods)");
+    }
+    // The library can crash on a damaged workbook: it reads in a child process.
+    return readIsolated(
+        [&](Sheet& fresh, std::string& why, std::string& left) {
+            return readHere(kind, bytes, fresh, why, left);
+        },
+        sheet, detail, note);
 }
 
 }  // namespace engine

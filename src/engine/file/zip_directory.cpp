@@ -1,5 +1,7 @@
 #include "engine/file/zip_directory.h"
 
+#include "engine/file/crc32.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,16 @@ uint32_t read16(std::string_view b, size_t at) {
 
 uint32_t read32(std::string_view b, size_t at) {
     return read16(b, at) | (read16(b, at + 2) << 16);
+}
+
+void put16(std::string& out, uint32_t v) {
+    out += char(v & 0xFF);
+    out += char((v >> 8) & 0xFF);
+}
+
+void put32(std::string& out, uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
 }
 
 }  // namespace
@@ -74,6 +86,47 @@ std::optional<std::vector<ZipEntry>> readZipDirectory(std::string_view bytes, st
         at = next;
     }
     return entries;
+}
+
+std::string storedZip(const std::vector<ZipPart>& parts) {
+    std::string out, directory;
+    for (const ZipPart& p : parts) {
+        uint32_t offset = uint32_t(out.size());
+        uint32_t crc = crc32(p.bytes);
+        auto header = [&](std::string& to, bool central) {
+            put32(to, central ? kEntrySignature : 0x04034b50);
+            if (central) put16(to, 20);  // made by
+            put16(to, 20);               // needed to read
+            put16(to, 0);                // flags
+            put16(to, 0);                // stored
+            put32(to, 0);                // time and date
+            put32(to, crc);
+            put32(to, uint32_t(p.bytes.size()));
+            put32(to, uint32_t(p.bytes.size()));
+            put16(to, uint32_t(p.name.size()));
+            put16(to, 0);  // extra field
+            if (central) {
+                put16(to, 0);  // comment
+                put32(to, 0);  // disk, internal attributes
+                put32(to, 0);  // external attributes
+                put32(to, offset);
+            }
+            to += p.name;
+        };
+        header(out, false);
+        out += p.bytes;
+        header(directory, true);
+    }
+    uint32_t start = uint32_t(out.size());
+    out += directory;
+    put32(out, kEndSignature);
+    put32(out, 0);
+    put16(out, uint32_t(parts.size()));
+    put16(out, uint32_t(parts.size()));
+    put32(out, uint32_t(directory.size()));
+    put32(out, start);
+    put16(out, 0);
+    return out;
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 
 // The table of contents of a zip archive (its central directory), read
 // without unpacking anything, so that an archive can be judged before it is
-// opened: what it holds and how large it unpacks.
+// opened: what it holds and how large it unpacks. And archives written with
+// their parts stored as they are.
 namespace engine {
 
 struct ZipEntry {
@@ -21,5 +22,12 @@ struct ZipEntry {
 // The entries, or nothing with the reason in `why` for an archive whose
 // directory is missing, cut short or inconsistent.
 std::optional<std::vector<ZipEntry>> readZipDirectory(std::string_view bytes, std::string& why);
+
+struct ZipPart {
+    std::string name, bytes;
+};
+
+// A zip archive of the parts, stored without packing.
+std::string storedZip(const std::vector<ZipPart>& parts);
 
 }  // namespace engine
