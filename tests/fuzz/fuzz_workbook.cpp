@@ -14,84 +14,10 @@
 #include "engine/file/native_format.h"
 #include "engine/file/workbook_reader.h"
 #include "engine/file/zip_directory.h"
+#include "../engine_file/small_workbooks.h"
 #include "engine/model/sheet.h"
 
 namespace {
-
-const char kContentTypes[] =
-    "<?xml version=\"1.0\"?><Types "
-    "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-    "<Default Extension=\"rels\" "
-    "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-    "<Override PartName=\"/xl/workbook.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-    "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-    "<Override PartName=\"/xl/styles.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-    "<Override PartName=\"/xl/sharedStrings.xml\" "
-    "ContentType=\"application/"
-    "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
-    "</Types>";
-const char kRootRels[] =
-    "<?xml version=\"1.0\"?><Relationships "
-    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-    "officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>";
-const char kWorkbook[] =
-    "<?xml version=\"1.0\"?><workbook "
-    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-    "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>"
-    "<sheet name=\"Two\" sheetId=\"2\" r:id=\"rId1\"/></sheets></workbook>";
-const char kWorkbookRels[] =
-    "<?xml version=\"1.0\"?><Relationships "
-    "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-    "Target=\"worksheets/sheet1.xml\"/>"
-    "<Relationship Id=\"rId2\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
-    "Target=\"styles.xml\"/>"
-    "<Relationship Id=\"rId3\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
-    "Target=\"sharedStrings.xml\"/></Relationships>";
-const char kSheet[] =
-    "<?xml version=\"1.0\"?><worksheet "
-    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-    "<row r=\"1\"><c r=\"A1\" t=\"s\" s=\"1\"><v>0</v></c><c r=\"B1\"><v>2.5</v></c>"
-    "<c r=\"C1\"><f>B1*2</f><v>5</v></c></row></sheetData></worksheet>";
-const char kStyles[] =
-    "<?xml version=\"1.0\"?><styleSheet "
-    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-    "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"0.000\"/></numFmts>"
-    "<fonts count=\"2\"><font><sz val=\"10\"/><name val=\"Arial\"/></font>"
-    "<font><b/><sz val=\"12\"/><name val=\"Times\"/></font></fonts>"
-    "<fills count=\"1\"><fill><patternFill patternType=\"none\"/></fill></fills>"
-    "<borders count=\"1\"><border><left/><right/><top/><bottom/></border></borders>"
-    "<cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\"/>"
-    "<xf numFmtId=\"164\" fontId=\"1\" borderId=\"0\"/></cellXfs></styleSheet>";
-const char kTexts[] =
-    "<?xml version=\"1.0\"?><sst "
-    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"1\" "
-    "uniqueCount=\"1\"><si><t>Name</t></si></sst>";
-
-std::string xlsxWith(std::string_view sheet, std::string_view styles, std::string_view texts) {
-    return engine::storedZip({{"[Content_Types].xml", kContentTypes},
-                  {"_rels/.rels", kRootRels},
-                  {"xl/workbook.xml", kWorkbook},
-                  {"xl/_rels/workbook.xml.rels", kWorkbookRels},
-                  {"xl/worksheets/sheet1.xml", std::string(sheet)},
-                  {"xl/styles.xml", std::string(styles)},
-                  {"xl/sharedStrings.xml", std::string(texts)}});
-}
-
-std::string odsWith(std::string_view content) {
-    return engine::storedZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                  {"content.xml", std::string(content)}});
-}
 
 void read(std::string_view bytes) {
     engine::Sheet sheet;
@@ -119,16 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             read(rest);
             break;
         case 1:
-            read(xlsxWith(rest, kStyles, kTexts));
+            read(smallXlsx(rest, kSmallStyles, kSmallTexts));
             break;
         case 2:
-            read(xlsxWith(kSheet, rest, kTexts));
+            read(smallXlsx(kSmallSheet, rest, kSmallTexts));
             break;
         case 3:
-            read(xlsxWith(kSheet, kStyles, rest));
+            read(smallXlsx(kSmallSheet, kSmallStyles, rest));
             break;
         case 4:
-            read(odsWith(rest));
+            read(smallOds(rest));
             break;
     }
     return 0;

@@ -38,7 +38,7 @@ std::string fixedContent(std::string content) {
 
 }  // namespace
 
-std::string fixedOpenDocument(std::string_view bytes) {
+std::string fixedOpenDocument(std::string_view bytes, std::string& content, std::string& styles) {
     try {
         orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()),
                                               bytes.size());
@@ -52,7 +52,11 @@ std::string fixedOpenDocument(std::string_view bytes) {
             buf.clear();
             if (!archive.read_file_entry(name, buf)) return std::string(bytes);
             std::string part(buf.begin(), buf.end());
-            if (name == "content.xml") part = fixedContent(std::move(part));
+            if (name == "styles.xml") styles = part;
+            if (name == "content.xml") {
+                content = part;
+                part = fixedContent(std::move(part));
+            }
             parts.push_back({std::move(name), std::move(part)});
         }
         return storedZip(parts);

@@ -10,6 +10,7 @@ namespace engine {
 // last: those values become plain numbers (their formats keep the look),
 // tabs and paragraph ends become the characters. The bytes as they are when
 // the archive cannot be unpacked (the library then says why).
-std::string fixedOpenDocument(std::string_view bytes);
+// `content` and `styles` receive content.xml and styles.xml as they were.
+std::string fixedOpenDocument(std::string_view bytes, std::string& content, std::string& styles);
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 
 #include "engine/file/isolated_read.h"
 #include "engine/file/ods_fixes.h"
+#include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_formula.h"
 #include "engine/file/workbook_styles.h"
@@ -643,9 +644,9 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
         detail = std::move(why);
         return code;
     };
-    std::string fixed;
+    std::string fixed, content, styles;
     if (kind == WorkbookKind::OpenDocument) {
-        fixed = fixedOpenDocument(bytes);
+        fixed = fixedOpenDocument(bytes, content, styles);
         bytes = fixed;
     }
     auto factory = std::make_unique<Factory>(kind);
@@ -677,6 +678,7 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
 
     SheetBuilder builder(*factory, sheet, kind == WorkbookKind::OfficeOpenXml);
     builder.build();
+    if (kind == WorkbookKind::OpenDocument) applyOpenDocumentStyles(content, styles, sheet);
     note = leftOutNote(factory->names, builder.keptAsValues());
     return Ok;
 }
