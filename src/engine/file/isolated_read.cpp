@@ -27,7 +27,9 @@ namespace engine {
 namespace {
 
 constexpr unsigned kSeconds = 120;
+#ifndef VELM_UNDER_SANITIZER
 constexpr rlim_t kMemoryBytes = rlim_t(4) << 30;
+#endif
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -61,6 +63,11 @@ bool takeField(std::string_view message, size_t& at, std::string_view& field) {
 }
 
 [[noreturn]] void runChild(const SheetReader& read, int fd) {
+    // A crash ends the child quietly: no handler of the parent's runs, no
+    // core file is left.
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGALRM}) ::signal(sig, SIG_DFL);
+    struct rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     alarm(kSeconds);
 #ifndef VELM_UNDER_SANITIZER
     struct rlimit limit = {kMemoryBytes, kMemoryBytes};

@@ -21,6 +21,7 @@
 #include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_formula.h"
+#include "engine/file/xlsx_inline.h"
 #include "engine/file/workbook_styles.h"
 #include "engine/file/zip_directory.h"
 #include "engine/format/date_serial.h"
@@ -470,34 +471,6 @@ class Factory : public ss::iface::import_factory, public ss::iface::import_globa
 
 // ---- into the sheet ---------------------------------------------------------
 
-// Office Open XML writes characters XML cannot hold as _xHHHH_ ("_x000D_"
-// a carriage return, "_x005F_" the underscore itself).
-std::string unescapedXlsxText(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '_' && i + 6 < text.size() && text[i + 1] == 'x' && text[i + 6] == '_' &&
-            std::all_of(text.begin() + long(i) + 2, text.begin() + long(i) + 6,
-                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
-            unsigned code = unsigned(std::stoul(std::string(text.substr(i + 2, 4)), nullptr, 16));
-            if (code < 0x80) {
-                out += char(code);
-            } else if (code < 0x800) {
-                out += char(0xC0 | (code >> 6));
-                out += char(0x80 | (code & 0x3F));
-            } else {
-                out += char(0xE0 | (code >> 12));
-                out += char(0x80 | ((code >> 6) & 0x3F));
-                out += char(0x80 | (code & 0x3F));
-            }
-            i += 6;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-
 std::string cellName(uint32_t key) {
     return columnName(int(key & 0xFF) + 1) + std::to_string(key >> 8);
 }
@@ -679,6 +652,9 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
     SheetBuilder builder(*factory, sheet, kind == WorkbookKind::OfficeOpenXml);
     builder.build();
     if (kind == WorkbookKind::OpenDocument) applyOpenDocumentStyles(content, styles, sheet);
+    if (kind == WorkbookKind::OfficeOpenXml && !applyInlineTexts(bytes, sheet))
+        return refuse(NotASheetFile, "the sheet has texts beyond its " + std::to_string(kMaxRows) +
+                                         " rows or " + std::to_string(kMaxCols) + " columns");
     note = leftOutNote(factory->names, builder.keptAsValues());
     return Ok;
 }
