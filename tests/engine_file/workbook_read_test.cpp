@@ -72,7 +72,8 @@ void expectSampleContent(const Sheet& got, const Sheet& want, const std::string&
     const Style& a1 = got.effectiveStyle(1, 1);
     EXPECT_EQ(a1.font.face, "Times New Roman") << how;
     EXPECT_DOUBLE_EQ(a1.font.size, 12.5) << how;
-    EXPECT_TRUE(a1.font.bold && a1.font.italic) << how;
+    EXPECT_TRUE(a1.font.bold && a1.font.italic && a1.font.underline && a1.font.strikeOut) << how;
+    EXPECT_TRUE(a1.font.outline && a1.font.shadow && a1.wrap && a1.hidden) << how;
     EXPECT_EQ(a1.font.color, rgb(200, 10, 30)) << how;
     EXPECT_EQ(a1.borders.bottom.style, BorderStyle::Double) << how;
     EXPECT_EQ(a1.borders.bottom.color, rgb(0, 0, 255)) << how;

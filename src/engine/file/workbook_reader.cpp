@@ -649,6 +649,8 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
                                          std::to_string(first.lastCol) + "; a sheet holds " +
                                          std::to_string(kMaxCols) + " columns (A to IV)");
 
+    if (kind == WorkbookKind::OfficeOpenXml)
+        factory->styles.amendFromXlsx(xlsxPart(bytes, "xl/styles.xml"));
     SheetBuilder builder(*factory, sheet, kind == WorkbookKind::OfficeOpenXml);
     builder.build();
     if (kind == WorkbookKind::OpenDocument) applyOpenDocumentStyles(content, styles, sheet);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/file/xml_tags.h"
 #include "engine/format/number_format.h"
 
 namespace engine {
@@ -326,6 +327,8 @@ std::optional<Style> WorkbookStyles::styleOf(size_t index) const {
         style.font.italic = f.italic;
         style.font.underline = f.underline;
         style.font.strikeOut = f.strikeOut;
+        style.font.outline = f.outline;
+        style.font.shadow = f.shadow;
         style.font.color = f.color;
     }
     if (xf.fill < fills_.size()) {
@@ -353,9 +356,43 @@ std::optional<Style> WorkbookStyles::styleOf(size_t index) const {
         style.hidden = protections_[xf.protection].hidden;
     }
     if (xf.numberFormat != kUnset) style.numberFormat = numberFormatCode(xf.numberFormat);
+    style.wrap = xf.wrap;
     if (xf.hAlign) style.hAlign = *xf.hAlign;
     if (xf.vAlign) style.vAlign = *xf.vAlign;
     return style;
+}
+
+void WorkbookStyles::amendFromXlsx(std::string_view stylesXml) {
+    size_t at = 0, font = 0, xf = 0;
+    xml::Tag tag;
+    std::string_view within;  // "fonts" or "cellXfs"
+    while (xml::nextTag(stylesXml, at, tag)) {
+        if (tag.name == "fonts" || tag.name == "cellXfs") {
+            within = tag.closing || tag.empty ? std::string_view() : tag.name;
+            continue;
+        }
+        if (within == "fonts") {
+            if (tag.name == "font" && tag.closing) ++font;
+            if (tag.closing || font >= fonts_.size()) continue;
+            // <u/> alone is a single line; val="none" is none.
+            bool on = xml::attr(tag, "val").value_or("1") != "none" &&
+                      xml::attr(tag, "val").value_or("1") != "0" &&
+                      xml::attr(tag, "val").value_or("1") != "false";
+            if (tag.name == "u") fonts_[font].underline = on;
+            if (tag.name == "strike") fonts_[font].strikeOut = on;
+            if (tag.name == "outline") fonts_[font].outline = on;
+            if (tag.name == "shadow") fonts_[font].shadow = on;
+        } else if (within == "cellXfs") {
+            if (tag.name == "xf" && (tag.closing || tag.empty)) {
+                ++xf;
+                continue;
+            }
+            if (!tag.closing && tag.name == "alignment" && xf < cellXfs_.size()) {
+                std::string wrap = xml::attr(tag, "wrapText").value_or("0");
+                cellXfs_[xf].wrap = wrap == "1" || wrap == "true";
+            }
+        }
+    }
 }
 
 }  // namespace engine

@@ -24,6 +24,11 @@ class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
     // The style of a cell format; nothing for a number that names no format.
     std::optional<Style> styleOf(size_t xf) const;
 
+    // Takes from an Office Open XML styles part (xl/styles.xml) what the
+    // library does not hand over: underlined, struck out, outlined and
+    // shadowed fonts, and wrapped cells.
+    void amendFromXlsx(std::string_view stylesXml);
+
     // ---- the library's calls ----
     void set_font_count(size_t) override {}
     void set_font_bold(bool b) override { font_.bold = b; }
@@ -67,10 +72,10 @@ class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
                           orcus::length_unit_t unit) override;
     size_t commit_border() override;
 
-    void set_cell_hidden(bool) override {}
+    void set_cell_hidden(bool b) override { protection_.hidden = protection_.hidden || b; }
     void set_cell_locked(bool b) override { protection_.locked = b; }
     void set_cell_print_content(bool) override {}
-    void set_cell_formula_hidden(bool b) override { protection_.hidden = b; }
+    void set_cell_formula_hidden(bool b) override { protection_.hidden = protection_.hidden || b; }
     size_t commit_cell_protection() override;
 
     void set_number_format_count(size_t) override {}
@@ -107,6 +112,7 @@ class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
         std::optional<std::string> face;
         std::optional<double> size;
         bool bold = false, italic = false, underline = false, strikeOut = false;
+        bool outline = false, shadow = false;
         Color color = kBlack;
     };
     struct FillEntry {
@@ -129,6 +135,7 @@ class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
                numberFormat = kUnset, parent = kUnset;
         std::optional<HAlign> hAlign;
         std::optional<VAlign> vAlign;
+        bool wrap = false;
     };
     BorderSide* side(orcus::spreadsheet::border_direction_t dir);
     Xf resolved(const Xf& xf) const;

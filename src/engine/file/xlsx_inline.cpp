@@ -73,6 +73,18 @@ std::string unescapedXlsxText(std::string_view text) {
     return out;
 }
 
+std::string xlsxPart(std::string_view bytes, const std::string& name) {
+    try {
+        orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                              bytes.size());
+        orcus::zip_archive archive(&stream);
+        archive.load();
+        return part(archive, name).value_or("");
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 bool applyInlineTexts(std::string_view bytes, Sheet& sheet) {
     std::string sheetXml;
     try {

@@ -12,6 +12,10 @@ class Sheet;
 // _xHHHH_ ("_x000D_" a carriage return, "_x005F_" the underscore) restored.
 std::string unescapedXlsxText(std::string_view text);
 
+// A part of the workbook (`bytes`, a whole .xlsx) by its name, "" when it
+// is not there.
+std::string xlsxPart(std::string_view bytes, const std::string& name);
+
 // Enters the texts the first sheet of the workbook (`bytes`, a whole .xlsx)
 // keeps in its cells rather than among the shared texts. False when such a
 // text lies beyond the sheet's rows or columns.
