@@ -213,6 +213,23 @@ TEST(WorkbookRead, AnOldNameHoldingANewWorkbookIsRead) {
     EXPECT_EQ(r.sheet.value(1, 2), Value::number(2.5));
 }
 
+TEST(WorkbookRead, Excel2003XmlWithItsRowAndColumnFormulas) {
+    TempDir dir;
+    Read r = readBytesAs(
+        dir, "old.xls",
+        "<?xml version=\"1.0\"?><Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet ss:Name=\"Jan\">"
+        "<Table><Row><Cell><Data ss:Type=\"Number\">4</Data></Cell>"
+        "<Cell ss:Formula=\"=RC[-1]*2\"><Data ss:Type=\"Number\">8</Data></Cell>"
+        "<Cell><Data ss:Type=\"String\">fuel</Data></Cell></Row></Table></Worksheet>"
+        "<Worksheet ss:Name=\"Feb\"><Table/></Worksheet></Workbook>");
+    ASSERT_EQ(r.code, Ok) << r.detail;
+    EXPECT_EQ(r.sheet.entry(1, 2), "=A1*2");
+    EXPECT_EQ(r.sheet.value(1, 2), Value::number(8));
+    EXPECT_EQ(r.sheet.value(1, 3), Value::text("fuel"));
+    EXPECT_EQ(r.note, "Only the first sheet, \"Jan\", was read; not read: \"Feb\".");
+}
+
 TEST(WorkbookWrite, ANameEndingXlsIsRefusedAndNothingIsWritten) {
     TempDir dir;
     std::string detail;
