@@ -30,21 +30,33 @@ size_t copyString(std::string_view text, size_t i, std::string& out) {
     return i;
 }
 
-// A1 text: the engine's language already, short of references to other
-// sheets or files, names that are not functions, and array constants.
-std::optional<std::string> fromA1(std::string_view text) {
+constexpr size_t kCannot = std::string_view::npos;
+
+// Walks the formula outside its string literals (copied as they are):
+// `step` copies or translates what starts at text[i] and returns where that
+// ends, or kCannot when the formula cannot be held.
+template <class Step>
+std::optional<std::string> walk(std::string_view text, Step step) {
     std::string out;
     for (size_t i = 0; i < text.size();) {
-        char c = text[i];
-        if (c == '"') {
+        if (text[i] == '"') {
             i = copyString(text, i, out);
             continue;
         }
-        if (c == '!' || c == '[' || c == '\'' || c == '{') return std::nullopt;
-        out += c;
-        ++i;
+        i = step(text, i, out);
+        if (i == kCannot) return std::nullopt;
     }
     return out;
+}
+
+// A1 text: the engine's language already, short of references to other
+// sheets or files, names that are not functions, and array constants.
+std::optional<std::string> fromA1(std::string_view text) {
+    return walk(text, [](std::string_view t, size_t i, std::string& out) {
+        if (t[i] == '!' || t[i] == '[' || t[i] == '\'' || t[i] == '{') return kCannot;
+        out += t[i];
+        return i + 1;
+    });
 }
 
 // One part of an OpenDocument reference: ".A1", ".$A$1"; a sheet name
@@ -58,40 +70,29 @@ std::optional<std::string> fromOpen(std::string_view text) {
     if (text.substr(0, 3) == "of:") text.remove_prefix(3);
     else if (text.substr(0, 5) == "oooc:") text.remove_prefix(5);
     if (!text.empty() && text[0] == '=') text.remove_prefix(1);
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        char c = text[i];
-        if (c == '"') {
-            i = copyString(text, i, out);
-            continue;
-        }
+    return walk(text, [](std::string_view t, size_t i, std::string& out) {
+        char c = t[i];
         if (c == '[') {
-            size_t end = text.find(']', i);
-            if (end == std::string_view::npos) return std::nullopt;
-            std::string_view ref = text.substr(i + 1, end - i - 1);
-            if (ref.find('\'') != std::string_view::npos) return std::nullopt;
+            size_t end = t.find(']', i);
+            if (end == std::string_view::npos) return kCannot;
+            std::string_view ref = t.substr(i + 1, end - i - 1);
+            if (ref.find('\'') != std::string_view::npos) return kCannot;
             size_t colon = ref.find(':');
             auto first = openRefPart(ref.substr(0, colon));
-            if (!first) return std::nullopt;
+            if (!first) return kCannot;
             out += *first;
             if (colon != std::string_view::npos) {
                 auto last = openRefPart(ref.substr(colon + 1));
-                if (!last) return std::nullopt;
+                if (!last) return kCannot;
                 out += ':' + *last;
             }
-            i = end + 1;
-            continue;
+            return end + 1;
         }
-        if (c == ';') {
-            out += ',';
-        } else if (c == '!' || c == '~' || c == '{' || c == '\'' || c == '$') {
-            return std::nullopt;  // intersection, union, arrays, sheet names
-        } else {
-            out += c;
-        }
-        ++i;
-    }
-    return out;
+        if (c == '!' || c == '~' || c == '{' || c == '\'' || c == '$')
+            return kCannot;  // intersection, union, arrays, sheet names
+        out += c == ';' ? ',' : c;
+        return i + 1;
+    });
 }
 
 // One coordinate of an R1C1 reference at text[i] (after the R or C): "[n]"
@@ -151,27 +152,18 @@ std::optional<std::string> r1c1Cell(std::string_view text, size_t i, int row, in
 
 std::optional<std::string> fromR1C1(std::string_view text, int row, int col) {
     if (!text.empty() && text[0] == '=') text.remove_prefix(1);
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        char c = text[i];
-        if (c == '"') {
-            i = copyString(text, i, out);
-            continue;
-        }
-        bool wordStart = i == 0 || !isNameChar(text[i - 1]);
+    return walk(text, [&](std::string_view t, size_t i, std::string& out) {
         size_t end = 0;
-        if (wordStart) {
-            if (auto ref = r1c1Cell(text, i, row, col, end)) {
+        if (i == 0 || !isNameChar(t[i - 1])) {
+            if (auto ref = r1c1Cell(t, i, row, col, end)) {
                 out += *ref;
-                i = end;
-                continue;
+                return end;
             }
         }
-        if (c == '!' || c == '[' || c == '\'' || c == '{') return std::nullopt;
-        out += c;
-        ++i;
-    }
-    return out;
+        if (t[i] == '!' || t[i] == '[' || t[i] == '\'' || t[i] == '{') return kCannot;
+        out += t[i];
+        return i + 1;
+    });
 }
 
 }  // namespace

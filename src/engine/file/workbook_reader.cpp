@@ -248,7 +248,7 @@ class FirstSheet : public ss::iface::import_sheet,
     void set_column_width(ss::col_t col, double width, orcus::length_unit_t unit) override {
         if (col < 0 || col >= kMaxCols || !std::isfinite(width) || width < 0) return;
         double chars = unit == orcus::length_unit_t::xlsx_column_digit ? charsOfDigits(width)
-                                                                       : pointsOf(width, unit) / 7.6;
+                                                                       : lengthInPoints(width, unit) / 7.6;
         colWidths.emplace_back(col + 1, int(std::lround(std::min(chars, 255.0) * 256)));
     }
     void set_column_hidden(ss::col_t col, bool hidden) override {
@@ -256,7 +256,7 @@ class FirstSheet : public ss::iface::import_sheet,
     }
     void set_row_height(ss::row_t row, double height, orcus::length_unit_t unit) override {
         if (row < 0 || row >= kMaxRows || !std::isfinite(height) || height < 0) return;
-        double twips = std::min(pointsOf(height, unit) * 20, double(kMaxRowHeight));
+        double twips = std::min(lengthInPoints(height, unit) * 20, double(kMaxRowHeight));
         rowHeights.emplace_back(row + 1, int(std::lround(twips)));
     }
     void set_row_hidden(ss::row_t row, bool hidden) override {
@@ -309,22 +309,6 @@ class FirstSheet : public ss::iface::import_sheet,
     static double charsOfDigits(double width) {
         double pixels = std::round(width * 7);
         return pixels >= 12 ? (pixels - 5) / 7 : pixels / 12;
-    }
-    static double pointsOf(double value, orcus::length_unit_t unit) {
-        switch (unit) {
-            case orcus::length_unit_t::inch:
-                return value * 72;
-            case orcus::length_unit_t::centimeter:
-                return value * 72 / 2.54;
-            case orcus::length_unit_t::millimeter:
-                return value * 72 / 25.4;
-            case orcus::length_unit_t::twip:
-                return value / 20;
-            case orcus::length_unit_t::pixel:
-                return value * 0.75;
-            default:
-                return value;
-        }
     }
     static FormulaGrammar grammarOf(ss::formula_grammar_t g) {
         switch (g) {

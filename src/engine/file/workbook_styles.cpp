@@ -122,7 +122,9 @@ BorderStyle borderStyleOf(ss::border_style_t style, double widthPoints) {
     return BorderStyle::None;
 }
 
-double points(double value, orcus::length_unit_t unit) {
+}  // namespace
+
+double lengthInPoints(double value, orcus::length_unit_t unit) {
     switch (unit) {
         case orcus::length_unit_t::inch:
             return value * 72;
@@ -138,8 +140,6 @@ double points(double value, orcus::length_unit_t unit) {
             return value;
     }
 }
-
-}  // namespace
 
 void WorkbookStyles::set_font_underline(ss::underline_t e) {
     font_.underline = e != ss::underline_t::none;
@@ -209,7 +209,7 @@ void WorkbookStyles::set_border_color(ss::border_direction_t dir, ss::color_elem
 
 void WorkbookStyles::set_border_width(ss::border_direction_t dir, double width,
                                       orcus::length_unit_t unit) {
-    if (BorderSide* s = side(dir)) s->widthPoints = points(width, unit);
+    if (BorderSide* s = side(dir)) s->widthPoints = lengthInPoints(width, unit);
 }
 
 size_t WorkbookStyles::commit_border() {

@@ -15,6 +15,9 @@
 // program's styles.
 namespace engine {
 
+// A length the library gives in points.
+double lengthInPoints(double value, orcus::length_unit_t unit);
+
 class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
   public:
     // `builtinNumberFormats`: format numbers without a code of their own are
