@@ -174,6 +174,10 @@ TEST(WorkbookRead, RefusesWhatItCannotReadWithAReason) {
     bomb[at + 25] = '\0';
     bomb[at + 26] = '\0';
     bomb[at + 27] = '\x25';
+    // A stored part that says it is packed.
+    std::string unpackable = smallXlsx(kSmallSheet);
+    for (size_t at = 0; (at = unpackable.find("PK\x01\x02", at)) != std::string::npos; at += 4)
+        unpackable[at + 10] = 8;
     struct Case {
         const char* name;
         std::string bytes;
@@ -181,6 +185,7 @@ TEST(WorkbookRead, RefusesWhatItCannotReadWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
+        {"unpackable.xlsx", unpackable, NotASheetFile, "does not unpack as the archive says"},
         {"rows.xlsx", smallXlsx(tooLow), NotASheetFile, "cells down to row 16385"},
         {"cols.xlsx", smallXlsx(tooWide), NotASheetFile, "cells out to column 257"},
         {"text.xlsx", "just some words\n", NotASheetFile, "not a workbook"},

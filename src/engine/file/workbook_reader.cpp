@@ -5,7 +5,6 @@
 #include <orcus/orcus_xls_xml.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
-#include <orcus/zip_archive.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -594,17 +593,29 @@ WorkbookKind workbookKind(std::string_view bytes) {
 
 namespace {
 
-// The reading itself, through the workbook library; `kind` is told already.
+// The reading itself, through the workbook library; `kind` is told already
+// and a zip archive's table of contents judged. The library is given the
+// parts as this reader unpacked them, each no larger than the archive says.
 ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std::string& detail,
                     std::string& note) {
     auto refuse = [&](ResultCode code, std::string why) {
         detail = std::move(why);
         return code;
     };
-    std::string fixed, content, styles;
-    if (kind == WorkbookKind::OpenDocument) {
-        fixed = fixedOpenDocument(bytes, content, styles);
-        bytes = fixed;
+    std::vector<ZipPart> parts;
+    std::string repacked;
+    if (kind != WorkbookKind::Xml2003) {
+        std::string why;
+        auto entries = readZipDirectory(bytes, why);
+        auto unpacked = entries ? unpackZip(bytes, *entries, why) : std::nullopt;
+        if (!unpacked) return refuse(NotASheetFile, why);
+        parts = std::move(*unpacked);
+        std::vector<ZipPart> forLibrary = parts;
+        if (kind == WorkbookKind::OpenDocument)
+            for (ZipPart& p : forLibrary)
+                if (p.name == "content.xml") p.bytes = fixedOpenDocumentContent(p.bytes);
+        repacked = storedZip(forLibrary);
+        bytes = repacked;
     }
     auto factory = std::make_unique<Factory>(kind);
     try {
@@ -634,11 +645,13 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
                                          std::to_string(kMaxCols) + " columns (A to IV)");
 
     if (kind == WorkbookKind::OfficeOpenXml)
-        factory->styles.amendFromXlsx(xlsxPart(bytes, "xl/styles.xml"));
+        factory->styles.amendFromXlsx(partNamed(parts, "xl/styles.xml"));
     SheetBuilder builder(*factory, sheet, kind == WorkbookKind::OfficeOpenXml);
     builder.build();
-    if (kind == WorkbookKind::OpenDocument) applyOpenDocumentStyles(content, styles, sheet);
-    if (kind == WorkbookKind::OfficeOpenXml && !applyInlineTexts(bytes, sheet))
+    if (kind == WorkbookKind::OpenDocument)
+        applyOpenDocumentStyles(partNamed(parts, "content.xml"), partNamed(parts, "styles.xml"),
+                                sheet);
+    if (kind == WorkbookKind::OfficeOpenXml && !applyInlineTexts(parts, sheet))
         return refuse(NotASheetFile, "the sheet has texts beyond its " + std::to_string(kMaxRows) +
                                          " rows or " + std::to_string(kMaxCols) + " columns");
     note = leftOutNote(factory->names, builder.keptAsValues());

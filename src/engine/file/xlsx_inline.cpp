@@ -1,11 +1,7 @@
 #include "engine/file/xlsx_inline.h"
 
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
-
 #include <algorithm>
 #include <cctype>
-#include <exception>
 #include <optional>
 #include <vector>
 
@@ -17,25 +13,18 @@ namespace engine {
 
 namespace {
 
-std::optional<std::string> part(const orcus::zip_archive& archive, const std::string& name) {
-    std::vector<unsigned char> buf;
-    if (!archive.read_file_entry(name, buf)) return std::nullopt;
-    return std::string(buf.begin(), buf.end());
-}
-
 // The part holding the workbook's first sheet ("xl/worksheets/sheet1.xml").
-std::optional<std::string> firstSheetPart(const orcus::zip_archive& archive) {
-    auto workbook = part(archive, "xl/workbook.xml");
-    auto rels = part(archive, "xl/_rels/workbook.xml.rels");
-    if (!workbook || !rels) return std::nullopt;
+std::optional<std::string> firstSheetPart(const std::vector<ZipPart>& parts) {
+    std::string_view workbook = partNamed(parts, "xl/workbook.xml");
+    std::string_view rels = partNamed(parts, "xl/_rels/workbook.xml.rels");
     size_t at = 0;
     xml::Tag tag;
     std::optional<std::string> id;
-    while (!id && xml::nextTag(*workbook, at, tag))
+    while (!id && xml::nextTag(workbook, at, tag))
         if (!tag.closing && tag.name == "sheet") id = xml::attr(tag, "r:id");
     if (!id) return std::nullopt;
     at = 0;
-    while (xml::nextTag(*rels, at, tag)) {
+    while (xml::nextTag(rels, at, tag)) {
         if (tag.closing || tag.name != "Relationship" || xml::attr(tag, "Id") != id) continue;
         std::string target = xml::attr(tag, "Target").value_or("");
         if (target.empty()) return std::nullopt;
@@ -73,34 +62,17 @@ std::string unescapedXlsxText(std::string_view text) {
     return out;
 }
 
-std::string xlsxPart(std::string_view bytes, const std::string& name) {
-    try {
-        orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                              bytes.size());
-        orcus::zip_archive archive(&stream);
-        archive.load();
-        return part(archive, name).value_or("");
-    } catch (const std::exception&) {
-        return "";
-    }
+std::string_view partNamed(const std::vector<ZipPart>& parts, std::string_view name) {
+    for (const ZipPart& p : parts)
+        if (p.name == name) return p.bytes;
+    return {};
 }
 
-bool applyInlineTexts(std::string_view bytes, Sheet& sheet) {
-    std::string sheetXml;
-    try {
-        orcus::zip_archive_stream_blob stream(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                              bytes.size());
-        orcus::zip_archive archive(&stream);
-        archive.load();
-        auto name = firstSheetPart(archive);
-        if (!name) return true;
-        auto xmlText = part(archive, *name);
-        if (!xmlText) return true;
-        sheetXml = std::move(*xmlText);
-    } catch (const std::exception&) {
-        return true;  // the library has read the archive; nothing more to find
-    }
-    if (sheetXml.find("inlineStr") == std::string::npos) return true;
+bool applyInlineTexts(const std::vector<ZipPart>& parts, Sheet& sheet) {
+    auto name = firstSheetPart(parts);
+    if (!name) return true;
+    std::string_view sheetXml = partNamed(parts, *name);
+    if (sheetXml.find("inlineStr") == std::string_view::npos) return true;
     size_t at = 0;
     xml::Tag tag;
     sheet.holdRecalc();
@@ -115,7 +87,7 @@ bool applyInlineTexts(std::string_view bytes, Sheet& sheet) {
             if (tag.name == "rPh") phonetic = !tag.closing && !tag.empty;
             if (!tag.closing && !tag.empty && tag.name == "t" && !phonetic) {
                 size_t close = sheetXml.find('<', tag.end);
-                text += xml::decoded(std::string_view(sheetXml).substr(tag.end, close - tag.end));
+                text += xml::decoded(sheetXml.substr(tag.end, close - tag.end));
             }
         }
         if (!ref) {

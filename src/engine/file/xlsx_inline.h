@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/file/zip_directory.h"
 
 // Office Open XML details the workbook library leaves out.
 namespace engine {
@@ -12,13 +15,12 @@ class Sheet;
 // _xHHHH_ ("_x000D_" a carriage return, "_x005F_" the underscore) restored.
 std::string unescapedXlsxText(std::string_view text);
 
-// A part of the workbook (`bytes`, a whole .xlsx) by its name, "" when it
-// is not there.
-std::string xlsxPart(std::string_view bytes, const std::string& name);
+// The part of the unpacked workbook of that name, "" when there is none.
+std::string_view partNamed(const std::vector<ZipPart>& parts, std::string_view name);
 
-// Enters the texts the first sheet of the workbook (`bytes`, a whole .xlsx)
-// keeps in its cells rather than among the shared texts. False when such a
-// text lies beyond the sheet's rows or columns.
-bool applyInlineTexts(std::string_view bytes, Sheet& sheet);
+// Enters the texts the first sheet of the unpacked workbook keeps in its
+// cells rather than among the shared texts. False when such a text lies
+// beyond the sheet's rows or columns.
+bool applyInlineTexts(const std::vector<ZipPart>& parts, Sheet& sheet);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/file/zip_directory.h"
 
+#include <zlib.h>
+
 #include "engine/file/crc32.h"
 
 namespace engine {
@@ -73,6 +75,7 @@ std::optional<std::vector<ZipEntry>> readZipDirectory(std::string_view bytes, st
         entry.method = uint16_t(read16(bytes, at + 10));
         entry.packedSize = read32(bytes, at + 20);
         entry.size = read32(bytes, at + 24);
+        entry.offset = read32(bytes, at + 42);
         size_t nameLength = read16(bytes, at + 28);
         size_t extraLength = read16(bytes, at + 30);
         size_t commentLength = read16(bytes, at + 32);
@@ -86,6 +89,60 @@ std::optional<std::vector<ZipEntry>> readZipDirectory(std::string_view bytes, st
         at = next;
     }
     return entries;
+}
+
+namespace {
+
+// Inflates raw deflate data into exactly `size` bytes; false when it does
+// not come out so.
+bool inflateTo(std::string_view packed, std::string& out, size_t size) {
+    out.assign(size, '\0');
+    z_stream z = {};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = uInt(packed.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(size);
+    int result = inflate(&z, Z_FINISH);
+    bool whole = result == Z_STREAM_END && z.total_out == size;
+    inflateEnd(&z);
+    return whole;
+}
+
+}  // namespace
+
+std::optional<std::vector<ZipPart>> unpackZip(std::string_view bytes,
+                                              const std::vector<ZipEntry>& entries,
+                                              std::string& why) {
+    std::vector<ZipPart> parts;
+    for (const ZipEntry& e : entries) {
+        std::string shownName = e.name.substr(0, 60);
+        if (!e.name.empty() && e.name.back() == '/') continue;  // a folder
+        size_t at = size_t(e.offset);
+        if (at + 30 > bytes.size() || read32(bytes, at) != 0x04034b50) {
+            why = "the part \"" + shownName + "\" is missing from the archive";
+            return std::nullopt;
+        }
+        size_t start = at + 30 + read16(bytes, at + 26) + read16(bytes, at + 28);
+        if (start > bytes.size() || e.packedSize > bytes.size() - start) {
+            why = "the part \"" + shownName + "\" is cut short";
+            return std::nullopt;
+        }
+        std::string_view packed = bytes.substr(start, size_t(e.packedSize));
+        ZipPart part{e.name, {}};
+        if (e.method == 0) {
+            if (e.packedSize != e.size) {
+                why = "the part \"" + shownName + "\" has two sizes";
+                return std::nullopt;
+            }
+            part.bytes = std::string(packed);
+        } else if (e.method != 8 || !inflateTo(packed, part.bytes, size_t(e.size))) {
+            why = "the part \"" + shownName + "\" does not unpack as the archive says";
+            return std::nullopt;
+        }
+        parts.push_back(std::move(part));
+    }
+    return parts;
 }
 
 std::string storedZip(const std::vector<ZipPart>& parts) {

@@ -17,6 +17,7 @@ struct ZipEntry {
     uint64_t packedSize = 0;
     uint64_t size = 0;  // unpacked, as the directory states it
     uint16_t method = 0;  // 0 stored, 8 deflated
+    uint64_t offset = 0;  // of the part's own header
 };
 
 // The entries, or nothing with the reason in `why` for an archive whose
@@ -26,6 +27,13 @@ std::optional<std::vector<ZipEntry>> readZipDirectory(std::string_view bytes, st
 struct ZipPart {
     std::string name, bytes;
 };
+
+// Every part of the archive unpacked, each to at most the size the
+// directory states; nothing with the reason in `why` for a part that is cut
+// short, packed in another way or does not unpack as stated.
+std::optional<std::vector<ZipPart>> unpackZip(std::string_view bytes,
+                                              const std::vector<ZipEntry>& entries,
+                                              std::string& why);
 
 // A zip archive of the parts, stored without packing.
 std::string storedZip(const std::vector<ZipPart>& parts);
