@@ -99,6 +99,12 @@ bool SDIDecFrame::readIntoView(const char* name) {
         showUntitled();
         return false;
     }
+    // What a workbook held beyond its first sheet, and formulas kept as values.
+    char note[255] = "";
+    engine::SSGETREADNOTE(hview, note, sizeof note);
+    if (note[0])
+        MessageBox(this, note, "Open Spreadsheet", MessageBoxButtons::Ok,
+                   MessageBoxIcon::Information);
     char path[256];
     makeAbsolute(name, path);
     sserr = engine::SSSETTITLE(hview, path);

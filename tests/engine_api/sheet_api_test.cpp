@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "api_fixture.h"
+#include "../engine_file/small_workbooks.h"
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -112,6 +114,41 @@ TEST_F(SheetApi, WriteAndReadBack) {
     EXPECT_EQ(type, 0);
     EXPECT_EQ(SSWRITE(h, path.c_str(), 3), UnknownFileType);
     releaseSheet(other);
+}
+
+TEST_F(SheetApi, FileFailuresTellTheUserWhy) {
+    std::string dir = ::testing::TempDir() + "engine_api_why";
+    std::filesystem::create_directories(dir);
+    std::string wide = dir + "/wide.csv";
+    std::ofstream(wide) << std::string(300, ',') << "\n";
+    int16_t type = 0;
+    EXPECT_EQ(SSREAD(h, wide.c_str(), &type), NotASheetFile);
+    EXPECT_EQ(type, 0);
+    // The program reports every read failure as code 11.
+    char text[255];
+    SSERRORNUMBERTOTEXT(ReadFailed, text, sizeof text);
+    EXPECT_STREQ(text, "The file could not be read: wide.csv: line 1: more than 256 columns");
+
+    // A workbook of two sheets is read, and what was left out can be told.
+    std::string book = dir + "/two.xlsx";
+    std::ofstream(book, std::ios::binary) << smallXlsx(kSmallSheet);
+    ASSERT_EQ(SSREAD(h, book.c_str(), &type), Ok);
+    EXPECT_EQ(type, 2);
+    SSERRORNUMBERTOTEXT(ReadFailed, text, sizeof text);
+    EXPECT_STREQ(text, "The file could not be read");
+    SSGETREADNOTE(h, text, sizeof text);
+    EXPECT_STREQ(text, "Only the first sheet, \"Sheet1\", was read; not read: \"Two\".");
+
+    EXPECT_EQ(SSWRITE(h, (dir + "/two.xls").c_str(), 2), UnknownFileType);
+    SSERRORNUMBERTOTEXT(UnknownFileType, text, sizeof text);
+    EXPECT_NE(std::string(text).find("written in the .xlsx format"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/two.xls"));
+    ASSERT_EQ(SSWRITE(h, (dir + "/two.vts").c_str(), 1), Ok);
+    SSGETREADNOTE(h, text, sizeof text);
+    EXPECT_STREQ(text, "Only the first sheet, \"Sheet1\", was read; not read: \"Two\".");
+    ASSERT_EQ(SSREAD(h, (dir + "/two.vts").c_str(), &type), Ok);
+    SSGETREADNOTE(h, text, sizeof text);
+    EXPECT_STREQ(text, "");
 }
 
 TEST(ErrorTexts, EveryCodeHasItsOwnText) {

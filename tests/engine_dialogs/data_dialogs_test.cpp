@@ -119,7 +119,7 @@ TEST_F(DataDialogs, FileDialogsGiveThePathAndTheType) {
     EXPECT_EQ(open.title, "Open Spreadsheet");
     EXPECT_EQ(open.owner, frame);
     EXPECT_EQ(open.mode, FileDialogRequest::Mode::Open);
-    EXPECT_EQ(open.filters.at(0).patterns, "*.vts");
+    EXPECT_EQ(open.filters.at(0).patterns, "*.vts;*.xlsx;*.ods;*.xls;*.csv");
 
     std::strcpy(name, "proposed.vts");
     int16_t type = 0;
@@ -131,6 +131,22 @@ TEST_F(DataDialogs, FileDialogsGiveThePathAndTheType) {
     EXPECT_EQ(save.fileName, "proposed.vts");
     EXPECT_EQ(save.mode, FileDialogRequest::Mode::Save);
     EXPECT_TRUE(save.options & ofn::OverwritePrompt);
+
+    // A workbook is written in the newer format only: a name ending .xls
+    // becomes .xlsx when the user agrees, and nothing is named otherwise.
+    host.textAnswers = {std::string("/tmp/books/March.XLS"), std::string("/tmp/books/old.xls")};
+    host.messageBoxAnswers = {IDOK, IDCANCEL};
+    std::strcpy(name, "");
+    ASSERT_EQ(engine::SSSAVEFILEDLG(hss, "Save Spreadsheet As", name, sizeof name, &type),
+              engine::Ok);
+    EXPECT_STREQ(name, "/tmp/books/March.XLSX");
+    EXPECT_EQ(type, 2);
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_NE(host.messageBoxes[0].text.find("\"March.XLSX\""), std::string::npos)
+        << host.messageBoxes[0].text;
+    EXPECT_EQ(engine::SSSAVEFILEDLG(hss, "Save Spreadsheet As", name, sizeof name, &type),
+              engine::Cancelled);
+    EXPECT_STREQ(name, "");
 
     host.textAnswers = {std::string("/tmp/a/very/long/path/that/does/not/fit.vts")};
     char small[16];

@@ -82,7 +82,7 @@ TEST(SheetFile, ReadsByContentAndName) {
         {"plain.csv", "42,x\r\n", Ok, FileTypeOther},
         {"plain.CSV", "42\n", Ok, FileTypeOther},
         {"plain.vts", "42,x\r\n", NotASheetFile, FileTypeNone},
-        {"book.xlsx", "PK\x03\x04", UnknownFileType, FileTypeNone},
+        {"book.xlsx", "PK\x03\x04", NotASheetFile, FileTypeNone},  // a damaged workbook
         {"notes.txt", "42\n", NotASheetFile, FileTypeNone},
         {"empty.vts", "", NotASheetFile, FileTypeNone},
     };

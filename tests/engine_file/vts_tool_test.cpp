@@ -63,6 +63,11 @@ TEST_F(VtsTool, ConvertsByExtension) {
     ToolRun toXlsx = vts("convert " + q("s.vts") + " " + q("s.xlsx"));
     EXPECT_EQ(toXlsx.exitCode, 0) << toXlsx.out;
     EXPECT_EQ(readBytes(dir.file("s.xlsx")).substr(0, 2), "PK");
+    // Workbooks are read too, the same cells as the sheet they came from.
+    EXPECT_EQ(vts("cat " + q("s.xlsx")).out, vts("cat " + q("s.vts")).out);
+    ToolRun fromXlsx = vts("convert " + q("s.xlsx") + " " + q("again.vts"));
+    EXPECT_EQ(fromXlsx.exitCode, 0) << fromXlsx.out;
+    EXPECT_EQ(vts("cat " + q("again.vts")).out, vts("cat " + q("s.vts")).out);
 }
 
 TEST_F(VtsTool, FailuresSayWhatAndExitNonZero) {
@@ -80,6 +85,7 @@ TEST_F(VtsTool, FailuresSayWhatAndExitNonZero) {
         {"cat " + q(""), 1, "(code 11): it is a directory, not a file"},
         {"cat " + q("s.vts") + " A0", 2, "'A0' is not a cell or range"},
         {"convert " + q("s.vts") + " " + q("s.txt"), 1, "(code 17)"},
+        {"convert " + q("s.vts") + " " + q("s.xls"), 1, "written in the .xlsx format"},
         {"convert " + q("s.vts") + " " + q("no/dir/s.csv"), 1, "cannot write"},
         {"", 2, "usage: vts cat FILE [RANGE]"},
         {"cat", 2, "usage:"},

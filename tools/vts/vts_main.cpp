@@ -14,7 +14,8 @@ namespace {
 // Also the text of the manual page, which the build makes from this output.
 const char kUsage[] =
     "usage: vts cat FILE [RANGE]   print each non-empty cell: reference, entry, displayed text\n"
-    "       vts convert IN OUT     convert between .vts, .csv, .xlsx and .xls (by extension)\n";
+    "       vts convert IN OUT     convert between .vts, .csv and workbooks (.xlsx, .ods and\n"
+    "                              .xls are read; .xlsx is written); OUT's extension decides\n";
 
 void report(const char* what, const std::string& path, engine::ResultCode code,
             const std::string& detail) {
@@ -25,9 +26,11 @@ void report(const char* what, const std::string& path, engine::ResultCode code,
 
 bool load(const std::string& path, engine::Sheet& sheet) {
     int16_t type = engine::FileTypeNone;
-    std::string detail;
-    engine::ResultCode code = engine::readSheetFile(path, sheet, type, &detail);
+    std::string detail, note;
+    engine::ResultCode code = engine::readSheetFile(path, sheet, type, &detail, &note);
     if (code != engine::Ok) report("read", path, code, detail);
+    if (code == engine::Ok && !note.empty())
+        std::fprintf(stderr, "vts: '%s': %s\n", path.c_str(), note.c_str());
     return code == engine::Ok;
 }
 

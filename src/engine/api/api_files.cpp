@@ -1,9 +1,34 @@
 #include "engine/api/api_support.h"
 #include "engine/api/engine_calls.h"
+#include "engine/api/file_outcome.h"
 #include "engine/api/sheet_registry.h"
 #include "engine/file/sheet_file.h"
 
+#include <cctype>
+#include <string>
+
 namespace engine {
+
+namespace {
+
+// "jan.xlsx" of "/home/ann/books/jan.xlsx".
+std::string baseName(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Why a read failed, for the user: the file's name and the reader's reason
+// (or the code's own text when it gave none).
+std::string readFailure(const char* path, ResultCode code, const std::string& detail) {
+    std::string why = detail;
+    if (why.empty()) {
+        why = resultCodeText(code);
+        if (!why.empty()) why[0] = char(std::tolower(static_cast<unsigned char>(why[0])));
+    }
+    return baseName(path) + ": " + why;
+}
+
+}  // namespace
 
 int16_t SSREAD(SSHandle hss, const char* path, int16_t* fileType) {
     Sheet* sheet = sheetOf(hss);
@@ -11,8 +36,11 @@ int16_t SSREAD(SSHandle hss, const char* path, int16_t* fileType) {
     if (!path || !fileType) return BadArgument;
     if (sheetBeingEdited(hss)) return EditInProgress;
     int16_t type = FileTypeNone;
-    int16_t code = readSheetFile(path, *sheet, type);
+    std::string detail, note;
+    ResultCode code = readSheetFile(path, *sheet, type, &detail, &note);
     *fileType = code == Ok ? type : int16_t(FileTypeNone);
+    api::rememberFileFailure(code == Ok ? "" : readFailure(path, code, detail));
+    api::rememberReadNote(hss, code == Ok ? note : "");
     notifySheetChanged(hss);
     return code;
 }
@@ -22,7 +50,17 @@ int16_t SSWRITE(SSHandle hss, const char* path, int16_t fileType) {
     if (!sheet) return BadHandle;
     if (!path || !*path) return BadArgument;
     if (fileType != FileTypeNative && fileType != FileTypeOther) return UnknownFileType;
-    return writeSheetFile(path, *sheet, fileType);
+    std::string detail;
+    ResultCode code = writeSheetFile(path, *sheet, fileType, &detail);
+    // The writer's reasons name the file already.
+    api::rememberFileFailure(code == Ok ? "" : detail);
+    return code;
+}
+
+int16_t SSGETREADNOTE(SSHandle hss, char* buffer, int16_t length) {
+    if (!sheetOf(hss)) return BadHandle;
+    if (!buffer || length < 1) return BadArgument;
+    return api::copyText(api::readNote(hss), buffer, length);
 }
 
 int16_t SSSETTITLE(SSHandle hss, const char* title) {

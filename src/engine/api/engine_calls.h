@@ -146,6 +146,11 @@ int16_t SSGETITERATION(SSHandle hss, int16_t* on, int16_t* maxCount, double* max
 int16_t SSREAD(SSHandle hss, const char* path, int16_t* fileType);
 // Type 1 writes the native format, 2 the format of the name's extension.
 int16_t SSWRITE(SSHandle hss, const char* path, int16_t fileType);
+// What the last successful read into the sheet left out of the file (the
+// other sheets of a workbook, formulas kept as their values), one sentence
+// a line; "" when nothing. The text of a file code (11 to 17) for
+// SSERRORNUMBERTOTEXT carries the last failed read's or write's reason.
+int16_t SSGETREADNOTE(SSHandle hss, char* buffer, int16_t length);
 int16_t SSSETTITLE(SSHandle hss, const char* title);
 int16_t SSGETTITLE(SSHandle hss, char* buffer, int16_t length);
 // Empties the sheet: a fresh sheet in every respect.

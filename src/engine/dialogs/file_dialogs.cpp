@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstring>
 
@@ -16,11 +18,13 @@ using namespace engine::dialogs;
 
 namespace {
 
-// Workbooks are written but not read, so only Save As offers them.
 const char* const kOpenFilter =
-    "Sheets (*.vts)|*.vts|Comma-separated text (*.csv)|*.csv|All files (*.*)|*.*|";
+    "Sheets and workbooks (*.vts;*.xlsx;*.ods;*.xls;*.csv)|*.vts;*.xlsx;*.ods;*.xls;*.csv|"
+    "Sheets (*.vts)|*.vts|Workbooks (*.xlsx;*.ods;*.xls)|*.xlsx;*.ods;*.xls|"
+    "Comma-separated text (*.csv)|*.csv|All files (*.*)|*.*|";
+// Workbooks are written in the newer format only.
 const char* const kSaveFilter =
-    "Sheets (*.vts)|*.vts|Workbooks (*.xlsx;*.xls)|*.xlsx;*.xls|Comma-separated text (*.csv)|*.csv|"
+    "Sheets (*.vts)|*.vts|Workbooks (*.xlsx)|*.xlsx|Comma-separated text (*.csv)|*.csv|"
     "All files (*.*)|*.*|";
 
 TWindow* ownerOf(WindowHandle handle) {
@@ -28,11 +32,35 @@ TWindow* ownerOf(WindowHandle handle) {
     return owner ? owner : dialogOwner();
 }
 
-bool endsWithVts(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string tail = name.substr(name.size() - 4);
+bool endsWith(const std::string& name, const char* ext) {
+    size_t n = std::strlen(ext);
+    if (name.size() < n) return false;
+    std::string tail = name.substr(name.size() - n);
     for (char& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return tail == ".vts";
+    return tail == ext;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// A workbook is written in the newer format only, so a name ending ".xls"
+// becomes ".xlsx" once the user agrees; false when the user declines.
+bool agreeToXlsxName(std::string& name, const char* caption) {
+    if (!endsWith(name, ".xls")) return true;
+    std::string xlsx = name + (name.back() == 'S' ? "X" : "x");
+    size_t slash = xlsx.find_last_of("/\\");
+    std::string shown = slash == std::string::npos ? xlsx : xlsx.substr(slash + 1);
+    std::string text = "Workbooks are saved in the newer format, whose names end in .xlsx; a "
+                       "file named .xls would not hold what its name says.  Save the sheet as \"" +
+                       shown + "\" instead?";
+    if (fileExists(xlsx)) text += "  The file of that name is replaced.";
+    if (MessageBox(dialogOwner(), text, caption, MessageBoxButtons::OkCancel,
+                   MessageBoxIcon::Question) != IDOK)
+        return false;
+    name = xlsx;
+    return true;
 }
 
 // The chosen path into the caller's buffer; a path that does not fit is
@@ -73,8 +101,12 @@ int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t len
         buffer[0] = '\0';
         return Cancelled;
     }
+    if (!agreeToXlsxName(data.FileName, title ? title : "Save As")) {
+        buffer[0] = '\0';
+        return Cancelled;
+    }
     int16_t result = giveName(data.FileName, buffer, length);
-    if (result == Ok && fileType) *fileType = endsWithVts(data.FileName) ? 1 : 2;
+    if (result == Ok && fileType) *fileType = endsWith(data.FileName, ".vts") ? 1 : 2;
     return result;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/file/csv_sheet.h"
 #include "engine/file/native_format.h"
+#include "engine/file/workbook_reader.h"
 #include "engine/file/xlsx_writer.h"
 #include "engine/model/sheet.h"
 #include "platform/services/atomic_file.h"
@@ -96,8 +97,9 @@ std::string sheetFormatFor(const std::string& path, int16_t fileType) {
 }
 
 ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileType,
-                         std::string* detail) {
+                         std::string* detail, std::string* note) {
     fileType = FileTypeNone;
+    if (note) note->clear();
     std::string bytes;
     ResultCode code = readWholeFile(platform::resolvePath(path), bytes, detail);
     if (code != Ok) return code;
@@ -110,9 +112,10 @@ ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileTyp
         } else if (ext == ".csv") {
             type = FileTypeOther;
             code = readCsvSheet(bytes, fresh, detail);
-        } else if (ext == ".xlsx" || ext == ".xls") {
-            if (detail) *detail = "workbooks can be written but not read";
-            code = UnknownFileType;
+        } else if (workbookKind(bytes) != WorkbookKind::None || ext == ".xlsx" ||
+                   ext == ".xls" || ext == ".ods") {
+            type = FileTypeOther;
+            code = readWorkbook(bytes, fresh, detail, note);
         } else {
             if (detail) *detail = "not a sheet file";
             code = NotASheetFile;
@@ -140,7 +143,14 @@ ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t f
             bytes = writeNative(sheet);
         } else if (format == ".csv") {
             bytes = writeCsvSheet(sheet);
-        } else if (format == ".xlsx" || format == ".xls") {
+        } else if (format == ".xls") {
+            // Only the newer workbook format is written; a name promising the
+            // old one would not match what the file holds.
+            if (detail)
+                *detail = "workbooks are written in the .xlsx format; give the name the "
+                          "extension .xlsx";
+            return UnknownFileType;
+        } else if (format == ".xlsx") {
             ResultCode code = writeXlsx(sheet, bytes, detail);
             if (code != Ok) return code;
         } else {

@@ -8,9 +8,9 @@
 // Reading and writing whole sheets to files.
 //
 // Native sheet files (".vts") keep everything the model holds; see
-// docs/file-format.md. Other formats are chosen by the file name's extension:
-// ".csv" (read and write), ".xlsx" and ".xls" (write only, an Office Open XML
-// workbook).
+// docs/file-format.md. Other formats: ".csv" (read and write, chosen by the
+// name), workbooks (read: Office Open XML, OpenDocument and Excel 2003 XML,
+// told by their content; written as Office Open XML to names ending ".xlsx").
 namespace engine {
 
 class Sheet;
@@ -19,7 +19,7 @@ class Sheet;
 enum SheetFileType : int16_t {
     FileTypeNone = 0,    // nothing was read
     FileTypeNative = 1,  // native ".vts"
-    FileTypeOther = 2,   // chosen by the extension: ".csv", ".xlsx", ".xls"
+    FileTypeOther = 2,   // ".csv" or a workbook
 };
 
 // Paths take either separator and are found whatever the case of their
@@ -28,17 +28,20 @@ enum SheetFileType : int16_t {
 // Reads `path` into `sheet`. The file is parsed into a fresh sheet that
 // replaces `sheet` only when the whole file was read; on any failure `sheet`
 // is left as it was. `fileType` is set to FileTypeNative for a native file,
-// FileTypeOther for ".csv", FileTypeNone when nothing was read. A native file
-// is recognised by its content, a ".csv" file by its name.
+// FileTypeOther for ".csv" or a workbook, FileTypeNone when nothing was read.
+// Native files and workbooks are recognised by their content, a ".csv" file
+// by its name.
 // Codes: Ok, ReadFailed (missing or unreadable), NotASheetFile (damaged,
-// truncated or foreign), NewerVersion, UnknownFileType, OutOfMemory.
-// `detail`, when given, receives a sentence that says where reading failed
-// (for example "line 12: bad cell reference").
+// truncated, foreign or too large), NewerVersion, UnknownFileType,
+// OutOfMemory. `detail`, when given, receives a sentence that says where
+// reading failed (for example "line 12: bad cell reference"). `note`, when
+// given, receives what a workbook held that was not read ("" when nothing).
 ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileType,
-                         std::string* detail = nullptr);
+                         std::string* detail = nullptr, std::string* note = nullptr);
 
 // Writes `sheet` to `path`: type FileTypeNative writes the native format
-// whatever the extension; FileTypeOther picks the format by the extension.
+// whatever the extension; FileTypeOther picks the format by the extension
+// (".xls" is refused with UnknownFileType: workbooks are written as ".xlsx").
 // The file is replaced atomically; on failure the old file is untouched.
 // Codes: Ok, WriteFailed, ReadOnlyFile, DiskFull, UnknownFileType, BadArgument.
 ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t fileType,

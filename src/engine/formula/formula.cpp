@@ -57,6 +57,13 @@ bool Formula::isVolatile() const {
     return false;
 }
 
+bool Formula::callsUnknownFunction() const {
+    for (const Token& t : code_) {
+        if (t.op == Op::CallUnknown) return true;
+    }
+    return false;
+}
+
 size_t Formula::heapBytes() const {
     size_t bytes = code_.capacity() * sizeof(Token) + texts_.capacity() * sizeof(Value);
     for (const Value& v : texts_) bytes += v.asText().capacity() + 1 + 2 * sizeof(void*);

@@ -108,6 +108,9 @@ class Formula {
     // Whether the result can change without any cell changing (TODAY, NOW).
     bool isVolatile() const;
 
+    // Whether the formula calls a function this program does not have.
+    bool callsUnknownFunction() const;
+
     // Inserting `count` rows before row `at`: every reference to row >= at
     // moves down, absolute or not, so a range whose last row is >= at grows
     // (=SUM(D1:D11) with a row inserted at 11 gives D1:D12; at 12 it stays).

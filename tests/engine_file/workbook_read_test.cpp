@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/file/sheet_file.h"
+#include "engine/file/workbook_formula.h"
+#include "engine/file/zip_directory.h"
+#include "sample_sheet.h"
+#include "small_workbooks.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+std::string sheetRow(const std::string& cells) {
+    return "<?xml version=\"1.0\"?><worksheet "
+           "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" +
+           cells + "</sheetData></worksheet>";
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Read {
+    ResultCode code;
+    std::string detail, note;
+    Sheet sheet;
+    int16_t type = 0;
+};
+
+Read readFile(const std::string& path) {
+    Read r;
+    r.code = readSheetFile(path, r.sheet, r.type, &r.detail, &r.note);
+    return r;
+}
+
+Read readBytesAs(const TempDir& dir, const std::string& name, const std::string& bytes) {
+    writeBytes(dir.file(name), bytes);
+    return readFile(dir.file(name));
+}
+
+// What a workbook keeps of the sample sheet: every value and formula, and
+// the formats of the cells.
+void expectSampleContent(const Sheet& got, const Sheet& want, const std::string& how) {
+    want.forEachCell([&](int row, int col, const Cell& cell) {
+        if (cell.isBlank()) return;
+        std::string at = how + " " + columnName(col) + std::to_string(row);
+        // Workbooks keep numbers to 15 significant digits (0.1 + 0.2 as 0.3).
+        if (want.value(row, col).isNumber() && got.value(row, col).isNumber())
+            EXPECT_NEAR(got.value(row, col).asNumber(), want.value(row, col).asNumber(),
+                        1e-15 * std::abs(want.value(row, col).asNumber()))
+                << at;
+        else
+            EXPECT_EQ(got.value(row, col), want.value(row, col)) << at;
+        if (cell.isFormula()) {
+            EXPECT_EQ(got.entry(row, col), want.entry(row, col)) << at;
+        }
+        EXPECT_EQ(got.displayText(row, col), want.displayText(row, col)) << at;
+    });
+    const Style& a1 = got.effectiveStyle(1, 1);
+    EXPECT_EQ(a1.font.face, "Times New Roman") << how;
+    EXPECT_DOUBLE_EQ(a1.font.size, 12.5) << how;
+    EXPECT_TRUE(a1.font.bold && a1.font.italic && a1.font.underline && a1.font.strikeOut) << how;
+    EXPECT_TRUE(a1.font.outline && a1.font.shadow && a1.wrap && a1.hidden) << how;
+    EXPECT_EQ(a1.font.color, rgb(200, 10, 30)) << how;
+    EXPECT_EQ(a1.borders.bottom.style, BorderStyle::Double) << how;
+    EXPECT_EQ(a1.borders.bottom.color, rgb(0, 0, 255)) << how;
+    EXPECT_EQ(a1.borders.left.style, BorderStyle::Dotted) << how;
+    EXPECT_EQ(a1.background, rgb(255, 255, 200)) << how;
+    EXPECT_EQ(a1.hAlign, HAlign::Center) << how;
+    EXPECT_EQ(a1.vAlign, VAlign::Top) << how;
+    EXPECT_FALSE(a1.locked) << how;
+    EXPECT_FALSE(got.effectiveStyle(2, 4).numberFormat.empty()) << how << " money in D2";
+}
+
+TEST(WorkbookRead, SheetToXlsxAndBackKeepsValuesFormulasAndFormats) {
+    TempDir dir;
+    Sheet sample = sampleSheet();
+    ASSERT_EQ(writeSheetFile(dir.file("march.xlsx"), sample, FileTypeOther), Ok);
+    Read back = readFile(dir.file("march.xlsx"));
+    ASSERT_EQ(back.code, Ok) << back.detail;
+    EXPECT_EQ(back.type, FileTypeOther);
+    EXPECT_EQ(back.note, "");
+    expectSampleContent(back.sheet, sample, "xlsx");
+    EXPECT_EQ(back.sheet.effectiveStyle(2, 4).numberFormat, "$#,##0.00_);($#,##0.00)");
+    EXPECT_EQ(back.sheet.effectiveStyle(2, 1).numberFormat, "m/d/yyyy");
+    EXPECT_EQ(back.sheet.effectiveStyle(9, 9).numberFormat, "0.000");
+    EXPECT_EQ(back.sheet.entry(2, 1), "1/15/1996") << "a number is entered as it shows";
+    EXPECT_EQ(back.sheet.entry(3, 4), "'00123") << "a text that reads as a number stays text";
+    EXPECT_EQ(back.sheet.entry(3, 6), "#N/A");
+    EXPECT_EQ(back.sheet.colWidth(2), 30 * 256);
+    EXPECT_EQ(back.sheet.colWidth(8), 0);
+    EXPECT_EQ(back.sheet.colWidth(3), kDefaultColWidth);
+    EXPECT_EQ(back.sheet.rowHeight(3), 600);
+    EXPECT_EQ(back.sheet.rowHeight(10), 0);
+
+    // And on to a native file that reads back the same.
+    ASSERT_EQ(writeSheetFile(dir.file("march.vts"), back.sheet, FileTypeNative), Ok);
+    Read native = readFile(dir.file("march.vts"));
+    ASSERT_EQ(native.code, Ok) << native.detail;
+    expectSampleContent(native.sheet, sample, "xlsx then vts");
+}
+
+// The fixture was written by LibreOffice from the sample sheet's workbook
+// (kept, so that machines without it test the same).
+TEST(WorkbookRead, OpenDocumentFromLibreOffice) {
+    Read ods = readFile(VELM_TEST_DATA "/sample.ods");
+    ASSERT_EQ(ods.code, Ok) << ods.detail;
+    expectSampleContent(ods.sheet, sampleSheet(), "ods fixture");
+}
+
+TEST(WorkbookRead, OpenDocumentWrittenByLibreOfficeNow) {
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir dir;
+    Sheet sample = sampleSheet();
+    ASSERT_EQ(writeSheetFile(dir.file("sample.xlsx"), sample, FileTypeOther), Ok);
+    std::string command = "cd '" + dir.file("") + "' && HOME='" + dir.file("") +
+                          "' timeout 120 soffice --headless --convert-to ods sample.xlsx "
+                          ">/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    if (const char* keep = std::getenv("VELM_KEEP_ODS"))
+        writeBytes(keep, readBytes(dir.file("sample.ods")));
+    Read ods = readFile(dir.file("sample.ods"));
+    ASSERT_EQ(ods.code, Ok) << ods.detail;
+    expectSampleContent(ods.sheet, sample, "ods by LibreOffice");
+    EXPECT_EQ(std::system(("rm -rf '" + dir.file(".config") + "' '" + dir.file(".cache") + "'").c_str()), 0);
+}
+
+TEST(WorkbookRead, FirstSheetOnlyAndFormulasItCannotComputeKeepTheirValues) {
+    TempDir dir;
+    std::string cells =
+        "<row r=\"1\"><c r=\"A1\"><v>2</v></c>"
+        "<c r=\"B1\"><f>A1*3</f><v>6</v></c>"
+        "<c r=\"C1\"><f>_xlfn.STDEV.S(A1:A3)</f><v>1.5</v></c>"     // unknown function
+        "<c r=\"D1\" t=\"str\"><f>Two!A1&amp;\"x\"</f><v>yx</v></c>"  // another sheet
+        "<c r=\"E1\"><f t=\"shared\" ref=\"E1:E3\" si=\"0\">A1+1</f><v>3</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\"><v>5</v></c><c r=\"E2\"><f t=\"shared\" si=\"0\"/><v>6</v></c></row>";
+    Read r = readBytesAs(dir, "two.xlsx", smallXlsx(sheetRow(cells)));
+    ASSERT_EQ(r.code, Ok) << r.detail;
+    EXPECT_EQ(r.sheet.entry(1, 2), "=A1*3");
+    EXPECT_EQ(r.sheet.value(1, 2), Value::number(6));
+    EXPECT_EQ(r.sheet.value(1, 3), Value::number(1.5));
+    EXPECT_FALSE(r.sheet.cell(1, 3)->isFormula());
+    EXPECT_EQ(r.sheet.value(1, 4), Value::text("yx"));
+    EXPECT_EQ(r.sheet.entry(2, 5), "=A2+1") << "a shared formula moves with its cell";
+    EXPECT_EQ(r.sheet.value(2, 5), Value::number(6));
+    EXPECT_EQ(r.note,
+              "Only the first sheet, \"Sheet1\", was read; not read: \"Two\".\n"
+              "Formulas this program cannot compute keep the values the workbook saved: C1, D1.");
+}
+
+TEST(WorkbookRead, RefusesWhatItCannotReadWithAReason) {
+    TempDir dir;
+    std::string tooLow = sheetRow("<row r=\"16385\"><c r=\"A16385\"><v>1</v></c></row>");
+    std::string tooWide = sheetRow("<row r=\"1\"><c r=\"IW1\"><v>1</v></c></row>");
+    std::string xlsx = smallXlsx(kSmallSheet);
+    std::string bomb = storedZip({{"xl/workbook.xml", std::string(600, 'x')}});
+    // The directory says the part unpacks to 600 MB.
+    size_t at = bomb.rfind(std::string("\x50\x4b\x01\x02", 4));
+    bomb[at + 24] = '\0';
+    bomb[at + 25] = '\0';
+    bomb[at + 26] = '\0';
+    bomb[at + 27] = '\x25';
+    // A stored part that says it is packed.
+    std::string unpackable = smallXlsx(kSmallSheet);
+    for (size_t at = 0; (at = unpackable.find("PK\x01\x02", at)) != std::string::npos; at += 4)
+        unpackable[at + 10] = 8;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        ResultCode code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unpackable.xlsx", unpackable, NotASheetFile, "does not unpack as the archive says"},
+        {"rows.xlsx", smallXlsx(tooLow), NotASheetFile, "cells down to row 16385"},
+        {"cols.xlsx", smallXlsx(tooWide), NotASheetFile, "cells out to column 257"},
+        {"text.xlsx", "just some words\n", NotASheetFile, "not a workbook"},
+        {"cut.xlsx", xlsx.substr(0, xlsx.size() / 2), NotASheetFile, "table of contents"},
+        {"bomb.xlsx", bomb, NotASheetFile, "more than 512 MB"},
+        {"letter.xlsx", storedZip({{"word/document.xml", "<w/>"}}), NotASheetFile,
+         "not a workbook"},
+        {"letter.ods",
+         storedZip({{"mimetype", "application/vnd.oasis.opendocument.text"},
+                    {"content.xml", "<x/>"}}),
+         NotASheetFile, "not a spreadsheet"},
+        {"old.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(504, '\0'),
+         UnknownFileType, "old binary workbook"},
+        {"broken.xlsx", smallXlsx("<worksheet><sheetData><row><c r=\"A1\"><v>1</c></row>"),
+         NotASheetFile, "damaged"},
+    };
+    for (const Case& c : cases) {
+        Read r = readBytesAs(dir, c.name, c.bytes);
+        EXPECT_EQ(r.code, c.code) << c.name << ": " << r.detail;
+        EXPECT_NE(r.detail.find(c.reason), std::string::npos) << c.name << ": " << r.detail;
+        EXPECT_EQ(r.type, FileTypeNone) << c.name;
+    }
+}
+
+TEST(WorkbookRead, AnOldNameHoldingANewWorkbookIsRead) {
+    // Earlier versions wrote Office Open XML under a name ending .xls.
+    TempDir dir;
+    Read r = readBytesAs(dir, "old.xls", smallXlsx(kSmallSheet));
+    ASSERT_EQ(r.code, Ok) << r.detail;
+    EXPECT_EQ(r.sheet.value(1, 2), Value::number(2.5));
+}
+
+TEST(WorkbookRead, Excel2003XmlWithItsRowAndColumnFormulas) {
+    TempDir dir;
+    Read r = readBytesAs(
+        dir, "old.xls",
+        "<?xml version=\"1.0\"?><Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+        "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet ss:Name=\"Jan\">"
+        "<Table><Row><Cell><Data ss:Type=\"Number\">4</Data></Cell>"
+        "<Cell ss:Formula=\"=RC[-1]*2\"><Data ss:Type=\"Number\">8</Data></Cell>"
+        "<Cell><Data ss:Type=\"String\">fuel</Data></Cell></Row></Table></Worksheet>"
+        "<Worksheet ss:Name=\"Feb\"><Table/></Worksheet></Workbook>");
+    ASSERT_EQ(r.code, Ok) << r.detail;
+    EXPECT_EQ(r.sheet.entry(1, 2), "=A1*2");
+    EXPECT_EQ(r.sheet.value(1, 2), Value::number(8));
+    EXPECT_EQ(r.sheet.value(1, 3), Value::text("fuel"));
+    EXPECT_EQ(r.note, "Only the first sheet, \"Jan\", was read; not read: \"Feb\".");
+}
+
+TEST(WorkbookWrite, ANameEndingXlsIsRefusedAndNothingIsWritten) {
+    TempDir dir;
+    std::string detail;
+    EXPECT_EQ(writeSheetFile(dir.file("march.xls"), sampleSheet(), FileTypeOther, &detail),
+              UnknownFileType);
+    EXPECT_NE(detail.find(".xlsx"), std::string::npos) << detail;
+    EXPECT_TRUE(dir.names().empty());
+}
+
+TEST(WorkbookFormula, OtherProgramsFormulasInThisProgramsLanguage) {
+    struct Case {
+        const char* text;
+        FormulaGrammar grammar;
+        const char* want;  // "" = cannot be held
+    };
+    const Case cases[] = {
+        {"SUM(A1:B2)*2", FormulaGrammar::A1, "SUM(A1:B2)*2"},
+        {"=$A$1&\"!\"", FormulaGrammar::A1, "$A$1&\"!\""},
+        {"Other!A1", FormulaGrammar::A1, ""},
+        {"'My sheet'!A1", FormulaGrammar::A1, ""},
+        {"SUM({1,2})", FormulaGrammar::A1, ""},
+        {"of:=SUM([.A1:.B3];[.$C$4])", FormulaGrammar::Open, "SUM(A1:B3,$C$4)"},
+        {"of:=IF([.A1]>0;\"a;b\";\"[.x]\")", FormulaGrammar::Open, "IF(A1>0,\"a;b\",\"[.x]\")"},
+        {"of:=[$Sheet2.A1]", FormulaGrammar::Open, ""},
+        {"=SUM(R[-2]C:R[-1]C)", FormulaGrammar::R1C1, "SUM(C3:C4)"},
+        {"=R1C1+RC[1]*ROUND(R2C2,0)", FormulaGrammar::R1C1, "$A$1+D5*ROUND($B$2,0)"},
+        {"=\"RC\"&R[-10]C", FormulaGrammar::R1C1, ""},  // above the first row
+    };
+    for (const Case& c : cases) {
+        auto got = translateFormula(c.text, c.grammar, 5, 3);
+        EXPECT_EQ(got.value_or(""), c.want) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
