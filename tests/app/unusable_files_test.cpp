@@ -104,8 +104,8 @@ TEST_F(UnusableFiles, SavePastTheFileSizeLimitKeepsTheWorkAndLeavesNothing) {
         "expect enabled \"File|Save\"\n",
         "", "ulimit -f 1;");
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("The disk is full; the old file is kept #16"), std::string::npos)
-        << run.out;
+    EXPECT_NE(run.out.find("The disk is full; the old file is kept"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("File too large #16"), std::string::npos) << run.out;
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_NE(entry.path().filename(), "out.vts");
     for (const auto& entry : fs::directory_iterator(dir))
