@@ -30,18 +30,6 @@ std::string cell(SSHandle h, std::int16_t row, std::int16_t col) {
     return buffer;
 }
 
-bool isPlainDecimal(std::string_view s) {
-    bool digits = false, point = false;
-    for (char c : s) {
-        if (c >= '0' && c <= '9')
-            digits = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digits;
-}
 
 }  // namespace
 
@@ -136,7 +124,7 @@ std::optional<std::string> VELMCheckBusinessUse(const BusinessUseRecord& u) {
                   {"Other Utilities (electric) - percent", u.utilities},
                   {"All Other Property - percent", u.allOthers}};
     for (const auto& f : fields) {
-        if (engine::equalsLower(f.value, "void") || isPlainDecimal(f.value)) continue;
+        if (engine::equalsLower(f.value, "void") || VELMIsPlainDecimal(f.value)) continue;
         return "'" + std::string(f.value) + "' in " + f.name +
                " is neither a number nor the word void.  Enter a number such as 80 or 15.00, "
                "or void to write formulas of your own.";
@@ -175,4 +163,17 @@ void VELMOpenBusinessUseFile(SSHandle hview, SheetShell& shell) {
                          "Reminder", platform::MessageBoxButtons::Ok,
                          platform::MessageBoxIcon::Information);
     VELMLockFile(hview, shell);
+}
+
+bool VELMIsPlainDecimal(std::string_view s) {
+    bool digits = false, point = false;
+    for (char c : s) {
+        if (c >= '0' && c <= '9')
+            digits = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/api/engine_calls.h"
 
@@ -44,6 +45,9 @@ struct BusinessUseSheet {
     BusinessUseRecord use;
 };
 BusinessUseSheet VELMReadBusinessUseSheet(engine::SSHandle hview);
+
+// Digits with at most one full stop among them ("80", "15.00", ".5").
+bool VELMIsPlainDecimal(std::string_view text);
 
 // Nothing when every value is "void" (any case) or a plain decimal number;
 // else the message naming the first field that is not.

@@ -14,22 +14,10 @@ using namespace engine;
 
 namespace {
 
-bool plainDecimal(std::string_view s) {
-    bool digits = false, point = false;
-    for (char c : s) {
-        if (c >= '0' && c <= '9')
-            digits = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            return false;
-    }
-    return digits;
-}
 
 std::optional<std::string> checked(const char* key, const char* value, std::vector<std::string>& problems) {
     if (platform::equalsIgnoreCase(value, "void")) return std::nullopt;
-    if (plainDecimal(value)) return std::string(value);
+    if (VELMIsPlainDecimal(value)) return std::string(value);
     problems.push_back("The business-use value " + std::string(key) + " is '" + value +
                        "', neither a number nor void: column E of its rows is left as it is.  "
                        "Use Tools | Business Use | Change to correct it.");

@@ -13,26 +13,16 @@
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_text.h"
 #include "ledger/velm_codes.h"
-#include "platform/core/host.h"
+#include "platform_core/test_host.h"
 
 namespace fs = std::filesystem;
 using namespace dictionary;
 
 namespace {
 
-// Counts message boxes and answers OK.
-struct BoxHost : platform::Host {
-    BoxHost() : previous(&platform::currentHost()) { platform::installHost(this); }
-    ~BoxHost() override { platform::installHost(previous); }
-    bool waitForInput(Wait) override { return false; }
-    int messageBox(const platform::MessageBoxRequest& r) override {
-        boxes.push_back(r.text);
-        return platform::IDOK;
-    }
-    std::optional<std::string> inputDialog(const platform::InputDialogRequest&) override { return {}; }
-    std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override { return {}; }
-    platform::Host* previous;
-    std::vector<std::string> boxes;
+// Records message boxes and answers each with OK.
+struct BoxHost : TestHost {
+    BoxHost() { defaultAnswer = platform::IDOK; }
 };
 
 const std::string kHeader = "Test dictionary, fifty characters of header text\r\n";
@@ -95,7 +85,7 @@ TEST(DictionaryText, MatchesWholeWordsCaseBlindOutsideTheHeader) {
     EXPECT_EQ(lookUpDescription(text, "phone, cell").keyword, "cell");  // punctuation stays
     EXPECT_EQ(lookUpDescription(text, "a b c").keyword, "");
     EXPECT_EQ(lookUpDescription(text, " cell").keyword, "cell");
-    EXPECT_EQ(host.boxes.size(), 1u);  // the leading blank, reported once
+    EXPECT_EQ(host.messageBoxes.size(), 1u);  // the leading blank, reported once
 }
 
 TEST(DictionaryText, AMatchAboveTheFirstSectionHasNoCode) {

@@ -4,23 +4,13 @@
 #include <vector>
 
 #include "ledger/velm_check_row.h"
-#include "platform/core/host.h"
+#include "platform_core/test_host.h"
 
 namespace {
 
-// Counts message boxes and answers OK.
-struct BoxHost : platform::Host {
-    BoxHost() : previous(&platform::currentHost()) { platform::installHost(this); }
-    ~BoxHost() override { platform::installHost(previous); }
-    bool waitForInput(Wait) override { return false; }
-    int messageBox(const platform::MessageBoxRequest& r) override {
-        boxes.push_back(r.text);
-        return platform::IDOK;
-    }
-    std::optional<std::string> inputDialog(const platform::InputDialogRequest&) override { return {}; }
-    std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override { return {}; }
-    platform::Host* previous;
-    std::vector<std::string> boxes;
+// Records message boxes and answers each with OK.
+struct BoxHost : TestHost {
+    BoxHost() { defaultAnswer = platform::IDOK; }
 };
 
 const std::string kTitleDate = "Title Row (1-3) - Bogus date in Date column.  ";
@@ -75,11 +65,11 @@ TEST(CheckRow, DateFormsOfThreeParts) {
     for (const auto& [date, expected] : cases) {
         BoxHost host;
         EXPECT_EQ(VELMDateHasThreeParts(date), expected) << date;
-        EXPECT_TRUE(host.boxes.empty()) << date;
+        EXPECT_TRUE(host.messageBoxes.empty()) << date;
     }
     BoxHost host;
     EXPECT_FALSE(VELMDateHasThreeParts(" 1/15/96"));  // reported by the word split, then malformed
-    EXPECT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.messageBoxes.size(), 1u);
 }
 
 }  // namespace

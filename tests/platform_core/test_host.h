@@ -19,6 +19,7 @@ public:
 
     std::deque<std::function<void()>> steps;
     std::deque<int> messageBoxAnswers;
+    std::optional<int> defaultAnswer;  // for message boxes when no answer is queued
     std::deque<std::optional<std::string>> textAnswers;  // input and file dialogs
     std::function<void()> onPoll;                        // runs at every Poll wait
 
@@ -59,6 +60,7 @@ public:
 
     int messageBox(const platform::MessageBoxRequest& r) override {
         messageBoxes.push_back(r);
+        if (messageBoxAnswers.empty() && defaultAnswer) return *defaultAnswer;
         if (messageBoxAnswers.empty()) throw platform::RunAborted{3, "unanswered message box " + r.caption};
         int answer = messageBoxAnswers.front();
         messageBoxAnswers.pop_front();

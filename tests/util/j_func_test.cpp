@@ -4,24 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/host.h"
+#include "platform_core/test_host.h"
 #include "util/j_func.h"
 
 namespace {
 
-// Records message boxes and answers OK.
-struct BoxHost : platform::Host {
-    BoxHost() : previous(&platform::currentHost()) { platform::installHost(this); }
-    ~BoxHost() override { platform::installHost(previous); }
-    bool waitForInput(Wait) override { return false; }
-    int messageBox(const platform::MessageBoxRequest& r) override {
-        boxes.push_back(r);
-        return platform::IDOK;
-    }
-    std::optional<std::string> inputDialog(const platform::InputDialogRequest&) override { return {}; }
-    std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override { return {}; }
-    platform::Host* previous;
-    std::vector<platform::MessageBoxRequest> boxes;
+// Records message boxes and answers each with OK.
+struct BoxHost : TestHost {
+    BoxHost() { defaultAnswer = platform::IDOK; }
 };
 
 struct Split {
@@ -59,11 +49,11 @@ TEST(RemoveFirstWord, SplitsAsTheTableSays) {
         JARemoveFirstWord(word, rest, c.text, c.separators);
         EXPECT_STREQ(word, c.word) << c.text;
         EXPECT_STREQ(rest, c.rest) << c.text;
-        ASSERT_EQ(host.boxes.size(), c.reported ? 1u : 0u) << c.text;
+        ASSERT_EQ(host.messageBoxes.size(), c.reported ? 1u : 0u) << c.text;
         if (c.reported) {
-            EXPECT_EQ(host.boxes[0].text, "A character needs to be at the start of a line");
-            EXPECT_EQ(host.boxes[0].caption, "APP_API - Read Error!");
-            EXPECT_EQ(host.boxes[0].icon, platform::MessageBoxIcon::Error);
+            EXPECT_EQ(host.messageBoxes[0].text, "A character needs to be at the start of a line");
+            EXPECT_EQ(host.messageBoxes[0].caption, "APP_API - Read Error!");
+            EXPECT_EQ(host.messageBoxes[0].icon, platform::MessageBoxIcon::Error);
         }
     }
 }
