@@ -30,7 +30,6 @@ std::string cell(SSHandle h, std::int16_t row, std::int16_t col) {
     return buffer;
 }
 
-
 }  // namespace
 
 std::int16_t VELMdocUse(SSHandle h) {
