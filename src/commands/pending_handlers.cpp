@@ -36,10 +36,6 @@ void SDIDecFrame::CmSeekReplace() {}
 void SDIDecFrame::CmSeekFindNext() {}
 void SDIDecFrame::CmSeekGoto() {}
 void SDIDecFrame::CmSeekSort() {}
-void SDIDecFrame::Cm_Tools_Year_Statement() {}
-void SDIDecFrame::Cm_ToolsOpenYear() {}
-void SDIDecFrame::Cm_Tools_Periodic_Statement() {}
-void SDIDecFrame::Cm_ToolsOpenLastPeriod() {}
 void SDIDecFrame::Cm_Tools_Balance_Statement() {}
 void SDIDecFrame::Cm_ToolsOpenBalance() {}
 void SDIDecFrame::CmToolsGroupMisc() {}

@@ -12,5 +12,6 @@ void registerDictionaryDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
 void registerAboutDialog();
+void registerPeriodDialog();
 
 }  // namespace velm::detail

@@ -13,4 +13,5 @@ void RegisterVelmResources() {
     registerToolBarBitmaps();
     registerIconAndCursor();
     registerAboutDialog();
+    registerPeriodDialog();
 }

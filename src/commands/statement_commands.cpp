@@ -1,0 +1,26 @@
+// Tools | Yearly Statement, Periodic Statement, Balance Review and Group Misc.
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
+#include "commands/frame_shell.h"
+#include "ledger/d_period.h"
+#include "ledger/velm_statement.h"
+
+void SDIDecFrame::Cm_Tools_Year_Statement() {
+    FrameShell shell(*this);
+    VELMYearStatement(hview, shell);
+}
+
+void SDIDecFrame::Cm_ToolsOpenYear() {
+    FrameShell shell(*this);
+    VELMOpenStatementFile(hview, shell, "yr", "Yearly Statement", kStatementReminder);
+}
+
+void SDIDecFrame::Cm_Tools_Periodic_Statement() {
+    FrameShell shell(*this);
+    VELMPeriodicStatement(hview, shell);
+}
+
+void SDIDecFrame::Cm_ToolsOpenLastPeriod() {
+    FrameShell shell(*this);
+    VELMOpenStatementFile(hview, shell, "per", "Periodic Statement", kPeriodicReminder);
+}
