@@ -36,10 +36,6 @@ void SDIDecFrame::CmSeekReplace() {}
 void SDIDecFrame::CmSeekFindNext() {}
 void SDIDecFrame::CmSeekGoto() {}
 void SDIDecFrame::CmSeekSort() {}
-void SDIDecFrame::Cm_Tools_Balance_Statement() {}
-void SDIDecFrame::Cm_ToolsOpenBalance() {}
-void SDIDecFrame::CmToolsGroupMisc() {}
-void SDIDecFrame::CmToolsOpenGroupMisc() {}
 void SDIDecFrame::CmToolsDayToDate() {}
 void SDIDecFrame::CM_Tools_Chart() {}
 void SDIDecFrame::CmToolsFindZolto() {}

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ledger/sheet_shell.h"
-#include "ledger/velm_business_use.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -117,6 +116,5 @@ void VELMPeriodicStatement(engine::SSHandle hview, SheetShell& shell) {
     period.endMonth = decimal(dperx.endMonth);
     period.fromText = dperx.fromText;
     period.toText = dperx.toText;
-    dPBUx = VELMReadBusinessUseSettings();
-    VELMDebitStatement(hview, shell, VELMTallyRates(dPBUx), &period);
+    VELMDebitStatement(hview, shell, VELMCurrentTallyRates(), &period);
 }

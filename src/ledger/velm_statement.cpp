@@ -6,7 +6,7 @@
 
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
-#include "ledger/velm_business_use.h"
+#include "ledger/velm_cell_read.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"
 #include "ledger/velm_names.h"
@@ -40,21 +40,6 @@ struct Totals {
     double credits = 0;
 };
 
-// A cell's displayed text; "empty" and "no number" are no failures.
-std::string shown(SSHandle h, std::int16_t row, std::int16_t col, ledger::FirstFailure& failure) {
-    char text[256] = "";
-    std::int16_t r = SSGETFORMATTEDTEXTRC(h, row, col, text, sizeof text);
-    if (r != Empty && r != NoNumber) failure = r;
-    return text;
-}
-
-double number(SSHandle h, std::int16_t row, std::int16_t col, ledger::FirstFailure& failure) {
-    double value = 0;
-    std::int16_t r = SSGETNUMBERRC(h, row, col, &value);
-    if (r != Empty && r != NoNumber) failure = r;
-    return r == 0 ? value : 0;
-}
-
 bool separator(char c) {
     return c == ' ' || c == '\t' || c == '-' || c == '/' || c == ',' || c == '.';
 }
@@ -68,14 +53,13 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
     const bool startMonth = period && month == period->startMonth;
     const bool endMonth = period && month == period->endMonth;
     for (std::int16_t row = 1; row < last; ++row) {
-        const double debit = number(h, row, 4, failure);
-        const double credit = number(h, row, 6, failure);
+        const double debit = VELMCellNumber(h, row, 4, failure);
+        const double credit = VELMCellNumber(h, row, 6, failure);
         if (debit + credit == 0) continue;
-        const std::string code = shown(h, row, 3, failure);
-        if (code == "void" && VELMIsTotalRow(shown(h, row, 1, failure), shown(h, row, 2, failure), code))
-            continue;
+        const std::string code = VELMShownText(h, row, 3, failure);
+        if (code == "void" && VELMIsTotalRowAt(h, row, failure)) continue;
         if (startMonth || endMonth) {
-            const int day = VELMDayOfDate(shown(h, row, 1, failure));
+            const int day = VELMDayOfDate(VELMShownText(h, row, 1, failure));
             if (startMonth && day < period->startDay) continue;
             if (endMonth && day > period->endDay) continue;
         }
@@ -123,7 +107,7 @@ std::int16_t writeStatement(SSHandle h, SheetShell& shell, const TallyRates& rat
     w = SSGETLASTROW(h, &last);
     w = SSGETLASTCOL(h, &lastCol);
     ledger::FirstFailure read;
-    if (w.code == 0 && VELMIsTotalRow(shown(h, last, 1, read), shown(h, last, 2, read), shown(h, last, 3, read))) {
+    if (w.code == 0 && VELMIsTotalRowAt(h, last, read)) {
         w = SSSETSELECTION(h, last, 1, last, lastCol);
         w = SSEDITDELETE(h, 2);
     }
@@ -177,7 +161,11 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
                : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
         return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
-    if (std::int16_t failed = writeStatement(h, shell, quiet, period, totals)) {
+    return VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
+}
+
+int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {
+    if (failed) {
         // Nothing is saved: the file keeps the last statement, read-only.
         shell.reportEngineError(failed);
         VELMLockFile(h, shell, false);
@@ -196,6 +184,5 @@ int VELMOpenStatementFile(SSHandle h, SheetShell& shell, const std::string& stem
 }
 
 int VELMYearStatement(SSHandle h, SheetShell& shell) {
-    dPBUx = VELMReadBusinessUseSettings();
-    return VELMDebitStatement(h, shell, VELMTallyRates(dPBUx), nullptr);
+    return VELMDebitStatement(h, shell, VELMCurrentTallyRates(), nullptr);
 }

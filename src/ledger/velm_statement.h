@@ -39,6 +39,11 @@ int VELMDayOfDate(std::string_view date);
 int VELMDebitStatement(engine::SSHandle hview, SheetShell& shell, const TallyRates& rates,
                        const StatementPeriod* period);
 
+// Locks the statement in the view after it was written: saved and
+// read-only, or, when the writing `failed` (reported here), read-only again
+// without saving, so that the file keeps the last statement. 1 when saved.
+int VELMFinishStatement(engine::SSHandle hview, SheetShell& shell, std::int16_t failed);
+
 // Tools | Yearly Statement | Generate, with the business-use settings of now.
 int VELMYearStatement(engine::SSHandle hview, SheetShell& shell);
 
