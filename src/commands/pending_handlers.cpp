@@ -36,6 +36,5 @@ void SDIDecFrame::CmSeekReplace() {}
 void SDIDecFrame::CmSeekFindNext() {}
 void SDIDecFrame::CmSeekGoto() {}
 void SDIDecFrame::CmSeekSort() {}
-void SDIDecFrame::CmToolsDayToDate() {}
 void SDIDecFrame::CM_Tools_Chart() {}
 void SDIDecFrame::CmToolsFindZolto() {}

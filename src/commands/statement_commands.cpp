@@ -3,6 +3,7 @@
 #include "app/shell_globals.h"
 #include "commands/frame_shell.h"
 #include "ledger/d_period.h"
+#include "ledger/velm_day_to_date.h"
 #include "ledger/velm_review_statements.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -45,4 +46,10 @@ void SDIDecFrame::CmToolsGroupMisc() {
 void SDIDecFrame::CmToolsOpenGroupMisc() {
     FrameShell shell(*this);
     VELMOpenStatementFile(hview, shell, "grp", "Miscellaneous Itemization", kStatementReminder);
+}
+
+void SDIDecFrame::CmToolsDayToDate() {
+    JEditMark();
+    FrameShell shell(*this);
+    VELMDayToDate(hview, shell);
 }
