@@ -14,10 +14,6 @@ void SDIDecFrame::CmFilePageSetup() {}
 void SDIDecFrame::CmFilePrintSS() {}
 void SDIDecFrame::CmFilePrintSetup() {}
 void SDIDecFrame::CmFilePrintArea() {}
-void SDIDecFrame::CmFilePrintAllMonths() {}
-void SDIDecFrame::CmFilePrintOddMonths() {}
-void SDIDecFrame::CmFilePrintEvenMonths() {}
-void SDIDecFrame::CmPrintVELMStatements() {}
 void SDIDecFrame::CmEditNotes() {}
 void SDIDecFrame::CmEditCut() {}
 void SDIDecFrame::CmEditCopy() {}

@@ -66,6 +66,8 @@ struct MemoryShell : SheetShell {
     void reportEngineError(std::int16_t code) override {
         if (code != 0 && code != 4 && code != 7 && code != 23) reported.push_back(code);
     }
+    std::vector<std::string> states;
+    void showState(const std::string& text) override { states.push_back(text); }
     void setBusy(bool) override {}
 
     std::string entry(int row, int col) {
