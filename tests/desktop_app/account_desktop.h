@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
@@ -59,6 +60,25 @@ class AccountDesktop : public testing::Test {
                        EXPECT_EQ(box->windowTitle().toStdString(), caption);
                        box->button(QMessageBox::Ok)->click();
                    });
+    }
+    // File | New Account for "Ann's Bakery" in dir/yr1997, its questions
+    // answered; `look` sees the filled-in dialog before OK.
+    void newAccount(std::function<void(TDialog*)> look = {}) {
+        // VELM's folder is the temporary one, which does not hold the program.
+        platform::WritePrivateProfileString("Setup", "AppDir", dir.c_str(), "c:\\windows\\VELM.ini");
+        steps.then([&] { PostCommand(frame->GetHandle(), CM_FILE_NEW_YEAR); });
+        answerOk("File Not Found");
+        steps.when(dialogInFront, [this, look] {
+            TDialog* d = dialogInFront();
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->GetText(), "New Account Data");
+            d->GetDlgItem(3304)->SetText("Ann's Bakery");
+            d->GetDlgItem(3306)->SetText((dir / "yr1997").string());
+            if (look) look(d);
+            click(d, 1);
+        });
+        answerOk("Create Files?");
+        answerOk("VELM Reminder");
     }
     static TDialog* dialogInFront() { return dynamic_cast<TDialog*>(GetActiveWindow()); }
     // A click on a dialog's button, posted as the user's click is.

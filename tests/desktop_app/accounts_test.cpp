@@ -11,21 +11,9 @@ namespace {
 using Accounts = desktop_test::AccountDesktop;
 
 TEST_F(Accounts, NewAccountThenAMonthLedgerAndBusinessUse) {
-    // VELM's folder is the temporary one, which does not hold the program.
-    platform::WritePrivateProfileString("Setup", "AppDir", dir.c_str(), "c:\\windows\\VELM.ini");
-    steps.then([&] { PostCommand(frame->GetHandle(), CM_FILE_NEW_YEAR); });
-    answerOk("File Not Found");
-    steps.when(dialogInFront, [&] {
-        TDialog* d = dialogInFront();
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->GetText(), "New Account Data");
-        d->GetDlgItem(3304)->SetText("Ann's Bakery");
-        d->GetDlgItem(3306)->SetText((dir / "yr1997").string());
+    newAccount([this](TDialog* d) {
         desktop_test::saveScreenshot(*widgetOf(d), "desktop_app_new_account.png");
-        click(d, 1);
     });
-    answerOk("Create Files?");
-    answerOk("VELM Reminder");
     steps.when(noPrompt, [&] {
         EXPECT_TRUE(fs::exists(dir / "yr1997" / "use.vts"));
         PostCommand(frame->GetHandle(), CM_MONTH_MAR);

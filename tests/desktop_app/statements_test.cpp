@@ -11,18 +11,7 @@ namespace {
 using Statements = desktop_test::AccountDesktop;
 
 TEST_F(Statements, YearlyStatementOfTwoMonths) {
-    platform::WritePrivateProfileString("Setup", "AppDir", dir.c_str(), "c:\\windows\\VELM.ini");
-    steps.then([&] { PostCommand(frame->GetHandle(), CM_FILE_NEW_YEAR); });
-    answerOk("File Not Found");
-    steps.when(dialogInFront, [&] {
-        TDialog* d = dialogInFront();
-        ASSERT_NE(d, nullptr);
-        d->GetDlgItem(3304)->SetText("Ann's Bakery");
-        d->GetDlgItem(3306)->SetText((dir / "yr1997").string());
-        click(d, 1);
-    });
-    answerOk("Create Files?");
-    answerOk("VELM Reminder");
+    newAccount();
     // Rows of March and April, each month saved; by hand: credits 480 +
     // 900, supplies 125.50 + 74.50, van repair 310, a printer 700.
     const char* march[][6] = {{"3/2/1997", "Flour and sugar", "e=s/m", "125.50", "", ""},
