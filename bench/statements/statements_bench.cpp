@@ -34,10 +34,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-const char* const kDescriptions[] = {"Flour and sugar", "Truck fuel",     "Phone bill",
-                                     "Office rent",     "Oven repair",    "Advertising flyers",
-                                     "Electricity",     "Printer paper",  "Insurance premium",
-                                     "Wages, week",     "Bank interest",  "Display shelving"};
+const char* const kDescriptions[] = {"Flour and sugar", "Truck fuel",    "Phone bill",
+                                     "Office rent",     "Oven repair",   "Advertising flyers",
+                                     "Electricity",     "Printer paper", "Insurance premium",
+                                     "Wages, week",     "Bank interest", "Display shelving"};
 
 struct Totals {
     double debits = 0, credits = 0;
@@ -119,7 +119,8 @@ Totals writeAccount(const fs::path& dir, int rows) {
                 t.debits += cents / 100.0;
             }
         }
-        const std::string path = *VELMBuildFileName(dir.string(), VELMConvertMonthNumber(month).stem, "1996");
+        const std::string path =
+            *VELMBuildFileName(dir.string(), VELMConvertMonthNumber(month).stem, "1996");
         engine::SSSETAUTORECALC(h, 1);
         if (engine::SSWRITE(h, path.c_str(), 1)) std::abort();
     }
@@ -194,7 +195,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Totals statement = statementTotals(dir);
-        bool agree = same(statement.debits, written.debits) && same(statement.credits, written.credits);
+        bool agree =
+            same(statement.debits, written.debits) && same(statement.credits, written.credits);
         std::string ledgerMs = "-", ratio = "-";
         if (ledger) {
             const Run l = run({"ledger", "-f", (dir / "journal").string(), "balance"}, {},

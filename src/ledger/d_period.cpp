@@ -70,8 +70,8 @@ void D_Period::OK_BNClicked() {
     const std::string endDay = firstLine(endDay_), endMonth = firstLine(endMonth_);
     std::string errors = VELMPeriodErrors(startDay, startMonth, endDay, endMonth);
     if (!errors.empty()) {
-        MessageBox(this, errors + "These errors need to be fixed before exiting.  ", "Period Errors",
-                   MessageBoxButtons::Ok, MessageBoxIcon::Error);
+        MessageBox(this, errors + "These errors need to be fixed before exiting.  ",
+                   "Period Errors", MessageBoxButtons::Ok, MessageBoxIcon::Error);
         return;
     }
     const std::string year = VELMReadSetting("Setup", "Year", "unknown");

@@ -83,8 +83,9 @@ void VELMPrintEvenMonths(SSHandle h, SheetShell& shell) {
 }
 
 void VELMPrintStatements(SSHandle h, SheetShell& shell) {
-    printSheets(h, shell, {{"use", "Business Use"},
-                           {"bal", "Monthly Balance"},
-                           {"yr", "Yearly Account Statement"},
-                           {"grp", "Group Misc Property"}});
+    printSheets(h, shell,
+                {{"use", "Business Use"},
+                 {"bal", "Monthly Balance"},
+                 {"yr", "Yearly Account Statement"},
+                 {"grp", "Group Misc Property"}});
 }

@@ -4,14 +4,16 @@
 
 using namespace engine;
 
-std::string VELMShownText(SSHandle h, std::int16_t row, std::int16_t col, ledger::FirstFailure& failure) {
+std::string VELMShownText(SSHandle h, std::int16_t row, std::int16_t col,
+                          ledger::FirstFailure& failure) {
     char text[256] = "";
     std::int16_t r = SSGETFORMATTEDTEXTRC(h, row, col, text, sizeof text);
     if (r != Empty && r != NoNumber) failure = r;
     return text;
 }
 
-double VELMCellNumber(SSHandle h, std::int16_t row, std::int16_t col, ledger::FirstFailure& failure) {
+double VELMCellNumber(SSHandle h, std::int16_t row, std::int16_t col,
+                      ledger::FirstFailure& failure) {
     double value = 0;
     std::int16_t r = SSGETNUMBERRC(h, row, col, &value);
     if (r != Empty && r != NoNumber) failure = r;

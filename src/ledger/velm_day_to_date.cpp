@@ -29,7 +29,8 @@ std::string monthStemOf(const std::string& path) {
 }
 
 bool dayNumber(const std::string& text) {
-    if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 2 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const int day = std::atoi(text.c_str());
     return day >= 1 && day <= 31;

@@ -49,7 +49,8 @@ std::int16_t writeBlock(SSHandle h, std::int16_t row, const char* heading,
         // Texts go in as they were shown: a leading apostrophe keeps them text.
         const std::string* texts[] = {&misc.date, &misc.description, &misc.code};
         for (std::int16_t col = 1; col <= 3; ++col)
-            if (!texts[col - 1]->empty()) w = SSSETENTRYRC(h, row, col, ("'" + *texts[col - 1]).c_str());
+            if (!texts[col - 1]->empty())
+                w = SSSETENTRYRC(h, row, col, ("'" + *texts[col - 1]).c_str());
         w = SSSETNUMBERRC(h, row, 4, misc.debit);
         ++row;
     }

@@ -97,8 +97,8 @@ std::int16_t writeStatement(SSHandle h, SheetShell& shell, const TallyRates& rat
     if (w.code) return w.code;
     // The telephone's subtraction is made from every counted debit.
     if (!rates.percentMethod && rates.teleSubtract) {
-        const std::string formula = "=(D60-" + *rates.teleSubtract + "*" +
-                                    std::to_string(t.rows[kTelephone]) + ")";
+        const std::string formula =
+            "=(D60-" + *rates.teleSubtract + "*" + std::to_string(t.rows[kTelephone]) + ")";
         w = SSSETENTRYRC(h, kCodeRows[kTelephone].row, 5, formula.c_str());
         if (w.code) return w.code;
     }
@@ -128,7 +128,7 @@ int VELMDayOfDate(std::string_view date) {
         if (day >= 1 && day <= 31) return day;
     }
     std::size_t i = 0;
-    while (i < date.size() && !separator(date[i])) ++i;                  // first word
+    while (i < date.size() && !separator(date[i])) ++i;  // first word
     while (i < date.size() && !std::isalnum(static_cast<unsigned char>(date[i]))) ++i;
     int day = 0;
     for (; i < date.size() && std::isdigit(static_cast<unsigned char>(date[i])); ++i) {

@@ -65,7 +65,8 @@ class AccountDesktop : public testing::Test {
     // answered; `look` sees the filled-in dialog before OK.
     void newAccount(std::function<void(TDialog*)> look = {}) {
         // VELM's folder is the temporary one, which does not hold the program.
-        platform::WritePrivateProfileString("Setup", "AppDir", dir.c_str(), "c:\\windows\\VELM.ini");
+        platform::WritePrivateProfileString("Setup", "AppDir", dir.c_str(),
+                                            "c:\\windows\\VELM.ini");
         steps.then([&] { PostCommand(frame->GetHandle(), CM_FILE_NEW_YEAR); });
         answerOk("File Not Found");
         steps.when(dialogInFront, [this, look] {

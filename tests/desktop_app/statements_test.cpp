@@ -20,7 +20,7 @@ TEST_F(Statements, YearlyStatementOfTwoMonths) {
     const char* april[][6] = {{"4/3/1997", "Flour", "e=s/m", "74.50", "", ""},
                               {"4/8/1997", "Office printer", "a=5yr", "700.00", "", ""},
                               {"4/20/1997", "Catering", "", "", "", "900.00"}};
-    auto enter = [](const char* (*rows)[6]) {
+    auto enter = [](const char*(*rows)[6]) {
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 6; ++c)
                 if (rows[r][c][0])

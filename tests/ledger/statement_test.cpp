@@ -15,10 +15,11 @@ TEST(Statement, DayOfDate) {
         int day;
     };
     const Case cases[] = {
-        {"3/15/97", 15},    {"03/15/1997", 15}, {"Mar 15", 15}, {"3-7-1996", 7},
-        {"15", 15},         {"7", 7},           {"31", 31},     {"0", 0},
-        {"45", 0},          {"", 0},            {"note", 0},    {"3/", 0},
-        {"1996.03.02", 3},  {" 3/9/96", 3},  // an empty first field: the month is second
+        {"3/15/97", 15}, {"03/15/1997", 15}, {"Mar 15", 15},    {"3-7-1996", 7}, {"15", 15},
+        {"7", 7},        {"31", 31},         {"0", 0},          {"45", 0},       {"", 0},
+        {"note", 0},     {"3/", 0},          {"1996.03.02", 3}, {" 3/9/96", 3},  // an empty first
+                                                                                 // field: the month
+                                                                                 // is second
     };
     for (const Case& c : cases) EXPECT_EQ(VELMDayOfDate(c.date), c.day) << '"' << c.date << '"';
 }
