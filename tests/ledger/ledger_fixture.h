@@ -57,7 +57,9 @@ struct MemoryShell : SheetShell {
     void applyViewSwitches() override { engine::SSSETENABLEPROTECTION(hview, 0); }
     void refreshEditBar() override {}
     void markModified() override { modified = true; }
+    bool failSave = false;  // the disk refuses the next saves
     bool saveSheet() override {
+        if (failSave) return false;
         std::int16_t r = engine::SSWRITE(hview, path.c_str(), 1);
         reportEngineError(r);
         modified = r != 0;

@@ -5,7 +5,9 @@
 
 #include "ledger/d_period.h"
 #include "ledger/velm_codes.h"
+#include "ledger/velm_lock.h"
 #include "ledger/velm_statement.h"
+#include "ledger_fixture.h"
 
 namespace {
 
@@ -61,6 +63,38 @@ TEST(Statement, EachMenuCodeHasOneRow) {
     for (const LedgerCode& c : VELMLedgerCodes()) EXPECT_TRUE(codes.count(c.code)) << c.code;
     EXPECT_FALSE(codes.count("void"));
     EXPECT_FALSE(codes.count("e=trav-v"));
+}
+
+}  // namespace
+
+namespace {
+
+// A statement whose writing or saving fails keeps its file as it was, read-only.
+TEST_F(LedgerFixture, StatementThatCannotBeWrittenStaysAsItWasReadOnly) {
+    const auto path = dir / "yr.vts";
+    engine::SSSETENTRYRC(shell.hview, 7, 6, "12");
+    ASSERT_EQ(engine::SSWRITE(shell.hview, path.c_str(), 1), 0);
+    shell.nameSheet(path.string());
+    const auto writable = [&] {
+        return (std::filesystem::status(path).permissions() &
+                std::filesystem::perms::owner_write) != std::filesystem::perms::none;
+    };
+    for (bool failSave : {false, true}) {
+        ASSERT_TRUE(VELMUnLockFile(shell.hview, shell));
+        ASSERT_TRUE(writable());
+        engine::SSSETNUMBERRC(shell.hview, 7, 6, 99);
+        shell.failSave = failSave;
+        EXPECT_EQ(VELMFinishStatement(shell.hview, shell, failSave ? 0 : engine::BadEntry), 0);
+        EXPECT_FALSE(writable());
+        engine::SSHandle file = engine::createSheet();
+        std::int16_t type = 0;
+        engine::SSREAD(file, path.c_str(), &type);
+        double credit = 0;
+        engine::SSGETNUMBERRC(file, 7, 6, &credit);
+        EXPECT_EQ(credit, 12) << failSave;
+        engine::releaseSheet(file);
+    }
+    EXPECT_EQ(shell.reported, std::vector<std::int16_t>{engine::BadEntry});
 }
 
 }  // namespace
