@@ -125,6 +125,9 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
             case 'D':
                 frame->RunHandler(CM_FORMAT_DEFAULT);
                 break;
+            case 'E':
+                frame->RunHandler(CM_TOOLS_DAY_TO_DATE);
+                break;
             case 'F':
                 frame->RunHandler(CM_STYLE_FONT);
                 break;

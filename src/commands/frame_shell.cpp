@@ -69,6 +69,10 @@ void FrameShell::reportEngineError(std::int16_t code) {
     frame_.JSSErrorHandler();
 }
 
+void FrameShell::showState(const std::string& text) {
+    ShowState(text.c_str());
+}
+
 void FrameShell::setBusy(bool busy) {
     frame_.SetCursor(busy ? platform::Cursor::hourglass() : platform::Cursor::arrow());
 }

@@ -23,6 +23,7 @@ class FrameShell : public SheetShell {
     void markModified() override;
     bool saveSheet() override;
     void reportEngineError(std::int16_t code) override;
+    void showState(const std::string& text) override;
     void setBusy(bool busy) override;
 
   private:

@@ -36,6 +36,8 @@ class SheetShell {
     virtual bool saveSheet() = 0;
     // Reports an engine result the way the frame does ("SS Error").
     virtual void reportEngineError(std::int16_t code) = 0;
+    // The text of the status bar's state field.
+    virtual void showState(const std::string& text) { (void)text; }
     // The hourglass on (true) or the arrow again.
     virtual void setBusy(bool busy) = 0;
 };

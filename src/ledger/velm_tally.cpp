@@ -47,6 +47,11 @@ TallyRates VELMTallyRates(const BusinessUseRecord& use) {
     return rates;
 }
 
+TallyRates VELMCurrentTallyRates() {
+    dPBUx = VELMReadBusinessUseSettings();
+    return VELMTallyRates(dPBUx);
+}
+
 std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
                                                     const TallyRates& rates) {
     const std::string start = "=(D" + std::to_string(row);

@@ -21,6 +21,8 @@ struct TallyRates {
     std::vector<std::string> problems;  // one message for each value that is neither
 };
 TallyRates VELMTallyRates(const BusinessUseRecord& use);
+// The rates of the stored business-use settings, read now into `dPBUx`.
+TallyRates VELMCurrentTallyRates();
 
 // The adjusted-debit formula for column E of `row`, or nothing to leave E
 // as it is: "=(D12*80.00/100)" for the percent classes, "=(D7-15.00)" for

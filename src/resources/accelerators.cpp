@@ -32,6 +32,7 @@ void registerAccelerators() {
         key('S', platform::CtrlDown, CM_FILE_SAVE_SS),
         key('R', platform::CtrlDown, CM_EDIT_INSERT_ROW),
         key('K', platform::CtrlDown, CM_LOOK_UP_CODE),
+        key('E', platform::CtrlDown, CM_TOOLS_DAY_TO_DATE),
     };
     platform::resources().addAccelerators(kMainAccelerators, std::move(table));
 }

@@ -150,7 +150,7 @@ M toolsMenu() {
         separator(),
         item("&Number Conversion", CM_TOOLS_FORCE_NUMBERS),
         item("&Title Row...", CM_TOOLS_TITLES),
-        item("&Day Numbers to Dates", CM_TOOLS_DAY_TO_DATE),
+        item("&Day Numbers to Dates\bCtrl+E", CM_TOOLS_DAY_TO_DATE),
         item("&Look Up Code...\bCtrl+K", CM_LOOK_UP_CODE),
         separator(),
         item("&Chart", CM_TOOLS_CHART),

@@ -14,5 +14,6 @@ void registerBreakManDialog();
 void registerToolBarBitmaps();
 void registerIconAndCursor();
 void registerAboutDialog();
+void registerPeriodDialog();
 
 }  // namespace velm::detail

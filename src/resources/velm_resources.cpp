@@ -15,4 +15,5 @@ void RegisterVelmResources() {
     registerToolBarBitmaps();
     registerIconAndCursor();
     registerAboutDialog();
+    registerPeriodDialog();
 }

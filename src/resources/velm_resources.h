@@ -14,6 +14,7 @@ inline constexpr int kMainAccelerators = 100;
 inline constexpr int kSheetDialog = 105;
 inline constexpr int kUndoCopyDialog = 960;
 inline constexpr int kFindDirectoryDialog = 3000;
+inline constexpr int kPeriodDialog = 3100;
 inline constexpr int kBusinessUseDialog = 3200;
 inline constexpr int kNewAccountDialog = 3300;
 inline constexpr int kDictionaryDialog = 3050;

@@ -57,7 +57,9 @@ struct MemoryShell : SheetShell {
     void applyViewSwitches() override { engine::SSSETENABLEPROTECTION(hview, 0); }
     void refreshEditBar() override {}
     void markModified() override { modified = true; }
+    bool failSave = false;  // the disk refuses the next saves
     bool saveSheet() override {
+        if (failSave) return false;
         std::int16_t r = engine::SSWRITE(hview, path.c_str(), 1);
         reportEngineError(r);
         modified = r != 0;
@@ -66,6 +68,8 @@ struct MemoryShell : SheetShell {
     void reportEngineError(std::int16_t code) override {
         if (code != 0 && code != 4 && code != 7 && code != 23) reported.push_back(code);
     }
+    std::vector<std::string> states;
+    void showState(const std::string& text) override { states.push_back(text); }
     void setBusy(bool) override {}
 
     std::string entry(int row, int col) {

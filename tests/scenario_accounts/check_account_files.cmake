@@ -6,6 +6,9 @@
 #   NAME.cat     optional: `vts cat` of the files named in NAME.catlist, each
 #                after a line "== PATH"
 #
+#   NAME.pdfcheck optional: the PDFs it printed, checked as the engine's
+#                printing scenarios check theirs (scenario_engine/check_pdf.cmake)
+#
 #   NAME.account optional: names a folder beside the scripts, an account
 #                made by VELM, that is copied into the work folder as the
 #                scenario's fixture (several scenarios share it)
@@ -88,4 +91,13 @@ if(EXISTS "${stem}.catlist")
     string(APPEND cats "== ${sheet}\n${shown}")
   endforeach()
   compare("${stem}.cat" "${cats}")
+endif()
+
+if(EXISTS "${stem}.pdfcheck")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCHECK=${stem}.pdfcheck -DWORK=${WORK}
+                          -P ${script_dir}/../scenario_engine/check_pdf.cmake
+                  RESULT_VARIABLE pdf_status OUTPUT_VARIABLE pdf_out ERROR_VARIABLE pdf_err)
+  if(pdf_status)
+    message(FATAL_ERROR "${stem}.pdfcheck: ${pdf_out}${pdf_err}")
+  endif()
 endif()

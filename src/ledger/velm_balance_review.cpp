@@ -1,0 +1,60 @@
+#include <array>
+
+#include "ledger/result_code.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_cell_read.h"
+#include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_lock.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_review_statements.h"
+#include "ledger/velm_sheet_format.h"
+#include "ledger/velm_statement.h"
+#include "ledger/velm_tally.h"
+
+using namespace engine;
+
+namespace {
+
+struct MonthTotals {
+    double debit = 0, adjusted = 0, credit = 0;
+};
+
+}  // namespace
+
+int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates) {
+    if (!shell.newSheet()) return 0;
+    shell.showWelcome();
+    std::array<MonthTotals, 12> months;
+    TallyRates quiet = rates;  // problems of the values named once per run
+    const TallyRates* use = &rates;
+    for (int month = 1; month <= 12; ++month) {
+        MonthNames names = VELMConvertMonthNumber(month);
+        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        VELMRecalculate(h, shell, *use);
+        quiet.problems.clear();
+        use = &quiet;
+        ledger::FirstFailure read;
+        std::int16_t last = 0;
+        read = SSGETLASTROW(h, &last);
+        MonthTotals& t = months[month - 1];
+        t.debit = VELMCellNumber(h, last, 4, read);
+        t.adjusted = VELMCellNumber(h, last, 5, read);
+        t.credit = VELMCellNumber(h, last, 6, read);
+        shell.reportEngineError(read.code);
+        shell.refreshEditBar();
+        if (!shell.saveSheet()) return 0;
+    }
+    if (!VELMOpenYearFile(h, shell, "bal", "Balance Review")) return 0;
+    if (!VELMUnLockFile(h, shell)) return 0;
+    ledger::FirstFailure w;
+    for (int month = 1; month <= 12; ++month) {
+        const auto row = static_cast<std::int16_t>(month + 6);
+        w = SSSETNUMBERRC(h, row, 4, months[month - 1].debit);
+        w = SSSETNUMBERRC(h, row, 5, months[month - 1].adjusted);
+        w = SSSETNUMBERRC(h, row, 6, months[month - 1].credit);
+    }
+    if (w.code == 0) w = VELMRecalculate(h, shell, quiet);
+    if (w.code == 0) w = VELMDateStamp(h, shell, "Updated: ");
+    shell.refreshEditBar();
+    return VELMFinishStatement(h, shell, w.code);
+}

@@ -1,0 +1,87 @@
+#include <string>
+#include <vector>
+
+#include "ledger/result_code.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_cell_read.h"
+#include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_lock.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_review_statements.h"
+#include "ledger/velm_sheet_format.h"
+#include "ledger/velm_statement.h"
+#include "ledger/velm_tally.h"
+
+using namespace engine;
+
+namespace {
+
+struct MiscRow {
+    std::string date, description, code;
+    double debit = 0;
+};
+
+// The "a=misc" and "e=misc" rows of the ledger in the view.
+void collect(SSHandle h, SheetShell& shell, std::vector<MiscRow>& assets,
+             std::vector<MiscRow>& expenses) {
+    ledger::FirstFailure read;
+    std::int16_t last = 0;
+    read = SSGETLASTROW(h, &last);
+    for (std::int16_t row = 1; row <= last; ++row) {
+        std::string code = VELMShownText(h, row, 3, read);
+        const bool asset = code == "a=misc";
+        if (!asset && code != "e=misc") continue;
+        MiscRow misc{VELMShownText(h, row, 1, read), VELMShownText(h, row, 2, read), code,
+                     VELMCellNumber(h, row, 4, read)};
+        (asset ? assets : expenses).push_back(std::move(misc));
+    }
+    shell.reportEngineError(read.code);
+}
+
+// Writes `heading`, a row of two blanks and `rows` from row `row` on;
+// returns the row after them.
+std::int16_t writeBlock(SSHandle h, std::int16_t row, const char* heading,
+                        const std::vector<MiscRow>& rows, ledger::FirstFailure& w) {
+    w = SSSETENTRYRC(h, row, 2, heading);
+    w = SSSETENTRYRC(h, row + 1, 2, "  ");
+    row = static_cast<std::int16_t>(row + 2);
+    for (const MiscRow& misc : rows) {
+        // Texts go in as they were shown: a leading apostrophe keeps them text.
+        const std::string* texts[] = {&misc.date, &misc.description, &misc.code};
+        for (std::int16_t col = 1; col <= 3; ++col)
+            if (!texts[col - 1]->empty())
+                w = SSSETENTRYRC(h, row, col, ("'" + *texts[col - 1]).c_str());
+        w = SSSETNUMBERRC(h, row, 4, misc.debit);
+        ++row;
+    }
+    return row;
+}
+
+}  // namespace
+
+int VELMGroupMisc(SSHandle h, SheetShell& shell, const TallyRates& rates) {
+    if (!shell.newSheet()) return 0;
+    shell.showWelcome();
+    std::vector<MiscRow> assets, expenses;
+    for (int month = 1; month <= 12; ++month) {
+        MonthNames names = VELMConvertMonthNumber(month);
+        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        collect(h, shell, assets, expenses);
+    }
+    if (!VELMOpenYearFile(h, shell, "grp", "Miscellaneous Itemization")) return 0;
+    if (!VELMUnLockFile(h, shell)) return 0;
+    ledger::FirstFailure w;
+    std::int16_t last = 0, lastCol = 0;
+    w = SSGETLASTROW(h, &last);
+    w = SSGETLASTCOL(h, &lastCol);
+    if (w.code == 0 && last > 5) {
+        w = SSSETSELECTION(h, 6, 1, last, lastCol > 0 ? lastCol : 1);
+        w = SSEDITCLEAR(h, 2);
+    }
+    const std::int16_t next = writeBlock(h, 7, "Assets", assets, w);
+    writeBlock(h, static_cast<std::int16_t>(next + 1), "Expenses", expenses, w);
+    if (w.code == 0) w = VELMRecalculate(h, shell, rates);
+    if (w.code == 0) w = VELMDateStamp(h, shell, "Updated: ");
+    shell.refreshEditBar();
+    return VELMFinishStatement(h, shell, w.code);
+}

@@ -1,0 +1,191 @@
+#include "ledger/velm_statement.h"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+
+#include "ledger/result_code.h"
+#include "ledger/sheet_shell.h"
+#include "ledger/velm_cell_read.h"
+#include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_lock.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_sheet_format.h"
+#include "ledger/velm_tally.h"
+#include "platform/core/prompts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr StatementCodeRow kCodeRows[] = {
+    {"a=3yr", 11},   {"a=5yr", 12},   {"a=7yr", 13},   {"a=10yr", 14},  {"a=15yr", 15},
+    {"a=20yr", 16},  {"a=28yr", 17},  {"a=32yr", 18},  {"a=39yr", 19},  {"a=50yr", 20},
+    {"a=list", 21},  {"a=misc", 22},  {"e=ad", 26},    {"e=bd", 27},    {"e=ins-v", 28},
+    {"e=r/m-v", 29}, {"e=t/l-v", 30}, {"e=v", 31},     {"e=fee", 33},   {"e=plet", 34},
+    {"e=prec", 35},  {"e=eb", 36},    {"e=ins-f", 37}, {"e=ins-o", 38}, {"e=int-m", 40},
+    {"e=int-f", 41}, {"e=int-o", 42}, {"e=l/p", 44},   {"e=oe", 45},    {"e=plan", 46},
+    {"e=rt-m", 47},  {"e=rt-f", 48},  {"e=rt-o", 49},  {"e=r/m-f", 51}, {"e=r/m-o", 52},
+    {"e=s/m", 54},   {"e=t/l-f", 55}, {"e=t/l-o", 56}, {"e=trav", 58},  {"e=m/e", 59},
+    {"e=tele", 60},  {"e=util", 61},  {"e=wage", 63},  {"e=misc", 64},
+};
+constexpr std::size_t kCodes = std::size(kCodeRows);
+static_assert(kCodes == 44);
+constexpr std::size_t kTelephone = 40;
+static_assert(kCodeRows[kTelephone].row == 60);
+
+struct Totals {
+    std::array<double, kCodes> debits{};
+    std::array<int, kCodes> rows{};  // counted rows of each code
+    double credits = 0;
+};
+
+bool separator(char c) {
+    return c == ' ' || c == '\t' || c == '-' || c == '/' || c == ',' || c == '.';
+}
+
+// Adds the rows of the ledger in the view of month `month`, the TOTAL rows
+// left out; a period's days are looked at in its first and last month only.
+void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* period, Totals& t) {
+    ledger::FirstFailure failure;
+    std::int16_t last = 0;
+    failure = SSGETLASTROW(h, &last);
+    const bool startMonth = period && month == period->startMonth;
+    const bool endMonth = period && month == period->endMonth;
+    for (std::int16_t row = 1; row < last; ++row) {
+        const double debit = VELMCellNumber(h, row, 4, failure);
+        const double credit = VELMCellNumber(h, row, 6, failure);
+        if (debit + credit == 0) continue;
+        const std::string code = VELMShownText(h, row, 3, failure);
+        if (code == "void" && VELMIsTotalRowAt(h, row, failure)) continue;
+        if (startMonth || endMonth) {
+            const int day = VELMDayOfDate(VELMShownText(h, row, 1, failure));
+            if (startMonth && day < period->startDay) continue;
+            if (endMonth && day > period->endDay) continue;
+        }
+        if (credit != 0) {
+            t.credits += credit;
+            continue;
+        }
+        for (std::size_t i = 0; i < kCodes; ++i)
+            if (code == kCodeRows[i].code) {
+                t.debits[i] += debit;
+                ++t.rows[i];
+            }
+    }
+    shell.reportEngineError(failure.code);
+}
+
+// Writes the totals into the statement in the view and tallies it; the
+// first failure ends the writing.
+std::int16_t writeStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
+                            const StatementPeriod* period, const Totals& t) {
+    ledger::FirstFailure w;
+    w = SSSETNUMBERRC(h, 7, 6, t.credits);
+    w = SSSETNUMBERRC(h, 8, 6, t.credits);
+    for (std::size_t i = 0; i < kCodes; ++i) w = SSSETNUMBERRC(h, kCodeRows[i].row, 4, t.debits[i]);
+    if (w.code) return w.code;
+    if (period) {
+        const std::string text = "Period:  from " + period->fromText + " to " + period->toText;
+        w = SSSETENTRYRC(h, 3, 2, text.c_str());
+        shell.markModified();
+    } else {
+        w = VELMDateStamp(h, shell, "Generated: ");
+    }
+    if (w.code) return w.code;
+    w = VELMRecalculate(h, shell, rates);
+    if (w.code) return w.code;
+    // The telephone's subtraction is made from every counted debit.
+    if (!rates.percentMethod && rates.teleSubtract) {
+        const std::string formula =
+            "=(D60-" + *rates.teleSubtract + "*" + std::to_string(t.rows[kTelephone]) + ")";
+        w = SSSETENTRYRC(h, kCodeRows[kTelephone].row, 5, formula.c_str());
+        if (w.code) return w.code;
+    }
+    // The tally's TOTAL row is taken off again: the statement has its own.
+    std::int16_t last = 0, lastCol = 0;
+    w = SSGETLASTROW(h, &last);
+    w = SSGETLASTCOL(h, &lastCol);
+    ledger::FirstFailure read;
+    if (w.code == 0 && VELMIsTotalRowAt(h, last, read)) {
+        w = SSSETSELECTION(h, last, 1, last, lastCol);
+        w = SSEDITDELETE(h, 2);
+    }
+    w = VELMFormatCurrency(h);
+    return w.code;
+}
+
+}  // namespace
+
+std::span<const StatementCodeRow> VELMStatementCodeRows() {
+    return kCodeRows;
+}
+
+int VELMDayOfDate(std::string_view date) {
+    if (!date.empty() && date.size() <= 2 &&
+        date.find_first_not_of("0123456789") == std::string_view::npos) {
+        int day = std::atoi(std::string(date).c_str());
+        if (day >= 1 && day <= 31) return day;
+    }
+    std::size_t i = 0;
+    while (i < date.size() && !separator(date[i])) ++i;  // first word
+    while (i < date.size() && !std::isalnum(static_cast<unsigned char>(date[i]))) ++i;
+    int day = 0;
+    for (; i < date.size() && std::isdigit(static_cast<unsigned char>(date[i])); ++i) {
+        day = day * 10 + (date[i] - '0');
+        if (day > 9999) break;
+    }
+    return day;
+}
+
+int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
+                       const StatementPeriod* period) {
+    if (!shell.newSheet()) return 0;
+    shell.showWelcome();
+    Totals totals;
+    // Values that are neither a number nor "void" are named once per run.
+    TallyRates quiet = rates;
+    const TallyRates* use = &rates;
+    const int first = period ? period->startMonth : 1;
+    const int last = period ? period->endMonth : 12;
+    for (int month = first; month <= last; ++month) {
+        MonthNames names = VELMConvertMonthNumber(month);
+        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        VELMRecalculate(h, shell, *use);
+        quiet.problems.clear();
+        use = &quiet;
+        if (!shell.saveSheet()) return 0;
+        addLedger(h, shell, month, period, totals);
+    }
+    if (period ? !VELMOpenYearFile(h, shell, "per", "Periodic Statement")
+               : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
+        return 0;
+    if (!VELMUnLockFile(h, shell)) return 0;
+    return VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
+}
+
+int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {
+    if (failed) {
+        // Nothing is saved: the file keeps the last statement, read-only.
+        shell.reportEngineError(failed);
+        VELMLockFile(h, shell, false);
+        return 0;
+    }
+    if (VELMLockFile(h, shell)) return 1;
+    // A save that failed (already said) leaves the last statement: read-only again.
+    VELMLockFile(h, shell, false);
+    return 0;
+}
+
+int VELMOpenStatementFile(SSHandle h, SheetShell& shell, const std::string& stem,
+                          const std::string& captionMonth, const std::string& text) {
+    if (!VELMOpenYearFile(h, shell, stem, captionMonth)) return 0;
+    if (!VELMUnLockFile(h, shell)) return 0;
+    platform::MessageBox(shell.owner(), text, "Reminder", platform::MessageBoxButtons::Ok,
+                         platform::MessageBoxIcon::Information);
+    return VELMLockFile(h, shell) ? 1 : 0;
+}
+
+int VELMYearStatement(SSHandle h, SheetShell& shell) {
+    return VELMDebitStatement(h, shell, VELMCurrentTallyRates(), nullptr);
+}
