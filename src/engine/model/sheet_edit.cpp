@@ -152,10 +152,13 @@ ResultCode Sheet::insertCells(const RangeRef& range, Shift shift) {
             }
         });
         if (whole) shiftRowMeta(r1, n);
-        // Rows added below everything, read by no formula, leave the links as they are.
-        if (!changed) {
+        // Rows added below everything and read by no formula change no link
+        // and no value: computing what waits (and the volatile formulas)
+        // gives what a full recalculation would. A cycle is left to the full
+        // one: each recalculation iterates it further.
+        if (!changed && circularCount_ == 0) {
             while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
-            recalcAll();
+            recalc();
             return Ok;
         }
     } else {
