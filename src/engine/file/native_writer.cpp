@@ -186,8 +186,10 @@ std::string writeNative(const Sheet& sheet) {
 
     body.text().reserve(sheet.cellCount() * 32);  // a cell's record is some 20-40 bytes
     std::array<std::string, kMaxCols + 1> columns;
-    std::string ref;
+    std::string ref, printed;
     sheet.forEachCell([&](int row, int col, const Cell& cell) {
+        if (cell.isFormula()) printed = cell.entry();
+        const std::string_view entry = cell.isFormula() ? printed : cell.typedEntry();
         std::string& name = columns[size_t(col)];
         if (name.empty()) name = columnName(col);
         ref.assign(name);
@@ -199,13 +201,13 @@ std::string writeNative(const Sheet& sheet) {
                 .field(ref)
                 .field(styles.field(cell.style()))
                 .field(native::numberText(cell.value().asNumber()))
-                .field(cell.entry())
+                .field(entry)
                 .end();
         } else {
             body.begin("cell")
                 .field(ref)
                 .field(styles.field(cell.style()))
-                .field(cell.entry())
+                .field(entry)
                 .end();
         }
     });
