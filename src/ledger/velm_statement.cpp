@@ -68,9 +68,10 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
             continue;
         }
         for (std::size_t i = 0; i < kCodes; ++i)
-            if (code == kCodeRows[i].code) {
+            if (code == kCodeRows[i].code) {  // each code once in the table
                 t.debits[i] += debit;
                 ++t.rows[i];
+                break;
             }
     }
     shell.reportEngineError(failure.code);

@@ -145,8 +145,11 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
     if (!lastIsTotal) {
         std::int16_t lastCol = 1;
         if (report(SSGETLASTCOL(h, &lastCol))) return done();
-        if (report(SSSETSELECTION(h, last + 1, 1, last + 1, lastCol > 0 ? lastCol : 1))) return done();
-        if (report(SSEDITINSERT(h, 2)) || report(SSEDITINSERT(h, 2))) return done();
+        const std::int16_t right = lastCol > 0 ? lastCol : 1;
+        // Both rows in one insert: each insert re-links and recomputes the sheet.
+        if (report(SSSETSELECTION(h, last + 1, 1, last + 2, right))) return done();
+        if (report(SSEDITINSERT(h, 2))) return done();
+        if (report(SSSETSELECTION(h, last + 1, 1, last + 1, right))) return done();
         total = static_cast<std::int16_t>(last + 2);
     }
     const std::string stamp = "TOTAL (last: " + VELMMakeNumDate() + ")";

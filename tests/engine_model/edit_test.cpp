@@ -35,6 +35,28 @@ TEST(SheetEdit, InsertRowsInsideTotalRangeGrowsTheSum) {
     EXPECT_EQ(sheet.entry(15, 4), "=SUM(D1:D14)");
 }
 
+TEST(SheetEdit, RowsInsertedBelowEverythingComputeWhatWaitsAndKeepTheLinks) {
+    for (bool readBelow : {false, true}) {
+        SCOPED_TRACE(readBelow ? "a formula reads the rows below" : "nothing reads them");
+        Sheet sheet = ledger();
+        sheet.settings().calc.autoRecalc = false;
+        sheet.setEntry(12, 5, "=D12*2");
+        if (readBelow) sheet.setEntry(12, 6, "=SUM(D20:D21)");
+        sheet.setNumber(4, 4, 1040);  // manual: TOTAL and E12 wait
+        ASSERT_EQ(sheet.value(12, 4).asNumber(), 490);
+        ASSERT_EQ(sheet.insertCells(orderedRange(13, 1, 14, sheet.lastCol()), Shift::Vertical), Ok);
+        EXPECT_EQ(sheet.value(12, 4).asNumber(), 1490);
+        EXPECT_EQ(sheet.value(12, 5).asNumber(), 2980);
+        if (readBelow) {
+            EXPECT_EQ(sheet.entry(12, 6), "=SUM(D22:D23)");
+        }
+        sheet.settings().calc.autoRecalc = true;
+        sheet.setNumber(5, 4, 0);  // the links still carry a change up
+        EXPECT_EQ(sheet.value(12, 4).asNumber(), 1440);
+        EXPECT_EQ(sheet.value(12, 5).asNumber(), 2880);
+    }
+}
+
 TEST(SheetEdit, DeleteRowsShrinksAndRemovedReferencesBecomeRef) {
     Sheet sheet = ledger();
     sheet.setEntry(12, 5, "=D5*2");

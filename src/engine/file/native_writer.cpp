@@ -1,3 +1,5 @@
+#include <array>
+#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -60,8 +62,11 @@ class StyleNumbers {
         if (added) order_.push_back(id);
         return it->second;
     }
-    std::string field(StyleId id) {
-        return id == kInheritStyle ? std::string("-") : std::to_string(numberOf(id));
+    // The style's field text, kept: most cells share a few styles.
+    const std::string& field(StyleId id) {
+        auto [it, added] = texts_.try_emplace(id);
+        if (added) it->second = id == kInheritStyle ? std::string("-") : std::to_string(numberOf(id));
+        return it->second;
     }
     const std::vector<StyleId>& order() const { return order_; }
     const Style& style(StyleId id) const { return table_.get(id); }
@@ -69,6 +74,7 @@ class StyleNumbers {
   private:
     const StyleTable& table_;
     std::unordered_map<StyleId, int> numbers_;
+    std::unordered_map<StyleId, std::string> texts_;
     std::vector<StyleId> order_;
 };
 
@@ -178,26 +184,36 @@ std::string writeNative(const Sheet& sheet) {
         if (sheet.rowStyle(row) != kInheritStyle)
             body.begin("row-style").field(long(row)).field(styles.field(sheet.rowStyle(row))).end();
 
-    std::string ref;
+    body.text().reserve(sheet.cellCount() * 32);  // a cell's record is some 20-40 bytes
+    std::array<std::string, kMaxCols + 1> columns;
+    std::string ref, printed;
     sheet.forEachCell([&](int row, int col, const Cell& cell) {
-        ref = columnName(col) + std::to_string(row);
+        if (cell.isFormula()) printed = cell.entry();
+        const std::string_view entry = cell.isFormula() ? printed : cell.typedEntry();
+        std::string& name = columns[size_t(col)];
+        if (name.empty()) name = columnName(col);
+        ref.assign(name);
+        char digits[8];
+        auto written = std::to_chars(digits, digits + sizeof digits, row);
+        ref.append(digits, written.ptr);
         if (cell.kind() == Cell::Kind::Number) {
             body.begin("number")
                 .field(ref)
                 .field(styles.field(cell.style()))
                 .field(native::numberText(cell.value().asNumber()))
-                .field(cell.entry())
+                .field(entry)
                 .end();
         } else {
             body.begin("cell")
                 .field(ref)
                 .field(styles.field(cell.style()))
-                .field(cell.entry())
+                .field(entry)
                 .end();
         }
     });
 
     RecordWriter w;
+    w.text().reserve(body.text().size() + 4096);
     w.text() += std::string(kNativeMagic) + "\t" + std::to_string(kNativeVersion) + "\n";
     writeSettings(w, sheet.settings());
     for (size_t i = 0; i < styles.order().size(); ++i)

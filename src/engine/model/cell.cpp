@@ -18,8 +18,7 @@ Cell& Cell::operator=(const Cell& other) {
 
 std::string Cell::entry() const {
     if (kind_ == Kind::Formula) return "=" + formula_->print();
-    if (kind_ == Kind::Text && entry_.empty()) return value_.asText();
-    return entry_;
+    return std::string(typedEntry());
 }
 
 }  // namespace engine

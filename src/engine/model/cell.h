@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/formula/formula.h"
 #include "engine/formula/value.h"
@@ -30,6 +31,11 @@ class Cell {
 
     // The entry as typed; a formula prints back normalised with its "=".
     std::string entry() const;
+    // The entry as typed of any cell but a formula, without a copy.
+    std::string_view typedEntry() const {
+        return kind_ == Kind::Text && entry_.empty() ? std::string_view(value_.asText())
+                                                     : std::string_view(entry_);
+    }
     // A number, text, boolean or error; a formula's last computed result;
     // Value() for a blank cell.
     const Value& value() const { return value_; }

@@ -5,12 +5,15 @@
 namespace engine::records {
 
 void appendEscaped(std::string& out, std::string_view field) {
-    for (char c : field) {
-        if (const char* escape = platform::backslashEscapeOf(c))
+    size_t plain = 0;  // start of the run not yet copied
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (const char* escape = platform::backslashEscapeOf(field[i])) {
+            out.append(field.substr(plain, i - plain));
             out += escape;
-        else
-            out += c;
+            plain = i + 1;
+        }
     }
+    out.append(field.substr(plain));
 }
 
 bool split(std::string_view line, std::vector<std::string>& fields) {

@@ -132,7 +132,12 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
     if (!inSheet(row, col)) return BadArgument;
     if (text.find('\0') != std::string_view::npos) return BadEntry;
     EntryContext context;
-    context.currentYear = holds_ > 0 ? heldYear_ : currentYear();
+    // Only a date typed without its year reads the clock's year.
+    const bool needsYear = text.empty() || (text[0] != '=' && text[0] != '\'');
+    if (holds_ > 0)
+        context.currentYear = heldYear_;
+    else if (needsYear)
+        context.currentYear = currentYear();
     TypedEntry typed = parseTypedEntry(text, context);
     if (typed.kind == EntryKind::Empty) {
         clearContent(row, col);

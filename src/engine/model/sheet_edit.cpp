@@ -140,17 +140,27 @@ ResultCode Sheet::insertCells(const RangeRef& range, Shift shift) {
         const bool whole = c1 == 1 && c2 >= lastCol();
         const int m1 = whole ? 1 : c1, m2 = whole ? kMaxCols : c2;
         if (contentIn(kMaxRows - n + 1, m1, kMaxRows, m2)) return NotAllowed;
+        bool changed = size_t(r1) <= rows_.size();  // cells below move
         moveRowsDown(r1, m1, m2, n);
         RangeRef block{CellRef{int16_t(r1), int16_t(c1)},
                        CellRef{int16_t(std::max(r1, kMaxRows - n)), int16_t(c2)}};
         forEachFormula([&](Formula& f) {
             if (whole) {
-                f.insertRows(r1, n);
+                changed = f.insertRows(r1, n) || changed;
             } else {
-                f.moveBlock(block, n, 0);
+                changed = f.moveBlock(block, n, 0) || changed;
             }
         });
         if (whole) shiftRowMeta(r1, n);
+        // Rows added below everything and read by no formula change no link
+        // and no value: computing what waits (and the volatile formulas)
+        // gives what a full recalculation would. A cycle is left to the full
+        // one: each recalculation iterates it further.
+        if (!changed && circularCount_ == 0) {
+            while (!rows_.empty() && rows_.back().cells.empty()) rows_.pop_back();
+            recalc();
+            return Ok;
+        }
     } else {
         const int n = c2 - c1 + 1;
         const bool whole = r1 == 1 && r2 >= lastRow();

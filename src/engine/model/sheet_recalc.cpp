@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/model/clock.h"
 #include "engine/model/recalc_watch.h"
@@ -53,7 +54,7 @@ RecalcWatch* recalcWatch() {
 class Sheet::Evaluator : public EvalContext {
   public:
     explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr)
-        : sheet_(sheet), watch_(watch), now_(nowSerial()) {}
+        : sheet_(sheet), watch_(watch) {}
 
     Value cellValue(int row, int col) override {
         Cell* c = sheet_.findCell(row, col);
@@ -77,7 +78,11 @@ class Sheet::Evaluator : public EvalContext {
         }
     }
 
-    double now() override { return now_; }
+    // Read once, when a formula first asks: most computations never do.
+    double now() override {
+        if (!now_) now_ = nowSerial();
+        return *now_;
+    }
 
     const Value* sharedResult(const SharedCall& call) override {
         auto found = shared_.find(call);
@@ -227,7 +232,7 @@ class Sheet::Evaluator : public EvalContext {
 
     Sheet& sheet_;
     RecalcWatch* watch_;
-    double now_;
+    std::optional<double> now_;
     std::vector<Frame> stack_;
     std::vector<Frame> needed_;  // dirty cells the formula being evaluated read
     bool waiting_ = false;       // the evaluation under way read a dirty cell
