@@ -1,5 +1,6 @@
 // The dialogs of account creation and opening and of business use.
 #include "platform/core/resources.h"
+#include "resources/dialog_parts.h"
 #include "resources/register_parts.h"
 #include "resources/velm_resources.h"
 
@@ -10,20 +11,6 @@ using platform::ControlKind;
 using platform::ControlResource;
 namespace style = platform::style;
 
-constexpr style::Bits kControl = style::Visible | style::Child | style::TabStop;
-
-ControlResource label(const char* text, int x, int y, int w) {
-    return ControlResource::of(ControlKind::Static, -1, text, {x, y, w, 8});
-}
-ControlResource edit(int id, int x, int y, int w) {
-    return ControlResource::of(ControlKind::Edit, id, "", {x, y, w, 12},
-                               kControl | style::Border | style::AutoHScroll);
-}
-ControlResource button(int id, const char* text, int x, int y, bool isDefault = false) {
-    return ControlResource::of(ControlKind::Button, id, text, {x, y, 44, 14},
-                               kControl | (isDefault ? style::DefaultButton | style::Group : 0));
-}
-
 platform::DialogResource newAccountDialog() {
     platform::DialogResource d;
     d.caption = "New Account Data";
@@ -32,9 +19,9 @@ platform::DialogResource newAccountDialog() {
         label("Account Name:", 6, 8, 64),       edit(3304, 72, 6, 172),
         label("Account Directory:", 6, 26, 64), edit(3306, 72, 24, 172),
         label("Tax Year:", 6, 44, 64),          edit(3302, 72, 42, 48),
-        button(1, "&OK", 6, 66, true),          button(2, "&Cancel", 55, 66),
-        button(3308, "&Browse", 104, 66),       button(3310, "&Reset", 153, 66),
-        button(998, "&Help", 202, 66),
+        button(1, "&OK", {6, 66, 44, 14}, true),          button(2, "&Cancel", {55, 66, 44, 14}),
+        button(3308, "&Browse", {104, 66, 44, 14}),       button(3310, "&Reset", {153, 66, 44, 14}),
+        button(998, "&Help", {202, 66, 44, 14}),
     };
     return d;
 }
@@ -48,13 +35,13 @@ platform::DialogResource findDirectoryDialog() {
         ControlResource::of(ControlKind::Static, 3006, "", {70, 6, 154, 8}),
         label("Directories:", 6, 20, 80),
         ControlResource::of(ControlKind::ListBox, 3010, "", {6, 30, 130, 96},
-                            kControl | style::Border | style::VScroll | style::Notify),
+                            kTabControl | style::Border | style::VScroll | style::Notify),
         label("Drive:", 142, 20, 40),
         ControlResource::of(ControlKind::ComboBox, 3012, "", {142, 30, 82, 60},
-                            kControl | style::DropDownList | style::VScroll | style::Sorted),
-        button(1, "&OK", 160, 64, true),
-        button(2, "&Cancel", 160, 84),
-        button(3002, "&Help", 160, 104),
+                            kTabControl | style::DropDownList | style::VScroll | style::Sorted),
+        button(1, "&OK", {160, 64, 44, 14}, true),
+        button(2, "&Cancel", {160, 84, 44, 14}),
+        button(3002, "&Help", {160, 104, 44, 14}),
     };
     return d;
 }
@@ -70,18 +57,18 @@ platform::DialogResource businessUseDialog() {
         edit(3204, 136, 22, 64),
         ControlResource::of(ControlKind::GroupBox, 3206, "Telephone", {4, 38, 198, 46}),
         ControlResource::of(ControlKind::RadioButton, 3208, "Telephone - &Percent",
-                            {10, 50, 120, 12}, kControl | style::AutoCheck | style::Group),
+                            {10, 50, 120, 12}, kTabControl | style::AutoCheck | style::Group),
         edit(3210, 136, 50, 60),
         ControlResource::of(ControlKind::RadioButton, 3212, "Telephone - &Subtraction",
-                            {10, 66, 120, 12}, kControl | style::AutoCheck),
+                            {10, 66, 120, 12}, kTabControl | style::AutoCheck),
         edit(3214, 136, 66, 60),
         label("Other Utilities (electric) - percent", 6, 94, 128),
         edit(3216, 136, 92, 64),
         label("All Other Property - percent", 6, 110, 128),
         edit(3218, 136, 108, 64),
-        button(1, "&OK", 6, 130, true),
-        button(2, "&Cancel", 56, 130),
-        button(998, "&Help", 156, 130),
+        button(1, "&OK", {6, 130, 44, 14}, true),
+        button(2, "&Cancel", {56, 130, 44, 14}),
+        button(998, "&Help", {156, 130, 44, 14}),
     };
     return d;
 }

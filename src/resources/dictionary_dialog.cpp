@@ -1,4 +1,5 @@
 #include "platform/core/resources.h"
+#include "resources/dialog_parts.h"
 #include "resources/register_parts.h"
 #include "resources/velm_resources.h"
 
@@ -11,10 +12,6 @@ namespace style = platform::style;
 
 constexpr style::Bits kShown = style::Child | style::Visible;
 constexpr style::Bits kField = kShown | style::Border | style::TabStop;
-
-ControlResource label(const char* text, int x, int y, int w) {
-    return ControlResource::of(ControlKind::Static, -1, text, {x, y, w, 8});
-}
 
 // The code dictionary. The multi-line edit that holds the dictionary's text
 // and its label lie below the visible area.
