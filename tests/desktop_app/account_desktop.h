@@ -11,9 +11,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "../desktop/desktop_app.h"
-#include "../desktop/user_steps.h"
-#include "app/owl_main.h"
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "platform/core/application.h"
@@ -22,6 +19,7 @@
 #include "platform/core/key_state.h"
 #include "platform/qt/desktop_host.h"
 #include "platform/services/profile.h"
+#include "program_on_desktop.h"
 #include "resources/command_ids.h"
 
 namespace desktop_test {
@@ -30,27 +28,20 @@ using namespace platform;
 using namespace platform::qt;
 namespace fs = std::filesystem;
 
-class AccountDesktop : public testing::Test {
+class AccountDesktop : public ProgramOnDesktop {
   protected:
-    static void SetUpTestSuite() { desktop_test::app(); }
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("velm_desktop_account_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+        ProgramOnDesktop::SetUp();
         setenv("VELM_TODAY", "1997-03-15", 1);
-        keyState().reset();
-        installHost(&host);
     }
     void TearDown() override {
-        installHost(nullptr);
-        unsetenv("VELM_INI");
         unsetenv("VELM_TODAY");
+        // The account's locked sheets, writable again so that they can go.
         std::error_code ec;
         for (auto& e : fs::recursive_directory_iterator(dir, ec))
             fs::permissions(e.path(), fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove_all(dir);
+        ProgramOnDesktop::TearDown();
     }
-    QWidget* widgetOf(const TWindow* window) { return host.views().widget(window->GetHandle()); }
     // Answers the message box in front with OK, after checking its caption.
     void answerOk(const char* caption) {
         steps.when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
@@ -90,10 +81,6 @@ class AccountDesktop : public testing::Test {
         PostMessage(std::move(m));
     }
     static bool noPrompt() { return !QApplication::activeModalWidget() && !dialogInFront(); }
-
-    fs::path dir;
-    DesktopHost host;
-    desktop_test::UserSteps steps;
 };
 
 }  // namespace desktop_test

@@ -55,13 +55,7 @@ TEST_F(Accounts, NewAccountThenAMonthLedgerAndBusinessUse) {
         click(d, 2);
     });
     steps.when(noPrompt, [&] { widgetOf(frame)->close(); });
-    char name[] = "velm";
-    char* argv[] = {name, nullptr};
-    steps.start();
-    const fs::path startDir = fs::current_path();
-    EXPECT_EQ(OwlMain(1, argv), 0);
-    EXPECT_TRUE(steps.done());
-    fs::current_path(startDir);
+    EXPECT_EQ(run(), 0);
 }
 
 }  // namespace

@@ -37,13 +37,16 @@ class ProgramOnDesktop : public testing::Test {
         return host.views().widget(window->GetHandle());
     }
     QWidget* frameWidget() { return widgetOf(frame); }
-    // Runs the program (with `file` on its command line) to its end.
+    // Runs the program (with `file` on its command line) to its end; the
+    // test's working directory is the same afterwards.
     int run(const char* file = nullptr) {
         char name[] = "velm";
         char* argv[] = {name, const_cast<char*>(file), nullptr};
+        const std::filesystem::path startDir = std::filesystem::current_path();
         steps.start();
         int result = OwlMain(file ? 2 : 1, argv);
         EXPECT_TRUE(steps.done()) << "the program ended before the user did";
+        std::filesystem::current_path(startDir);
         return result;
     }
 
