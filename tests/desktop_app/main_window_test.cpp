@@ -377,4 +377,29 @@ TEST_F(MainWindow, LookUpCodeSuggestsAndWritesTheCode) {
     EXPECT_EQ(run(), 0);
 }
 
+// F9 pressed in the sheet on the desktop tallies it: the adjusted debit of
+// a coded row and a TOTAL row two rows below the entries.
+TEST_F(MainWindow, F9InTheSheetTalliesIt) {
+    steps.then([&] {
+        frame->CmFileNew();
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 4, 2, "Phone bill"), 0);
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 4, 3, "e=tele"), 0);
+        EXPECT_EQ(engine::SSSETENTRYRC(hview, 4, 4, "60"), 0);
+        QTest::mouseClick(widgetOf(pSSview), Qt::LeftButton);
+    });
+    steps.then([&] { QTest::keyClick(widgetOf(pSSview), Qt::Key_F9); });
+    steps.then([&] {
+        char entry[255] = "";
+        engine::SSGETENTRYRC(hview, 4, 5, entry, sizeof entry);
+        EXPECT_STREQ(entry, "=(D4*100/100)");
+        engine::SSGETENTRYRC(hview, 6, 4, entry, sizeof entry);
+        EXPECT_STREQ(entry, "=SUM(D1:D5)");
+        engine::SSGETENTRYRC(hview, 6, 3, entry, sizeof entry);
+        EXPECT_STREQ(entry, "void");
+        IsSSModified = 0;
+        frameWidget()->close();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
 }  // namespace
