@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "app/owl_main.h"
-#include "platform/qt/qt_host.h"
-#include "platform/qt/qt_printing.h"
+#include "app/module_printing.h"
+#include "platform/qt/desktop_module.h"
 #include "platform/script/script_host.h"
 #include "platform/services/atomic_file.h"
+#include "platform/services/program_module.h"
 
 namespace {
 
@@ -64,10 +65,17 @@ int main(int argc, char** argv) {
     platform::prepareFileSaves();
     int programArgc = static_cast<int>(programArgs.size()) - 1;
     if (!script.empty()) {
-        // Printed pages become PDF files under the script host too.
-        platform::qt::QtPrinting printing;
+        // Printed pages become PDF files under the script host too; the
+        // desktop module is loaded for the first print job.
+        ModulePrinting printing;
         return platform::script::runScript(script, transcript, programArgc, programArgs.data(),
                                            &OwlMain);
     }
-    return platform::qt::runDesktop(programArgc, programArgs.data(), &OwlMain);
+    platform::ProgramModule desktop(platform::qt::kDesktopModuleFile);
+    auto run = desktop.function<platform::qt::DesktopRun>("velmDesktopRun");
+    if (!run) {
+        std::fprintf(stderr, "velm: the desktop cannot start: %s\n", desktop.error().c_str());
+        return 1;
+    }
+    return run(programArgc, programArgs.data(), &OwlMain);
 }

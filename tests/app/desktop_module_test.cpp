@@ -1,0 +1,100 @@
+// The program loads its desktop module (windows and printing with Qt) only
+// when it needs it, from its own folder, and names the module when it is
+// missing.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "../shell_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProgram = std::string(VELM_BIN_DIR) + "/velm";
+
+std::string mapsOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Scratch {
+    fs::path dir = fs::temp_directory_path() / ("velm-module-" + std::to_string(getpid()));
+    Scratch() { fs::create_directories(dir); }
+    ~Scratch() { fs::remove_all(dir); }
+};
+
+// A scripted run starts without loading Qt.
+TEST(DesktopModule, ProgramDoesNotLinkQt) {
+    CommandRun run = runShellCommand("ldd " + kProgram);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.find("libQt6"), std::string::npos) << run.out;
+}
+
+TEST(DesktopModule, DesktopStartLoadsTheModule) {
+    Scratch scratch;
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("VELM_INI", (scratch.dir / "velm.ini").c_str(), 1);
+        if (!freopen("/dev/null", "w", stderr)) _exit(126);
+        execl(kProgram.c_str(), kProgram.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    bool loaded = false;
+    for (int i = 0; i < 200 && !loaded; ++i) {
+        std::string maps = mapsOf(pid);
+        loaded = maps.find("velm-desktop.so") != std::string::npos &&
+                 maps.find("libQt6Widgets") != std::string::npos;
+        if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    int status = 0;
+    bool exitedEarly = waitpid(pid, &status, WNOHANG) == pid;
+    if (!exitedEarly) {
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(loaded);
+    EXPECT_FALSE(exitedEarly) << "status " << status;
+}
+
+TEST(DesktopModule, MissingModuleIsNamed) {
+    Scratch scratch;
+    fs::copy_file(kProgram, scratch.dir / "velm");
+    std::ofstream(scratch.dir / "print.script") << "menu \"File|Sheet|New\"\n"
+                                                    "click-cell A1\n"
+                                                    "focus 106\n"
+                                                    "type \"Rent\"\n"
+                                                    "key Enter\n"
+                                                    "menu \"File|Print\"\n"
+                                                    "input \"0\" caption \"Additional Copies\"\n"
+                                                    "answer OK\n"
+                                                    "click OK\n";
+    const std::string in = "cd '" + scratch.dir.string() + "' && QT_QPA_PLATFORM=offscreen "
+                           "VELM_INI=velm.ini VELM_PRINT_DIR=printed ./velm";
+    CommandRun desktop = runShellCommand(in + " 2>&1");
+    EXPECT_EQ(desktop.exitCode, 1);
+    EXPECT_NE(desktop.out.find("velm: the desktop cannot start: "), std::string::npos)
+        << desktop.out;
+    EXPECT_NE(desktop.out.find("velm-desktop.so"), std::string::npos) << desktop.out;
+
+    CommandRun print = runShellCommand(in + " --script print.script 2>&1");
+    EXPECT_NE(print.out.find("velm: printing is not available: "), std::string::npos)
+        << print.out;
+    EXPECT_NE(print.out.find("The pages could not be printed #18"), std::string::npos)
+        << print.out;
+    EXPECT_FALSE(fs::exists(scratch.dir / "printed" / "untitled.pdf"));
+}
+
+}  // namespace
