@@ -3,8 +3,8 @@
 # prefix of its own into WORK/dest, moves the tree to WORK/moved, then checks
 # the desktop entry, the sheet file type, the icons and manual pages, and
 # runs the moved launcher with a script on a sheet named relative to the
-# user's folder, which also prints it as a PDF file through the desktop
-# module.
+# user's folder, which also prints it as a PDF file and saves it as a
+# workbook through the program's modules.
 set -eu
 build=$1 work=$2 source=$3 mime_type_of=$4
 prefix=/opt/velm-test
@@ -25,7 +25,7 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 exec_program=$(key Exec | cut -d' ' -f1)
 app_dir=$(key Path)
 [ -x "$root$exec_program" ] || fail "Exec names $exec_program, not installed"
-for f in velm velm-desktop.so VELM.DIC VELMmain.hlp VELMform.hlp; do
+for f in velm velm-desktop.so velm-workbooks.so VELM.DIC VELMmain.hlp VELMform.hlp; do
     [ -f "$root$app_dir/$f" ] || fail "Path $app_dir lacks $f"
 done
 [ -x "$root$app_dir/velm" ] || fail "$app_dir/velm is not executable"
@@ -79,10 +79,13 @@ types=$(XDG_DATA_DIRS="$share:/usr/share" XDG_DATA_HOME="$user/home" \
         "$mime_type_of" books/jan.vts books/jan-copy books/jan.csv | tr '\n' ' ')
 [ "$types" = "application/x-velm-sheet application/x-velm-sheet text/csv " ] ||
     fail "the MIME database names the sheets $types"
+# The script ends by saving the sheet as a workbook, by its full name.
+{ cat "$source/look_up.script"; printf 'file "%s"\nmenu "File|Save As"\n' "$user/books/jan.xlsx"; } \
+    >"$work/look_up.script"
 status=0
 env VELM_INI="$user/VELM.ini" VELM_TODAY=1997-03-15 HOME="$user/home" \
     XDG_CONFIG_HOME="$user/config" QT_QPA_PLATFORM=offscreen VELM_PRINT_DIR="$user/printed" \
-    "$root$exec_program" --script "$source/look_up.script" --transcript transcript.txt \
+    "$root$exec_program" --script "$work/look_up.script" --transcript transcript.txt \
     books/jan.vts </dev/null >"$work/run.log" 2>&1 || status=$?
 [ -f transcript.txt ] || fail "no transcript in the user's folder (status $status): $(cat "$work/run.log")"
 [ "$status" -eq 0 ] || fail "the script failed (status $status): $(cat transcript.txt "$work/run.log")"
@@ -90,6 +93,7 @@ grep -q "caption: \"VELM - $(echo "$user" | tr 'A-Z' 'a-z')/books/jan.vts\"" tra
     fail "the sheet's caption is not its full name: $(cat transcript.txt)"
 pdf=$(ls "$user"/printed/*.pdf 2>/dev/null | head -n 1)
 [ -n "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1 || fail "the sheet was not printed as a PDF file: $(cat "$work/run.log")"
+[ "$(head -c 2 books/jan.xlsx 2>/dev/null)" = PK ] || fail "the sheet was not saved as a workbook: $(cat transcript.txt)"
 # A link to the launcher (in a user's own bin/, say) finds the same folder.
 ln -s "$root$exec_program" "$user/velm-link"
 "$user/velm-link" --version | grep -q "^VELM " || fail "the launcher does not work through a link"

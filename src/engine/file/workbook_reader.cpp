@@ -32,67 +32,10 @@ namespace ss = orcus::spreadsheet;
 
 namespace {
 
-constexpr uint64_t kMaxUnpackedBytes = uint64_t(512) << 20;
-constexpr size_t kMaxZipEntries = 10000;
-// Deflate packs at most about 1032 to 1; a directory claiming more lies.
-constexpr uint64_t kMaxPackRatio = 1100;
 // Rows and columns as the workbook formats have them, so that cells past
 // this program's sheet are handed over and can be refused.
 constexpr ss::row_t kWorkbookRows = 1048576;
 constexpr ss::col_t kWorkbookCols = 16384;
-
-// ---- kinds ----------------------------------------------------------------
-
-bool startsWith(std::string_view bytes, std::string_view prefix) {
-    return bytes.substr(0, prefix.size()) == prefix;
-}
-
-bool hasEntry(const std::vector<ZipEntry>& entries, std::string_view name) {
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const ZipEntry& e) { return e.name == name; });
-}
-
-bool looksLikeXml2003(std::string_view bytes) {
-    std::string_view head = bytes.substr(0, 4096);
-    if (startsWith(head, "\xEF\xBB\xBF")) head.remove_prefix(3);
-    size_t first = head.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos || head[first] != '<') return false;
-    return head.find("urn:schemas-microsoft-com:office:spreadsheet") != std::string_view::npos;
-}
-
-// Why a zip archive cannot be opened as a workbook, or "" when it can.
-std::string zipRefusal(std::string_view bytes, WorkbookKind& kind) {
-    std::string why;
-    auto entries = readZipDirectory(bytes, why);
-    if (!entries) return why;
-    if (entries->size() > kMaxZipEntries)
-        return "the archive holds more than " + std::to_string(kMaxZipEntries) + " parts";
-    uint64_t total = 0;
-    for (const ZipEntry& e : *entries) {
-        if (e.method != 0 && e.method != 8)
-            return "the part \"" + e.name.substr(0, 60) + "\" is packed in a way that is not read";
-        if (e.method == 8 && e.size > (e.packedSize + 1) * kMaxPackRatio)
-            return "the archive's table of contents is damaged (impossible sizes)";
-        total += e.size;
-        if (total > kMaxUnpackedBytes)
-            return "the workbook would unpack to more than " +
-                   std::to_string(kMaxUnpackedBytes >> 20) + " MB";
-    }
-    if (hasEntry(*entries, "xl/workbook.xml")) {
-        kind = WorkbookKind::OfficeOpenXml;
-    } else if (hasEntry(*entries, "content.xml")) {
-        std::string_view head = bytes.substr(0, 200);
-        if (head.find("application/vnd.oasis.opendocument.") != std::string_view::npos &&
-            head.find("application/vnd.oasis.opendocument.spreadsheet") == std::string_view::npos)
-            return "an OpenDocument file, but not a spreadsheet";
-        kind = WorkbookKind::OpenDocument;
-    } else if (hasEntry(*entries, "EncryptedPackage")) {
-        return "the workbook is protected by a password";
-    } else {
-        return "a zip archive, but not a workbook";
-    }
-    return "";
-}
 
 // ---- what the library hands over ------------------------------------------
 
@@ -580,17 +523,6 @@ class SheetBuilder {
 
 }  // namespace
 
-WorkbookKind workbookKind(std::string_view bytes) {
-    if (startsWith(bytes, "PK\x03\x04") || startsWith(bytes, std::string_view("PK\x05\x06", 4))) {
-        WorkbookKind kind = WorkbookKind::None;
-        zipRefusal(bytes, kind);
-        return kind;
-    }
-    if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return WorkbookKind::OldBinary;
-    if (looksLikeXml2003(bytes)) return WorkbookKind::Xml2003;
-    return WorkbookKind::None;
-}
-
 namespace {
 
 // The reading itself, through the workbook library; `kind` is told already
@@ -667,19 +599,10 @@ ResultCode readWorkbook(std::string_view bytes, Sheet& sheet, std::string* detai
         return code;
     };
     if (note) note->clear();
-    WorkbookKind kind = WorkbookKind::None;
-    if (startsWith(bytes, "PK\x03\x04") || startsWith(bytes, std::string_view("PK\x05\x06", 4))) {
-        std::string why = zipRefusal(bytes, kind);
-        if (!why.empty()) return refuse(NotASheetFile, why);
-    } else if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
-        return refuse(UnknownFileType,
-                      "an old binary workbook (or one protected by a password), which this "
-                      "program cannot read; save it as .xlsx or .ods in the program that made it");
-    } else if (looksLikeXml2003(bytes)) {
-        kind = WorkbookKind::Xml2003;
-    } else {
-        return refuse(NotASheetFile, "not a workbook (neither .xlsx nor .ods)");
-    }
+    std::string why;
+    WorkbookKind kind = judgeWorkbook(bytes, why);
+    if (!why.empty())
+        return refuse(kind == WorkbookKind::OldBinary ? UnknownFileType : NotASheetFile, why);
     // The library can crash on a damaged workbook: it reads in a child process.
     return readIsolated(
         [&](Sheet& fresh, std::string& why, std::string& left) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/file/workbook_kind.h"
 #include "engine/result_codes.h"
 
 // Reading other programs' workbooks: Office Open XML (".xlsx"), OpenDocument
@@ -11,11 +12,6 @@
 namespace engine {
 
 class Sheet;
-
-enum class WorkbookKind { None, OfficeOpenXml, OpenDocument, Xml2003, OldBinary };
-
-// What the bytes are; None for anything that is no workbook.
-WorkbookKind workbookKind(std::string_view bytes);
 
 // Reads the first sheet of the workbook into `sheet` (a fresh one): values,
 // texts, formulas, number formats, fonts, alignment, borders, fills,

@@ -1,6 +1,6 @@
-// The program loads its desktop module (windows and printing with Qt) only
-// when it needs it, from its own folder, and names the module when it is
-// missing.
+// The program loads its desktop module (windows and printing with Qt) and its
+// workbook module (the workbook reader and writer) only when it needs them,
+// from its own folder, and names a module that is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -34,14 +34,40 @@ struct Scratch {
     ~Scratch() { fs::remove_all(dir); }
 };
 
-// A scripted run starts without loading Qt.
-TEST(DesktopModule, ProgramDoesNotLinkQt) {
+// A scripted run starts without loading Qt or the workbook libraries.
+TEST(ProgramModules, ProgramLinksNeitherQtNorTheWorkbookLibraries) {
     CommandRun run = runShellCommand("ldd " + kProgram);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out.find("libQt6"), std::string::npos) << run.out;
+    for (const char* library : {"libQt6", "liborcus", "libxlsxwriter", "libminizip"})
+        EXPECT_EQ(run.out.find(library), std::string::npos) << library << " in\n" << run.out;
 }
 
-TEST(DesktopModule, DesktopStartLoadsTheModule) {
+// `answers` are the answers queued after the file dialog's.
+std::string saveWorkbook(const std::string& name, const std::string& answers = "") {
+    return "focus 106\ntype \"Rent\"\nkey Enter\nfile " + name + "\n" + answers +
+           "menu \"File|Save As\"\n";
+}
+std::string openWorkbook(const std::string& answers = "") {
+    return "file book.xlsx\n" + answers + "menu \"File|Sheet|Open\"\n";
+}
+const char* const kAnswerError = "answer OK caption \"SS Error\"\n";
+
+TEST(ProgramModules, WorkbookWrittenAndReadThroughTheModule) {
+    Scratch scratch;
+    std::ofstream(scratch.dir / "book.script")
+        << saveWorkbook("book.xlsx") << "menu \"File|Sheet|New\"\n"
+        << openWorkbook() << "expect cells A1:A1 \"cell A1 \\\"Rent\\\"\"\n";
+    CommandRun run = runShellCommand("cd '" + scratch.dir.string() +
+                                     "' && VELM_INI=velm.ini " + kProgram +
+                                     " --script book.script 2>&1");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    std::ifstream book(scratch.dir / "book.xlsx", std::ios::binary);
+    char magic[2] = {};
+    book.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "PK");
+}
+
+TEST(ProgramModules, DesktopStartLoadsTheDesktopModule) {
     Scratch scratch;
     pid_t pid = fork();
     if (pid == 0) {
@@ -69,7 +95,7 @@ TEST(DesktopModule, DesktopStartLoadsTheModule) {
     EXPECT_FALSE(exitedEarly) << "status " << status;
 }
 
-TEST(DesktopModule, MissingModuleIsNamed) {
+TEST(ProgramModules, MissingModulesAreNamed) {
     Scratch scratch;
     fs::copy_file(kProgram, scratch.dir / "velm");
     std::ofstream(scratch.dir / "print.script") << "menu \"File|Sheet|New\"\n"
@@ -95,6 +121,29 @@ TEST(DesktopModule, MissingModuleIsNamed) {
     EXPECT_NE(print.out.find("The pages could not be printed #18"), std::string::npos)
         << print.out;
     EXPECT_FALSE(fs::exists(scratch.dir / "printed" / "untitled.pdf"));
+
+    // A workbook made by the whole program, then read and written without
+    // the module.
+    std::ofstream(scratch.dir / "save.script") << saveWorkbook("book.xlsx");
+    ASSERT_EQ(runShellCommand("cd '" + scratch.dir.string() + "' && VELM_INI=velm.ini " +
+                              kProgram + " --script save.script")
+                  .exitCode,
+              0);
+    std::ofstream(scratch.dir / "open.script") << openWorkbook(kAnswerError);
+    CommandRun open = runShellCommand(in + " --script open.script 2>&1");
+    EXPECT_NE(open.out.find("\"The file could not be read: book.xlsx: the workbook module "
+                            "cannot be loaded: "),
+              std::string::npos)
+        << open.out;
+    std::ofstream(scratch.dir / "save.script")
+        << saveWorkbook("copy.xlsx", kAnswerError);
+    CommandRun save = runShellCommand(in + " --script save.script 2>&1");
+    EXPECT_NE(save.out.find("\"The file could not be written; the old file is kept: the "
+                            "workbook module cannot be loaded: "),
+              std::string::npos)
+        << save.out;
+    EXPECT_NE(save.out.find("velm-workbooks.so"), std::string::npos) << save.out;
+    EXPECT_FALSE(fs::exists(scratch.dir / "copy.xlsx"));
 }
 
 }  // namespace
