@@ -4,7 +4,9 @@
 // same rows are written as a plain-text journal (one transaction a row, the
 // code as the account); when the `ledger` accounting program is installed,
 // `ledger -f journal balance` is timed on it too, the ratio printed and its
-// totals compared with the statement's.
+// totals compared with the statement's. Each program runs five times, the two
+// taking turns, and the medians are compared, so that a busy moment of the
+// machine weighs on neither alone.
 //
 //   bench_statements [VELM]     (VELM: the program, default the one built)
 
@@ -13,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/api/engine_calls.h"
 #include "engine/api/sheet_registry.h"
@@ -159,6 +163,13 @@ Totals ledgerTotals(const std::string& output) {
     return t;
 }
 
+constexpr int kRuns = 5;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 bool same(double a, double b) {
     return std::fabs(a - b) < 0.005;
 }
@@ -177,6 +188,7 @@ int main(int argc, char** argv) {
     if (!ledger) std::printf("ledger is not installed: its columns are left empty\n");
     std::printf("%7s %12s %10s %16s %16s %12s %8s %s\n", "rows", "VELM ms", "peak MB", "debits",
                 "credits", "ledger ms", "ratio", "same totals");
+    std::printf("(milliseconds: medians of %d runs each; peak memory: the largest)\n", kRuns);
     bool allSame = true;
     for (int rows : {1000, 10000, 16000}) {
         const fs::path dir = work / ("yr" + std::to_string(rows));
@@ -187,33 +199,44 @@ int main(int argc, char** argv) {
         const Totals written = writeAccount(dir, rows);
         const std::string script = (work / "yearly.script").string();
         std::ofstream(script) << "menu \"Tools|Yearly Statement|Generate\"\n";
-        const Run v = run({velm, "--script", script},
-                          {"VELM_INI=" + ini, "HOME=" + work.string(), "QT_QPA_PLATFORM=offscreen"},
-                          (work / "velm.out").string());
-        if (v.status != 0) {
-            std::printf("velm failed (%d):\n%s\n", v.status, v.output.c_str());
-            return 1;
+        std::vector<double> velmMs, ledgerMs;
+        long peakKilobytes = 0;
+        Totals statement, counted;
+        for (int i = 0; i < kRuns; ++i) {
+            const Run v = run({velm, "--script", script},
+                              {"VELM_INI=" + ini, "HOME=" + work.string(),
+                               "QT_QPA_PLATFORM=offscreen"},
+                              (work / "velm.out").string());
+            if (v.status != 0) {
+                std::printf("velm failed (%d):\n%s\n", v.status, v.output.c_str());
+                return 1;
+            }
+            velmMs.push_back(v.milliseconds);
+            peakKilobytes = std::max(peakKilobytes, v.peakKilobytes);
+            statement = statementTotals(dir);
+            if (ledger) {
+                const Run l = run({"ledger", "-f", (dir / "journal").string(), "balance"}, {},
+                                  (work / "ledger.out").string());
+                ledgerMs.push_back(l.milliseconds);
+                counted = ledgerTotals(l.output);
+            }
         }
-        const Totals statement = statementTotals(dir);
         bool agree =
             same(statement.debits, written.debits) && same(statement.credits, written.credits);
-        std::string ledgerMs = "-", ratio = "-";
+        std::string ledgerText = "-", ratio = "-";
         if (ledger) {
-            const Run l = run({"ledger", "-f", (dir / "journal").string(), "balance"}, {},
-                              (work / "ledger.out").string());
-            const Totals counted = ledgerTotals(l.output);
             agree = agree && same(counted.debits, statement.debits) &&
                     same(counted.credits, statement.credits);
             char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.0f", l.milliseconds);
-            ledgerMs = buffer;
-            std::snprintf(buffer, sizeof buffer, "%.2f", v.milliseconds / l.milliseconds);
+            std::snprintf(buffer, sizeof buffer, "%.0f", median(ledgerMs));
+            ledgerText = buffer;
+            std::snprintf(buffer, sizeof buffer, "%.2f", median(velmMs) / median(ledgerMs));
             ratio = buffer;
         }
         allSame = allSame && agree;
-        std::printf("%7d %12.0f %10.1f %16.2f %16.2f %12s %8s %s\n", rows, v.milliseconds,
-                    v.peakKilobytes / 1024.0, statement.debits, statement.credits, ledgerMs.c_str(),
-                    ratio.c_str(), agree ? "yes" : "NO");
+        std::printf("%7d %12.0f %10.1f %16.2f %16.2f %12s %8s %s\n", rows, median(velmMs),
+                    peakKilobytes / 1024.0, statement.debits, statement.credits,
+                    ledgerText.c_str(), ratio.c_str(), agree ? "yes" : "NO");
     }
     fs::remove_all(work);
     return allSame ? 0 : 1;
