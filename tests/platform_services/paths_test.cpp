@@ -61,6 +61,21 @@ TEST(Paths, ExactSpellingWinsOverOtherCases) {
     EXPECT_EQ(resolvePath(dir / "a.VTS"), dir / "A.vts");  // first in byte order
 }
 
+// A folder's entries found before are used again only while they are there.
+TEST(Paths, ResolvesAfterTheFolderChanges) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "Books");
+    writeWholeFile(dir / "Books/Jan.vts", "x");
+    EXPECT_EQ(resolvePath(dir / "books/jan.vts"), dir / "Books/Jan.vts");
+    std::filesystem::rename(dir / "Books", dir / "BOOKS");
+    std::filesystem::rename(dir / "BOOKS/Jan.vts", dir / "BOOKS/JAN.vts");
+    EXPECT_EQ(resolvePath(dir / "books/jan.vts"), dir / "BOOKS/JAN.vts");
+    std::filesystem::remove(dir / "BOOKS/JAN.vts");
+    EXPECT_EQ(resolvePath(dir / "books/jan.vts"), dir / "BOOKS/jan.vts");  // to be made
+    writeWholeFile(dir / "BOOKS/jAn.vts", "x");
+    EXPECT_EQ(resolvePath(dir / "books/jan.vts"), dir / "BOOKS/jAn.vts");
+}
+
 TEST(Paths, RelativePathsResolveFromTheCurrentDirectory) {
     TempDir dir;
     std::filesystem::create_directories(dir / "Sub");

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/services/file_system.h"
 #include "platform/services/text_case.h"
@@ -17,7 +19,7 @@ bool exists(const std::string& path) {
 }
 
 // The entry of `dir` that equals `name` case-blind, or "" when there is none.
-std::string findCaseBlind(const std::string& dir, const std::string& name) {
+std::string scanCaseBlind(const std::string& dir, const std::string& name) {
     DIR* d = opendir(dir.empty() ? "/" : dir.c_str());
     if (!d) return {};
     std::vector<std::string> matches;
@@ -30,6 +32,30 @@ std::string findCaseBlind(const std::string& dir, const std::string& name) {
     closedir(d);
     if (matches.empty()) return {};
     return *std::min_element(matches.begin(), matches.end());
+}
+
+// scanCaseBlind with its answers kept: a folder is read again only when the
+// entry found before is gone or nothing was found, so opening the files of
+// one folder by lower-cased names reads that folder once, not once a file.
+std::string findCaseBlind(const std::string& dir, const std::string& name) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::string> found;  // dir + '/' + lower-cased name
+    constexpr size_t kMaxKept = 512;
+    const std::string key = dir + "/" + lowerCase(name);
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        auto kept = found.find(key);
+        if (kept != found.end() && exists(dir + "/" + kept->second)) return kept->second;
+    }
+    std::string match = scanCaseBlind(dir, name);
+    std::lock_guard<std::mutex> guard(lock);
+    if (match.empty()) {
+        found.erase(key);
+    } else {
+        if (found.size() >= kMaxKept) found.clear();
+        found[key] = match;
+    }
+    return match;
 }
 
 }  // namespace
