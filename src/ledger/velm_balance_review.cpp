@@ -10,6 +10,7 @@
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
+#include "platform/services/atomic_file.h"
 
 using namespace engine;
 
@@ -27,6 +28,8 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     std::array<MonthTotals, 12> months;
     TallyRates quiet = rates;  // problems of the values named once per run
     const TallyRates* use = &rates;
+    // The account's folder is flushed once, after the last of its saves.
+    platform::FolderFlushBatch flushes;
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
@@ -56,5 +59,6 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     if (w.code == 0) w = VELMRecalculate(h, shell, quiet);
     if (w.code == 0) w = VELMDateStamp(h, shell, "Updated: ");
     shell.refreshEditBar();
-    return VELMFinishStatement(h, shell, w.code);
+    int done = VELMFinishStatement(h, shell, w.code);
+    return VELMFlushAccountFolder(flushes, shell) ? done : 0;
 }

@@ -10,6 +10,7 @@
 #include "ledger/velm_sheet_format.h"
 #include "platform/core/button.h"
 #include "platform/core/prompts.h"
+#include "platform/services/atomic_file.h"
 
 using namespace engine;
 
@@ -63,6 +64,8 @@ bool checkLedger(SSHandle h, SheetShell& shell) {
 
 void VELMCheckEntries(SSHandle h, SheetShell& shell) {
     if (!shell.newSheet()) return;
+    // The account's folder is flushed once, after the last of its saves.
+    platform::FolderFlushBatch flushes;
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return;
@@ -72,4 +75,5 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
         if (!shell.saveSheet()) return;
     }
     shell.refreshEditBar();
+    VELMFlushAccountFolder(flushes, shell);
 }

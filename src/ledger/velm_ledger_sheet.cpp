@@ -10,6 +10,7 @@
 #include "ledger/velm_settings.h"
 #include "ledger/velm_templates.h"
 #include "platform/core/prompts.h"
+#include "platform/services/atomic_file.h"
 #include "platform/services/profile.h"
 
 using namespace engine;
@@ -93,4 +94,12 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
     shell.applyViewSwitches();
     shell.refreshEditBar();
     return 1;
+}
+
+bool VELMFlushAccountFolder(platform::FolderFlushBatch& flushes, SheetShell& shell) {
+    platform::WriteResult flushed = flushes.finish();
+    if (flushed.ok()) return true;
+    platform::MessageBox(shell.owner(), flushed.message, "File Error",
+                         platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Error);
+    return false;
 }

@@ -7,6 +7,10 @@
 
 class SheetShell;
 
+namespace platform {
+class FolderFlushBatch;
+}
+
 // B1:B3 of a new account sheet: the account name (Arial 10 bold), the month
 // of the stem (if any), ", ", the tax year and one blank, "Status: new".
 // Name and year are read from the settings now.
@@ -29,3 +33,7 @@ std::int16_t VELMCreateYearFile(engine::SSHandle hview, SheetShell& shell, const
 // the user cancelled the save prompt (then nothing changed at all).
 int VELMOpenYearFile(engine::SSHandle hview, SheetShell& shell, const std::string& stem,
                      const std::string& captionMonth);
+
+// Ends a command's batch of saves into the account's folder: true when the
+// folder was flushed, else false after a "File Error" naming it.
+bool VELMFlushAccountFolder(platform::FolderFlushBatch& flushes, SheetShell& shell);

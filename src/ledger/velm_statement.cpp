@@ -13,6 +13,7 @@
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_tally.h"
 #include "platform/core/prompts.h"
+#include "platform/services/atomic_file.h"
 
 using namespace engine;
 
@@ -143,6 +144,8 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
                        const StatementPeriod* period) {
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
+    // The account's folder is flushed once, after the last of its saves.
+    platform::FolderFlushBatch flushes;
     Totals totals;
     // Values that are neither a number nor "void" are named once per run.
     TallyRates quiet = rates;
@@ -162,7 +165,8 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
                : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
         return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
-    return VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
+    int done = VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
+    return VELMFlushAccountFolder(flushes, shell) ? done : 0;
 }
 
 int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {

@@ -48,6 +48,40 @@ TEST(AtomicFile, PathsAreFoundCaseBlind) {
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
+// A batch leaves each save's folder flush to its finish: the files are in
+// place when their saves return, and a folder that cannot be flushed is named.
+TEST(AtomicFile, FolderFlushesWaitForTheBatch) {
+    TempDir dir;
+    fs::create_directory(dir / "yr1996");
+    FaultInjector injector;
+    ScopedFaultInjector guard(injector);
+    {
+        FolderFlushBatch batch;
+        for (const char* name : {"01_1996.vts", "02_1996.vts"}) {
+            ASSERT_TRUE(writeFileAtomically(dir / ("yr1996/" + std::string(name)), name).ok());
+            EXPECT_EQ(injector.steps.back(), FileStep::Rename) << name;
+            EXPECT_EQ(readWholeFile(dir / ("yr1996/" + std::string(name))), name);
+        }
+        {
+            FolderFlushBatch inner;
+            ASSERT_TRUE(writeFileAtomically(dir / "yr.vts", "statement").ok());
+            EXPECT_TRUE(inner.finish().ok());
+        }
+        EXPECT_EQ(injector.steps.back(), FileStep::Rename);  // left to the outer batch
+        EXPECT_TRUE(batch.finish().ok());
+    }
+    ASSERT_TRUE(writeFileAtomically(dir / "yr.vts", "alone").ok());
+    EXPECT_EQ(injector.steps.back(), FileStep::CloseDir);
+
+    FolderFlushBatch batch;
+    ASSERT_TRUE(writeFileAtomically(dir / "yr1996/03_1996.vts", "x").ok());
+    fs::remove_all(dir / "yr1996");
+    WriteResult r = batch.finish();
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.replaced);
+    EXPECT_NE(r.message.find("yr1996 (flushing the directory)"), std::string::npos) << r.message;
+}
+
 TEST(AtomicFile, ShortWritesAreContinued) {
     TempDir dir;
     FaultInjector injector;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -138,6 +139,48 @@ const char* fileStepName(FileStep step) {
 
 void setFaultInjector(FaultInjector* injector) { g_injector.store(injector); }
 
+namespace {
+thread_local FolderFlushBatch* t_batch = nullptr;
+}
+
+FolderFlushBatch::FolderFlushBatch() : outer_(t_batch) {
+    if (!outer_) t_batch = this;
+}
+
+FolderFlushBatch::~FolderFlushBatch() {
+    finish();
+}
+
+bool FolderFlushBatch::defer(const std::string& folder) {
+    if (!t_batch) return false;
+    auto& folders = t_batch->folders_;
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.push_back(folder);
+    return true;
+}
+
+WriteResult FolderFlushBatch::finish() {
+    if (outer_) return {};
+    if (t_batch == this) t_batch = nullptr;
+    WriteResult first;
+    for (const std::string& folder : folders_) {
+        int dfd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int error = 0;
+        if (dfd < 0) {
+            error = errno;
+        } else {
+            if (fsync(dfd) != 0) error = errno;
+            if (close(dfd) != 0 && error == 0) error = errno;
+        }
+        if (error && first.ok()) {
+            first = failure(folder, "flushing the directory", error);
+            first.replaced = true;
+        }
+    }
+    folders_.clear();
+    return first;
+}
+
 WriteResult writeFileAtomically(const std::string& requested, std::string_view bytes) {
     const std::string path = followLink(resolvePath(requested));
     StepGate gate;
@@ -197,6 +240,7 @@ WriteResult writeFileAtomically(const std::string& requested, std::string_view b
         r.replaced = true;
         return r;
     };
+    if (FolderFlushBatch::defer(dir)) return done_result;
     if (!gate.enter(FileStep::OpenDir)) return afterRename("flushing the directory", errno);
     int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return afterRename("flushing the directory", errno);

@@ -35,6 +35,31 @@ struct WriteResult {
 // killed saves of the same file left beside it are removed (save_leftovers.h).
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// For a command that saves many files into few folders: while one lives, a
+// save on this thread leaves the flush of its folder to it, and finish()
+// flushes each such folder once. Each file is replaced when its save returns,
+// as always; that the renames survive a crash waits for finish(). Nested
+// batches leave the flushes to the outermost.
+class FolderFlushBatch {
+public:
+    FolderFlushBatch();
+    // Flushes what finish() has not (a command that stopped early has
+    // reported its own failure already).
+    ~FolderFlushBatch();
+    FolderFlushBatch(const FolderFlushBatch&) = delete;
+    FolderFlushBatch& operator=(const FolderFlushBatch&) = delete;
+
+    // Flushes the folders saved into; the first failure (its message names
+    // the folder) or Ok.
+    WriteResult finish();
+    // Called by a save: true when the folder's flush is left to a batch.
+    static bool defer(const std::string& folder);
+
+private:
+    FolderFlushBatch* outer_;
+    std::vector<std::string> folders_;
+};
+
 // Called once at the program's start: a write past the process's file-size
 // limit then fails (reported as DiskFull) instead of ending the program by
 // its signal, and the scratch folders of workbook saves that were killed in
