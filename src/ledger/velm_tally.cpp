@@ -24,6 +24,38 @@ std::optional<std::string> checked(const char* key, const char* value, std::vect
     return std::nullopt;
 }
 
+// True when the cell's entry is `text` already: writing it again would
+// change nothing (a month's formulas mostly stand from its last tally).
+bool holdsEntry(SSHandle h, std::int16_t row, std::int16_t col, const std::string& text) {
+    char entry[256] = "";
+    if (text.size() >= sizeof entry) return false;
+    return SSGETENTRYRC(h, row, col, entry, sizeof entry) == 0 && text == entry;
+}
+
+// A plain decimal number as the engine shows it in a formula: "100.00" is
+// "100", "07.50" is "7.5". Another spelling of the same number only makes
+// holdsEntry answer false.
+std::string tidyDecimal(std::string text) {
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    size_t zeros = 0;
+    while (zeros + 1 < text.size() && text[zeros] == '0' && text[zeros + 1] != '.') ++zeros;
+    text.erase(0, zeros);
+    if (text.empty() || text[0] == '.') text.insert(0, "0");
+    return text;
+}
+
+// The rates as the engine shows them in the formulas it keeps.
+TallyRates tidied(TallyRates rates) {
+    for (std::optional<std::string>* value : {&rates.vehicle, &rates.office, &rates.telePercent,
+                                              &rates.teleSubtract, &rates.utilities,
+                                              &rates.allOthers})
+        if (*value) **value = tidyDecimal(**value);
+    return rates;
+}
+
 std::string shownText(SSHandle h, std::int16_t row, std::int16_t col, ledger::FirstFailure& r) {
     char text[256] = "";
     std::int16_t read = SSGETFORMATTEDTEXTRC(h, row, col, text, sizeof text);
@@ -125,6 +157,8 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         return failure.code;
     };
 
+    // A formula that stands from the last tally is left as it is.
+    const TallyRates shown = tidied(rates);
     std::vector<int> totals;
     bool lastIsTotal = false;
     for (std::int16_t row = 1; row <= last; ++row) {
@@ -138,7 +172,9 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         }
         if (report(read.code)) return done();
         if (auto formula = VELMAdjustedDebitFormula(row, code, rates))
-            if (report(SSSETENTRYRC(h, row, 5, formula->c_str()))) return done();
+            if (!holdsEntry(h, row, 5, *VELMAdjustedDebitFormula(row, code, shown)) &&
+                report(SSSETENTRYRC(h, row, 5, formula->c_str())))
+                return done();
     }
 
     std::int16_t total = last;

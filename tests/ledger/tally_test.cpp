@@ -118,6 +118,27 @@ TEST_F(TallySheet, OnlyTitleRowsGetTheTotalInRowFiveAndTwiceChangesNothing) {
     EXPECT_EQ(shell.entry(5, 5), "=SUM(E1:E4)");
 }
 
+// A formula standing from the last tally stays; a changed rate rewrites it,
+// whichever way the rate is spelled.
+TEST_F(TallySheet, ChangedRatesRewriteTheFormulasThatStand) {
+    row(4, "3/1/96", "Gas", "e=v", "40");
+    row(5, "3/2/96", "Rent", "e=rt-o", "100");
+    const TallyRates spelled = VELMTallyRates(record("080.50", "100", "100", "0", true, "100", "100.00"));
+    ASSERT_EQ(VELMRecalculate(shell.hview, shell, spelled), 0);
+    EXPECT_EQ(shell.entry(4, 5), "=(D4*80.5/100)");
+    EXPECT_EQ(shell.entry(5, 5), "=(D5*100/100)");
+    ASSERT_EQ(VELMRecalculate(shell.hview, shell, rates), 0);
+    EXPECT_EQ(shell.entry(4, 5), "=(D4*80/100)");
+    EXPECT_EQ(shell.entry(5, 5), "=(D5*100/100)");
+    const TallyRates tenths = VELMTallyRates(record("80.5", "100", "100", "0", true, "100", "10"));
+    ASSERT_EQ(VELMRecalculate(shell.hview, shell, tenths), 0);
+    EXPECT_EQ(shell.entry(4, 5), "=(D4*80.5/100)");
+    EXPECT_EQ(shell.entry(5, 5), "=(D5*10/100)");
+    double adjusted = 0;
+    engine::SSGETNUMBERRC(shell.hview, 5, 5, &adjusted);
+    EXPECT_EQ(adjusted, 10);
+}
+
 TEST_F(TallySheet, AFailedWriteIsReportedAndEndsTheTally) {
     row(4, "3/1/96", "Gas", "e=v", "40");
     engine::SSSETSELECTION(shell.hview, 1, 1, 16384, 256);
