@@ -24,13 +24,7 @@ class RecordWriter {
     }
     RecordWriter& field(std::string_view text) {
         out_ += '\t';
-        if (text.find('\0') == std::string_view::npos) {
-            records::appendEscaped(out_, text);
-        } else {  // no text holds a zero byte and the reader refuses one: left out
-            std::string without(text);
-            std::erase(without, '\0');
-            records::appendEscaped(out_, without);
-        }
+        records::appendEscaped(out_, text);
         return *this;
     }
     RecordWriter& field(long number) { return field(std::to_string(number)); }

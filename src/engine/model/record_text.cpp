@@ -7,11 +7,13 @@ namespace engine::records {
 void appendEscaped(std::string& out, std::string_view field) {
     size_t plain = 0;  // start of the run not yet copied
     for (size_t i = 0; i < field.size(); ++i) {
-        if (const char* escape = platform::backslashEscapeOf(field[i])) {
-            out.append(field.substr(plain, i - plain));
-            out += escape;
-            plain = i + 1;
-        }
+        const char c = field[i];
+        if (static_cast<unsigned char>(c) >= ' ' && c != '\\') continue;  // most characters
+        const char* escape = platform::backslashEscapeOf(c);
+        if (!escape && c != '\0') continue;
+        out.append(field.substr(plain, i - plain));
+        if (escape) out += escape;
+        plain = i + 1;
     }
     out.append(field.substr(plain));
 }

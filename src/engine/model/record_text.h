@@ -9,7 +9,8 @@
 // a field. Sheet files and cell blocks on the clipboard are written this way.
 namespace engine::records {
 
-// Appends `field` escaped to `out`.
+// Appends `field` escaped to `out`; zero bytes, which no text holds and no
+// reader takes, are left out.
 void appendEscaped(std::string& out, std::string_view field);
 
 // Splits one line (without its line feed) into unescaped fields. Returns

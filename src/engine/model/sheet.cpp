@@ -46,9 +46,11 @@ Cell& Sheet::cellAt(int row, int col) {
     if (size_t(row) > rows_.size()) rows_.resize(size_t(row));
     auto& cells = rows_[size_t(row - 1)].cells;
     if (cells.empty()) {
-        // Rows tend to be alike: make room for as many cells as the row above.
+        // Rows tend to be alike: make room for as many cells as the row above,
+        // and for six at least, so that a column filled in later (a formula
+        // beside the entries) finds its place without moving the row.
         size_t above = row >= 2 ? rows_[size_t(row - 2)].cells.size() : 0;
-        cells.reserve(std::max<size_t>(4, above));
+        cells.reserve(std::max<size_t>(6, above));
     }
     if (cells.empty() || cells.back().col() < col) return cells.emplace_back(int16_t(col));
     auto at = lowerCol(cells, col);
