@@ -85,6 +85,8 @@ bool NativeReader::cell(const std::vector<std::string>& f, bool number) {
     auto id = style(f[2]);
     if (!id) return false;
     const std::string& entry = f[number ? 4 : 3];
+    // The style first: a date under a date format implies no format of its own.
+    if (*id != kInheritStyle) sheet_.setCellStyle(ref->row, ref->col, *id);
     if (!entry.empty()) {
         ResultCode code = sheet_.setEntry(ref->row, ref->col, entry);
         if (code == BadEntry) return fail("the entry \"" + entry + "\" cannot be read");

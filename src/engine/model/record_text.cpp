@@ -22,11 +22,14 @@ bool split(std::string_view line, std::vector<std::string>& fields) {
     size_t count = 0;
     size_t pos = 0;
     while (true) {
-        size_t tab = line.find('\t', pos);
-        std::string_view part = line.substr(pos, tab == std::string_view::npos ? tab : tab - pos);
+        // One look at each character: fields are short, most without escapes.
+        size_t tab = pos;
+        bool escaped = false;
+        for (; tab < line.size() && line[tab] != '\t'; ++tab) escaped = escaped || line[tab] == '\\';
+        std::string_view part = line.substr(pos, tab - pos);
         if (count == fields.size()) fields.emplace_back();
         std::string& field = fields[count++];
-        if (part.find('\\') == std::string_view::npos) {
+        if (!escaped) {
             field.assign(part);
         } else {
             field.clear();
@@ -55,7 +58,7 @@ bool split(std::string_view line, std::vector<std::string>& fields) {
                 }
             }
         }
-        if (tab == std::string_view::npos) break;
+        if (tab == line.size()) break;
         pos = tab + 1;
     }
     fields.resize(count);
