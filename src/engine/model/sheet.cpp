@@ -146,7 +146,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
         return Ok;
     }
     if (typed.kind == EntryKind::Formula) {
-        std::optional<Formula> formula = Formula::parse(typed.text);
+        std::optional<Formula> formula = formulaMemo_.parse(typed.text, row, col);
         if (!formula) return BadEntry;
         Cell& c = cellAt(row, col);
         storeFormula(c, row, col, std::move(*formula));
