@@ -155,7 +155,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
         return stored && stored->circular() && !settings_.calc.iterate ? CircularReference : Ok;
     }
     Cell& c = cellAt(row, col);
-    unlinkFormula(row, col);
+    if (c.formula_) unlinkFormula(row, col);
     c.formula_.reset();
     if (c.flags_ & Cell::kCircular) --circularCount_;
     c.flags_ = 0;
