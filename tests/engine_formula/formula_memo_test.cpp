@@ -28,8 +28,16 @@ TEST(FormulaMemoTest, GivesWhatParsingGives) {
         {{"IF(d4>0,\"yes\",#N/A)", 4, 5}, {"IF(d5>0,\"yes\",#N/A)", 5, 5},
          {"IF(D6>0,\"no\",#N/A)", 6, 5}, {"IF( D7>0,\"no\",#N/A)", 7, 5},
          {"NOSUCH(D8)", 8, 5}, {"NOSUCH(D9)", 9, 5}, {"OTHER(D10)", 10, 5}},
+        // references written in small letters or with leading zeros, digits after them
+        {{"d4*2", 4, 5}, {"d5*2", 5, 5}, {"D6*2", 6, 5}, {"d07*2", 7, 5}, {"D9+1", 9, 5},
+         {"D10+1", 10, 5}, {"D100+1", 11, 5}, {"D12+1", 12, 5}, {"D130+1", 13, 5}},
+        // names with digits, references inside texts, ranges moved across
+        {{"LOG10(D4)", 4, 5}, {"LOG10(D5)", 5, 5}, {"LOG11(D6)", 6, 5}, {"\"D4\"&D4", 4, 5},
+         {"\"D4\"&D5", 5, 5}, {"\"D5\"&D6", 6, 5}, {"A1:B2", 1, 3}, {"A2:B3", 2, 3},
+         {"A2:B3", 2, 4}, {"B2:C3", 2, 4}},
         // near the sheet's edges
         {{"A16383+A1", 16383, 1}, {"A16384+A2", 16384, 1}, {"A1", 1, 1}, {"IV1", 1, 256}},
+        {{"A1+1", 2, 1}, {"A0+1", 1, 1}, {"B2+1", 2, 2}, {"A2+1", 2, 1}},
         // texts that do not parse leave the memo as it was
         {{"D4*2", 4, 5}, {"D5*", 5, 5}, {"D6*\"", 6, 5}, {"", 6, 5}, {"D6*2", 6, 5}},
     };

@@ -11,59 +11,58 @@ CellRef moved(CellRef ref, int dRow, int dCol) {
     return ref;
 }
 
-bool sameRef(const CellRef& a, const CellRef& b) {
-    return a.row == b.row && a.col == b.col && a.rowAbsolute == b.rowAbsolute &&
-           a.colAbsolute == b.colAbsolute;
-}
-
-}  // namespace
-
-bool FormulaMemo::movedTo(const std::vector<Lexeme>& lexemes, int row, int col) const {
-    if (!formula_ || lexemes.size() != lexemes_.size()) return false;
-    const int dRow = row - row_, dCol = col - col_;
-    for (size_t i = 0; i < lexemes.size(); ++i) {
-        const Lexeme& now = lexemes[i];
-        const Lexeme& before = lexemes_[i];
-        if (now.kind != before.kind) return false;
-        switch (now.kind) {
-            case Lexeme::Kind::Reference:
-                if (!sameRef(now.ref, moved(before.ref, dRow, dCol))) return false;
-                break;
-            case Lexeme::Kind::Number:
-                if (now.number != before.number) return false;
-                break;
-            case Lexeme::Kind::String:
-            case Lexeme::Kind::Name:
-                if (now.text != before.text) return false;
-                break;
-            case Lexeme::Kind::Error:
-                if (now.error != before.error) return false;
-                break;
-            case Lexeme::Kind::Operator:
-                if (now.op != before.op) return false;
-                break;
-            default:
-                break;
-        }
+// Whether `text` at `at` holds `upper` in either case.
+bool holdsAt(std::string_view text, size_t at, std::string_view upper) {
+    if (at > text.size() || text.size() - at < upper.size()) return false;
+    for (size_t i = 0; i < upper.size(); ++i) {
+        char c = text[at + i];
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c != upper[i]) return false;
     }
     return true;
 }
 
-std::optional<Formula> FormulaMemo::parse(std::string_view text, int row, int col) {
-    ParseError error;
-    if (!tokenize(text, scratch_, error.message, error.position)) return std::nullopt;
-    std::optional<Formula> formula;
-    if (movedTo(scratch_, row, col))
-        formula = formula_->translated(row - row_, col - col_);
-    else
-        formula = Formula::compile(scratch_);
-    if (formula) {
-        lexemes_.swap(scratch_);
-        row_ = row;
-        col_ = col;
-        formula_ = formula;
+}  // namespace
+
+bool FormulaMemo::isMoved(std::string_view text, int dRow, int dCol) {
+    if (!formula_) return false;
+    const std::string_view kept = text_;
+    size_t from = 0, at = 0;  // in the kept text, in `text`
+    movedRefs_.clear();
+    for (const Reference& r : refs_) {
+        const std::string_view between = kept.substr(from, r.begin - from);
+        if (text.substr(at, between.size()) != between) return false;
+        at += between.size();
+        const CellRef ref = moved(r.ref, dRow, dCol);
+        if (ref.row < 1 || ref.row > kMaxRows || ref.col < 1 || ref.col > kMaxCols) return false;
+        const std::string written = toString(ref);
+        if (!holdsAt(text, at, written)) return false;
+        movedRefs_.push_back({at, written.size(), ref});
+        at += written.size();
+        from = r.begin + r.size;
     }
-    return formula;
+    return at <= text.size() && text.substr(at) == kept.substr(from);
+}
+
+std::optional<Formula> FormulaMemo::parse(std::string_view text, int row, int col) {
+    if (isMoved(text, row - row_, col - col_)) {
+        formula_ = formula_->translated(row - row_, col - col_);
+        refs_.swap(movedRefs_);
+    } else {
+        ParseError error;
+        if (!tokenize(text, lexemes_, error.message, error.position)) return std::nullopt;
+        std::optional<Formula> compiled = Formula::compile(lexemes_);
+        if (!compiled) return std::nullopt;
+        formula_ = std::move(compiled);
+        refs_.clear();
+        for (const Lexeme& lx : lexemes_)
+            if (lx.kind == Lexeme::Kind::Reference)
+                refs_.push_back({size_t(lx.position), lx.text.size(), lx.ref});
+    }
+    text_.assign(text);
+    row_ = row;
+    col_ = col;
+    return formula_;
 }
 
 }  // namespace engine
