@@ -25,7 +25,8 @@ bool split(std::string_view line, std::vector<std::string>& fields) {
         // One look at each character: fields are short, most without escapes.
         size_t tab = pos;
         bool escaped = false;
-        for (; tab < line.size() && line[tab] != '\t'; ++tab) escaped = escaped || line[tab] == '\\';
+        for (; tab < line.size() && line[tab] != '\t'; ++tab)
+            escaped = escaped || line[tab] == '\\';
         std::string_view part = line.substr(pos, tab - pos);
         if (count == fields.size()) fields.emplace_back();
         std::string& field = fields[count++];
@@ -63,6 +64,26 @@ bool split(std::string_view line, std::vector<std::string>& fields) {
     }
     fields.resize(count);
     return true;
+}
+
+bool split(std::string_view line, std::vector<std::string_view>& fields,
+           std::vector<std::string>& unescaped) {
+    if (line.find('\\') != std::string_view::npos) {
+        if (!split(line, unescaped)) return false;
+        fields.assign(unescaped.begin(), unescaped.end());
+        return true;
+    }
+    fields.clear();
+    size_t pos = 0;
+    while (true) {
+        size_t tab = line.find('\t', pos);
+        if (tab == std::string_view::npos) {
+            fields.push_back(line.substr(pos));
+            return true;
+        }
+        fields.push_back(line.substr(pos, tab - pos));
+        pos = tab + 1;
+    }
 }
 
 }  // namespace engine::records
