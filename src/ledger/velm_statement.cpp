@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
@@ -34,6 +35,12 @@ constexpr std::size_t kCodes = std::size(kCodeRows);
 static_assert(kCodes == 44);
 constexpr std::size_t kTelephone = 40;
 static_assert(kCodeRows[kTelephone].row == 60);
+// The codes with their lengths, for the comparison with every row's code.
+constexpr auto kCodeTexts = [] {
+    std::array<std::string_view, kCodes> texts{};
+    for (std::size_t i = 0; i < kCodes; ++i) texts[i] = kCodeRows[i].code;
+    return texts;
+}();
 
 struct Totals {
     std::array<double, kCodes> debits{};
@@ -69,7 +76,7 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
             continue;
         }
         for (std::size_t i = 0; i < kCodes; ++i)
-            if (code == kCodeRows[i].code) {  // each code once in the table
+            if (code == kCodeTexts[i]) {  // each code once in the table
                 t.debits[i] += debit;
                 ++t.rows[i];
                 break;

@@ -13,13 +13,14 @@ namespace engine {
 namespace {
 
 using native::parseInt;
+using Fields = std::vector<std::string_view>;
 
 // Reads the records of one file into a sheet; the first problem ends it.
 class NativeReader {
   public:
     NativeReader(Sheet& sheet) : sheet_(sheet) {}
 
-    bool record(size_t line, const std::vector<std::string>& f);
+    bool record(size_t line, const Fields& f);
     void finish();
     const std::string& problem() const { return problem_; }
 
@@ -28,46 +29,48 @@ class NativeReader {
         problem_ = "line " + std::to_string(line_) + ": " + what;
         return false;
     }
-    bool fields(const std::vector<std::string>& f, size_t count) {
-        return f.size() == count || fail("\"" + f[0] + "\" needs " + std::to_string(count - 1) +
-                                         " fields, has " + std::to_string(f.size() - 1));
+    bool fields(const Fields& f, size_t count) {
+        return f.size() == count ||
+               fail("\"" + std::string(f[0]) + "\" needs " + std::to_string(count - 1) +
+                    " fields, has " + std::to_string(f.size() - 1));
     }
-    std::optional<StyleId> style(const std::string& text) {
+    std::optional<StyleId> style(std::string_view text) {
         if (text == "-") return kInheritStyle;
         auto n = parseInt(text, 0, long(styles_.size()) - 1);
-        if (!n) return fail("unknown style \"" + text + "\""), std::nullopt;
+        if (!n) return fail("unknown style \"" + std::string(text) + "\""), std::nullopt;
         return styles_[size_t(*n)];
     }
-    std::optional<int> column(const std::string& text) {
+    std::optional<int> column(std::string_view text) {
         int col = parseColumnName(text);
-        if (col == 0) return fail("bad column \"" + text + "\""), std::nullopt;
+        if (col == 0) return fail("bad column \"" + std::string(text) + "\""), std::nullopt;
         return col;
     }
-    std::optional<int> row(const std::string& text) {
+    std::optional<int> row(std::string_view text) {
         auto n = parseInt(text, 1, kMaxRows);
-        if (!n) return fail("bad row \"" + text + "\""), std::nullopt;
+        if (!n) return fail("bad row \"" + std::string(text) + "\""), std::nullopt;
         return int(*n);
     }
-    std::optional<CellRef> cellRef(const std::string& text) {
+    std::optional<CellRef> cellRef(std::string_view text) {
         auto ref = parseCellRef(text);
-        if (!ref) return fail("bad cell reference \"" + text + "\""), std::nullopt;
+        if (!ref) return fail("bad cell reference \"" + std::string(text) + "\""), std::nullopt;
         return ref;
     }
-    bool flag(const std::string& text, bool& out) {
-        if (text != "0" && text != "1") return fail("expected 0 or 1, found \"" + text + "\"");
+    bool flag(std::string_view text, bool& out) {
+        if (text != "0" && text != "1")
+            return fail("expected 0 or 1, found \"" + std::string(text) + "\"");
         out = text == "1";
         return true;
     }
-    bool integer(const std::string& text, long min, long max, int& out) {
+    bool integer(std::string_view text, long min, long max, int& out) {
         auto n = parseInt(text, min, max);
-        if (!n) return fail("number out of range: \"" + text + "\"");
+        if (!n) return fail("number out of range: \"" + std::string(text) + "\"");
         out = int(*n);
         return true;
     }
-    bool cell(const std::vector<std::string>& f, bool number);
-    bool styleRecord(const std::vector<std::string>& f);
-    bool setting(const std::vector<std::string>& f);
-    bool page(const std::vector<std::string>& f);
+    bool cell(const Fields& f, bool number);
+    bool styleRecord(const Fields& f);
+    bool setting(const Fields& f);
+    bool page(const Fields& f);
 
     Sheet& sheet_;
     size_t line_ = 0;
@@ -78,22 +81,25 @@ class NativeReader {
     std::vector<RangeRef> selected_;
 };
 
-bool NativeReader::cell(const std::vector<std::string>& f, bool number) {
+bool NativeReader::cell(const Fields& f, bool number) {
     if (!fields(f, number ? 5 : 4)) return false;
     auto ref = cellRef(f[1]);
     if (!ref) return false;
     auto id = style(f[2]);
     if (!id) return false;
-    const std::string& entry = f[number ? 4 : 3];
+    const std::string_view entry = f[number ? 4 : 3];
+    // The style first: a date under a date format implies no format of its own.
+    if (*id != kInheritStyle) sheet_.setCellStyle(ref->row, ref->col, *id);
     if (!entry.empty()) {
         ResultCode code = sheet_.setEntry(ref->row, ref->col, entry);
-        if (code == BadEntry) return fail("the entry \"" + entry + "\" cannot be read");
+        if (code == BadEntry)
+            return fail("the entry \"" + std::string(entry) + "\" cannot be read");
         if (code != Ok && code != CircularReference)
             return fail(std::string("the entry cannot be stored: ") + resultCodeText(code));
     }
     if (number) {
         auto value = native::parseNumber(f[3]);
-        if (!value) return fail("bad number \"" + f[3] + "\"");
+        if (!value) return fail("bad number \"" + std::string(f[3]) + "\"");
         Value now = sheet_.value(ref->row, ref->col);
         if (!now.isNumber() || now.asNumber() != *value)
             sheet_.setNumber(ref->row, ref->col, *value);
@@ -104,46 +110,49 @@ bool NativeReader::cell(const std::vector<std::string>& f, bool number) {
     return true;
 }
 
-bool NativeReader::styleRecord(const std::vector<std::string>& f) {
+bool NativeReader::styleRecord(const Fields& f) {
     if (!fields(f, 18)) return false;
     if (f[1] != std::to_string(styles_.size()))
-        return fail("style " + f[1] + " out of order, expected " + std::to_string(styles_.size()));
+        return fail("style " + std::string(f[1]) + " out of order, expected " +
+                    std::to_string(styles_.size()));
     Style s;
     s.font.face = f[2];
     auto size = native::parseNumber(f[3]);
-    if (!size || *size <= 0 || *size > 1000) return fail("bad font size \"" + f[3] + "\"");
+    if (!size || *size <= 0 || *size > 1000)
+        return fail("bad font size \"" + std::string(f[3]) + "\"");
     s.font.size = *size;
-    const std::string& flags = f[4];
-    if (flags.size() != 6) return fail("bad font flags \"" + flags + "\"");
+    const std::string_view flags = f[4];
+    if (flags.size() != 6) return fail("bad font flags \"" + std::string(flags) + "\"");
     const char letters[] = "biusoh";
     bool* targets[] = {&s.font.bold,      &s.font.italic,  &s.font.underline,
                        &s.font.strikeOut, &s.font.outline, &s.font.shadow};
     for (int i = 0; i < 6; ++i) {
         if (flags[i] != letters[i] && flags[i] != '-')
-            return fail("bad font flags \"" + flags + "\"");
+            return fail("bad font flags \"" + std::string(flags) + "\"");
         *targets[i] = flags[i] == letters[i];
     }
     auto color = native::parseColor(f[5]);
-    if (!color) return fail("bad colour \"" + f[5] + "\"");
+    if (!color) return fail("bad colour \"" + std::string(f[5]) + "\"");
     s.font.color = *color;
     BorderLine* sides[] = {&s.borders.left, &s.borders.top, &s.borders.right, &s.borders.bottom};
     for (int i = 0; i < 4; ++i) {
-        const std::string& text = f[6 + i];
+        const std::string_view text = f[6 + i];
         size_t colon = text.find(':');
         auto bs = native::parseBorderStyle(std::string_view(text).substr(0, colon));
         auto bc = colon == std::string::npos
                       ? std::nullopt
                       : native::parseColor(std::string_view(text).substr(colon + 1));
-        if (!bs || !bc) return fail("bad border \"" + text + "\"");
+        if (!bs || !bc) return fail("bad border \"" + std::string(text) + "\"");
         *sides[i] = {*bs, *bc};
     }
     if (!flag(f[10], s.shaded)) return false;
     auto back = native::parseColor(f[11]);
-    if (!back) return fail("bad colour \"" + f[11] + "\"");
+    if (!back) return fail("bad colour \"" + std::string(f[11]) + "\"");
     s.background = *back;
     auto h = native::parseHAlign(f[12]);
     auto v = native::parseVAlign(f[13]);
-    if (!h || !v) return fail("bad alignment \"" + f[12] + "\" \"" + f[13] + "\"");
+    if (!h || !v)
+        return fail("bad alignment \"" + std::string(f[12]) + "\" \"" + std::string(f[13]) + "\"");
     s.hAlign = *h;
     s.vAlign = *v;
     if (!flag(f[14], s.wrap)) return false;
@@ -153,10 +162,10 @@ bool NativeReader::styleRecord(const std::vector<std::string>& f) {
     return true;
 }
 
-bool NativeReader::setting(const std::vector<std::string>& f) {
+bool NativeReader::setting(const Fields& f) {
     if (!fields(f, 3)) return false;
-    const std::string& name = f[1];
-    const std::string& v = f[2];
+    const std::string_view name = f[1];
+    const std::string_view v = f[2];
     SheetSettings& s = settings_;
     int n = 0;
     if (name == "title") return s.title = v, true;
@@ -174,7 +183,7 @@ bool NativeReader::setting(const std::vector<std::string>& f) {
     if (name == "max-iterations") return integer(v, 1, 32767, s.calc.maxIterations);
     if (name == "max-change") {
         auto change = native::parseNumber(v);
-        if (!change || *change < 0) return fail("bad maximum change \"" + v + "\"");
+        if (!change || *change < 0) return fail("bad maximum change \"" + std::string(v) + "\"");
         s.calc.maxChange = *change;
         return true;
     }
@@ -184,24 +193,26 @@ bool NativeReader::setting(const std::vector<std::string>& f) {
         for (uint32_t& color : palette) {
             std::size_t end = std::min(v.find(',', at), v.size());
             auto parsed = native::parseHex32(std::string_view(v).substr(at, end - at));
-            if (!parsed || *parsed > 0xFFFFFF) return fail("bad palette \"" + v + "\"");
+            if (!parsed || *parsed > 0xFFFFFF)
+                return fail("bad palette \"" + std::string(v) + "\"");
             color = *parsed;
             at = end + 1;
         }
-        if (at != v.size() + 1) return fail("bad palette \"" + v + "\"");
+        if (at != v.size() + 1) return fail("bad palette \"" + std::string(v) + "\"");
         s.palette = palette;
         return true;
     }
-    return fail("unknown setting \"" + name + "\"");
+    return fail("unknown setting \"" + std::string(name) + "\"");
 }
 
-bool NativeReader::page(const std::vector<std::string>& f) {
+bool NativeReader::page(const Fields& f) {
     if (!fields(f, 19)) return false;
     PageSetup p;
     auto paper = native::parsePaper(f[1]);
-    if (!paper) return fail("unknown paper \"" + f[1] + "\"");
+    if (!paper) return fail("unknown paper \"" + std::string(f[1]) + "\"");
     p.paper = *paper;
-    if (f[2] != "portrait" && f[2] != "landscape") return fail("bad orientation \"" + f[2] + "\"");
+    if (f[2] != "portrait" && f[2] != "landscape")
+        return fail("bad orientation \"" + std::string(f[2]) + "\"");
     p.orientation = f[2] == "landscape" ? Orientation::Landscape : Orientation::Portrait;
     const long kMaxMargin = 20 * 1440;
     int* margins[] = {&p.marginLeft,   &p.marginRight,  &p.marginTop,
@@ -221,9 +232,9 @@ bool NativeReader::page(const std::vector<std::string>& f) {
     return true;
 }
 
-bool NativeReader::record(size_t line, const std::vector<std::string>& f) {
+bool NativeReader::record(size_t line, const Fields& f) {
     line_ = line;
-    const std::string& type = f[0];
+    const std::string_view type = f[0];
     if (type == "cell") return cell(f, false);
     if (type == "number") return cell(f, true);
     if (type == "style") return styleRecord(f);
@@ -264,7 +275,7 @@ bool NativeReader::record(size_t line, const std::vector<std::string>& f) {
         auto r = row(f[1]);
         if (!r) return false;
         if (!sheet_.rowBreaks().add(*r, kMaxRows))
-            return fail("row break " + f[1] + " not allowed");
+            return fail("row break " + std::string(f[1]) + " not allowed");
         return true;
     }
     if (type == "col-break") {
@@ -272,7 +283,7 @@ bool NativeReader::record(size_t line, const std::vector<std::string>& f) {
         auto col = column(f[1]);
         if (!col) return false;
         if (!sheet_.colBreaks().add(*col, kMaxCols))
-            return fail("column break " + f[1] + " not allowed");
+            return fail("column break " + std::string(f[1]) + " not allowed");
         return true;
     }
     if (type == "print-area") {
@@ -289,11 +300,11 @@ bool NativeReader::record(size_t line, const std::vector<std::string>& f) {
     if (type == "select") {
         if (!fields(f, 2)) return false;
         auto range = parseRangeRef(f[1]);
-        if (!range) return fail("bad range \"" + f[1] + "\"");
+        if (!range) return fail("bad range \"" + std::string(f[1]) + "\"");
         selected_.push_back(*range);
         return true;
     }
-    return fail("unknown record \"" + type + "\"");
+    return fail("unknown record \"" + std::string(type) + "\"");
 }
 
 void NativeReader::finish() {
@@ -342,6 +353,8 @@ ResultCode readNative(std::string_view bytes, Sheet& out, std::string* detail) {
     if (auto zero = zeroByteProblem(bytes)) return refuse(NotASheetFile, *zero);
 
     NativeReader reader(out);
+    Fields fields;
+    std::vector<std::string> unescaped;  // the fields of a line with escapes
     out.holdRecalc();
     size_t line = 2;
     size_t records = 0;
@@ -351,12 +364,12 @@ ResultCode readNative(std::string_view bytes, Sheet& out, std::string* detail) {
         std::string_view text = bytes.substr(pos, end - pos);
         pos = end + 1;
         ++records;
-        if (!records::split(text, f)) {
+        if (!records::split(text, fields, unescaped)) {
             if (detail) *detail = "line " + std::to_string(line) + ": bad escape";
             ok = false;
             break;
         }
-        if (!reader.record(line, f)) {
+        if (!reader.record(line, fields)) {
             if (detail) *detail = reader.problem();
             ok = false;
             break;

@@ -24,13 +24,7 @@ class RecordWriter {
     }
     RecordWriter& field(std::string_view text) {
         out_ += '\t';
-        if (text.find('\0') == std::string_view::npos) {
-            records::appendEscaped(out_, text);
-        } else {  // no text holds a zero byte and the reader refuses one: left out
-            std::string without(text);
-            std::erase(without, '\0');
-            records::appendEscaped(out_, without);
-        }
+        records::appendEscaped(out_, text);
         return *this;
     }
     RecordWriter& field(long number) { return field(std::to_string(number)); }
@@ -43,8 +37,9 @@ class RecordWriter {
         return std::move(out_);
     }
     std::string& text() { return out_; }
-    void append(const RecordWriter& other) {
-        out_ += other.out_;
+    // Puts the records of `other` ahead of these, in the room already held.
+    void prepend(const RecordWriter& other) {
+        out_.insert(0, other.out_);
         count_ += other.count_;
     }
 
@@ -163,7 +158,7 @@ bool looksNative(std::string_view bytes) {
 
 std::string writeNative(const Sheet& sheet) {
     // Records that refer to styles are written into `body` first, so that the
-    // style records they use can go ahead of them.
+    // style records they use can be put ahead of them.
     StyleNumbers styles(sheet.styles());
     RecordWriter body;
     body.begin("sheet-style").field(styles.field(sheet.sheetStyle())).end();
@@ -184,7 +179,9 @@ std::string writeNative(const Sheet& sheet) {
         if (sheet.rowStyle(row) != kInheritStyle)
             body.begin("row-style").field(long(row)).field(styles.field(sheet.rowStyle(row))).end();
 
-    body.text().reserve(sheet.cellCount() * 32);  // a cell's record is some 20-40 bytes
+    // A cell's record is some 20-40 bytes; the room left over takes the
+    // records that go ahead of the cells.
+    body.text().reserve(sheet.cellCount() * 32 + 4096);
     std::array<std::string, kMaxCols + 1> columns;
     std::string ref, printed;
     sheet.forEachCell([&](int row, int col, const Cell& cell) {
@@ -212,24 +209,25 @@ std::string writeNative(const Sheet& sheet) {
         }
     });
 
-    RecordWriter w;
-    w.text().reserve(body.text().size() + 4096);
-    w.text() += std::string(kNativeMagic) + "\t" + std::to_string(kNativeVersion) + "\n";
-    writeSettings(w, sheet.settings());
+    RecordWriter head;
+    head.text() += std::string(kNativeMagic) + "\t" + std::to_string(kNativeVersion) + "\n";
+    writeSettings(head, sheet.settings());
     for (size_t i = 0; i < styles.order().size(); ++i)
-        writeStyle(w, int(i), styles.style(styles.order()[i]));
-    w.append(body);
-    for (int16_t n : sheet.rowBreaks().all()) w.begin("row-break").field(long(n)).end();
-    for (int16_t n : sheet.colBreaks().all()) w.begin("col-break").field(columnName(n)).end();
-    w.begin("print-area").field(sheet.printAreaText()).end();
-    writePageSetup(w, sheet.pageSetup());
+        writeStyle(head, int(i), styles.style(styles.order()[i]));
+    // The body stays where it is written: a second buffer of its size would
+    // cost as much again in fresh memory.
+    body.prepend(head);
+    for (int16_t n : sheet.rowBreaks().all()) body.begin("row-break").field(long(n)).end();
+    for (int16_t n : sheet.colBreaks().all()) body.begin("col-break").field(columnName(n)).end();
+    body.begin("print-area").field(sheet.printAreaText()).end();
+    writePageSetup(body, sheet.pageSetup());
     const Selection& sel = sheet.selection();
-    w.begin("active").field(toString(CellRef{sel.active().row, sel.active().col})).end();
+    body.begin("active").field(toString(CellRef{sel.active().row, sel.active().col})).end();
     for (const RangeRef& r : sel.ranges()) {
         RangeRef plain{{r.first.row, r.first.col}, {r.last.row, r.last.col}};
-        w.begin("select").field(toString(plain)).end();
+        body.begin("select").field(toString(plain)).end();
     }
-    return w.finish();
+    return body.finish();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Dates and times typed into a cell.
 #include "engine/format/entry_date_time.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -90,6 +91,11 @@ std::optional<TimeReading> readTime(const std::vector<Piece>& p) {
         --end;
         if (end > 0 && p[end - 1].kind == Piece::Separator && p[end - 1].text == " ") --end;
     }
+    // Without AM or PM a time has two numbers joined by ':' at least.
+    if (!ampm && std::none_of(p.begin(), p.begin() + long(end), [](const Piece& x) {
+            return x.kind == Piece::Separator && x.text == ":";
+        }))
+        return std::nullopt;
     // Numbers joined by ':' (and one '.' for fractions of a second).
     std::vector<const Piece*> fields;
     const Piece* fractionPiece = nullptr;

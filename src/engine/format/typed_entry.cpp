@@ -148,6 +148,7 @@ const char* const kErrorTexts[] = {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!",
                                    "#NAME?", "#NUM!",   "#N/A"};
 
 const char* canonicalError(std::string_view s) {
+    if (s.empty() || s[0] != '#') return nullptr;  // every error text starts so
     for (const char* e : kErrorTexts) {
         const std::string_view ev = e;
         if (ev.size() != s.size()) continue;

@@ -5,6 +5,7 @@
 #include "engine/formula/functions.h"
 #include "engine/formula/parser.h"
 #include "engine/formula/token.h"
+#include "engine/formula/tokenizer.h"
 
 namespace engine {
 
@@ -25,9 +26,19 @@ Formula& Formula::operator=(Formula&&) noexcept = default;
 Formula::~Formula() = default;
 
 std::optional<Formula> Formula::parse(std::string_view text, ParseError* error) {
+    thread_local std::vector<Lexeme> lexemes;
+    ParseError local;
+    if (!tokenize(text, lexemes, local.message, local.position)) {
+        if (error) *error = local;
+        return std::nullopt;
+    }
+    return compile(lexemes, error);
+}
+
+std::optional<Formula> Formula::compile(const std::vector<Lexeme>& lexemes, ParseError* error) {
     Formula f;
     ParseError local;
-    if (!compileFormula(text, f.code_, f.texts_, local)) {
+    if (!compileLexemes(lexemes, f.code_, f.texts_, local)) {
         if (error) *error = local;
         return std::nullopt;
     }

@@ -72,7 +72,8 @@ struct ParseError {
     int position = 0;     // offset into the parsed text
 };
 
-struct Token;  // compiled form, private to the formula library
+struct Token;   // compiled form, private to the formula library
+struct Lexeme;  // a piece of formula text (engine/formula/tokenizer.h)
 
 // A compiled formula. References are stored as sheet coordinates, so the
 // formula prints the same wherever it sits; copy/paste moves it with
@@ -82,6 +83,9 @@ class Formula {
     // Compiles the text after "=". Unknown function names compile and give
     // #NAME?; other names (there are no named ranges) are a parse error.
     static std::optional<Formula> parse(std::string_view text, ParseError* error = nullptr);
+    // The same for the lexemes of such a text, as tokenize() gives them.
+    static std::optional<Formula> compile(const std::vector<Lexeme>& lexemes,
+                                          ParseError* error = nullptr);
 
     Formula();
     Formula(const Formula&);

@@ -325,12 +325,10 @@ class Parser {
 
 }  // namespace
 
-bool compileFormula(std::string_view text, std::vector<Token>& code, std::vector<Value>& texts,
-                    ParseError& error) {
+bool compileLexemes(const std::vector<Lexeme>& lexemes, std::vector<Token>& code,
+                    std::vector<Value>& texts, ParseError& error) {
     code.clear();
     texts.clear();
-    thread_local std::vector<Lexeme> lexemes;
-    if (!tokenize(text, lexemes, error.message, error.position)) return false;
     if (lexemes.size() == 1) {
         error = {"The formula is empty", 0};
         return false;

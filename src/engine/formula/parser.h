@@ -6,12 +6,14 @@
 
 #include "engine/formula/formula.h"
 #include "engine/formula/token.h"
+#include "engine/formula/tokenizer.h"
 
 namespace engine {
 
-// Compiles formula text (without "=") into postfix code. Precedence, lowest
-// first: comparisons, &, + -, * /, ^, unary - +, %, the range ":".
-bool compileFormula(std::string_view text, std::vector<Token>& code, std::vector<Value>& texts,
-                    ParseError& error);
+// Compiles the lexemes of a formula text (without "=") into postfix code.
+// Precedence, lowest first: comparisons, &, + -, * /, ^, unary - +, %, the
+// range ":".
+bool compileLexemes(const std::vector<Lexeme>& lexemes, std::vector<Token>& code,
+                    std::vector<Value>& texts, ParseError& error);
 
 }  // namespace engine

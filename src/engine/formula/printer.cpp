@@ -108,6 +108,7 @@ std::string printArray(const Token& t, const std::vector<Value>& texts) {
 
 std::string Formula::print() const {
     std::vector<std::string> stack;
+    stack.reserve(code_.size());
     for (const Token& t : code_) {
         switch (t.op) {
             case Op::Number:
@@ -136,13 +137,14 @@ std::string Formula::print() const {
                 stack.push_back(printArray(t, texts_));
                 break;
             case Op::Paren:
-                stack.back() = "(" + stack.back() + ")";
+                stack.back().insert(0, 1, '(');
+                stack.back() += ')';
                 break;
             case Op::Negate:
-                stack.back() = "-" + stack.back();
+                stack.back().insert(0, 1, '-');
                 break;
             case Op::UnaryPlus:
-                stack.back() = "+" + stack.back();
+                stack.back().insert(0, 1, '+');
                 break;
             case Op::Percent:
                 stack.back() += "%";

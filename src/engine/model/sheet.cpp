@@ -46,9 +46,11 @@ Cell& Sheet::cellAt(int row, int col) {
     if (size_t(row) > rows_.size()) rows_.resize(size_t(row));
     auto& cells = rows_[size_t(row - 1)].cells;
     if (cells.empty()) {
-        // Rows tend to be alike: make room for as many cells as the row above.
+        // Rows tend to be alike: make room for as many cells as the row above,
+        // and for six at least, so that a column filled in later (a formula
+        // beside the entries) finds its place without moving the row.
         size_t above = row >= 2 ? rows_[size_t(row - 2)].cells.size() : 0;
-        cells.reserve(std::max<size_t>(4, above));
+        cells.reserve(std::max<size_t>(6, above));
     }
     if (cells.empty() || cells.back().col() < col) return cells.emplace_back(int16_t(col));
     auto at = lowerCol(cells, col);
@@ -144,7 +146,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
         return Ok;
     }
     if (typed.kind == EntryKind::Formula) {
-        std::optional<Formula> formula = Formula::parse(typed.text);
+        std::optional<Formula> formula = formulaMemo_.parse(typed.text, row, col);
         if (!formula) return BadEntry;
         Cell& c = cellAt(row, col);
         storeFormula(c, row, col, std::move(*formula));
@@ -153,7 +155,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
         return stored && stored->circular() && !settings_.calc.iterate ? CircularReference : Ok;
     }
     Cell& c = cellAt(row, col);
-    unlinkFormula(row, col);
+    if (c.formula_) unlinkFormula(row, col);
     c.formula_.reset();
     if (c.flags_ & Cell::kCircular) --circularCount_;
     c.flags_ = 0;

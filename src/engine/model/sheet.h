@@ -11,6 +11,7 @@
 #include "engine/format/number_format.h"
 #include "engine/formula/cell_ref.h"
 #include "engine/formula/formula.h"
+#include "engine/formula/formula_memo.h"
 #include "engine/formula/value.h"
 #include "engine/model/cell.h"
 #include "engine/model/cell_block.h"
@@ -239,6 +240,7 @@ class Sheet {
     std::array<std::vector<uint32_t>, kMaxCols> rangesByCol_;
     bool rangeIndexStale_ = true;
     mutable FormatCache formats_;
+    FormulaMemo formulaMemo_;  // spares compiling a formula moved down a column
     std::vector<Key> dirty_;     // formula cells waiting for computation
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW
     int holds_ = 0;

@@ -1,0 +1,68 @@
+#include "engine/formula/formula_memo.h"
+
+namespace engine {
+
+namespace {
+
+// `ref` copied `dRow` rows and `dCol` columns away: its relative parts move.
+CellRef moved(CellRef ref, int dRow, int dCol) {
+    if (!ref.rowAbsolute) ref.row = int16_t(ref.row + dRow);
+    if (!ref.colAbsolute) ref.col = int16_t(ref.col + dCol);
+    return ref;
+}
+
+// Whether `text` at `at` holds `upper` in either case.
+bool holdsAt(std::string_view text, size_t at, std::string_view upper) {
+    if (at > text.size() || text.size() - at < upper.size()) return false;
+    for (size_t i = 0; i < upper.size(); ++i) {
+        char c = text[at + i];
+        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        if (c != upper[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool FormulaMemo::isMoved(std::string_view text, int dRow, int dCol) {
+    if (!formula_) return false;
+    const std::string_view kept = text_;
+    size_t from = 0, at = 0;  // in the kept text, in `text`
+    movedRefs_.clear();
+    for (const Reference& r : refs_) {
+        const std::string_view between = kept.substr(from, r.begin - from);
+        if (text.substr(at, between.size()) != between) return false;
+        at += between.size();
+        const CellRef ref = moved(r.ref, dRow, dCol);
+        if (ref.row < 1 || ref.row > kMaxRows || ref.col < 1 || ref.col > kMaxCols) return false;
+        const std::string written = toString(ref);
+        if (!holdsAt(text, at, written)) return false;
+        movedRefs_.push_back({at, written.size(), ref});
+        at += written.size();
+        from = r.begin + r.size;
+    }
+    return at <= text.size() && text.substr(at) == kept.substr(from);
+}
+
+std::optional<Formula> FormulaMemo::parse(std::string_view text, int row, int col) {
+    if (isMoved(text, row - row_, col - col_)) {
+        formula_ = formula_->translated(row - row_, col - col_);
+        refs_.swap(movedRefs_);
+    } else {
+        ParseError error;
+        if (!tokenize(text, lexemes_, error.message, error.position)) return std::nullopt;
+        std::optional<Formula> compiled = Formula::compile(lexemes_);
+        if (!compiled) return std::nullopt;
+        formula_ = std::move(compiled);
+        refs_.clear();
+        for (const Lexeme& lx : lexemes_)
+            if (lx.kind == Lexeme::Kind::Reference)
+                refs_.push_back({size_t(lx.position), lx.text.size(), lx.ref});
+    }
+    text_.assign(text);
+    row_ = row;
+    col_ = col;
+    return formula_;
+}
+
+}  // namespace engine
