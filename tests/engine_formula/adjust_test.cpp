@@ -5,9 +5,12 @@
 namespace engine {
 namespace {
 
+// Printed before the edit too: a formula keeps its printed text only until
+// it changes.
 std::string adjusted(const char* text, const std::function<void(Formula&)>& edit) {
     auto f = Formula::parse(text);
     EXPECT_TRUE(f) << text;
+    EXPECT_FALSE(f->print().empty());
     edit(*f);
     return f->print();
 }
@@ -104,7 +107,9 @@ TEST(AdjustTest, TranslatingForCopyAndPaste) {
     for (const Case& c : cases) {
         auto f = Formula::parse(c.text);
         ASSERT_TRUE(f);
+        const std::string before = f->print();
         EXPECT_EQ(f->translated(c.dRow, c.dCol).print(), c.expected) << c.text;
+        EXPECT_EQ(f->print(), before);
         EXPECT_EQ(f->print(), Formula::parse(c.text)->print());  // original untouched
     }
 }

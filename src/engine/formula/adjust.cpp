@@ -79,19 +79,24 @@ bool removeOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int ba
 }  // namespace
 
 bool Formula::insertRows(int at, int count, int firstCol, int lastCol) {
+    printed_.clear();
     return insertOnAxis(code_, Axis{true}, at, count, firstCol, lastCol);
 }
 bool Formula::insertCols(int at, int count, int firstRow, int lastRow) {
+    printed_.clear();
     return insertOnAxis(code_, Axis{false}, at, count, firstRow, lastRow);
 }
 bool Formula::removeRows(int at, int count, int firstCol, int lastCol) {
+    printed_.clear();
     return removeOnAxis(code_, Axis{true}, at, count, firstCol, lastCol);
 }
 bool Formula::removeCols(int at, int count, int firstRow, int lastRow) {
+    printed_.clear();
     return removeOnAxis(code_, Axis{false}, at, count, firstRow, lastRow);
 }
 
 bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
+    printed_.clear();
     bool changed = false;
     if (dRow == 0 && dCol == 0) return false;
     dRow = clampShift(dRow, kMaxRows);
@@ -115,6 +120,7 @@ bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
 
 Formula Formula::translated(int dRow, int dCol) const {
     Formula copy(*this);
+    copy.printed_.clear();
     dRow = clampShift(dRow, kMaxRows);
     dCol = clampShift(dCol, kMaxCols);
     for (Token& t : copy.code_) {

@@ -78,6 +78,7 @@ bool Formula::callsUnknownFunction() const {
 size_t Formula::heapBytes() const {
     size_t bytes = code_.capacity() * sizeof(Token) + texts_.capacity() * sizeof(Value);
     for (const Value& v : texts_) bytes += v.asText().capacity() + 1 + 2 * sizeof(void*);
+    if (printed_.capacity() > 15) bytes += printed_.capacity() + 1;
     return bytes;
 }
 

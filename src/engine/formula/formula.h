@@ -145,8 +145,11 @@ class Formula {
     bool operator==(const Formula& other) const;
 
   private:
+    std::string printCode() const;
+
     std::vector<Token> code_;   // postfix order
     std::vector<Value> texts_;  // string literals, unknown names and array items
+    mutable std::string printed_;  // print()'s text once made; cleared when code_ changes
 };
 
 }  // namespace engine

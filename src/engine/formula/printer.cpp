@@ -107,6 +107,11 @@ std::string printArray(const Token& t, const std::vector<Value>& texts) {
 }  // namespace
 
 std::string Formula::print() const {
+    if (printed_.empty()) printed_ = printCode();
+    return printed_;
+}
+
+std::string Formula::printCode() const {
     std::vector<std::string> stack;
     stack.reserve(code_.size());
     for (const Token& t : code_) {
