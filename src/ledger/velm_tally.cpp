@@ -171,10 +171,10 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
             continue;
         }
         if (report(read.code)) return done();
-        if (auto formula = VELMAdjustedDebitFormula(row, code, rates))
-            if (!holdsEntry(h, row, 5, *VELMAdjustedDebitFormula(row, code, shown)) &&
-                report(SSSETENTRYRC(h, row, 5, formula->c_str())))
-                return done();
+        auto standing = VELMAdjustedDebitFormula(row, code, shown);
+        if (!standing || holdsEntry(h, row, 5, *standing)) continue;
+        if (report(SSSETENTRYRC(h, row, 5, VELMAdjustedDebitFormula(row, code, rates)->c_str())))
+            return done();
     }
 
     std::int16_t total = last;
