@@ -198,7 +198,8 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         {6, VELMTotalFormula('F', total - 1, totals)},
     };
     for (const auto& [col, text] : cells)
-        if (report(SSSETENTRYRC(h, total, col, text.c_str()))) return done();
+        if (!holdsEntry(h, total, col, text) && report(SSSETENTRYRC(h, total, col, text.c_str())))
+            return done();
     if (report(VELMFormatCurrency(h))) return done();
     shell.markModified();
     return done();

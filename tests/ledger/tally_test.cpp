@@ -137,6 +137,10 @@ TEST_F(TallySheet, ChangedRatesRewriteTheFormulasThatStand) {
     double adjusted = 0;
     engine::SSGETNUMBERRC(shell.hview, 5, 5, &adjusted);
     EXPECT_EQ(adjusted, 10);
+    // The TOTAL row stood too, and sums the new column.
+    EXPECT_EQ(shell.entry(7, 5), "=SUM(E1:E6)");
+    engine::SSGETNUMBERRC(shell.hview, 7, 5, &adjusted);
+    EXPECT_NEAR(adjusted, 40 * 80.5 / 100 + 10, 1e-9);
 }
 
 TEST_F(TallySheet, AFailedWriteIsReportedAndEndsTheTally) {
