@@ -96,6 +96,13 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
     return 1;
 }
 
+void VELMReadAheadYearFile(const std::string& stem) {
+    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
+    if (dir == "(blank)") return;
+    if (auto path = VELMBuildFileName(dir, stem, year)) SSREADAHEAD(path->c_str());
+}
+
 bool VELMFlushAccountFolder(platform::FolderFlushBatch& flushes, SheetShell& shell) {
     platform::WriteResult flushed = flushes.finish();
     if (flushed.ok()) return true;

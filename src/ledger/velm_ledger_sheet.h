@@ -34,6 +34,19 @@ std::int16_t VELMCreateYearFile(engine::SSHandle hview, SheetShell& shell, const
 int VELMOpenYearFile(engine::SSHandle hview, SheetShell& shell, const std::string& stem,
                      const std::string& captionMonth);
 
+// Starts reading the sheet of `stem` of the current account ahead, for the
+// VELMOpenYearFile of it that follows (engine SSREADAHEAD); says nothing.
+void VELMReadAheadYearFile(const std::string& stem);
+
+// For a command that reads ahead: ends and drops what is still being read
+// ahead when the command ends, however it ends.
+struct VELMReadAheadScope {
+    VELMReadAheadScope() = default;
+    ~VELMReadAheadScope() { engine::SSREADAHEAD(nullptr); }
+    VELMReadAheadScope(const VELMReadAheadScope&) = delete;
+    VELMReadAheadScope& operator=(const VELMReadAheadScope&) = delete;
+};
+
 // Ends a command's batch of saves into the account's folder: true when the
 // folder was flushed, else false after a "File Error" naming it.
 bool VELMFlushAccountFolder(platform::FolderFlushBatch& flushes, SheetShell& shell);

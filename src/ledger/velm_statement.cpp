@@ -153,6 +153,7 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
     shell.showWelcome();
     // The account's folder is flushed once, after the last of its saves.
     platform::FolderFlushBatch flushes;
+    VELMReadAheadScope readingAhead;
     Totals totals;
     // Values that are neither a number nor "void" are named once per run.
     TallyRates quiet = rates;
@@ -162,6 +163,9 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
     for (int month = first; month <= last; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        // The next sheet is read while this one is tallied and saved.
+        const std::string next = period ? "per" : "yr";
+        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : next);
         VELMRecalculate(h, shell, *use);
         quiet.problems.clear();
         use = &quiet;

@@ -3,6 +3,7 @@
 #include "engine/api/file_outcome.h"
 #include "engine/api/sheet_registry.h"
 #include "engine/file/sheet_file.h"
+#include "engine/file/sheet_read_ahead.h"
 
 #include <cctype>
 #include <string>
@@ -43,6 +44,14 @@ int16_t SSREAD(SSHandle hss, const char* path, int16_t* fileType) {
     api::rememberReadNote(hss, code == Ok ? note : "");
     notifySheetChanged(hss);
     return code;
+}
+
+int16_t SSREADAHEAD(const char* path) {
+    if (!path || !*path)
+        dropReadAhead();
+    else
+        readAhead(path);
+    return Ok;
 }
 
 int16_t SSWRITE(SSHandle hss, const char* path, int16_t fileType) {

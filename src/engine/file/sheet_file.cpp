@@ -11,8 +11,10 @@
 
 #include "engine/file/csv_sheet.h"
 #include "engine/file/native_format.h"
+#include "engine/file/sheet_read_ahead.h"
 #include "engine/file/workbook_reader.h"
 #include "engine/file/xlsx_writer.h"
+#include "engine/model/clock.h"
 #include "engine/model/sheet.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/paths.h"
@@ -32,6 +34,8 @@ std::string lowerExtension(const std::string& path) {
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     return ext;
 }
+
+}  // namespace
 
 ResultCode readWholeFile(const std::string& path, std::string& bytes, std::string* detail) {
     auto failWith = [&](ResultCode code, std::string why) {
@@ -73,6 +77,8 @@ ResultCode readWholeFile(const std::string& path, std::string& bytes, std::strin
     return Ok;
 }
 
+namespace {
+
 ResultCode saved(const platform::WriteResult& result, std::string* detail) {
     if (result.ok()) return Ok;
     if (detail) *detail = result.message;
@@ -101,8 +107,22 @@ ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileTyp
     fileType = FileTypeNone;
     if (note) note->clear();
     std::string bytes;
-    ResultCode code = readWholeFile(platform::resolvePath(path), bytes, detail);
+    const std::string resolved = platform::resolvePath(path);
+    ResultCode code = readWholeFile(resolved, bytes, detail);
     if (code != Ok) return code;
+    if (auto ahead = takeReadAhead(resolved, bytes, currentYear())) {
+        sheet = std::move(ahead->sheet);
+        fileType = FileTypeNative;
+        return Ok;
+    }
+    return readSheetBytes(path, bytes, sheet, fileType, detail, note);
+}
+
+ResultCode readSheetBytes(const std::string& path, std::string_view bytes, Sheet& sheet,
+                          int16_t& fileType, std::string* detail, std::string* note) {
+    ResultCode code = Ok;
+    fileType = FileTypeNone;
+    if (note) note->clear();
     try {
         Sheet fresh;
         int16_t type = FileTypeNative;

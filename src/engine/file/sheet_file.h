@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/result_codes.h"
 
@@ -38,6 +39,14 @@ enum SheetFileType : int16_t {
 // given, receives what a workbook held that was not read ("" when nothing).
 ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileType,
                          std::string* detail = nullptr, std::string* note = nullptr);
+
+// The two steps of readSheetFile: the whole file of `resolvedPath` (a
+// regular file of at most 256 MB) into `bytes`, and the sheet of the bytes
+// of the file `path` (whose extension marks a ".csv" file).
+ResultCode readWholeFile(const std::string& resolvedPath, std::string& bytes, std::string* detail);
+ResultCode readSheetBytes(const std::string& path, std::string_view bytes, Sheet& sheet,
+                          int16_t& fileType, std::string* detail = nullptr,
+                          std::string* note = nullptr);
 
 // Writes `sheet` to `path`: type FileTypeNative writes the native format
 // whatever the extension; FileTypeOther picks the format by the extension

@@ -149,6 +149,8 @@ class Sheet {
     void recalcAll();
     // Some formula met a circular reference at the last recalculation.
     bool hasCircularReference() const { return circularCount_ > 0; }
+    // Whether a formula reads the clock (TODAY, NOW).
+    bool hasVolatileFormulas() const { return !volatile_.empty(); }
     // Formula evaluations since the sheet was made (tests and benchmarks).
     uint64_t evaluations() const { return evaluations_; }
     // While held (nested holds count), changes compute nothing; the release

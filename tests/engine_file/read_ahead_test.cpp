@@ -1,0 +1,84 @@
+// A sheet file read ahead on another thread is taken by the read that
+// follows only while the file is what was read; otherwise the read reads it.
+#include "engine/file/sheet_read_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/file/native_format.h"
+#include "engine/file/sheet_file.h"
+#include "engine/model/clock.h"
+#include "temp_dir.h"
+
+namespace engine {
+namespace {
+
+std::string sheetFileWith(const char* a1, const char* b1) {
+    Sheet s;
+    s.setEntry(1, 1, a1);
+    s.setEntry(1, 2, b1);
+    return writeNative(s);
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string entryAfterRead(const std::string& path) {
+    Sheet s;
+    int16_t type = 0;
+    EXPECT_EQ(readSheetFile(path, s, type), Ok);
+    EXPECT_EQ(type, FileTypeNative);
+    return s.entry(1, 1) + "|" + s.entry(1, 2);
+}
+
+TEST(ReadAhead, TheFollowingReadTakesItWhileTheFileIsUnchanged) {
+    TempDir dir;
+    const std::string jan = dir.file("01_1996.vts"), feb = dir.file("02_1996.vts");
+    writeFile(jan, sheetFileWith("1/15/1996", "=2*21"));
+    writeFile(feb, sheetFileWith("2/3/1996", "Rent"));
+
+    readAhead(jan);
+    EXPECT_EQ(entryAfterRead(jan), "1/15/1996|=2*21");
+
+    readAhead(dir.file("01_1996.VTS"));  // the same file, spelled otherwise
+    std::string bytes;
+    ASSERT_EQ(readWholeFile(jan, bytes, nullptr), Ok);
+    auto ahead = takeReadAhead(jan, bytes, currentYear());
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(writeNative(ahead->sheet), bytes);
+    EXPECT_EQ(takeReadAhead(jan, bytes, currentYear()), nullptr);  // taken once
+
+    // Changed after it was read ahead, another file, another year: read anew.
+    readAhead(jan);
+    writeFile(jan, sheetFileWith("1/16/1996", "=2*22"));
+    EXPECT_EQ(entryAfterRead(jan), "1/16/1996|=2*22");
+    readAhead(jan);
+    EXPECT_EQ(entryAfterRead(feb), "2/3/1996|Rent");
+    ASSERT_EQ(readWholeFile(jan, bytes, nullptr), Ok);
+    readAhead(jan);
+    EXPECT_EQ(takeReadAhead(jan, bytes, currentYear() + 1), nullptr);
+}
+
+TEST(ReadAhead, WhatCannotBeReadAheadIsReadWhenAskedFor) {
+    TempDir dir;
+    const std::string clock = dir.file("clock.vts"), csv = dir.file("jan.csv");
+    writeFile(clock, sheetFileWith("=NOW()", "x"));
+    writeFile(csv, "1,2\n");
+    std::string bytes;
+    for (const std::string& path : {clock, csv}) {
+        readAhead(path);
+        ASSERT_EQ(readWholeFile(path, bytes, nullptr), Ok);
+        EXPECT_EQ(takeReadAhead(path, bytes, currentYear()), nullptr) << path;
+    }
+    readAhead(dir.file("missing.vts"));
+    Sheet s;
+    int16_t type = 0;
+    std::string detail;
+    EXPECT_EQ(readSheetFile(dir.file("missing.vts"), s, type, &detail), ReadFailed);
+    EXPECT_NE(detail.find("No such file"), std::string::npos) << detail;
+}
+
+}  // namespace
+}  // namespace engine
