@@ -30,9 +30,11 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     const TallyRates* use = &rates;
     // The account's folder is flushed once, after the last of its saves.
     platform::FolderFlushBatch flushes;
+    VELMReadAheadScope readingAhead;
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        VELMReadAheadYearFile(month < 12 ? VELMConvertMonthNumber(month + 1).stem : "bal");
         VELMRecalculate(h, shell, *use);
         quiet.problems.clear();
         use = &quiet;

@@ -66,9 +66,11 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
     if (!shell.newSheet()) return;
     // The account's folder is flushed once, after the last of its saves.
     platform::FolderFlushBatch flushes;
+    VELMReadAheadScope readingAhead;
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return;
+        if (month < 12) VELMReadAheadYearFile(VELMConvertMonthNumber(month + 1).stem);
         if (!checkLedger(h, shell)) return;
         VELMDateStamp(h, shell, "Checked: ");
         shell.refreshEditBar();
