@@ -4,7 +4,7 @@
 // same rows are written as a plain-text journal (one transaction a row, the
 // code as the account); when the `ledger` accounting program is installed,
 // `ledger -f journal balance` is timed on it too, the ratio printed and its
-// totals compared with the statement's. Each program runs five times, the two
+// totals compared with the statement's. Each program runs seven times, the two
 // taking turns, and the medians are compared, so that a busy moment of the
 // machine weighs on neither alone.
 //
@@ -163,7 +163,7 @@ Totals ledgerTotals(const std::string& output) {
     return t;
 }
 
-constexpr int kRuns = 5;
+constexpr int kRuns = 7;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
