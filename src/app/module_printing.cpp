@@ -10,18 +10,17 @@ ModulePrinting::ModulePrinting() {
 }
 
 ModulePrinting::~ModulePrinting() {
-    if (platform::currentPrintBackend() == this || platform::currentPrintBackend() == loaded_)
-        platform::installPrintBackend(nullptr);
-    if (printing_)
-        module_->function<platform::qt::DesktopStopPrinting>("velmDesktopStopPrinting")(printing_);
+    // The module's printing takes itself out as it ends.
+    if (printing_) stop_(printing_);
+    if (platform::currentPrintBackend() == this) platform::installPrintBackend(nullptr);
 }
 
 platform::PrintBackend* ModulePrinting::load() {
     if (loaded_ || failed_) return loaded_;
     module_ = std::make_unique<platform::ProgramModule>(platform::qt::kDesktopModuleFile);
     auto start = module_->function<platform::qt::DesktopStartPrinting>("velmDesktopStartPrinting");
-    auto stop = module_->function<platform::qt::DesktopStopPrinting>("velmDesktopStopPrinting");
-    if (!start || !stop) {
+    stop_ = module_->function<platform::qt::DesktopStopPrinting>("velmDesktopStopPrinting");
+    if (!start || !stop_) {
         failed_ = true;
         std::fprintf(stderr, "velm: printing is not available: %s\n", module_->error().c_str());
         return nullptr;

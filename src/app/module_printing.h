@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/core/print_surface.h"
@@ -30,6 +29,7 @@ class ModulePrinting : public platform::PrintBackend {
 
     std::unique_ptr<platform::ProgramModule> module_;
     void* printing_ = nullptr;
+    void (*stop_)(void*) = nullptr;
     platform::PrintBackend* loaded_ = nullptr;
     bool failed_ = false;
 };
