@@ -29,9 +29,9 @@ std::string VELMCheckRow(int row, const LedgerRowCells& c) {
             if (!hasAmount && c.description != "TOTAL")
                 report += "Debit or Credit amount missing.  Debits and Credits are zero.  ";
             if (VELMIsSumOfRowsAbove(c.debitEntry, 'D', row))
-                report += "Debit is a sum of the rows above (left of a TOTAL row?).  ";
+                report += "Debit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ";
             if (VELMIsSumOfRowsAbove(c.creditEntry, 'F', row))
-                report += "Credit is a sum of the rows above (left of a TOTAL row?).  ";
+                report += "Credit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ";
         }
         if (!c.date.empty() && !c.dateIsValue && !VELMDateHasThreeParts(c.date))
             report += "Incorrect date format.  ";
