@@ -1,5 +1,6 @@
 // The document in the view: the new-sheet step, New, Open, Save, Save As,
 // naming and the recent-file commands.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
 #include "platform/core/prompts.h"
+#include "platform/services/file_system.h"
 #include "platform/services/paths.h"
 #include "platform/services/profile.h"
 #include "platform/services/text_case.h"
@@ -67,8 +69,9 @@ bool SDIDecFrame::JSaveNew() {
             "Save Spreadsheet?", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
         if (answer == IDCANCEL) return false;
         if (answer == IDYES) {
-            CmFileSaveAs();
-            // A Save As that was cancelled or failed keeps the sheet.
+            // A named sheet is saved under its name, an untitled one asks for one.
+            CmFileSaveSS();
+            // A save that was cancelled or failed keeps the sheet.
             if (IsSSModified) return false;
         }
     }
@@ -158,16 +161,16 @@ void SDIDecFrame::CmFileSaveAs() {
     std::int16_t fileType = 0;  // the type follows the extension when writing
     sserr = engine::SSSAVEFILEDLG(hview, "Save Spreadsheet As", name, sizeof name, &fileType);
     if (name[0]) {
-        // Written under the lower-case spelling naming gives it; only a sheet
-        // that was written takes the new name and enters the list.
+        // Written under the name as the user gave it; only a sheet that was
+        // written takes the new name and enters the list.
         char path[256];
         makeAbsolute(name, path);
-        char written[256];
-        std::strcpy(written, path);
-        AnsiLower(written);
-        sserr = engine::SSWRITE(hview, written,
-                                fileTypeFor(extensionFor(path, SheetExt).c_str()));
+        // Not the file of another case of the name: that one is not replaced.
+        bool claimed = false;
+        claimExactName(path, claimed);  // should it fail, the write below says why
+        sserr = engine::SSWRITE(hview, path, fileTypeFor(extensionFor(path, SheetExt).c_str()));
         if (sserr != 0) {
+            if (claimed) std::remove(path);
             IsSSModified = 1;
         } else {
             sserr = engine::SSSETTITLE(hview, path);
@@ -203,8 +206,10 @@ void SDIDecFrame::JDissectPathName(char* path) {
     std::strncpy(SheetPath, path, sizeof SheetPath - 1);
     SheetPath[sizeof SheetPath - 1] = '\0';
     jfb = 1;
-    AnsiLower(path);
-    SetCaption(std::string("VELM - ") + path);
+    // The caption shows the path lower-cased; the path itself stays as named.
+    std::string shown(path);
+    AnsiLower(shown.data());
+    SetCaption("VELM - " + shown);
     IsSSModified = 0;
 }
 
