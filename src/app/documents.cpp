@@ -8,6 +8,8 @@
 #include "app/shell_globals.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
+#include "ledger/velm_book_locks.h"
+#include "ledger/velm_sheet_on_disk.h"
 #include "platform/core/prompts.h"
 #include "platform/services/paths.h"
 #include "platform/services/profile.h"
@@ -82,6 +84,8 @@ bool SDIDecFrame::JSaveNew() {
     JUpdateToggles();
     IsSSModified = 0;
     JEditCellToBar();
+    sheetOnDisk.forget();
+    bookLocks.releaseSheet();
     return true;
 }
 
@@ -91,6 +95,10 @@ void SDIDecFrame::CmFileNew() {
 }
 
 bool SDIDecFrame::readIntoView(const char* name) {
+    if (!bookLocks.holdSheet(this, name)) {
+        showUntitled();
+        return false;
+    }
     std::int16_t fileType = 0;
     sserr = engine::SSREAD(hview, name, &fileType);
     if (fileType == 0) {
@@ -127,10 +135,31 @@ void SDIDecFrame::CmFileOpen() {
     JEditCellToBar();
 }
 
-// A failed write keeps the sheet marked changed, so closing still asks.
-void SDIDecFrame::writeSheet(const char* path) {
-    sserr = engine::SSWRITE(hview, path, fileTypeFor(SheetExt));
+// Every write of the sheet goes through here. Before it: a sheet opened
+// read-only is not written, and a file another program changed asks first.
+// A failed or refused write keeps the sheet marked changed, so closing still
+// asks.
+// True when the sheet was written to `path`; sserr holds the write's result.
+bool SDIDecFrame::writeChecked(const char* path, std::int16_t fileType) {
+    IsSSModified = 1;
+    if (!bookLocks.mayWrite(this, path)) return false;
+    switch (sheetOnDisk.beforeOverwrite(this, path)) {
+        case SaveCheck::Cancel:
+            return false;
+        case SaveCheck::SaveAs:
+            CmFileSaveAs();
+            return false;
+        case SaveCheck::Write:
+            break;
+    }
+    sserr = engine::SSWRITE(hview, path, fileType);
     IsSSModified = sserr != 0;
+    if (sserr == 0) sheetOnDisk.remember(path);
+    return sserr == 0;
+}
+
+void SDIDecFrame::writeSheet(const char* path) {
+    writeChecked(path, fileTypeFor(SheetExt));
 }
 
 void SDIDecFrame::CmFileSaveSS() {
@@ -165,11 +194,10 @@ void SDIDecFrame::CmFileSaveAs() {
         char written[256];
         std::strcpy(written, path);
         AnsiLower(written);
-        sserr = engine::SSWRITE(hview, written,
-                                fileTypeFor(extensionFor(path, SheetExt).c_str()));
-        if (sserr != 0) {
+        if (!bookLocks.mayTake(this, written)) {
             IsSSModified = 1;
-        } else {
+        } else if (writeChecked(written, fileTypeFor(extensionFor(path, SheetExt).c_str()))) {
+            bookLocks.holdSheet(this, written);
             sserr = engine::SSSETTITLE(hview, path);
             JDissectPathName(path);
             JAFileSort(GetMenu(), path);
@@ -203,6 +231,7 @@ void SDIDecFrame::JDissectPathName(char* path) {
     std::strncpy(SheetPath, path, sizeof SheetPath - 1);
     SheetPath[sizeof SheetPath - 1] = '\0';
     jfb = 1;
+    sheetOnDisk.remember(SheetPath);  // named after a read or a write
     AnsiLower(path);
     SetCaption(std::string("VELM - ") + path);
     IsSSModified = 0;
