@@ -1,5 +1,6 @@
 // The document in the view: the new-sheet step, New, Open, Save, Save As,
 // naming and the recent-file commands.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "ledger/velm_book_locks.h"
 #include "ledger/velm_sheet_on_disk.h"
 #include "platform/core/prompts.h"
+#include "platform/services/file_system.h"
 #include "platform/services/paths.h"
 #include "platform/services/profile.h"
 #include "platform/services/text_case.h"
@@ -69,8 +71,9 @@ bool SDIDecFrame::JSaveNew() {
             "Save Spreadsheet?", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
         if (answer == IDCANCEL) return false;
         if (answer == IDYES) {
-            CmFileSaveAs();
-            // A Save As that was cancelled or failed keeps the sheet.
+            // A named sheet is saved under its name, an untitled one asks for one.
+            CmFileSaveSS();
+            // A save that was cancelled or failed keeps the sheet.
             if (IsSSModified) return false;
         }
     }
@@ -187,20 +190,24 @@ void SDIDecFrame::CmFileSaveAs() {
     std::int16_t fileType = 0;  // the type follows the extension when writing
     sserr = engine::SSSAVEFILEDLG(hview, "Save Spreadsheet As", name, sizeof name, &fileType);
     if (name[0]) {
-        // Written under the lower-case spelling naming gives it; only a sheet
-        // that was written takes the new name and enters the list.
+        // Written under the name as the user gave it; only a sheet that was
+        // written takes the new name and enters the list.
         char path[256];
         makeAbsolute(name, path);
-        char written[256];
-        std::strcpy(written, path);
-        AnsiLower(written);
-        if (!bookLocks.mayTake(this, written)) {
+        if (!bookLocks.mayTake(this, path)) {
             IsSSModified = 1;
-        } else if (writeChecked(written, fileTypeFor(extensionFor(path, SheetExt).c_str()))) {
-            bookLocks.holdSheet(this, written);
-            sserr = engine::SSSETTITLE(hview, path);
-            JDissectPathName(path);
-            JAFileSort(GetMenu(), path);
+        } else {
+            // Not the file of another case of the name: that one is not replaced.
+            bool claimed = false;
+            claimExactName(path, claimed);  // should it fail, the write below says why
+            if (!writeChecked(path, fileTypeFor(extensionFor(path, SheetExt).c_str()))) {
+                if (claimed) std::remove(path);
+            } else {
+                bookLocks.holdSheet(this, path);
+                sserr = engine::SSSETTITLE(hview, path);
+                JDissectPathName(path);
+                JAFileSort(GetMenu(), path);
+            }
         }
     }
     JSSErrorHandler();
@@ -232,8 +239,10 @@ void SDIDecFrame::JDissectPathName(char* path) {
     SheetPath[sizeof SheetPath - 1] = '\0';
     jfb = 1;
     sheetOnDisk.remember(SheetPath);  // named after a read or a write
-    AnsiLower(path);
-    SetCaption(std::string("VELM - ") + path);
+    // The caption shows the path lower-cased; the path itself stays as named.
+    std::string shown(path);
+    AnsiLower(shown.data());
+    SetCaption("VELM - " + shown);
     IsSSModified = 0;
 }
 

@@ -80,7 +80,7 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
         before.restore(shell.owner());
         return;
     }
-    const std::string dir = VELMLowerPath(VELMReadSetting("Setup", "YearDir", "blank"));
+    const std::string dir = VELMReadSetting("Setup", "YearDir", "blank");
     std::string year = VELMReadSetting("Setup", "Year", "blank");
     int answer = platform::MessageBox(
         shell.owner(),
