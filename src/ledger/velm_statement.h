@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/result_code.h"
 
 class SheetShell;
 struct TallyRates;
@@ -29,6 +30,9 @@ struct StatementPeriod {
 // 1 to 31 is the day itself; otherwise the leading digits of the date's
 // second field (3/15/97, 03/15/1997 and Mar 15 give 15), 0 when there are none.
 int VELMDayOfDate(std::string_view date);
+// The day of the date in column A of `row` of the ledger in the view: a
+// date value's own day, else VELMDayOfDate of the text shown.
+int VELMDayOfLedgerDate(engine::SSHandle hview, std::int16_t row, ledger::FirstFailure& failure);
 
 // Generates the yearly statement (`period` null) or the periodic statement
 // of the current account: every month ledger of the range is loaded,
