@@ -42,11 +42,8 @@ constexpr auto kCodeTexts = [] {
     return texts;
 }();
 
-struct Totals {
-    std::array<double, kCodes> debits{};
-    std::array<int, kCodes> rows{};  // counted rows of each code
-    double credits = 0;
-};
+static_assert(kCodes == StatementTotals::kCodes);
+using Totals = StatementTotals;
 
 bool separator(char c) {
     return c == ' ' || c == '\t' || c == '-' || c == '/' || c == ',' || c == '.';
@@ -75,12 +72,15 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
             t.credits += credit;
             continue;
         }
-        for (std::size_t i = 0; i < kCodes; ++i)
+        bool counted = false;
+        for (std::size_t i = 0; i < kCodes && !counted; ++i)
             if (code == kCodeTexts[i]) {  // each code once in the table
                 t.debits[i] += debit;
+                t.adjusted[i] += VELMCellNumber(h, row, 5, failure);
                 ++t.rows[i];
-                break;
+                counted = true;
             }
+        if (!counted && !code.empty() && code != "void") t.uncounted[code] += debit;
     }
     shell.reportEngineError(failure.code);
 }
@@ -155,8 +155,23 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
     platform::FolderFlushBatch flushes;
     VELMReadAheadScope readingAhead;
     Totals totals;
+    if (!VELMAddUpLedgers(h, shell, rates, period, period ? "per" : "yr", true, totals)) return 0;
+    TallyRates quiet = rates;
+    quiet.problems.clear();
+    if (period ? !VELMOpenYearFile(h, shell, "per", "Periodic Statement")
+               : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
+        return 0;
+    if (!VELMUnLockFile(h, shell)) return 0;
+    int done = VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
+    return VELMFlushAccountFolder(flushes, shell) ? done : 0;
+}
+
+int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const TallyRates& rates,
+                     const StatementPeriod* period, const std::string& nextStem, bool save,
+                     StatementTotals& totals) {
     // Values that are neither a number nor "void" are named once per run.
     TallyRates quiet = rates;
+    quiet.problems.clear();
     const TallyRates* use = &rates;
     const int first = period ? period->startMonth : 1;
     const int last = period ? period->endMonth : 12;
@@ -164,20 +179,13 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
         // The next sheet is read while this one is tallied and saved.
-        const std::string next = period ? "per" : "yr";
-        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : next);
+        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : nextStem);
         VELMRecalculate(h, shell, *use);
-        quiet.problems.clear();
         use = &quiet;
-        if (!shell.saveSheet()) return 0;
+        if (save && !shell.saveSheet()) return 0;
         addLedger(h, shell, month, period, totals);
     }
-    if (period ? !VELMOpenYearFile(h, shell, "per", "Periodic Statement")
-               : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
-        return 0;
-    if (!VELMUnLockFile(h, shell)) return 0;
-    int done = VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
-    return VELMFlushAccountFolder(flushes, shell) ? done : 0;
+    return 1;
 }
 
 int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {
