@@ -118,8 +118,9 @@ bool SDIDecFrame::CanClose() {
                        "SS Save Warning", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
         if (answer == IDCANCEL) return false;
         if (answer == IDYES) {
-            CmFileSaveAs();
-            // A Save As that was cancelled or failed keeps the program open.
+            // A named sheet is saved under its name, an untitled one asks for one.
+            CmFileSaveSS();
+            // A save that was cancelled or failed keeps the program open.
             if (IsSSModified) return false;
         }
     }

@@ -47,7 +47,7 @@ void D_NewAcc::JResetDlgEditors() {
     name_->Clear();
     directory_->Clear();
     year_->Clear();
-    directory_->SetText(VELMLowerPath(appDir + "/yr" + year));
+    directory_->SetText(appDir + "/yr" + year);
     year_->SetText(year);
     name_->SetText(year + " yearly business account");
     const std::string program = lastComponent(currentExecutablePath());
@@ -73,7 +73,7 @@ void D_NewAcc::BNClickedNewBrowse() {
         return;
     }
     const std::string proposal =
-        VELMLowerPath((chosen == "/" ? "" : chosen) + "/yr" + std::to_string(today().year));
+        (chosen == "/" ? "" : chosen) + "/yr" + std::to_string(today().year);
     if (proposal.size() > kMaxSettingLength) {
         MessageBox(this, VELMPathTooLongText(proposal), "VELM Error", MessageBoxButtons::Ok,
                    MessageBoxIcon::Warning);

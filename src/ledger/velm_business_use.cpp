@@ -1,5 +1,6 @@
 #include "ledger/velm_business_use.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/format/ascii_case.h"
@@ -28,6 +29,12 @@ std::string cell(SSHandle h, std::int16_t row, std::int16_t col) {
     char buffer[255] = "";
     SSGETENTRYRC(h, row, col, buffer, sizeof buffer);
     return buffer;
+}
+
+// A method key read as a decimal integer: its leading digits ("00", "", "no"
+// choose nothing); any value but 0 chooses, and is kept as a check state.
+std::uint16_t methodChosen(const std::string& value) {
+    return std::strtol(value.c_str(), nullptr, 10) != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -66,8 +73,8 @@ BusinessUseRecord VELMReadBusinessUseSettings() {
     copyText(u.teleSubtract, VELMReadSetting("BusinessUse", "TeleSubtract", "0"));
     copyText(u.utilities, VELMReadSetting("BusinessUse", "Utilites", "100.00"));
     copyText(u.allOthers, VELMReadSetting("BusinessUse", "AllOthers", "100.00"));
-    u.percentChosen = VELMReadSetting("BusinessUse", "RBtpercent", "1") != "0";
-    u.subtractChosen = VELMReadSetting("BusinessUse", "RBtsubtract", "0") != "0";
+    u.percentChosen = methodChosen(VELMReadSetting("BusinessUse", "RBtpercent", "1"));
+    u.subtractChosen = methodChosen(VELMReadSetting("BusinessUse", "RBtsubtract", "0"));
     return u;
 }
 
@@ -99,6 +106,8 @@ std::int16_t VELMWriteBusinessUseSheet(SSHandle h, const BusinessUseRecord& u) {
 BusinessUseSheet VELMReadBusinessUseSheet(SSHandle h) {
     BusinessUseSheet s;
     s.accountName = cell(h, 1, 2);
+    // A name that would read as a formula, number or date is kept as text.
+    if (s.accountName.starts_with('\'')) s.accountName.erase(0, 1);
     s.year = cell(h, 2, 2);
     while (!s.year.empty() && s.year.back() == ' ') s.year.pop_back();
     copyText(s.use.vehicle, cell(h, 7, 5));
@@ -141,6 +150,7 @@ void VELMRecordBusinessUse(SSHandle hview, SheetShell& shell) {
         VELMLockFile(hview, shell, false);  // Cancel: nothing written
         return;
     }
+    const BusinessUseRecord before = VELMReadBusinessUseSettings();
     SettingsWriter writer;
     if (!VELMWriteBusinessUseSettings(dPBUx, writer)) {
         writer.report(shell.owner());
@@ -149,7 +159,25 @@ void VELMRecordBusinessUse(SSHandle hview, SheetShell& shell) {
     }
     shell.reportEngineError(VELMWriteBusinessUseSheet(hview, dPBUx));
     VELMDateStamp(hview, shell, "Updated: ");
-    VELMLockFile(hview, shell);
+    bool saved = false;
+    if (VELMLockFile(hview, shell, true, &saved) || saved) return;
+    // use.vts keeps the old values (the failure was said): so do the settings.
+    SettingsWriter back;
+    const bool restored = VELMWriteBusinessUseSettings(before, back);
+    platform::MessageBox(shell.owner(),
+                         restored ? "The business-use values were not changed: '" +
+                                        shell.sheetPath() +
+                                        "' could not be saved, and the settings were put back "
+                                        "to the values it holds.  Free the disk or the folder, "
+                                        "then use Change again."
+                                  : "'" + shell.sheetPath() +
+                                        "' could not be saved, and the settings could not be "
+                                        "put back either: they hold the new values, the sheet "
+                                        "the old ones.  Use Change again once the disk or the "
+                                        "folder is free.",
+                         "Business Use", platform::MessageBoxButtons::Ok,
+                         platform::MessageBoxIcon::Warning);
+    dPBUx = restored ? before : dPBUx;
 }
 
 void VELMOpenBusinessUseFile(SSHandle hview, SheetShell& shell) {

@@ -27,8 +27,8 @@ extern BusinessUseRecord dPBUx;
 // The business-use sheet's labels and creation values, rows 5 to 16.
 std::int16_t VELMdocUse(engine::SSHandle hview);
 
-// The BusinessUse settings, with their defaults; a method key other than
-// "0" counts as chosen.
+// The BusinessUse settings, with their defaults; a method key is read as a
+// decimal integer, and chooses when it is not 0.
 BusinessUseRecord VELMReadBusinessUseSettings();
 // Writes the eight keys; false (reported once, naming the file) on failure.
 bool VELMWriteBusinessUseSettings(const BusinessUseRecord& use, class SettingsWriter& writer);

@@ -5,6 +5,7 @@
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_api.h"
+#include "ledger/velm_book_locks.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
@@ -17,11 +18,31 @@ using namespace engine;
 using platform::MessageBoxButtons;
 using platform::MessageBoxIcon;
 
+namespace {
+
+// Stores `text` so that the cell holds and shows it as typed: a text that
+// the engine would take for a formula, number or date gets the leading
+// apostrophe that keeps an entry text.
+std::int16_t setText(SSHandle h, std::int16_t row, std::int16_t col, const std::string& text) {
+    if (text.empty()) return SSSETENTRYRC(h, row, col, "");
+    if (SSSETENTRYRC(h, row, col, text.c_str()) == 0) {
+        char entry[256] = "", shown[256] = "";
+        double number = 0;
+        if (SSGETENTRYRC(h, row, col, entry, sizeof entry) == 0 && text == entry &&
+            SSGETFORMATTEDTEXTRC(h, row, col, shown, sizeof shown) == 0 && text == shown &&
+            SSGETNUMBERRC(h, row, col, &number) != 0)
+            return Ok;
+    }
+    return SSSETENTRYRC(h, row, col, ("'" + text).c_str());
+}
+
+}  // namespace
+
 std::int16_t VELMMakeAccountHeader(SSHandle hview, const std::string& stem) {
     const std::string name = VELMReadSetting("Setup", "AccName", "blank");
     const std::string year = VELMReadSetting("Setup", "Year", "blank");
     ledger::FirstFailure r;
-    r = SSSETENTRYRC(hview, 1, 2, name.c_str());
+    r = setText(hview, 1, 2, name);
     r = SSSETSELECTION(hview, 1, 2, 1, 2);
     r = SSSETFONT(hview, "Arial", 10, 1, 0, 0, 0, 0, 0, 0);
     std::string month = VELMMonthName(std::atoi(stem.c_str()));
@@ -75,14 +96,19 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
                              MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return 0;
     }
+    if (BookLocks* locks = shell.bookLocks(); locks && !locks->holdAccountSheet(shell.owner(), *path))
+        return 0;
     std::int16_t fileType = 0;
-    SSREAD(hview, path->c_str(), &fileType);
+    const std::int16_t read = SSREAD(hview, path->c_str(), &fileType);
     if (fileType == 0) {
+        // The file and the reader's reason follow the advice.
+        char reason[256] = "";
+        SSERRORNUMBERTOTEXT(read ? read : std::int16_t{ReadFailed}, reason, sizeof reason);
         platform::MessageBox(shell.owner(),
                              "Unable to open file!  Check, " + platform::settingsFilePath() +
                                  " to make sure that the directory information is correct.  You "
                                  "may need to use File | New Account to generate a directory and "
-                                 "files.  ",
+                                 "files.  (" + *path + ": " + reason + ")",
                              "VELM Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         shell.refreshEditBar();
         return 0;

@@ -24,7 +24,7 @@ void reportAttributeFailure(SheetShell& shell, const std::string& path, int erro
 
 }  // namespace
 
-bool VELMLockFile(SSHandle hview, SheetShell& shell, bool save) {
+bool VELMLockFile(SSHandle hview, SheetShell& shell, bool save, bool* savedOut) {
     ledger::FirstFailure r;
     r = VELMSelectUsedRange(hview);
     r = SSSETPROTECTION(hview, 1, 0);
@@ -34,13 +34,15 @@ bool VELMLockFile(SSHandle hview, SheetShell& shell, bool save) {
     r = SSSETSELECTION(hview, 1, 1, 1, 1);
     shell.reportEngineError(r.code);
     shell.refreshEditBar();
-    if (save && !shell.saveSheet()) return false;
+    // A failed save (already said) leaves the file as it was: read-only again all the same.
+    const bool saved = !save || shell.saveSheet();
+    if (savedOut) *savedOut = saved;
     const std::string path = shell.sheetPath();
     if (int error = platform::setFileAttributes(path, platform::kAttributeReadOnly)) {
         reportAttributeFailure(shell, path, error, "read-only");
         return false;
     }
-    return true;
+    return saved;
 }
 
 bool VELMUnLockFile(SSHandle hview, SheetShell& shell) {

@@ -11,12 +11,14 @@ std::optional<std::string> VELMBuildFileName(std::string_view dir, std::string_v
                                              std::string_view year) {
     std::string out(dir);
     if (out.empty() || (out.back() != '/' && out.back() != '\\')) out += '/';
-    out += stem;
+    std::string name(stem);
     if (stem != "use" && stem != "grp" && stem != "bal" && stem != "per" && stem != "yr")
-        out += year;
-    out += ".vts";
+        name += year;
+    name += ".vts";
+    // Only the name the program makes is lower-cased; the folder is the user's.
+    out += VELMLowerPath(name);
     if (out.size() > kMaxSettingLength) return std::nullopt;
-    return VELMLowerPath(out);
+    return out;
 }
 
 MonthNames VELMConvertMonthNumber(int month) {

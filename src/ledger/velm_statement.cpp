@@ -195,10 +195,8 @@ int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {
         VELMLockFile(h, shell, false);
         return 0;
     }
-    if (VELMLockFile(h, shell)) return 1;
-    // A save that failed (already said) leaves the last statement: read-only again.
-    VELMLockFile(h, shell, false);
-    return 0;
+    // A save that failed (already said) leaves the last statement, read-only again.
+    return VELMLockFile(h, shell) ? 1 : 0;
 }
 
 int VELMOpenStatementFile(SSHandle h, SheetShell& shell, const std::string& stem,

@@ -54,7 +54,7 @@ TEST_F(FrameServices, NamingKeepsThePathAsGivenAndShowsItLowerCased) {
     EXPECT_STREQ(SheetPath, "c:\\data\\Jan.VTS");
     EXPECT_STREQ(SheetName, "Jan.VTS");
     EXPECT_STREQ(SheetExt, ".VTS");
-    EXPECT_STREQ(path, "c:\\data\\jan.vts");
+    EXPECT_STREQ(path, "c:\\data\\Jan.VTS") << "the file used is the one named";
     EXPECT_EQ(f->GetText(), "VELM - c:\\data\\jan.vts");
     EXPECT_EQ(jfb, 1);
     EXPECT_EQ(IsSSModified, 0);

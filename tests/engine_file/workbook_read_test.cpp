@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/file/sheet_file.h"
+#include "engine/file/workbook_reader.h"
 #include "engine/file/workbook_formula.h"
 #include "engine/file/zip_directory.h"
 #include "sample_sheet.h"
@@ -208,6 +212,32 @@ TEST(WorkbookRead, RefusesWhatItCannotReadWithAReason) {
         EXPECT_NE(r.detail.find(c.reason), std::string::npos) << c.name << ": " << r.detail;
         EXPECT_EQ(r.type, FileTypeNone) << c.name;
     }
+}
+
+// The reader runs in a program started afresh, which shares no lock with
+// this one: another thread holding the C library's time-zone lock at the
+// moment the reader starts does not stop it.
+TEST(WorkbookRead, ReadsWhileAnotherThreadLoopsOnTheLocalTime) {
+    std::atomic<bool> stop{false};
+    std::thread clock([&] {
+        while (!stop) {
+            std::time_t now = std::time(nullptr);
+            std::tm local;
+            localtime_r(&now, &local);
+        }
+    });
+    const std::string xlsx = smallXlsx(kSmallSheet);
+    for (int i = 0; i < 2000; ++i) {
+        Sheet sheet;
+        std::string detail, note;
+        ResultCode code = readWorkbook(xlsx, sheet, &detail, &note);
+        if (code != Ok || sheet.value(1, 2) != Value::number(2.5)) {
+            ADD_FAILURE() << "read " << i << ": code " << code << ": " << detail;
+            break;
+        }
+    }
+    stop = true;
+    clock.join();
 }
 
 TEST(WorkbookRead, AnOldNameHoldingANewWorkbookIsRead) {

@@ -2,7 +2,7 @@
 // sheet, the styles or the texts of an otherwise sound workbook (so that
 // changed bytes reach the XML readers instead of failing the unpacking).
 // Whatever the reader accepts must write out as a native file that reads
-// back to the same bytes. The library reads in a child process, which the
+// back to the same bytes. The library reads in the reader program, which the
 // fuzzer does not see into; the reader's own parts (unpacking, the XML
 // scanners, formula translation) also run here, in the fuzzer's process.
 

@@ -25,7 +25,7 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 exec_program=$(key Exec | cut -d' ' -f1)
 app_dir=$(key Path)
 [ -x "$root$exec_program" ] || fail "Exec names $exec_program, not installed"
-for f in velm velm-desktop.so velm-workbooks.so VELM.DIC VELMmain.hlp VELMform.hlp; do
+for f in velm velm-desktop.so velm-workbooks.so velm-workbook-reader VELM.DIC VELMmain.hlp VELMform.hlp; do
     [ -f "$root$app_dir/$f" ] || fail "Path $app_dir lacks $f"
 done
 [ -x "$root$app_dir/velm" ] || fail "$app_dir/velm is not executable"
@@ -94,6 +94,10 @@ grep -q "caption: \"VELM - $(echo "$user" | tr 'A-Z' 'a-z')/books/jan.vts\"" tra
 pdf=$(ls "$user"/printed/*.pdf 2>/dev/null | head -n 1)
 [ -n "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1 || fail "the sheet was not printed as a PDF file: $(cat "$work/run.log")"
 [ "$(head -c 2 books/jan.xlsx 2>/dev/null)" = PK ] || fail "the sheet was not saved as a workbook: $(cat transcript.txt)"
+# The installed vts reads the workbook through the reader program in the
+# program's folder.
+"$root$prefix/bin/vts" cat books/jan.xlsx >"$work/jan-xlsx.txt" || fail "vts cannot read the workbook"
+[ -s "$work/jan-xlsx.txt" ] || fail "vts read an empty workbook"
 # A link to the launcher (in a user's own bin/, say) finds the same folder.
 ln -s "$root$exec_program" "$user/velm-link"
 "$user/velm-link" --version | grep -q "^VELM " || fail "the launcher does not work through a link"

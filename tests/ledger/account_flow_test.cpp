@@ -70,7 +70,7 @@ TEST_F(AccountFlow, NewAccountMakesTheFolderAndItsFiles) {
     ASSERT_EQ(host.messageBoxes.size(), 3u);
     EXPECT_EQ(host.messageBoxes[1].caption, "Create Files?");
     EXPECT_EQ(host.messageBoxes[1].text,
-              "A '" + VELMLowerPath(dir.string()) +
+              "A '" + dir.string() +
                   "/yr1997' directory and associated files are about to be created.  This will "
                   "initially require 45KB of disk space.  Is it OK to proceed?");
     EXPECT_EQ(host.messageBoxes[2].caption, "VELM Reminder");
@@ -118,4 +118,41 @@ TEST_F(AccountFlow, OpenAccountRefusesAYearThatCannotNameFiles) {
     EXPECT_TRUE(host.messageBoxes[0].text.starts_with("Directory problem.  Could not read '"));
     EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
     EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "/old/yr1996");
+}
+
+TEST_F(AccountFlow, BusinessUseChangeThatCannotSaveUseVtsKeepsTheSettings) {
+    const fs::path account = dir / "acc";
+    fs::create_directories(account);
+    setting("Setup", "AccName", "Ann");
+    ASSERT_TRUE(VELMCreateAccountFiles(shell.hview, shell, account.string(), "1996").empty());
+    setting("Setup", "YearDir", account.c_str());
+    setting("BusinessUse", "Vehicle", "55");
+    host.steps.push_back([this] {
+        input::post(MsgType::SetText, host.lastDialog->ChildWithId(3202)->GetHandle(), -1, "80");
+        input::click(host.lastDialog->ChildWithId(1));
+    });
+    shell.failSave = true;  // the disk is full
+    host.messageBoxAnswers = {IDOK};
+    VELMRecordBusinessUse(shell.hview, shell);
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_EQ(host.messageBoxes[0].caption, "Business Use");
+    EXPECT_TRUE(host.messageBoxes[0].text.starts_with("The business-use values were not changed"))
+        << host.messageBoxes[0].text;
+    EXPECT_EQ(VELMReadSetting("BusinessUse", "Vehicle", "?"), "55") << "put back";
+    EXPECT_STREQ(dPBUx.vehicle, "55");
+    struct stat st {};
+    ::stat((account / "use.vts").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0222, 0u) << "use.vts is read-only again";
+
+    shell.failSave = false;
+    host.messageBoxes.clear();
+    host.steps.push_back([this] {
+        input::post(MsgType::SetText, host.lastDialog->ChildWithId(3202)->GetHandle(), -1, "80");
+        input::click(host.lastDialog->ChildWithId(1));
+    });
+    VELMRecordBusinessUse(shell.hview, shell);
+    EXPECT_TRUE(host.messageBoxes.empty());
+    EXPECT_EQ(VELMReadSetting("BusinessUse", "Vehicle", "?"), "80");
+    ::stat((account / "use.vts").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0222, 0u);
 }

@@ -38,6 +38,21 @@ TEST_F(LedgerFixture, SettingsWithoutBusinessUseMeanFullUse) {
     EXPECT_EQ(u.subtractChosen, 1) << "a stored value other than 0 counts as chosen";
 }
 
+TEST_F(LedgerFixture, MethodKeysAreReadAsDecimalIntegers) {
+    const struct {
+        const char* stored;
+        int chosen;
+    } cases[] = {{"1", 1}, {"2", 1}, {"01", 1}, {"12abc", 1}, {"0", 0},
+                 {"00", 0}, {"", 0},  {"no", 0},  {"yes", 0},   {"0.9", 0}};
+    for (const auto& c : cases) {
+        setting("BusinessUse", "RBtpercent", c.stored);
+        setting("BusinessUse", "RBtsubtract", c.stored);
+        BusinessUseRecord u = VELMReadBusinessUseSettings();
+        EXPECT_EQ(u.percentChosen, c.chosen) << "RBtpercent=" << c.stored;
+        EXPECT_EQ(u.subtractChosen, c.chosen) << "RBtsubtract=" << c.stored;
+    }
+}
+
 TEST_F(LedgerFixture, SubtractionMethodReachesSettingsAndSheet) {
     BusinessUseRecord u = VELMReadBusinessUseSettings();
     u.percentChosen = 0;

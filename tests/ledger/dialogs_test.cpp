@@ -122,7 +122,7 @@ TEST_F(Dialogs, NewAccountRefusesYearsThatCannotNameFiles) {
     setting("Setup", "AppDir", dir.c_str());
     D_NewAcc dialog(frame);
     whenOpen([&] {
-        EXPECT_EQ(text(dialog, 3306), VELMLowerPath(dir.string()) + "/yr1997");
+        EXPECT_EQ(text(dialog, 3306), dir.string() + "/yr1997") << "the folder as it is spelt";
         EXPECT_EQ(text(dialog, 3302), "1997");
         EXPECT_EQ(text(dialog, 3304), "1997 yearly business account");
         type(dialog, 3302, "1996967");

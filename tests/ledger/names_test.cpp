@@ -11,12 +11,13 @@ TEST(AccountNames, FileNamesFollowTheStem) {
         const char* year;
         const char* path;
     } cases[] = {
-        {"/books/YR1996", "03_", "1996", "/books/yr1996/03_1996.vts"},
+        {"/Books/YR1996", "03_", "1996", "/Books/YR1996/03_1996.vts"},  // the folder as given
+        {"/books/yr1996", "03_", "1996AB", "/books/yr1996/03_1996ab.vts"},
         {"/books/yr1996/", "use", "1996", "/books/yr1996/use.vts"},
         {"/books/yr1996", "yr", "2001", "/books/yr1996/yr.vts"},
         {"/books/yr1996", "grp", "x", "/books/yr1996/grp.vts"},
         {"/books/yr1996", "USE", "1996", "/books/yr1996/use1996.vts"},  // stems compare exactly
-        {"/Bücher/ÄB", "12_", "1996", "/bücher/Äb/12_1996.vts"},        // ASCII letters only
+        {"/Bücher/ÄB", "12_", "1996", "/Bücher/ÄB/12_1996.vts"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VELMBuildFileName(c.dir, c.stem, c.year), c.path) << c.stem;

@@ -592,23 +592,29 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
 
 }  // namespace
 
+ResultCode readWorkbookHere(std::string_view bytes, Sheet& sheet, std::string* detail,
+                            std::string* note) {
+    std::string why, left;
+    if (note) note->clear();
+    WorkbookKind kind = judgeWorkbook(bytes, why);
+    ResultCode code = kind == WorkbookKind::OldBinary ? UnknownFileType : NotASheetFile;
+    if (why.empty()) code = readHere(kind, bytes, sheet, why, left);
+    if (detail) *detail = why;
+    if (note && code == Ok) *note = left;
+    return code;
+}
+
 ResultCode readWorkbook(std::string_view bytes, Sheet& sheet, std::string* detail,
                         std::string* note) {
-    auto refuse = [&](ResultCode code, std::string why) {
-        if (detail) *detail = std::move(why);
-        return code;
-    };
     if (note) note->clear();
     std::string why;
     WorkbookKind kind = judgeWorkbook(bytes, why);
-    if (!why.empty())
-        return refuse(kind == WorkbookKind::OldBinary ? UnknownFileType : NotASheetFile, why);
-    // The library can crash on a damaged workbook: it reads in a child process.
-    return readIsolated(
-        [&](Sheet& fresh, std::string& why, std::string& left) {
-            return readHere(kind, bytes, fresh, why, left);
-        },
-        sheet, detail, note);
+    if (!why.empty()) {
+        if (detail) *detail = why;
+        return kind == WorkbookKind::OldBinary ? UnknownFileType : NotASheetFile;
+    }
+    // The library can crash on a damaged workbook: it reads in a helper process.
+    return readIsolated(bytes, sheet, detail, note);
 }
 
 }  // namespace engine

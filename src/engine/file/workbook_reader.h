@@ -20,9 +20,14 @@ class Sheet;
 // the result the workbook saved, as a value.
 // Codes: Ok; NotASheetFile (damaged, not a workbook, unpacking to too much,
 // cells beyond the sheet's rows or columns); UnknownFileType (an old binary
-// workbook); OutOfMemory. `detail` says why; on Ok, `note` receives what was
+// workbook); OutOfMemory; ReadFailed (the reader program is missing or
+// cannot start). `detail` says why; on Ok, `note` receives what was
 // left out (the other sheets, formulas kept as values) or "".
 ResultCode readWorkbook(std::string_view bytes, Sheet& sheet, std::string* detail,
                         std::string* note);
+
+// The same, read in this process (the workbook reader program's work).
+ResultCode readWorkbookHere(std::string_view bytes, Sheet& sheet, std::string* detail,
+                            std::string* note);
 
 }  // namespace engine

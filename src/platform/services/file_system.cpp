@@ -1,5 +1,6 @@
 #include "platform/services/file_system.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,21 @@ bool isReadOnly(std::string_view path) {
 bool fileExists(std::string_view path) {
     struct stat st;
     return stat(resolvePath(path).c_str(), &st) == 0;
+}
+
+int claimExactName(std::string_view path, bool& created) {
+    created = false;
+    const std::string name = lastComponent(path);
+    if (name.empty()) return 0;
+    const std::string parent = resolvePath(parentDirectory(path));
+    const std::string exact = (parent == "/" ? "" : parent) + "/" + name;
+    struct stat st;
+    if (lstat(exact.c_str(), &st) == 0 || resolvePath(path) == exact) return 0;
+    const int fd = ::open(exact.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    ::close(fd);
+    created = true;
+    return 0;
 }
 
 bool isDirectory(std::string_view path) {

@@ -25,6 +25,13 @@ int setFileAttributes(std::string_view path, unsigned attributes);  // 0, or the
 bool isReadOnly(std::string_view path);  // false also when the file is missing
 
 bool fileExists(std::string_view path);
+
+// For a file the user names: when no file of exactly that last component
+// exists but one differing only in case does, creates an empty file of the
+// name as given (its folder looked up case-blind), so that a write then
+// replaces that one and not its case twin. Returns 0 (also when there was
+// nothing to do), or the errno. `created` tells whether a file was made.
+int claimExactName(std::string_view path, bool& created);
 bool isDirectory(std::string_view path);
 
 // The roots that stand in for drives: "/" and the user's home directory.
