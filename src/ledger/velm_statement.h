@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/result_code.h"
+#include "ledger/velm_run_notes.h"
 
 class SheetShell;
 struct TallyRates;
@@ -25,12 +27,14 @@ std::span<const StatementCodeRow> VELMStatementCodeRows();
 struct StatementTotals {
     static constexpr std::size_t kCodes = 44;
     std::array<double, kCodes> debits{};    // by code, in VELMStatementCodeRows() order
-    std::array<double, kCodes> adjusted{};  // the same rows' column E after the tally
+    std::array<double, kCodes> adjusted{};  // the same rows' own column E after the tally
     std::array<int, kCodes> rows{};         // counted rows of each code
     double credits = 0;
     // Debits of rows whose code is none of the 44 (obsolete, unknown, or
     // spelt otherwise), by code text; "void" rows are not listed.
     std::map<std::string, double> uncounted;
+    VELMRowList unreadable;  // amounts that show an error, counted as 0
+    VELMRowList undated;     // rows without a day counted in the period's last month
 };
 
 // The span of days of a periodic statement; the texts go into its status line.
@@ -43,6 +47,9 @@ struct StatementPeriod {
 // 1 to 31 is the day itself; otherwise the leading digits of the date's
 // second field (3/15/97, 03/15/1997 and Mar 15 give 15), 0 when there are none.
 int VELMDayOfDate(std::string_view date);
+// The day of the date in column A of `row` of the ledger in the view: a
+// date value's own day, else VELMDayOfDate of the text shown.
+int VELMDayOfLedgerDate(engine::SSHandle hview, std::int16_t row, ledger::FirstFailure& failure);
 
 // The debit engine's pass over the ledgers: every month ledger of the range
 // (all twelve without `period`) is loaded, tallied with `rates`, saved
