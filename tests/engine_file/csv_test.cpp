@@ -63,6 +63,14 @@ TEST(Csv, ParsesQuotingAndLineEnds) {
     }
 }
 
+TEST(Csv, ParsesWithAnotherDelimiter) {
+    std::vector<Row> rows;
+    ASSERT_TRUE(parse("a;\"b;c\";d,e\n1\t2;3\n", rows, nullptr, {}, ';'));
+    EXPECT_EQ(rows, (std::vector<Row>{{"a", "b;c", "d,e"}, {"1\t2", "3"}}));
+    ASSERT_TRUE(parse("a\tb,c\n", rows, nullptr, {}, '\t'));
+    EXPECT_EQ(rows, (std::vector<Row>{{"a", "b,c"}}));
+}
+
 TEST(Csv, RefusesBrokenQuoting) {
     const std::pair<const char*, const char*> cases[] = {
         {"a,\"open\nb,c\n", "line 1: quoted field is not closed"},

@@ -15,7 +15,7 @@ size_t afterLineEnd(std::string_view text, size_t i) {
 }  // namespace
 
 bool readFields(std::string_view text, const FieldSink& sink, const Limits& limits,
-                std::string* error) {
+                std::string* error, char delimiter) {
     if (text.empty()) return true;
     std::string quoted;
     size_t line = 1;
@@ -62,16 +62,16 @@ bool readFields(std::string_view text, const FieldSink& sink, const Limits& limi
                 i = next;
                 ++line;
             }
-            if (i < n && text[i] != ',' && !isLineEnd(text[i]))
+            if (i < n && text[i] != delimiter && !isLineEnd(text[i]))
                 return fail("text after a closing quote");
             sink(row, col, copied ? std::string_view(quoted) : text.substr(start, close - start));
         } else {
             size_t start = i;
-            while (i < n && text[i] != ',' && !isLineEnd(text[i])) ++i;
+            while (i < n && text[i] != delimiter && !isLineEnd(text[i])) ++i;
             sink(row, col, text.substr(start, i - start));
         }
         if (i >= n) return true;
-        if (text[i] == ',') {
+        if (text[i] == delimiter) {
             ++i;
             ++col;
             continue;
@@ -87,7 +87,7 @@ bool readFields(std::string_view text, const FieldSink& sink, const Limits& limi
 }
 
 bool parse(std::string_view text, std::vector<Row>& rows, std::string* error,
-           const Limits& limits) {
+           const Limits& limits, char delimiter) {
     rows.clear();
     bool ok = readFields(
         text,
@@ -95,7 +95,7 @@ bool parse(std::string_view text, std::vector<Row>& rows, std::string* error,
             if (row == rows.size()) rows.emplace_back();
             rows.back().emplace_back(field);
         },
-        limits, error);
+        limits, error, delimiter);
     if (!ok) rows.clear();
     return ok;
 }

@@ -29,13 +29,14 @@ using FieldSink = std::function<void(size_t row, size_t col, std::string_view fi
 // and line ends. A missing final line end is accepted. Returns false and says
 // where in `error` ("line 3: ...") for an unterminated quote, text after a
 // closing quote, or the first row or field past `limits`; the fields before
-// it have been given to `sink`.
+// it have been given to `sink`. `delimiter` separates the fields (a
+// semicolon or a tab in some files).
 bool readFields(std::string_view text, const FieldSink& sink, const Limits& limits = {},
-                std::string* error = nullptr);
+                std::string* error = nullptr, char delimiter = ',');
 
 // The same, collected into rows; on failure `rows` is empty.
 bool parse(std::string_view text, std::vector<Row>& rows, std::string* error = nullptr,
-           const Limits& limits = {});
+           const Limits& limits = {}, char delimiter = ',');
 
 // One field as it goes into a line: quoted when it holds a comma, a quote, a
 // line end, or leading or trailing blanks.

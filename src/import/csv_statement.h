@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/bank_transaction.h"
+#include "import/csv_layout.h"
+
+// Reading a bank's CSV file with a layout.
+namespace bank {
+
+// Calls `row` for every row of `text` (UTF-8) split at `delimiter`, with
+// its 1-based number; rows count as lines. "" when the text is well-formed
+// CSV, else where and why not ("line 3: quoted field is not closed").
+std::string forEachCsvRow(
+    std::string_view text, char delimiter,
+    const std::function<void(int line, const std::vector<std::string>&)>& row);
+
+// What the values of a layout's columns leave open: the date orders that
+// fit every date, and whether amounts are written with a decimal comma.
+struct CsvValueHints {
+    std::vector<DateOrder> dateOrders;
+    bool decimalComma = false;
+};
+CsvValueHints csvValueHints(std::string_view text, const CsvLayout& layout);
+
+// The layout for a file: the saved one named `name` (nothing when there is
+// none: `why` says so), else the saved one of its header line, else one
+// found from its header's column names. Nothing when none fits.
+std::optional<CsvLayout> findCsvLayout(std::string_view text, const std::string& name,
+                                       std::string* why);
+
+// The transactions of `text` read with `layout`, whose date order and
+// decimal mark are known (else taken from csvValueHints; a date order still
+// open is M/D/Y).
+Statement readCsvStatement(std::string_view text, const CsvLayout& layout);
+
+}  // namespace bank
