@@ -25,6 +25,7 @@ void registerAccelerators() {
     platform::AcceleratorResource table;
     table.entries = {
         character(ctrl('Z'), CM_EDIT_UNDO),   // Ctrl+Z  Undo
+        character(ctrl('Y'), CM_EDIT_REDO),   // Ctrl+Y  Redo
         character(ctrl('X'), CM_EDIT_CUT),    // Ctrl+X  Cut
         character(ctrl('C'), CM_EDIT_COPY),   // Ctrl+C  Copy
         character(ctrl('V'), CM_EDIT_PASTE),  // Ctrl+V  Paste
