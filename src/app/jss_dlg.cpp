@@ -49,9 +49,12 @@ JssDlg::JssDlg(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
             LastKeyPress = 0;
         }
     });
-    onVbxEvent(IDC_SHEET_VIEW, ev::EvCancelEdit, [this](const VbxEvent&) { endOfCellEdit(); });
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvCancelEdit, [this](const VbxEvent&) {
+        endOfCellEdit();
+        frame->JUndoCancelTyping();
+    });
     onVbxEvent(IDC_SHEET_VIEW, ev::EvStartEdit, [](const VbxEvent&) {
-        if (!bInCellEdit) frame->JEditMark("Typing");
+        if (!bInCellEdit) frame->JEditMark(SDIDecFrame::kTyping);
         bInCellEdit = 1;
         if (bEditBarEdit) frame->JEditCellToBar();
         SetMarquees(1000);
@@ -172,7 +175,7 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
         LastKeyPress = 0;
         if (isTypingKey(key)) {
             // What the key types or clears is a step of its own.
-            if (!bInCellEdit) frame->JEditMark("Typing");
+            if (!bInCellEdit) frame->JEditMark(SDIDecFrame::kTyping);
             IsSSModified = 1;
         }
     }

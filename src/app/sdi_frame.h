@@ -72,6 +72,8 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     bool JUndoSettle();
     // A new sheet: no history.
     void JUndoForget();
+    // An in-cell edit was thrown away: the copy taken for it is not a step.
+    void JUndoCancelTyping();
 
     // View switches and the other handlers of the sheet commands (commands/).
     void CmViewFocus();
@@ -183,6 +185,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     D_Break* breakMan = nullptr;
     D_Replace* replaceEditor = nullptr;
     JssCopy* undoCopy = nullptr;
+    static const char* const kTyping;  // the step of an entry typed in the view
     bool undoPending = false;  // the undo copy's change is not yet a step of the history
     std::string undoPendingLabel;
     platform::Rect lastLayout{0, 0, 0, 0};

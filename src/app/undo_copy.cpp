@@ -14,6 +14,8 @@
 
 using namespace platform;
 
+const char* const SDIDecFrame::kTyping = "Typing";
+
 JssCopy::JssCopy(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
     pSScopy = new TVbxControl(this, IDC_UNDO_COPY_VIEW);
 }
@@ -54,6 +56,11 @@ void SDIDecFrame::JUndoForget() {
     undoPending = false;
     engine::SSCLEARUNDO(hview);
     IsEditActive = 0;
+}
+
+void SDIDecFrame::JUndoCancelTyping() {
+    if (undoPending && undoPendingLabel == kTyping) undoPending = false;
+    IsEditActive = undoPending || engine::SSGETUNDOSTATE(hview, 0) ? 1 : 0;
 }
 
 namespace {
@@ -108,9 +115,11 @@ void SDIDecFrame::CmEditRedo() {
 void SDIDecFrame::CM_EditUndo_Enable(TCommandEnabler& ce) {
     const bool able = undoPending || engine::SSGETUNDOSTATE(hview, 0);
     ce.Enable(able);
-    GetMenu().SetMenuItemText(
-        CM_EDIT_UNDO,
-        itemText("&Undo", undoPending ? undoPendingLabel : able ? stepLabel(false) : "", "Ctrl+z"));
+    GetMenu().SetMenuItemText(CM_EDIT_UNDO, itemText("&Undo",
+                                                     undoPending ? undoPendingLabel
+                                                     : able      ? stepLabel(false)
+                                                                 : "",
+                                                     "Ctrl+z"));
 }
 
 void SDIDecFrame::CM_EditRedo_Enable(TCommandEnabler& ce) {

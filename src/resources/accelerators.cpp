@@ -25,7 +25,6 @@ void registerAccelerators() {
     platform::AcceleratorResource table;
     table.entries = {
         character(ctrl('Z'), CM_EDIT_UNDO),   // Ctrl+Z  Undo
-        character(ctrl('Y'), CM_EDIT_REDO),   // Ctrl+Y  Redo
         character(ctrl('X'), CM_EDIT_CUT),    // Ctrl+X  Cut
         character(ctrl('C'), CM_EDIT_COPY),   // Ctrl+C  Copy
         character(ctrl('V'), CM_EDIT_PASTE),  // Ctrl+V  Paste
@@ -34,6 +33,7 @@ void registerAccelerators() {
         key('R', platform::CtrlDown, CM_EDIT_INSERT_ROW),
         key('K', platform::CtrlDown, CM_LOOK_UP_CODE),
         key('E', platform::CtrlDown, CM_TOOLS_DAY_TO_DATE),
+        character(ctrl('Y'), CM_EDIT_REDO),  // Ctrl+Y  Redo
     };
     platform::resources().addAccelerators(kMainAccelerators, std::move(table));
 }

@@ -46,14 +46,20 @@ int16_t SSUNDOSTEP(SSHandle hss, int16_t redo) {
 int16_t SSGETUNDOLABEL(SSHandle hss, int16_t redo, char* buffer, int16_t size) {
     if (!sheetOf(hss)) return BadHandle;
     const SheetHistory* history = historyOf(hss);
-    const std::string label =
-        !history ? "" : redo ? history->redoLabel() : history->undoLabel();
+    const std::string label = !history ? "" : redo ? history->redoLabel() : history->undoLabel();
     return api::copyText(label, buffer, size);
 }
 
 int16_t SSGETUNDOSTATE(SSHandle hss, int16_t redo) {
     const SheetHistory* history = historyOf(hss);
     return history && (redo ? history->canRedo() : history->canUndo()) ? 1 : 0;
+}
+
+int16_t SSGETUNDOSIZE(SSHandle hss, int32_t* steps, int32_t* bytes) {
+    const SheetHistory* history = historyOf(hss);
+    if (steps) *steps = history ? int32_t(history->steps()) : 0;
+    if (bytes) *bytes = history ? int32_t(history->bytes()) : 0;
+    return Ok;
 }
 
 int16_t SSCLEARUNDO(SSHandle hss) {

@@ -82,6 +82,8 @@ int16_t SSUNDOSTEP(SSHandle hss, int16_t redo);
 int16_t SSGETUNDOSTATE(SSHandle hss, int16_t redo);
 int16_t SSGETUNDOLABEL(SSHandle hss, int16_t redo, char* buffer, int16_t size);
 int16_t SSCLEARUNDO(SSHandle hss);
+// The steps kept (undo and redo) and the bytes they take.
+int16_t SSGETUNDOSIZE(SSHandle hss, int32_t* steps, int32_t* bytes);
 // Sorts the rows (byRows 1) or columns (0) of the first range by up to three
 // keys: a column (row) number in the sheet, 0 for an unused key; ascending 1
 // or descending 0.

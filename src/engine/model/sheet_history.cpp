@@ -1,7 +1,6 @@
 #include "engine/model/sheet_history.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "engine/model/sheet.h"
@@ -27,11 +26,11 @@ struct SheetParts {
 struct SheetHistory::Step {
     std::string label;
     struct Rows {
-        std::size_t count = 0;  // rows the sheet stored
+        std::size_t count = 0;                                   // rows the sheet stored
         std::vector<std::pair<int, std::vector<Cell>>> changed;  // (row index, cells)
     };
     Rows before, after;
-    std::optional<SheetParts> partsBefore, partsAfter;
+    std::unique_ptr<SheetParts> partsBefore, partsAfter;  // when they changed
     std::size_t bytes = 0;
 };
 
@@ -60,9 +59,8 @@ class SheetHistoryAccess {
                a.pageSetup_ == b.pageSetup_ && a.printArea_ == b.printArea_;
     }
     static SheetParts parts(const Sheet& s) {
-        return {s.styles_,    s.sheetStyle_, s.rowStyles_, s.colStyles_,
-                s.colWidths_, s.rowHeights_, s.colTexts_,  s.settings_,
-                s.rowBreaks_, s.colBreaks_,  s.pageSetup_, s.printArea_};
+        return {s.styles_,   s.sheetStyle_, s.rowStyles_, s.colStyles_, s.colWidths_, s.rowHeights_,
+                s.colTexts_, s.settings_,   s.rowBreaks_, s.colBreaks_, s.pageSetup_, s.printArea_};
     }
     static void setParts(Sheet& s, const SheetParts& p) {
         // A larger style table keeps serving the ids of a smaller one.
@@ -163,8 +161,8 @@ bool SheetHistory::record(const Sheet& before, const Sheet& after, std::string l
         step->after.changed.emplace_back(int(i), is ? *is : std::vector<Cell>{});
     }
     if (!Access::sameParts(before, after)) {
-        step->partsBefore = Access::parts(before);
-        step->partsAfter = Access::parts(after);
+        step->partsBefore = std::make_unique<SheetParts>(Access::parts(before));
+        step->partsAfter = std::make_unique<SheetParts>(Access::parts(after));
     }
     if (step->before.changed.empty() && !step->partsBefore &&
         step->before.count == step->after.count)
