@@ -43,14 +43,8 @@ constexpr auto kCodeTexts = [] {
     return texts;
 }();
 
-struct Totals {
-    std::array<double, kCodes> debits{};
-    std::array<double, kCodes> adjusted{};  // the rows' own column E, for the classes left alone
-    std::array<int, kCodes> rows{};         // counted rows of each code
-    double credits = 0;
-    VELMRowList unreadable;  // amounts that show an error, counted as 0
-    VELMRowList undated;     // rows without a day counted in the period's last month
-};
+static_assert(kCodes == StatementTotals::kCodes);
+using Totals = StatementTotals;
 
 bool separator(char c) {
     return c == ' ' || c == '\t' || c == '-' || c == '/' || c == ',' || c == '.';
@@ -84,13 +78,15 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
             t.credits += credit;
             continue;
         }
-        for (std::size_t i = 0; i < kCodes; ++i)
+        bool counted = false;
+        for (std::size_t i = 0; i < kCodes && !counted; ++i)
             if (code == kCodeTexts[i]) {  // each code once in the table
                 t.debits[i] += debit;
                 t.adjusted[i] += VELMCellNumber(h, row, 5, failure);
                 ++t.rows[i];
-                break;
+                counted = true;
             }
+        if (!counted && !code.empty() && code != "void") t.uncounted[code] += debit;
     }
     shell.reportEngineError(failure.code);
 }
@@ -176,24 +172,9 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
     platform::FolderFlushBatch flushes;
     VELMReadAheadScope readingAhead;
     Totals totals;
-    // Values that are neither a number nor "void" are named once per run.
+    if (!VELMAddUpLedgers(h, shell, rates, period, period ? "per" : "yr", true, totals)) return 0;
     TallyRates quiet = rates;
-    const TallyRates* use = &rates;
-    const int first = period ? period->startMonth : 1;
-    const int last = period ? period->endMonth : 12;
-    for (int month = first; month <= last; ++month) {
-        MonthNames names = VELMConvertMonthNumber(month);
-        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
-        if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
-        // The next sheet is read while this one is tallied and saved.
-        const std::string next = period ? "per" : "yr";
-        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : next);
-        VELMRecalculate(h, shell, *use);
-        quiet.problems.clear();
-        use = &quiet;
-        if (!shell.saveSheet()) return 0;
-        addLedger(h, shell, month, period, totals);
-    }
+    quiet.problems.clear();
     if (period ? !VELMOpenYearFile(h, shell, "per", "Periodic Statement")
                : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
         return 0;
@@ -211,6 +192,29 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
                              "Periodic Statement", platform::MessageBoxButtons::Ok,
                              platform::MessageBoxIcon::Warning);
     return done;
+}
+
+int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const TallyRates& rates,
+                     const StatementPeriod* period, const std::string& nextStem, bool save,
+                     StatementTotals& totals) {
+    // Values that are neither a number nor "void" are named once per run.
+    TallyRates quiet = rates;
+    quiet.problems.clear();
+    const TallyRates* use = &rates;
+    const int first = period ? period->startMonth : 1;
+    const int last = period ? period->endMonth : 12;
+    for (int month = first; month <= last; ++month) {
+        MonthNames names = VELMConvertMonthNumber(month);
+        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
+        // The next sheet is read while this one is tallied and saved.
+        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : nextStem);
+        VELMRecalculate(h, shell, *use);
+        use = &quiet;
+        if (save && !shell.saveSheet()) return 0;
+        addLedger(h, shell, month, period, totals);
+    }
+    return 1;
 }
 
 int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {

@@ -1,5 +1,6 @@
 #include "ledger/velm_tally.h"
 
+#include <charconv>
 #include <utility>
 
 #include "ledger/result_code.h"
@@ -125,6 +126,31 @@ std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view co
             if (rates.percentMethod) return percent(rates.telePercent);
             if (!rates.teleSubtract) return std::nullopt;
             return start + "-" + *rates.teleSubtract + ")";
+        case TallyClass::Utilities: return percent(rates.utilities);
+        case TallyClass::AllOther: break;
+    }
+    return percent(rates.allOthers);
+}
+
+std::optional<double> VELMAdjustedDebitValue(std::string_view code, double debit, int rows,
+                                             const TallyRates& rates) {
+    // Plain decimals, read without the locale.
+    auto number = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    auto percent = [&](const std::optional<std::string>& value) -> std::optional<double> {
+        if (!value) return std::nullopt;
+        return debit * number(*value) / 100;
+    };
+    switch (VELMTallyClassOf(code)) {
+        case TallyClass::Vehicle: return percent(rates.vehicle);
+        case TallyClass::Office: return percent(rates.office);
+        case TallyClass::Telephone:
+            if (rates.percentMethod) return percent(rates.telePercent);
+            if (!rates.teleSubtract) return std::nullopt;
+            return debit - number(*rates.teleSubtract) * rows;
         case TallyClass::Utilities: return percent(rates.utilities);
         case TallyClass::AllOther: break;
     }

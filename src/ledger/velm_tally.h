@@ -30,6 +30,13 @@ TallyRates VELMCurrentTallyRates();
 std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
                                                     const TallyRates& rates);
 
+// What that formula gives for `rows` debits of `code` that add up to
+// `debit` (a statement row's sum): debit * percent / 100, or debit less the
+// telephone's subtraction once for each row; nothing where column E is left
+// as it is.
+std::optional<double> VELMAdjustedDebitValue(std::string_view code, double debit, int rows,
+                                             const TallyRates& rates);
+
 // Whether a row carries the whole signature of a TOTAL row: A "note", B
 // beginning "TOTAL (last:", C "void".
 bool VELMIsTotalRow(std::string_view a, std::string_view b, std::string_view c);
