@@ -118,6 +118,15 @@ TEST(TaxSchedule, SelfEmploymentEstimate) {
     }
 }
 
+TEST(TaxSchedule, ShortNumbers) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{12.4, "12.4"}, {50, "50"},       {0.67, "0.67"},          {92.35, "92.35"},
+                 {168600, "168,600"}, {1000, "1,000"}, {999, "999"}, {-1234567.5, "-1,234,567.5"}};
+    for (const Case& c : cases) EXPECT_EQ(VELMShortNumber(c.value), c.text) << c.value;
+}
+
 TEST(TaxSchedule, PlainAmounts) {
     struct Case {
         double amount;
@@ -177,7 +186,7 @@ TEST(TaxSchedule, BusinessUseMealsMileageAndTheAssetRegister) {
     EXPECT_DOUBLE_EQ(s.line("30")->amount, 600);
     EXPECT_DOUBLE_EQ(s.line("25")->amount, 120);
     EXPECT_DOUBLE_EQ(s.line("24b")->amount, 150);
-    EXPECT_EQ(s.line("24b")->codes, "e=m/e at 50.00%");
+    EXPECT_EQ(s.line("24b")->codes, "e=m/e at 50%");
     EXPECT_DOUBLE_EQ(s.line("13")->amount, 500);
     EXPECT_TRUE(s.notes.empty());
 
