@@ -41,8 +41,8 @@ std::string VELMTaxScheduleTxf(const TaxSchedule& s, const std::string& program)
     std::string out = "V042\r\nA" + name + "\r\nD" + date + "\r\n^\r\n";
     std::map<std::string, int> occurrences;  // the L field counts the records of a number
     auto record = [&](const std::string& number, double amount, const std::string& description) {
-        out += "TS\r\n" + number + "\r\nC1\r\nL" + std::to_string(++occurrences[number]) +
-               "\r\n$" + VELMPlainAmount(amount) + "\r\n";
+        out += "TS\r\n" + number + "\r\nC1\r\nL" + std::to_string(++occurrences[number]) + "\r\n$" +
+               VELMPlainAmount(amount) + "\r\n";
         if (!description.empty()) out += "P" + description + "\r\n";
         out += "^\r\n";
     };

@@ -33,9 +33,9 @@ void bold(ledger::FirstFailure& r, SSHandle h, std::int16_t row, std::int16_t fi
 // be read as a number, date or formula ("16a", "1,234", "=x").
 std::string kept(const std::string& text) {
     const char c = text.empty() ? 'x' : text[0];
-    const bool plain = !(c >= '0' && c <= '9') && std::string("=+-.$('\"").find(c) == std::string::npos &&
-                       !platform::equalsIgnoreCase(text, "true") &&
-                       !platform::equalsIgnoreCase(text, "false");
+    const bool plain =
+        !(c >= '0' && c <= '9') && std::string("=+-.$('\"").find(c) == std::string::npos &&
+        !platform::equalsIgnoreCase(text, "true") && !platform::equalsIgnoreCase(text, "false");
     return plain ? text : "'" + text;
 }
 
@@ -122,8 +122,10 @@ std::int16_t VELMWriteTaxScheduleSheet(SSHandle h, const TaxSchedule& s) {
             ++w.row;
         }
         const std::pair<const char*, std::pair<const char*, std::optional<bool>>> answers[] = {
-            {"45", {"Was the vehicle available for personal use during off-duty hours?", v.offDutyUse}},
-            {"46", {"Do you (or your spouse) have another vehicle for personal use?", v.anotherVehicle}},
+            {"45",
+             {"Was the vehicle available for personal use during off-duty hours?", v.offDutyUse}},
+            {"46",
+             {"Do you (or your spouse) have another vehicle for personal use?", v.anotherVehicle}},
             {"47a", {"Do you have evidence to support your deduction?", v.evidence}},
             {"47b", {"If \"Yes,\" is the evidence written?", v.writtenEvidence}}};
         for (const auto& [number, a] : answers) {
@@ -154,8 +156,9 @@ std::int16_t VELMWriteTaxScheduleSheet(SSHandle h, const TaxSchedule& s) {
     w.heading("Estimate, not a line of the form: self-employment tax");
     w.line("", "Net earnings from self-employment (line 31 at " + VELMShortNumber(s.seShare) + "%)",
            "", e.netEarnings);
-    w.line("", "Social security part (" + VELMShortNumber(s.socialSecurityRate) + "% up to " +
-                   VELMShortNumber(s.wageBase) + ")",
+    w.line("",
+           "Social security part (" + VELMShortNumber(s.socialSecurityRate) + "% up to " +
+               VELMShortNumber(s.wageBase) + ")",
            "", e.socialSecurity);
     w.line("", "Medicare part (" + VELMShortNumber(s.medicareRate) + "% of all)", "", e.medicare);
     w.line("", "Self-employment tax", "", e.tax);
