@@ -97,6 +97,9 @@ void SDIDecFrame::bindCommands() {
     bind(CM_TOOLS_OPEN_BALANCE, [this] { Cm_ToolsOpenBalance(); });
     bind(CM_TOOLS_GROUP_MISC, [this] { CmToolsGroupMisc(); });
     bind(CM_TOOLS_OPEN_GROUP_MISC, [this] { CmToolsOpenGroupMisc(); });
+    bind(CM_TOOLS_TAX_SCHEDULE, [this] { Cm_Tools_Tax_Schedule(); });
+    bind(CM_TOOLS_OPEN_TAX_SCHEDULE, [this] { Cm_ToolsOpenTaxSchedule(); });
+    bind(CM_FILE_EXPORT_TAX_SCHEDULE, [this] { CmFileExportTaxSchedule(); });
     bind(CM_TOOLS_FORCE_NUMBERS, [this] { CmToolsForceNumbers(); });
     bind(CM_TOOLS_TITLES, [this] { CM_Tools_Titles(); });
     bind(CM_TOOLS_DAY_TO_DATE, [this] { CmToolsDayToDate(); });

@@ -158,6 +158,9 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void Cm_ToolsOpenBalance();
     void CmToolsGroupMisc();
     void CmToolsOpenGroupMisc();
+    void Cm_Tools_Tax_Schedule();
+    void Cm_ToolsOpenTaxSchedule();
+    void CmFileExportTaxSchedule();
     void CmToolsForceNumbers();
     void CM_Tools_Titles();
     void CmToolsDayToDate();
