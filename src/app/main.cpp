@@ -6,6 +6,7 @@
 
 #include "app/owl_main.h"
 #include "app/module_printing.h"
+#include "app/tax_schedule_run.h"
 #include "platform/qt/desktop_module.h"
 #include "platform/script/script_host.h"
 #include "platform/services/atomic_file.h"
@@ -18,12 +19,18 @@ void printUsage() {
     std::puts(
         "Usage: velm [FILE]\n"
         "       velm --script SCRIPT [--transcript FILE] [FILE]\n"
+        "       velm --tax-schedule OUT [--account DIR]\n"
         "       velm --help | --version\n"
         "\n"
         "Without --script VELM opens its main window on the desktop, with FILE\n"
         "(a sheet file) loaded when given. With --script it runs headless, driven\n"
         "by the actions in SCRIPT, and writes what a user would have seen to the\n"
         "transcript (standard output unless --transcript names a file).\n"
+        "\n"
+        "With --tax-schedule it works out the tax schedule of the current account\n"
+        "(or of the account folder DIR) without windows, only reading the account,\n"
+        "writes OUT as CSV, TXF, PDF or a sheet by its extension (.csv, .txf, .pdf,\n"
+        ".vts) and prints the net profit line.\n"
         "\n"
         "Environment:\n"
         "  VELM_INI        the settings file (else $XDG_CONFIG_HOME/velm/VELM.ini)\n"
@@ -36,6 +43,8 @@ void printUsage() {
 int main(int argc, char** argv) {
     std::string script;
     std::string transcript;
+    std::string taxSchedule, account;
+    bool taxScheduleAsked = false;
     std::vector<char*> programArgs{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -55,6 +64,17 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (!std::strcmp(argv[i], "--tax-schedule") || !std::strcmp(argv[i], "--account")) {
+            if (i + 1 >= argc || !argv[i + 1][0]) {
+                std::fprintf(stderr, "velm: %s needs %s\n", argv[i],
+                             argv[i][2] == 't' ? "a file name" : "an account folder");
+                return 2;
+            }
+            if (argv[i][2] == 't') taxScheduleAsked = true;
+            (argv[i][2] == 't' ? taxSchedule : account) = argv[i + 1];
+            ++i;
+            continue;
+        }
         if (argv[i][0] == '-' && argv[i][1] != '\0') {
             std::fprintf(stderr, "velm: unknown option %s (see velm --help)\n", argv[i]);
             return 2;
@@ -63,6 +83,11 @@ int main(int argc, char** argv) {
     }
     programArgs.push_back(nullptr);
     platform::prepareFileSaves();
+    if (!account.empty() && !taxScheduleAsked) {
+        std::fprintf(stderr, "velm: --account goes with --tax-schedule (see velm --help)\n");
+        return 2;
+    }
+    if (taxScheduleAsked) return runTaxScheduleCommand(taxSchedule, account);
     int programArgc = static_cast<int>(programArgs.size()) - 1;
     if (!script.empty()) {
         // Printed pages become PDF files under the script host too; the
