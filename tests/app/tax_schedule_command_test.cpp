@@ -181,7 +181,10 @@ TEST_F(TaxScheduleCommand, BadCommandLines) {
     } cases[] = {
         {{"--tax-schedule", "schedule.doc"}, 2, "--tax-schedule writes .csv, .txf, .pdf or .vts"},
         {{"--tax-schedule"}, 2, "--tax-schedule needs a file name"},
-        {{"--account", "yr1996"}, 2, "--account goes with --tax-schedule"},
+        {{"--account", "yr1996"}, 2, "--account also with --tax-schedule"},
+        {{"--tax-schedule", "s.csv", "--layout", "bank"},
+         2,
+         "--layout, --account and --include-possible go with --import"},
         {{"--tax-schedule", "s.csv", "--account", "nowhere"},
          1,
          "nowhere is not an account folder"},
