@@ -33,6 +33,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_FILE_FOUR, [this] { Cm_File_Four(); });
     bind(CM_FILE_FIVE, [this] { Cm_File_Five(); });
     bind(CM_EDIT_UNDO, [this] { CmEditUndo(); });
+    bind(CM_EDIT_REDO, [this] { CmEditRedo(); });
     bind(CM_EDIT_NOTES, [this] { CmEditNotes(); });
     bind(CM_EDIT_CUT, [this] { CmEditCut(); });
     bind(CM_EDIT_COPY, [this] { CmEditCopy(); });
@@ -96,6 +97,9 @@ void SDIDecFrame::bindCommands() {
     bind(CM_TOOLS_OPEN_BALANCE, [this] { Cm_ToolsOpenBalance(); });
     bind(CM_TOOLS_GROUP_MISC, [this] { CmToolsGroupMisc(); });
     bind(CM_TOOLS_OPEN_GROUP_MISC, [this] { CmToolsOpenGroupMisc(); });
+    bind(CM_TOOLS_TAX_SCHEDULE, [this] { Cm_Tools_Tax_Schedule(); });
+    bind(CM_TOOLS_OPEN_TAX_SCHEDULE, [this] { Cm_ToolsOpenTaxSchedule(); });
+    bind(CM_FILE_EXPORT_TAX_SCHEDULE, [this] { CmFileExportTaxSchedule(); });
     bind(CM_TOOLS_FORCE_NUMBERS, [this] { CmToolsForceNumbers(); });
     bind(CM_TOOLS_TITLES, [this] { CM_Tools_Titles(); });
     bind(CM_TOOLS_DAY_TO_DATE, [this] { CmToolsDayToDate(); });
@@ -116,6 +120,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_MONTH_DEC, [this] { Cm_Month_Dec(); });
     onCommandEnable(CM_FILE_SAVE_SS, [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
     onCommandEnable(CM_EDIT_UNDO, [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
+    onCommandEnable(CM_EDIT_REDO, [this](platform::TCommandEnabler& ce) { CM_EditRedo_Enable(ce); });
     // The Asset and Expense commands, one a ledger code.
     for (const LedgerCode& code : VELMLedgerCodes())
         bind(code.command, [this, text = code.code] { JInsertAECode(text); });

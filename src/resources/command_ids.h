@@ -30,6 +30,7 @@ inline constexpr int CM_FILE_PRINT_ALL_MONTHS = 3704;
 inline constexpr int CM_FILE_PRINT_ODD_MONTHS = 3706;
 inline constexpr int CM_FILE_PRINT_EVEN_MONTHS = 3708;
 inline constexpr int CM_PRINT_VELM_STATEMENTS = 3710;
+inline constexpr int CM_FILE_EXPORT_TAX_SCHEDULE = 3794;
 inline constexpr int CM_FILE_ONE = 255;
 inline constexpr int CM_FILE_TWO = 260;
 inline constexpr int CM_FILE_THREE = 265;
@@ -38,6 +39,7 @@ inline constexpr int CM_FILE_FIVE = 275;
 
 // Edit
 inline constexpr int CM_EDIT_UNDO = 24321;
+inline constexpr int CM_EDIT_REDO = 24340;
 inline constexpr int CM_EDIT_NOTES = 300;
 inline constexpr int CM_EDIT_CUT = 24322;
 inline constexpr int CM_EDIT_COPY = 24323;
@@ -109,6 +111,8 @@ inline constexpr int CM_TOOLS_BALANCE_STATEMENT = 3768;
 inline constexpr int CM_TOOLS_OPEN_BALANCE = 3770;
 inline constexpr int CM_TOOLS_GROUP_MISC = 3774;
 inline constexpr int CM_TOOLS_OPEN_GROUP_MISC = 3772;
+inline constexpr int CM_TOOLS_TAX_SCHEDULE = 3790;
+inline constexpr int CM_TOOLS_OPEN_TAX_SCHEDULE = 3792;
 inline constexpr int CM_TOOLS_FORCE_NUMBERS = 610;
 inline constexpr int CM_TOOLS_TITLES = 615;
 inline constexpr int CM_TOOLS_DAY_TO_DATE = 3750;

@@ -31,6 +31,7 @@ M fileMenu() {
         M::popupOf("S&heet", {item("&New ", CM_FILE_NEW), item("&Open...\bCtrl+o", CM_FILE_OPEN)}),
         item("&Save\bCtrl+s", CM_FILE_SAVE_SS),
         item("Save &As...", CM_FILE_SAVE_AS),
+        item("&Export Tax Schedule...", CM_FILE_EXPORT_TAX_SCHEDULE),
         M::popupOf("Page &Breaks", {
             item("&Both", CM_BREAK_BOTH),
             item("&Column", CM_BREAK_COL),
@@ -65,6 +66,7 @@ M fileMenu() {
 M editMenu() {
     return M::popupOf("&Edit", {
         item("&Undo \tCtrl+z", CM_EDIT_UNDO),
+        item("&Redo \tCtrl+y", CM_EDIT_REDO),
         item("edit notes", CM_EDIT_NOTES),
         item("Cu&t  \tCtrl+x", CM_EDIT_CUT),
         item("&Copy \tCtrl+c", CM_EDIT_COPY),
@@ -145,6 +147,7 @@ M toolsMenu() {
         M::popupOf("&Periodic Statement", {item("&Generate...", CM_TOOLS_PERIODIC_STATEMENT), item("&Open Last", CM_TOOLS_OPEN_LAST_PERIOD)}),
         M::popupOf("&Balance Review", {item("&Generate", CM_TOOLS_BALANCE_STATEMENT), item("&Open File", CM_TOOLS_OPEN_BALANCE)}),
         M::popupOf("&Group Misc", {item("&Generate", CM_TOOLS_GROUP_MISC), item("&Open File", CM_TOOLS_OPEN_GROUP_MISC)}),
+        M::popupOf("Ta&x Schedule", {item("&Generate", CM_TOOLS_TAX_SCHEDULE), item("&Open File", CM_TOOLS_OPEN_TAX_SCHEDULE)}),
         // Tools without a place above; the title row keeps its on/off
         // state in the check mark of 615.
         separator(),

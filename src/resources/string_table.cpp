@@ -20,6 +20,7 @@ const std::pair<int, const char*> kStrings[] = {
     {CM_FILE_OPEN, "Opens an existing spreadsheet file"},
     {CM_FILE_SAVE_SS, "Saves this document, quick file back-up"},
     {CM_FILE_SAVE_AS, "Saves this document with the same or new name"},
+    {CM_FILE_EXPORT_TAX_SCHEDULE, "Generate the Tax Schedule and write it as a CSV or TXF file for a tax program"},
     {CM_BREAK_BOTH - 1, "Menu commands for controlling page breaks.  Or use Break Man, below."},
     {CM_BREAK_BOTH, "Add both a column and row break at the same time"},
     {CM_BREAK_COL, "Page break between columns"},
@@ -48,6 +49,7 @@ const std::pair<int, const char*> kStrings[] = {
     // Edit ("&Insert", "&Remove" and "&Fill" have no hint)
     {CM_EDIT_UNDO - 1, "Edit operations..."},
     {CM_EDIT_UNDO, "Reverses the last edit operation"},
+    {CM_EDIT_REDO, "Makes the edit operation undone last again"},
     {CM_EDIT_NOTES, "depart menu, use Shift+F1, click command again for notes"},
     {CM_EDIT_CUT, "Cuts the selection and puts it on the clipboard"},
     {CM_EDIT_COPY, "Copies the selection and puts it on the clipboard"},
@@ -129,6 +131,9 @@ const std::pair<int, const char*> kStrings[] = {
     {CM_TOOLS_GROUP_MISC - 1, "The Miscellaneous Statement (Itemization)"},
     {CM_TOOLS_GROUP_MISC, "Group (itemize) miscellaneous expenses and assets."},
     {CM_TOOLS_OPEN_GROUP_MISC, "Open the Miscellaneous (group) Itemization Statement."},
+    {CM_TOOLS_TAX_SCHEDULE - 1, "The Tax Schedule: the year's figures by the lines of the profit-or-loss form"},
+    {CM_TOOLS_TAX_SCHEDULE, "Reviews all the monthly records and generates the Tax Schedule"},
+    {CM_TOOLS_OPEN_TAX_SCHEDULE, "Open the Tax Schedule for review"},
     // Tools items added at the end of the menu (3750 keeps no hint)
     {CM_TOOLS_FORCE_NUMBERS, "Turn the displayed text of the selected cells into plain numbers"},
     {CM_TOOLS_TITLES, "Show a row's texts as column headings, or the letters again"},
