@@ -195,6 +195,7 @@ class Sheet {
   private:
     class Evaluator;
     friend class Evaluator;
+    friend class SheetHistoryAccess;
     struct Row {
         std::vector<Cell> cells;  // sorted by column
     };
