@@ -195,6 +195,9 @@ int16_t SSSETPRINTAREA(SSHandle hss, const char* areas);
 int16_t SSGETPRINTAREA(SSHandle hss, char* buffer, int16_t length);
 // Ok when `areas` is a list of cell ranges (or empty), else BadPrintArea.
 int16_t SSCHECKPRINTAREA(const char* areas);
+// The page setup's fit: printed pages scaled down to this many pages across
+// and down (0: no limit that way; both 0: the page setup's own scale).
+int16_t SSSETPRINTFIT(SSHandle hss, int16_t pagesWide, int16_t pagesTall);
 
 // ---- errors -------------------------------------------------------------------
 // The text for a result code.
