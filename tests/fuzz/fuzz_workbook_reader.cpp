@@ -16,8 +16,10 @@
 #include "../engine_file/small_workbooks.h"
 #include "engine/file/native_format.h"
 #include "engine/file/ods_fixes.h"
+#include "engine/file/ods_pieces.h"
 #include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
+#include "engine/file/workbook_kind.h"
 #include "engine/file/workbook_reader.h"
 #include "engine/file/workbook_relations.h"
 #include "engine/file/xlsx_inline.h"
@@ -43,8 +45,13 @@ void read(std::string_view bytes) {
 void readParts(std::string_view workbook, std::string_view rest) {
     std::string why;
     auto entries = engine::readZipDirectory(workbook, why);
+    // Unpacked only when judged fit to be, as the reader does: a directory may
+    // claim gigabytes.
+    std::string refusal;
+    engine::judgeWorkbook(workbook, refusal);
+    if (!refusal.empty()) entries.reset();
     auto parts = entries ? engine::unpackZip(workbook, *entries, why) : std::nullopt;
-    if ((!entries || !parts) && why.empty()) std::abort();
+    if (entries && !parts && why.empty()) std::abort();
     // Unpacked into one stored archive, the same parts, which read back.
     auto stored = entries ? engine::unpackStored(workbook, *entries, why) : std::nullopt;
     if (bool(stored) != bool(parts)) std::abort();
@@ -59,10 +66,15 @@ void readParts(std::string_view workbook, std::string_view rest) {
         auto again = engine::readZipDirectory(stored->bytes, why);
         if (!again || again->size() != parts->size()) std::abort();
         engine::relationshipRefusal(*stored);
-        // The content made fit for the library, in place, never longer.
+        // The content made fit for the library, in place, never longer, and
+        // cut into pieces that each begin with its head.
         std::string content(rest);
-        if (engine::fixOpenDocumentContent(content.data(), content.size()) > content.size())
-            std::abort();
+        size_t size = engine::fixOpenDocumentContent(content.data(), content.size());
+        if (size > content.size()) std::abort();
+        content.resize(size);
+        engine::ContentPieces cut = engine::cutOpenDocumentContent(content, 64);
+        for (size_t i = 0; i < cut.pieces.size(); ++i)
+            if (cut.piece(content, i).compare(0, cut.head.size(), cut.head) != 0) std::abort();
     }
     engine::Sheet sheet;
     for (int r = 1; r <= 3; ++r)

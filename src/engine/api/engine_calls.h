@@ -171,6 +171,11 @@ int16_t SSWRITE(SSHandle hss, const char* path, int16_t fileType);
 // a line; "" when nothing. The text of a file code (11 to 17) for
 // SSERRORNUMBERTOTEXT carries the last failed read's or write's reason.
 int16_t SSGETREADNOTE(SSHandle hss, char* buffer, int16_t length);
+// A count that goes up with every change of the sheet's cells, styles,
+// sizes, headings or print areas (not its switches, selection, breaks or
+// page setup): while it stays, a sheet read from a file still holds what
+// the file holds.
+int16_t SSGETREVISION(SSHandle hss, uint64_t* revision);
 int16_t SSSETTITLE(SSHandle hss, const char* title);
 int16_t SSGETTITLE(SSHandle hss, char* buffer, int16_t length);
 // Empties the sheet: a fresh sheet in every respect.
@@ -195,6 +200,9 @@ int16_t SSSETPRINTAREA(SSHandle hss, const char* areas);
 int16_t SSGETPRINTAREA(SSHandle hss, char* buffer, int16_t length);
 // Ok when `areas` is a list of cell ranges (or empty), else BadPrintArea.
 int16_t SSCHECKPRINTAREA(const char* areas);
+// The page setup's fit: printed pages scaled down to this many pages across
+// and down (0: no limit that way; both 0: the page setup's own scale).
+int16_t SSSETPRINTFIT(SSHandle hss, int16_t pagesWide, int16_t pagesTall);
 
 // ---- errors -------------------------------------------------------------------
 // The text for a result code.

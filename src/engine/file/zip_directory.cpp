@@ -133,6 +133,12 @@ Packed packedPart(std::string_view bytes, const ZipEntry& e, std::string& why) {
         why = "the part \"" + shownName + "\" has two sizes";
         return {};
     }
+    // Deflate packs at most about 1032 to 1: a part said to unpack to more
+    // cannot, and no room is made for it.
+    if (e.method == 8 && e.size > (e.packedSize + 1) * 1100) {
+        why = "the part \"" + shownName + "\" does not unpack as the archive says";
+        return {};
+    }
     return {bytes.substr(start, size_t(e.packedSize)), true};
 }
 
@@ -245,7 +251,7 @@ std::optional<StoredArchive> unpackStored(std::string_view bytes,
                           ? std::min(amend(e.name, out.data() + at, size_t(e.size)), size_t(e.size))
                           : size_t(e.size);
         out.resize(at + size);
-        uint32_t crc = crc32(std::string_view(out).substr(at, size));
+        uint32_t crc = uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(out.data() + at), uInt(size)));
         std::string sizes;
         put32(sizes, crc);
         put32(sizes, uint32_t(size));
