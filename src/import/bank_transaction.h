@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct Transaction {
     std::string problem;          // why the row cannot be read; "" when it can
 };
 
+// The most transactions a file may hold: more than an account's twelve
+// month ledgers take (16,381 entry rows each).
+inline constexpr std::size_t kMaxTransactions = 200000;
+
 // What a reader made of a whole file.
 struct Statement {
     std::string kind;     // "OFX", "QFX", "QIF", "CSV"
@@ -31,5 +36,8 @@ struct Statement {
     std::vector<Transaction> rows;
     std::string error;  // the file as a whole cannot be read: why; rows are then empty
 };
+
+// The error of a file with more than kMaxTransactions.
+std::string tooManyTransactions();
 
 }  // namespace bank

@@ -100,7 +100,8 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given) {
     out.kind = "CSV";
     const std::string error = forEachCsvRow(
         text, layout.delimiter, [&](int line, const std::vector<std::string>& fields) {
-            if (line <= layout.skipRows || blankRow(fields)) return;
+            if (line <= layout.skipRows || blankRow(fields) || out.rows.size() > kMaxTransactions)
+                return;
             Transaction t;
             t.line = line;
             std::string why;
@@ -145,6 +146,9 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given) {
     if (!error.empty()) {
         out.rows.clear();
         out.error = error;
+    } else if (out.rows.size() > kMaxTransactions) {
+        out.rows.clear();
+        out.error = tooManyTransactions();
     }
     return out;
 }

@@ -1,10 +1,12 @@
 #include "import/import_command_line.h"
 
 #include "dictionary/dictionary_file.h"
+#include "dictionary/dictionary_store.h"
 #include "import/import_session.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_tally.h"
+#include "platform/services/program_module.h"
 
 namespace bank {
 
@@ -38,10 +40,13 @@ int runImportCommand(const ImportOptions& options, std::FILE* out, std::FILE* er
                         "there is no current account: open one in VELM, or name its folder "
                         "with --account DIR");
     }
-    const std::string appDir = VELMReadSetting("Setup", "AppDir", "");
+    // The program's folder, as the program records it at its first start.
+    std::string appDir = VELMReadSetting("Setup", "AppDir", "");
+    if (appDir.empty()) appDir = platform::programFolder();
     std::string dictionaryText;
     if (!appDir.empty()) {
-        dictionary::ReadResult dictionary = dictionary::readDictionary(appDir + "/VELM.DIC");
+        dictionary::ReadResult dictionary =
+            dictionary::readDictionary(dictionary::dictionaryPath(appDir));
         if (dictionary.status == dictionary::ReadStatus::Ok) dictionaryText = dictionary.text;
     }
     const PrepareResult prepared =
@@ -74,8 +79,9 @@ int runImportCommand(const ImportOptions& options, std::FILE* out, std::FILE* er
     std::fflush(out);
     int status = 0;
     for (const MonthFailure& f : applied.failed)
-        status = fail(
-            err, "could not write " + f.path + ": " + f.reason + " (its rows were not imported)");
+        status = fail(err, f.month == 0 ? "the months were written, but " + f.reason
+                                        : "could not write " + f.path + ": " + f.reason +
+                                              " (its rows were not imported)");
     if (!applied.recordError.empty())
         status = fail(err, "the import record could not be written: " + applied.recordError +
                                " (importing the file again would bring its rows in twice)");

@@ -66,9 +66,9 @@ std::string statementSource(const Statement& statement, const std::string& layou
     return statement.kind;
 }
 
-ImportPlan planImport(const Statement& statement, const std::string& source,
-                      const std::string& year, const ImportRecord& record,
-                      const std::vector<LedgerRow>& ledgerRows, const CodeSuggester& codes) {
+ImportPlan planImport(Statement& statement, const std::string& source, const std::string& year,
+                      const ImportRecord& record, const std::vector<LedgerRow>& ledgerRows,
+                      const CodeSuggester& codes) {
     ImportPlan plan;
     plan.source = source;
     const std::vector<std::string> keys = transactionKeys(statement, plan.source);
@@ -96,7 +96,7 @@ ImportPlan planImport(const Statement& statement, const std::string& source,
     plan.rows.reserve(statement.rows.size());
     for (size_t i = 0; i < statement.rows.size(); ++i) {
         PlannedRow p;
-        p.transaction = statement.rows[i];
+        p.transaction = std::move(statement.rows[i]);
         const Transaction& t = p.transaction;
         p.key = keys[i];
         std::string description = t.payee;

@@ -16,6 +16,8 @@ PrepareResult prepareImport(ImportSession& session, const std::string& path,
     session.file = readStatementFile(path, layoutName, dateOrder);
     if (!session.file.statement.error.empty()) {
         result.error = session.file.statement.error;
+        result.needsLayout =
+            session.file.statement.kind == "CSV" && !session.file.layout && layoutName.empty();
         return result;
     }
     if (!session.file.openDateOrders.empty()) {

@@ -98,7 +98,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
             s = readOfxStatement(platform::resolvePath(path), bytes, kind == FileKind::Qfx);
             return file;
         case FileKind::Qif:
-            s = readQifStatement(fileTextToUtf8(bytes));
+            s = readQifStatement(ownFileTextToUtf8(std::move(bytes)));
             return file;
         case FileKind::Unknown:
             s.error = bytes.empty() ? "it is empty"
@@ -107,9 +107,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
         case FileKind::Csv:
             break;
     }
-    const std::string text = fileTextToUtf8(bytes);
-    bytes.clear();
-    bytes.shrink_to_fit();
+    const std::string text = ownFileTextToUtf8(std::move(bytes));
     std::optional<CsvLayout> layout = findCsvLayout(text, layoutName, &why);
     if (!layout) {
         s.kind = "CSV";
