@@ -6,6 +6,7 @@
 
 #include "app/owl_main.h"
 #include "app/module_printing.h"
+#include "app/tax_schedule_run.h"
 #include "import/import_command_line.h"
 #include "platform/qt/desktop_module.h"
 #include "platform/script/script_host.h"
@@ -20,6 +21,7 @@ void printUsage() {
         "Usage: velm [FILE]\n"
         "       velm --script SCRIPT [--transcript FILE] [FILE]\n"
         "       velm --import FILE [--layout NAME] [--account DIR] [--include-possible]\n"
+        "       velm --tax-schedule OUT [--account DIR]\n"
         "       velm --help | --version\n"
         "\n"
         "Without --script VELM opens its main window on the desktop, with FILE\n"
@@ -34,6 +36,11 @@ void printUsage() {
         "NAME, else the one its header finds. It prints how many rows of each kind\n"
         "it met.\n"
         "\n"
+        "With --tax-schedule it works out the tax schedule of the current account\n"
+        "(or of the account folder DIR) without windows, only reading the account,\n"
+        "writes OUT as CSV, TXF, PDF or a sheet by its extension (.csv, .txf, .pdf,\n"
+        ".vts) and prints the net profit line.\n"
+        "\n"
         "Environment:\n"
         "  VELM_INI        the settings file (else $XDG_CONFIG_HOME/velm/VELM.ini)\n"
         "  VELM_TODAY      YYYY-MM-DD: the date VELM takes for today\n"
@@ -47,6 +54,8 @@ int main(int argc, char** argv) {
     std::string transcript;
     bank::ImportOptions import;
     bool importing = false;
+    std::string taxSchedule;
+    bool taxScheduleAsked = false;
     std::vector<char*> programArgs{argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
@@ -83,6 +92,15 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (!std::strcmp(argv[i], "--tax-schedule")) {
+            if (i + 1 >= argc || !argv[i + 1][0]) {
+                std::fprintf(stderr, "velm: --tax-schedule needs a file name\n");
+                return 2;
+            }
+            taxSchedule = argv[++i];
+            taxScheduleAsked = true;
+            continue;
+        }
         if (!std::strcmp(argv[i], "--include-possible")) {
             import.includePossible = true;
             continue;
@@ -95,9 +113,16 @@ int main(int argc, char** argv) {
     }
     programArgs.push_back(nullptr);
     platform::prepareFileSaves();
+    if (importing && taxScheduleAsked) {
+        std::fprintf(stderr, "velm: --import and --tax-schedule are two runs (see velm --help)\n");
+        return 2;
+    }
     if (importing) return bank::runImportCommand(import, stdout, stderr);
+    if (taxScheduleAsked && import.layout.empty() && !import.includePossible)
+        return runTaxScheduleCommand(taxSchedule, import.account);
     if (!import.layout.empty() || !import.account.empty() || import.includePossible) {
-        std::fprintf(stderr, "velm: --layout, --account and --include-possible go with --import\n");
+        std::fprintf(stderr, "velm: --layout, --account and --include-possible go with --import%s\n",
+                     taxScheduleAsked || !import.account.empty() ? " (--account also with --tax-schedule)" : "");
         return 2;
     }
     int programArgc = static_cast<int>(programArgs.size()) - 1;
