@@ -1,5 +1,7 @@
 // File | Import Transactions: a bank or card file into the current account,
 // through the preview.
+#include <chrono>
+
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/d_csv_layout.h"
@@ -8,11 +10,14 @@
 #include "dictionary/dictionary_file.h"
 #include "dictionary/dictionary_store.h"
 #include "import/import_session.h"
+#include "ledger/velm_book_locks.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_tally.h"
+#include "platform/core/key_state.h"
 #include "platform/core/prompts.h"
+#include "platform/core/virtual_keys.h"
 
 using namespace platform;
 
@@ -81,6 +86,16 @@ void SDIDecFrame::CmFileImportTransactions() {
                    "Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }
+    // Another VELM that has the account open keeps it: nothing is imported then.
+    if (BookLocks* locks = shell.bookLocks()) {
+        if (!locks->holdAccount(this, session.account.dir)) return;
+        if (locks->isReadOnly(bank::recordPath(session.account.dir))) {
+            warn(this, "The account in " + session.account.dir +
+                           " is in use by another VELM and open here read-only: nothing can be "
+                           "imported into it now.");
+            return;
+        }
+    }
     TOpenSaveData data;
     data.Flags = ofn::FileMustExist | ofn::HideReadOnly;
     data.Filter =
@@ -98,8 +113,28 @@ void SDIDecFrame::CmFileImportTransactions() {
     bank::PrepareResult prepared;
     while (true) {
         shell.setBusy(true);
-        prepared = bank::prepareImport(session, data.FileName, layout, order, dictionaryText);
+        GetAsyncKeyState(vk::Escape);  // a press from before does not count
+        const auto start = std::chrono::steady_clock::now();
+        bool shown = false;
+        // A large file shows how far its reading has come; Escape stops it.
+        auto progress = [&](double done) {
+            if (GetAsyncKeyState(vk::Escape) & 1) return false;
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
+                shell.showState("Reading " + std::to_string(int(done * 100)) + "%  (Esc stops)");
+                shown = true;
+            }
+            return true;
+        };
+        prepared =
+            bank::prepareImport(session, data.FileName, layout, order, dictionaryText, progress);
         shell.setBusy(false);
+        if (shown) shell.showState("   ");
+        // Escape while the file was read stops the import before anything is written.
+        if (prepared.stopped || (GetAsyncKeyState(vk::Escape) & 1)) {
+            MessageBox(this, "Import stopped: nothing was written.", kCaption,
+                       MessageBoxButtons::Ok, MessageBoxIcon::Information);
+            return;
+        }
         if (prepared.needsLayout) {
             D_CsvLayout ask(this, data.FileName);
             if (ask.Execute() != IDOK) return;

@@ -61,7 +61,8 @@ std::string ledgerCode(const PlannedRow& row) {
 }
 
 std::string statementSource(const Statement& statement, const std::string& layoutName) {
-    if (!statement.account.empty()) return statement.kind + " " + statement.account;
+    // An account's OFX and QFX downloads carry the same ids.
+    if (!statement.account.empty()) return "OFX " + statement.account;
     if (statement.kind == "CSV" && !layoutName.empty()) return "CSV " + layoutName;
     return statement.kind;
 }

@@ -71,7 +71,8 @@ ImportPlan planImport(Statement& statement, const std::string& source, const std
 std::string ledgerDescription(const PlannedRow& row);
 std::string ledgerCode(const PlannedRow& row);
 
-// The source of a statement for the record: "OFX <account>", "QIF", "CSV <layout>".
+// The source of a statement for the record: "OFX <account>" (QFX too),
+// "QIF", "CSV <layout>".
 std::string statementSource(const Statement& statement, const std::string& layoutName);
 
 }  // namespace bank

@@ -37,6 +37,8 @@ struct PrepareResult {
     // A CSV file with no layout named and none found (`error` says so):
     // name one and prepare again.
     bool needsLayout = false;
+    // The reading was stopped by `progress`: nothing is planned.
+    bool stopped = false;
 };
 
 // Reads the file (a CSV with the layout named `layoutName`, or the one its
@@ -45,7 +47,7 @@ struct PrepareResult {
 // and what the user taught.
 PrepareResult prepareImport(ImportSession& session, const std::string& path,
                             const std::string& layoutName, std::optional<DateOrder> dateOrder,
-                            const std::string& dictionaryText);
+                            const std::string& dictionaryText, const ReadProgress& progress = {});
 
 struct ApplyResult {
     int imported = 0;  // rows written into the ledgers

@@ -83,7 +83,7 @@ FileKind recogniseKind(std::string_view bytes, const std::string& path) {
 }
 
 StatementFile readStatementFile(const std::string& path, const std::string& layoutName,
-                                std::optional<DateOrder> dateOrder) {
+                                std::optional<DateOrder> dateOrder, const ReadProgress& progress) {
     StatementFile file;
     Statement& s = file.statement;
     std::string bytes, why;
@@ -125,7 +125,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
         }
     }
     file.layout = layout;
-    s = readCsvStatement(text, *layout);
+    s = readCsvStatement(text, *layout, progress);
     return file;
 }
 
