@@ -35,6 +35,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_FILE_FIVE, [this] { Cm_File_Five(); });
     bind(CM_EDIT_UNDO, [this] { CmEditUndo(); });
     bind(CM_EDIT_REDO, [this] { CmEditRedo(); });
+    bind(CM_FILE_RESTORE_BACKUP, [this] { CmFileRestoreBackup(); });
     bind(CM_EDIT_NOTES, [this] { CmEditNotes(); });
     bind(CM_EDIT_CUT, [this] { CmEditCut(); });
     bind(CM_EDIT_COPY, [this] { CmEditCopy(); });

@@ -54,6 +54,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void CmFileSaveAs();
     void JDissectPathName(char* path);
     void JFileListOpen(const char* name);
+    void CmFileRestoreBackup();
     void Cm_File_One();
     void Cm_File_Two();
     void Cm_File_Three();

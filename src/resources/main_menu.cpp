@@ -32,6 +32,7 @@ M fileMenu() {
         M::popupOf("S&heet", {item("&New ", CM_FILE_NEW), item("&Open...\bCtrl+o", CM_FILE_OPEN)}),
         item("&Save\bCtrl+s", CM_FILE_SAVE_SS),
         item("Save &As...", CM_FILE_SAVE_AS),
+        item("Restore &Backup...", CM_FILE_RESTORE_BACKUP),
         item("&Export Tax Schedule...", CM_FILE_EXPORT_TAX_SCHEDULE),
         M::popupOf("Page &Breaks", {
             item("&Both", CM_BREAK_BOTH),
