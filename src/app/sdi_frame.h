@@ -148,6 +148,12 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void Cm_ToolsOpenBalance();
     void CmToolsGroupMisc();
     void CmToolsOpenGroupMisc();
+    void CmToolsAssetRegister();
+    void CmToolsOpenAssetRegister();
+    void CmToolsChangeAsset();
+    void CmToolsOpenMileage();
+    void CmToolsMileageSummary();
+    void CmToolsStandardMileage();
     void CmToolsForceNumbers();
     void CM_Tools_Titles();
     void CmToolsDayToDate();

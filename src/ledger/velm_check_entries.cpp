@@ -1,16 +1,20 @@
 #include "ledger/velm_check_entries.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_check_row.h"
 #include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_mileage_log.h"
 #include "ledger/velm_names.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
 #include "platform/core/button.h"
 #include "platform/core/prompts.h"
 #include "platform/services/atomic_file.h"
+#include "platform/services/file_system.h"
 
 using namespace engine;
 
@@ -60,6 +64,19 @@ bool checkLedger(SSHandle h, SheetShell& shell) {
     return true;
 }
 
+// The account's mileage log, when it has one, checked with its own
+// messages and stamped like a ledger; false when the check ended there.
+bool checkMileageLog(SSHandle h, SheetShell& shell) {
+    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
+    const auto path = VELMBuildFileName(dir, "mil", year);
+    if (dir == "(blank)" || !path || !platform::fileExists(*path)) return true;
+    if (!VELMOpenYearFile(h, shell, "mil", "Mileage Log")) return false;
+    if (!VELMCheckMileageRows(h, shell, std::atoi(year.c_str()))) return false;
+    VELMDateStamp(h, shell, "Checked: ");
+    return shell.saveSheet();
+}
+
 }  // namespace
 
 void VELMCheckEntries(SSHandle h, SheetShell& shell) {
@@ -76,6 +93,7 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
         shell.refreshEditBar();
         if (!shell.saveSheet()) return;
     }
+    if (!checkMileageLog(h, shell)) return;
     shell.refreshEditBar();
     VELMFlushAccountFolder(flushes, shell);
 }

@@ -15,5 +15,6 @@ void registerToolBarBitmaps();
 void registerIconAndCursor();
 void registerAboutDialog();
 void registerPeriodDialog();
+void registerAssetDialogs();
 
 }  // namespace velm::detail

@@ -16,4 +16,5 @@ void RegisterVelmResources() {
     registerIconAndCursor();
     registerAboutDialog();
     registerPeriodDialog();
+    registerAssetDialogs();
 }
