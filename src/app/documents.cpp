@@ -9,6 +9,8 @@
 #include "app/shell_globals.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
+#include "ledger/velm_book_locks.h"
+#include "ledger/velm_sheet_on_disk.h"
 #include "platform/core/prompts.h"
 #include "platform/services/file_system.h"
 #include "platform/services/paths.h"
@@ -85,6 +87,8 @@ bool SDIDecFrame::JSaveNew() {
     JUpdateToggles();
     IsSSModified = 0;
     JEditCellToBar();
+    sheetOnDisk.forget();
+    bookLocks.releaseSheet();
     return true;
 }
 
@@ -94,6 +98,10 @@ void SDIDecFrame::CmFileNew() {
 }
 
 bool SDIDecFrame::readIntoView(const char* name) {
+    if (!bookLocks.holdSheet(this, name)) {
+        showUntitled();
+        return false;
+    }
     std::int16_t fileType = 0;
     sserr = engine::SSREAD(hview, name, &fileType);
     if (fileType == 0) {
@@ -130,10 +138,31 @@ void SDIDecFrame::CmFileOpen() {
     JEditCellToBar();
 }
 
-// A failed write keeps the sheet marked changed, so closing still asks.
-void SDIDecFrame::writeSheet(const char* path) {
-    sserr = engine::SSWRITE(hview, path, fileTypeFor(SheetExt));
+// Every write of the sheet goes through here. Before it: a sheet opened
+// read-only is not written, and a file another program changed asks first.
+// A failed or refused write keeps the sheet marked changed, so closing still
+// asks.
+// True when the sheet was written to `path`; sserr holds the write's result.
+bool SDIDecFrame::writeChecked(const char* path, std::int16_t fileType) {
+    IsSSModified = 1;
+    if (!bookLocks.mayWrite(this, path)) return false;
+    switch (sheetOnDisk.beforeOverwrite(this, path)) {
+        case SaveCheck::Cancel:
+            return false;
+        case SaveCheck::SaveAs:
+            CmFileSaveAs();
+            return false;
+        case SaveCheck::Write:
+            break;
+    }
+    sserr = engine::SSWRITE(hview, path, fileType);
     IsSSModified = sserr != 0;
+    if (sserr == 0) sheetOnDisk.remember(path);
+    return sserr == 0;
+}
+
+void SDIDecFrame::writeSheet(const char* path) {
+    writeChecked(path, fileTypeFor(SheetExt));
 }
 
 void SDIDecFrame::CmFileSaveSS() {
@@ -165,17 +194,20 @@ void SDIDecFrame::CmFileSaveAs() {
         // written takes the new name and enters the list.
         char path[256];
         makeAbsolute(name, path);
-        // Not the file of another case of the name: that one is not replaced.
-        bool claimed = false;
-        claimExactName(path, claimed);  // should it fail, the write below says why
-        sserr = engine::SSWRITE(hview, path, fileTypeFor(extensionFor(path, SheetExt).c_str()));
-        if (sserr != 0) {
-            if (claimed) std::remove(path);
+        if (!bookLocks.mayTake(this, path)) {
             IsSSModified = 1;
         } else {
-            sserr = engine::SSSETTITLE(hview, path);
-            JDissectPathName(path);
-            JAFileSort(GetMenu(), path);
+            // Not the file of another case of the name: that one is not replaced.
+            bool claimed = false;
+            claimExactName(path, claimed);  // should it fail, the write below says why
+            if (!writeChecked(path, fileTypeFor(extensionFor(path, SheetExt).c_str()))) {
+                if (claimed) std::remove(path);
+            } else {
+                bookLocks.holdSheet(this, path);
+                sserr = engine::SSSETTITLE(hview, path);
+                JDissectPathName(path);
+                JAFileSort(GetMenu(), path);
+            }
         }
     }
     JSSErrorHandler();
@@ -206,6 +238,7 @@ void SDIDecFrame::JDissectPathName(char* path) {
     std::strncpy(SheetPath, path, sizeof SheetPath - 1);
     SheetPath[sizeof SheetPath - 1] = '\0';
     jfb = 1;
+    sheetOnDisk.remember(SheetPath);  // named after a read or a write
     // The caption shows the path lower-cased; the path itself stays as named.
     std::string shown(path);
     AnsiLower(shown.data());

@@ -1,5 +1,7 @@
 // The program-wide values of the shell.
 #include "app/shell_globals.h"
+#include "ledger/velm_book_locks.h"
+#include "ledger/velm_sheet_on_disk.h"
 
 char afile[256] = "";
 Flag bAfileTooLong = 0;
@@ -38,6 +40,8 @@ char SheetPath[256] = "";
 char SheetName[256] = "";
 char SheetExt[256] = "";
 
+BookLocks bookLocks;
+SheetOnDisk sheetOnDisk;
 Flag IsEditActive = 0;
 platform::TVbxControl* pSScopy = nullptr;
 

@@ -108,7 +108,10 @@ bool JssApp::ProcessAppMsg(Message& msg) {
         }
         if (msg.key == vk::Escape) {
             if (bEditBarEdit && frame) frame->JEditBarCancel();
-            if (bContextHelp) {
+            if (bContextHelp || held(vk::F1)) {
+                // Also an F1 whose release went astray: it no longer asks for help.
+                keyState().messageUp(vk::F1);
+                keyState().physicalUp(vk::F1);
                 endContextHelp();
                 return true;
             }

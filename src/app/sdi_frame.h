@@ -198,6 +198,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void showUntitled();
     bool readIntoView(const char* name);
     void writeSheet(const char* path);
+    bool writeChecked(const char* path, std::int16_t fileType);
 };
 
 // The status-bar hint texts.

@@ -14,6 +14,8 @@ class TVbxControl;
 
 class SDIDecFrame;
 class JssDlg;
+class BookLocks;
+class SheetOnDisk;
 
 using Flag = std::uint16_t;
 
@@ -59,6 +61,11 @@ extern Flag jfb;  // the document has a file name
 extern char SheetPath[256];
 extern char SheetName[256];
 extern char SheetExt[256];
+
+// The locks on the current account and on a plain sheet open for editing.
+extern BookLocks bookLocks;
+// The file the sheet in the view was read from, as it was then.
+extern SheetOnDisk sheetOnDisk;
 
 // Undo copy.
 extern Flag IsEditActive;

@@ -63,6 +63,10 @@ bool FrameShell::saveSheet() {
     return IsSSModified == 0;
 }
 
+BookLocks* FrameShell::bookLocks() {
+    return &::bookLocks;
+}
+
 void FrameShell::reportEngineError(std::int16_t code) {
     if (code == 0) return;
     sserr = code;

@@ -6,6 +6,7 @@
 namespace platform {
 class TWindow;
 }
+class BookLocks;
 
 // The steps of the shell that a ledger operation needs in its middle. The
 // shell implements it over its globals; tests give a sheet in memory.
@@ -40,4 +41,6 @@ class SheetShell {
     virtual void showState(const std::string& text) { (void)text; }
     // The hourglass on (true) or the arrow again.
     virtual void setBusy(bool busy) = 0;
+    // The locks the program holds on its books; none in tests that keep no locks.
+    virtual BookLocks* bookLocks() { return nullptr; }
 };

@@ -4,6 +4,7 @@
 
 #include "ledger/d_dfind.h"
 #include "ledger/d_newacc.h"
+#include "ledger/velm_book_locks.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_asset_register.h"
 #include "ledger/velm_business_use.h"
@@ -107,6 +108,7 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
         before.restore(shell.owner());
         return;
     }
+    if (BookLocks* locks = shell.bookLocks()) locks->holdAccount(shell.owner(), dir);
     shell.setBusy(true);
     const std::vector<std::string> missed = VELMCreateAccountFiles(hview, shell, dir, year);
     shell.forgetSheetName();
@@ -149,6 +151,8 @@ void VELMOpenAccount(SSHandle hview, SheetShell& shell) {
         warn(shell, VELMPathTooLongText(path), "VELM Error", MessageBoxIcon::Warning);
         return;
     }
+    if (BookLocks* locks = shell.bookLocks(); locks && !locks->holdAccount(shell.owner(), dir))
+        return;
     std::int16_t fileType = 0;
     SSREAD(hview, path.c_str(), &fileType);
     if (fileType == 0) return directoryProblem(shell, path);

@@ -7,6 +7,7 @@
 #include "ledger/velm_lock.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_review_statements.h"
+#include "ledger/velm_run_notes.h"
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -26,6 +27,7 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
     std::array<MonthTotals, 12> months;
+    VELMRowList unreadable;  // TOTAL rows that show an error, counted as 0
     TallyRates quiet = rates;  // problems of the values named once per run
     const TallyRates* use = &rates;
     // The account's folder is flushed once, after the last of its saves.
@@ -34,6 +36,7 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
         VELMReadAheadYearFile(month < 12 ? VELMConvertMonthNumber(month + 1).stem : "bal");
         VELMRecalculate(h, shell, *use);
         quiet.problems.clear();
@@ -45,6 +48,9 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
         t.debit = VELMCellNumber(h, last, 4, read);
         t.adjusted = VELMCellNumber(h, last, 5, read);
         t.credit = VELMCellNumber(h, last, 6, read);
+        for (std::int16_t col = 4; col <= 6; ++col)
+            if (VELMShowsError(h, last, col, read))
+                unreadable.add(month, last, std::string(1, static_cast<char>('A' + col - 1)));
         shell.reportEngineError(read.code);
         shell.refreshEditBar();
         if (!shell.saveSheet()) return 0;
@@ -62,5 +68,7 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     if (w.code == 0) w = VELMDateStamp(h, shell, "Updated: ");
     shell.refreshEditBar();
     int done = VELMFinishStatement(h, shell, w.code);
-    return VELMFlushAccountFolder(flushes, shell) ? done : 0;
+    if (!VELMFlushAccountFolder(flushes, shell)) return 0;
+    VELMReportUnreadAmounts(shell, unreadable);
+    return done;
 }

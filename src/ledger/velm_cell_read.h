@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/api/engine_calls.h"
@@ -17,3 +18,17 @@ double VELMCellNumber(engine::SSHandle hview, std::int16_t row, std::int16_t col
                       ledger::FirstFailure& failure);
 // Whether row `row` carries the TOTAL row's signature.
 bool VELMIsTotalRowAt(engine::SSHandle hview, std::int16_t row, ledger::FirstFailure& failure);
+
+// The day, month and year of a cell that holds a date value typed with its
+// day (3/25/2026, Jan 5, 15-Mar-97), taken from the value whatever the
+// cell's format shows; nothing for any other cell (texts, bare numbers, a
+// month and year alone such as 3/2026, formulas).
+struct LedgerDate {
+    int year = 0, month = 0, day = 0;
+};
+std::optional<LedgerDate> VELMCellDate(engine::SSHandle hview, std::int16_t row, std::int16_t col,
+                                       ledger::FirstFailure& failure);
+
+// Whether the cell shows an error value (#DIV/0!, #VALUE! ...).
+bool VELMShowsError(engine::SSHandle hview, std::int16_t row, std::int16_t col,
+                    ledger::FirstFailure& failure);

@@ -5,6 +5,7 @@
 
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
+#include "ledger/velm_cell_read.h"
 #include "ledger/velm_check_row.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_mileage_log.h"
@@ -42,6 +43,16 @@ LedgerRowCells readRow(SSHandle h, std::int16_t row, ledger::FirstFailure& failu
     cells.code = text(3);
     cells.debit = number(4);
     cells.credit = number(6);
+    cells.dateIsValue = VELMCellDate(h, row, 1, failure).has_value();
+    auto entry = [&](std::int16_t col) {
+        char buffer[256] = "";
+        keep(SSGETENTRYRC(h, row, col, buffer, sizeof buffer));
+        return std::string(buffer);
+    };
+    cells.debitEntry = entry(4);
+    cells.creditEntry = entry(6);
+    if (VELMShowsError(h, row, 4, failure)) cells.debitError = text(4);
+    if (VELMShowsError(h, row, 6, failure)) cells.creditError = text(6);
     return cells;
 }
 

@@ -1,6 +1,7 @@
 #include "ledger/velm_check_row.h"
 
 #include "ledger/velm_codes.h"
+#include "ledger/velm_tally.h"
 #include "util/j_func.h"
 
 bool VELMDateHasThreeParts(const std::string& date) {
@@ -12,7 +13,8 @@ bool VELMDateHasThreeParts(const std::string& date) {
 }
 
 std::string VELMCheckRow(int row, const LedgerRowCells& c) {
-    const bool hasAmount = c.debit + c.credit != 0;
+    const bool hasAmount = c.debit + c.credit != 0 || !c.debitError.empty() ||
+                           !c.creditError.empty();
     const bool live = (!c.date.empty() || !c.description.empty() || !c.code.empty() || hasAmount) &&
                       c.date != "note";
     std::string report;
@@ -26,9 +28,18 @@ std::string VELMCheckRow(int row, const LedgerRowCells& c) {
             if (c.code.empty() && c.debit != 0) report += "Debit code missing.  ";
             if (!hasAmount && c.description != "TOTAL")
                 report += "Debit or Credit amount missing.  Debits and Credits are zero.  ";
+            if (VELMIsSumOfRowsAbove(c.debitEntry, 'D', row))
+                report += "Debit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ";
+            if (VELMIsSumOfRowsAbove(c.creditEntry, 'F', row))
+                report += "Credit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ";
         }
-        if (!c.date.empty() && !VELMDateHasThreeParts(c.date)) report += "Incorrect date format.  ";
+        if (!c.date.empty() && !c.dateIsValue && !VELMDateHasThreeParts(c.date))
+            report += "Incorrect date format.  ";
     }
+    if (!c.debitError.empty())
+        report += "Debit (column D) shows the error " + c.debitError + ": it counts as 0.  ";
+    if (!c.creditError.empty())
+        report += "Credit (column F) shows the error " + c.creditError + ": it counts as 0.  ";
     if (!c.code.empty()) {
         if (!VELMIsAcceptedCode(c.code)) report += "Debit code misspelling.  ";
         if (VELMIsObsoleteCode(c.code))

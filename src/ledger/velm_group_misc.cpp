@@ -8,6 +8,7 @@
 #include "ledger/velm_lock.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_review_statements.h"
+#include "ledger/velm_run_notes.h"
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -22,8 +23,8 @@ struct MiscRow {
 };
 
 // The "a=misc" and "e=misc" rows of the ledger in the view.
-void collect(SSHandle h, SheetShell& shell, std::vector<MiscRow>& assets,
-             std::vector<MiscRow>& expenses) {
+void collect(SSHandle h, SheetShell& shell, int month, std::vector<MiscRow>& assets,
+             std::vector<MiscRow>& expenses, VELMRowList& unreadable) {
     ledger::FirstFailure read;
     std::int16_t last = 0;
     read = SSGETLASTROW(h, &last);
@@ -33,6 +34,7 @@ void collect(SSHandle h, SheetShell& shell, std::vector<MiscRow>& assets,
         if (!asset && code != "e=misc") continue;
         MiscRow misc{VELMShownText(h, row, 1, read), VELMShownText(h, row, 2, read), code,
                      VELMCellNumber(h, row, 4, read)};
+        if (misc.debit == 0 && VELMShowsError(h, row, 4, read)) unreadable.add(month, row, "D");
         (asset ? assets : expenses).push_back(std::move(misc));
     }
     shell.reportEngineError(read.code);
@@ -63,10 +65,11 @@ int VELMGroupMisc(SSHandle h, SheetShell& shell, const TallyRates& rates) {
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
     std::vector<MiscRow> assets, expenses;
+    VELMRowList unreadable;  // debits that show an error, copied as 0
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
-        collect(h, shell, assets, expenses);
+        collect(h, shell, month, assets, expenses, unreadable);
     }
     if (!VELMOpenYearFile(h, shell, "grp", "Miscellaneous Itemization")) return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
@@ -83,5 +86,7 @@ int VELMGroupMisc(SSHandle h, SheetShell& shell, const TallyRates& rates) {
     if (w.code == 0) w = VELMRecalculate(h, shell, rates);
     if (w.code == 0) w = VELMDateStamp(h, shell, "Updated: ");
     shell.refreshEditBar();
-    return VELMFinishStatement(h, shell, w.code);
+    const int done = VELMFinishStatement(h, shell, w.code);
+    VELMReportUnreadAmounts(shell, unreadable);
+    return done;
 }

@@ -5,6 +5,7 @@
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_api.h"
+#include "ledger/velm_book_locks.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_mileage_log.h"
 #include "ledger/velm_names.h"
@@ -97,6 +98,8 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
                              MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return 0;
     }
+    if (BookLocks* locks = shell.bookLocks(); locks && !locks->holdAccountSheet(shell.owner(), *path))
+        return 0;
     std::int16_t fileType = 0;
     const std::int16_t read = SSREAD(hview, path->c_str(), &fileType);
     if (fileType == 0) {

@@ -11,6 +11,7 @@
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"
 #include "ledger/velm_names.h"
+#include "ledger/velm_run_notes.h"
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_tally.h"
 #include "platform/core/prompts.h"
@@ -42,11 +43,8 @@ constexpr auto kCodeTexts = [] {
     return texts;
 }();
 
-struct Totals {
-    std::array<double, kCodes> debits{};
-    std::array<int, kCodes> rows{};  // counted rows of each code
-    double credits = 0;
-};
+static_assert(kCodes == StatementTotals::kCodes);
+using Totals = StatementTotals;
 
 bool separator(char c) {
     return c == ' ' || c == '\t' || c == '-' || c == '/' || c == ',' || c == '.';
@@ -63,24 +61,32 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
     for (std::int16_t row = 1; row < last; ++row) {
         const double debit = VELMCellNumber(h, row, 4, failure);
         const double credit = VELMCellNumber(h, row, 6, failure);
-        if (debit + credit == 0) continue;
+        if (debit + credit == 0) {
+            if (debit == 0 && VELMShowsError(h, row, 4, failure)) t.unreadable.add(month, row, "D");
+            if (credit == 0 && VELMShowsError(h, row, 6, failure)) t.unreadable.add(month, row, "F");
+            continue;
+        }
         const std::string code = VELMShownText(h, row, 3, failure);
         if (code == "void" && VELMIsTotalRowAt(h, row, failure)) continue;
         if (startMonth || endMonth) {
-            const int day = VELMDayOfDate(VELMShownText(h, row, 1, failure));
+            const int day = VELMDayOfLedgerDate(h, row, failure);
             if (startMonth && day < period->startDay) continue;
             if (endMonth && day > period->endDay) continue;
+            if (day == 0) t.undated.add(month, row);
         }
         if (credit != 0) {
             t.credits += credit;
             continue;
         }
-        for (std::size_t i = 0; i < kCodes; ++i)
+        bool counted = false;
+        for (std::size_t i = 0; i < kCodes && !counted; ++i)
             if (code == kCodeTexts[i]) {  // each code once in the table
                 t.debits[i] += debit;
+                t.adjusted[i] += VELMCellNumber(h, row, 5, failure);
                 ++t.rows[i];
-                break;
+                counted = true;
             }
+        if (!counted && !code.empty() && code != "void") t.uncounted[code] += debit;
     }
     shell.reportEngineError(failure.code);
 }
@@ -103,6 +109,12 @@ std::int16_t writeStatement(SSHandle h, SheetShell& shell, const TallyRates& rat
     }
     if (w.code) return w.code;
     w = VELMRecalculate(h, shell, rates);
+    if (w.code) return w.code;
+    // A class the tally leaves alone ("void") counts the rows' own column E,
+    // as the balance review does.
+    for (std::size_t i = 0; i < kCodes; ++i)
+        if (!VELMAdjustedDebitFormula(kCodeRows[i].row, kCodeRows[i].code, rates))
+            w = SSSETNUMBERRC(h, kCodeRows[i].row, 5, t.adjusted[i]);
     if (w.code) return w.code;
     // The telephone's subtraction is made from every counted debit.
     if (!rates.percentMethod && rates.teleSubtract) {
@@ -130,6 +142,11 @@ std::span<const StatementCodeRow> VELMStatementCodeRows() {
     return kCodeRows;
 }
 
+int VELMDayOfLedgerDate(SSHandle h, std::int16_t row, ledger::FirstFailure& failure) {
+    if (auto date = VELMCellDate(h, row, 1, failure)) return date->day;
+    return VELMDayOfDate(VELMShownText(h, row, 1, failure));
+}
+
 int VELMDayOfDate(std::string_view date) {
     if (!date.empty() && date.size() <= 2 &&
         date.find_first_not_of("0123456789") == std::string_view::npos) {
@@ -155,29 +172,49 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
     platform::FolderFlushBatch flushes;
     VELMReadAheadScope readingAhead;
     Totals totals;
+    if (!VELMAddUpLedgers(h, shell, rates, period, period ? "per" : "yr", true, totals)) return 0;
+    TallyRates quiet = rates;
+    quiet.problems.clear();
+    if (period ? !VELMOpenYearFile(h, shell, "per", "Periodic Statement")
+               : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
+        return 0;
+    if (!VELMUnLockFile(h, shell)) return 0;
+    int done = VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
+    if (!VELMFlushAccountFolder(flushes, shell)) return 0;
+    VELMReportUnreadAmounts(shell, totals.unreadable);
+    if (!totals.undated.empty())
+        platform::MessageBox(shell.owner(),
+                             "These rows have no day in their date and were counted as rows of "
+                             "the period's last month: " +
+                                 totals.undated.text() +
+                                 ".  Give them their dates (Tools | Check Entries finds them) "
+                                 "and generate the statement again if they belong elsewhere.",
+                             "Periodic Statement", platform::MessageBoxButtons::Ok,
+                             platform::MessageBoxIcon::Warning);
+    return done;
+}
+
+int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const TallyRates& rates,
+                     const StatementPeriod* period, const std::string& nextStem, bool save,
+                     StatementTotals& totals) {
     // Values that are neither a number nor "void" are named once per run.
     TallyRates quiet = rates;
+    quiet.problems.clear();
     const TallyRates* use = &rates;
     const int first = period ? period->startMonth : 1;
     const int last = period ? period->endMonth : 12;
     for (int month = first; month <= last; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
         // The next sheet is read while this one is tallied and saved.
-        const std::string next = period ? "per" : "yr";
-        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : next);
+        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : nextStem);
         VELMRecalculate(h, shell, *use);
-        quiet.problems.clear();
         use = &quiet;
-        if (!shell.saveSheet()) return 0;
+        if (save && !shell.saveSheet()) return 0;
         addLedger(h, shell, month, period, totals);
     }
-    if (period ? !VELMOpenYearFile(h, shell, "per", "Periodic Statement")
-               : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
-        return 0;
-    if (!VELMUnLockFile(h, shell)) return 0;
-    int done = VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
-    return VELMFlushAccountFolder(flushes, shell) ? done : 0;
+    return 1;
 }
 
 int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {

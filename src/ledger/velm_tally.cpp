@@ -1,5 +1,6 @@
 #include "ledger/velm_tally.h"
 
+#include <charconv>
 #include <utility>
 
 #include "ledger/result_code.h"
@@ -63,6 +64,33 @@ std::string shownText(SSHandle h, std::int16_t row, std::int16_t col, ledger::Fi
     return text;
 }
 
+constexpr int kSheetRows = 16384;
+
+// A row that is no longer a TOTAL row but keeps sums of the rows above in D,
+// E or F was one that the user typed over: those sums go, and so do its
+// code "void", "note" in A and the TOTAL text in B where they are left;
+// `code` follows. True when something was cleared.
+bool clearTypedOverTotal(SSHandle h, std::int16_t row, std::string& code,
+                         ledger::FirstFailure& w) {
+    bool sums = false;
+    for (std::int16_t col = 4; col <= 6; ++col) {
+        char entry[256] = "";
+        if (SSGETENTRYRC(h, row, col, entry, sizeof entry) != 0) continue;
+        if (!VELMIsSumOfRowsAbove(entry, static_cast<char>('A' + col - 1), row)) continue;
+        w = SSSETENTRYRC(h, row, col, "");
+        sums = true;
+    }
+    if (!sums) return false;
+    ledger::FirstFailure read;
+    if (shownText(h, row, 1, read) == "note") w = SSSETENTRYRC(h, row, 1, "");
+    if (shownText(h, row, 2, read).starts_with("TOTAL (last:")) w = SSSETENTRYRC(h, row, 2, "");
+    if (code == "void") {
+        w = SSSETENTRYRC(h, row, 3, "");
+        code.clear();
+    }
+    return true;
+}
+
 }  // namespace
 
 TallyRates VELMTallyRates(const BusinessUseRecord& use) {
@@ -104,8 +132,77 @@ std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view co
     return percent(rates.allOthers);
 }
 
+std::optional<double> VELMAdjustedDebitValue(std::string_view code, double debit, int rows,
+                                             const TallyRates& rates) {
+    // Plain decimals, read without the locale.
+    auto number = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    auto percent = [&](const std::optional<std::string>& value) -> std::optional<double> {
+        if (!value) return std::nullopt;
+        return debit * number(*value) / 100;
+    };
+    switch (VELMTallyClassOf(code)) {
+        case TallyClass::Vehicle: return percent(rates.vehicle);
+        case TallyClass::Office: return percent(rates.office);
+        case TallyClass::Telephone:
+            if (rates.percentMethod) return percent(rates.telePercent);
+            if (!rates.teleSubtract) return std::nullopt;
+            return debit - number(*rates.teleSubtract) * rows;
+        case TallyClass::Utilities: return percent(rates.utilities);
+        case TallyClass::AllOther: break;
+    }
+    return percent(rates.allOthers);
+}
+
 bool VELMIsTotalRow(std::string_view a, std::string_view b, std::string_view c) {
     return a == "note" && b.substr(0, 12) == "TOTAL (last:" && c == "void";
+}
+
+bool VELMIsSumOfRowsAbove(std::string_view entry, char col, int row) {
+    const char lower = static_cast<char>(col - 'A' + 'a');
+    if (entry.size() < 7 || entry.substr(0, 5) != "=SUM(" || entry.back() != ')') return false;
+    std::string_view ranges = entry.substr(5, entry.size() - 6);
+    auto number = [](std::string_view& text) {
+        int value = 0;
+        std::size_t i = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000)
+            value = value * 10 + (text[i++] - '0');
+        text.remove_prefix(i);
+        return i ? value : 0;
+    };
+    auto cell = [&](std::string_view& text) {
+        if (text.empty() || (text[0] != col && text[0] != lower)) return 0;
+        text.remove_prefix(1);
+        return number(text);
+    };
+    while (true) {
+        const int from = cell(ranges);
+        if (!ranges.starts_with(':')) return false;
+        ranges.remove_prefix(1);
+        const int to = cell(ranges);
+        if (from < 1 || to < from || to >= row) return false;
+        if (ranges.empty()) return true;
+        if (!ranges.starts_with(',')) return false;
+        ranges.remove_prefix(1);
+    }
+}
+
+bool VELMTotalRowFits(SSHandle h, std::int16_t& last) {
+    last = 0;
+    if (SSGETLASTROW(h, &last) != 0 || last <= kSheetRows - 2) return true;
+    ledger::FirstFailure read;
+    return VELMIsTotalRow(shownText(h, last, 1, read), shownText(h, last, 2, read),
+                          shownText(h, last, 3, read));
+}
+
+std::string VELMNoRoomForTotalText(const std::string& sheet, int last) {
+    return "The TOTAL row of " + sheet + " can not be written: its last entry is in row " +
+           std::to_string(last) + ", and two free rows are needed below the last entry (row " +
+           std::to_string(kSheetRows - 2) +
+           " at the most).  Move the last entries to another sheet or month, then try again.";
 }
 
 std::string VELMTotalFormula(char col, int last, const std::vector<int>& skip) {
@@ -141,6 +238,12 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
 
     std::int16_t last = 0;
     if (report(SSGETLASTROW(h, &last))) return failure.code;
+    if (!VELMTotalRowFits(h, last)) {
+        platform::MessageBox(shell.owner(), VELMNoRoomForTotalText("the sheet", last),
+                             "VELM Error", platform::MessageBoxButtons::Ok,
+                             platform::MessageBoxIcon::Warning);
+        return NotAllowed;
+    }
 
     // The formulas go in with automatic recalculation off: a TOTAL row over
     // the column would otherwise be summed again after every row.
@@ -171,6 +274,11 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
             continue;
         }
         if (report(read.code)) return done();
+        if (clearTypedOverTotal(h, row, code, failure)) {
+            report(failure.code);
+            if (failure.code) return done();
+            if (code.empty()) continue;
+        }
         auto standing = VELMAdjustedDebitFormula(row, code, shown);
         if (!standing || holdsEntry(h, row, 5, *standing)) continue;
         if (report(SSSETENTRYRC(h, row, 5, VELMAdjustedDebitFormula(row, code, rates)->c_str())))

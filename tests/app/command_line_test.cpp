@@ -1,33 +1,38 @@
 // velm --help and --version answer without starting a window.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "../run_program.h"
 
 namespace {
 
-std::string run(const std::string& arguments, int& status) {
-    std::string command = std::string(VELM_BIN_DIR) + "/velm " + arguments + " 2>&1";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        status = pclose(pipe);
-    } else {
-        status = -1;
-    }
-    return out;
-}
+namespace fs = std::filesystem;
+
+const std::string kProgram = std::string(VELM_BIN_DIR) + "/velm";
 
 TEST(CommandLine, HelpAndVersion) {
-    int status = 0;
-    std::string help = run("--help", status);
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(help.find("Usage: velm [FILE]"), std::string::npos) << help;
-    std::string version = run("--version", status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(version.rfind("VELM ", 0), 0u) << version;
-    EXPECT_NE(version.find("Copyright"), std::string::npos) << version;
+    CommandRun help = runProgram({kProgram, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Usage: velm [FILE]"), std::string::npos) << help.out;
+    CommandRun version = runProgram({kProgram, "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("VELM ", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("Copyright"), std::string::npos) << version.out;
+}
+
+// Started through a link in a folder whose name holds blanks and capitals,
+// as a user's "/home/Ann Lee/My Programs" would.
+TEST(CommandLine, StartsFromAFolderWithBlanks) {
+    fs::path dir = fs::temp_directory_path() / ("Ann Lee " + std::to_string(getpid())) / "My Programs";
+    fs::create_directories(dir);
+    fs::create_symlink(kProgram, dir / "velm");
+    CommandRun version = runProgram({(dir / "velm").string(), "--version"});
+    fs::remove_all(dir.parent_path());
+    EXPECT_EQ(version.exitCode, 0) << version.out;
+    EXPECT_EQ(version.out.rfind("VELM ", 0), 0u) << version.out;
 }
 
 }  // namespace

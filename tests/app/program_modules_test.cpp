@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "../shell_command.h"
+#include "../run_program.h"
 
 namespace {
 
@@ -28,15 +28,16 @@ std::string mapsOf(pid_t pid) {
     return text.str();
 }
 
+// A folder whose name holds blanks, as a user's might.
 struct Scratch {
-    fs::path dir = fs::temp_directory_path() / ("velm-module-" + std::to_string(getpid()));
+    fs::path dir = fs::temp_directory_path() / ("Velm Module " + std::to_string(getpid()));
     Scratch() { fs::create_directories(dir); }
     ~Scratch() { fs::remove_all(dir); }
 };
 
 // A scripted run starts without loading Qt or the workbook libraries.
 TEST(ProgramModules, ProgramLinksNeitherQtNorTheWorkbookLibraries) {
-    CommandRun run = runShellCommand("ldd " + kProgram);
+    CommandRun run = runProgram({"ldd", kProgram}, RunOptions{"", {}, false});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* library : {"libQt6", "liborcus", "libxlsxwriter", "libminizip"})
         EXPECT_EQ(run.out.find(library), std::string::npos) << library << " in\n" << run.out;
@@ -57,9 +58,8 @@ TEST(ProgramModules, WorkbookWrittenAndReadThroughTheModule) {
     std::ofstream(scratch.dir / "book.script")
         << saveWorkbook("book.xlsx") << "menu \"File|Sheet|New\"\n"
         << openWorkbook() << "expect cells A1:A1 \"cell A1 \\\"Rent\\\"\"\n";
-    CommandRun run = runShellCommand("cd '" + scratch.dir.string() +
-                                     "' && VELM_INI=velm.ini " + kProgram +
-                                     " --script book.script 2>&1");
+    CommandRun run = runProgram({kProgram, "--script", "book.script"},
+                                RunOptions{scratch.dir.string(), {"VELM_INI=velm.ini"}, true});
     EXPECT_EQ(run.exitCode, 0) << run.out;
     std::ifstream book(scratch.dir / "book.xlsx", std::ios::binary);
     char magic[2] = {};
@@ -107,15 +107,17 @@ TEST(ProgramModules, MissingModulesAreNamed) {
                                                     "input \"0\" caption \"Additional Copies\"\n"
                                                     "answer OK\n"
                                                     "click OK\n";
-    const std::string in = "cd '" + scratch.dir.string() + "' && QT_QPA_PLATFORM=offscreen "
-                           "VELM_INI=velm.ini VELM_PRINT_DIR=printed ./velm";
-    CommandRun desktop = runShellCommand(in + " 2>&1");
+    const RunOptions in{scratch.dir.string(),
+                        {"QT_QPA_PLATFORM=offscreen", "VELM_INI=velm.ini", "VELM_PRINT_DIR=printed"},
+                        true};
+    const std::string copy = (scratch.dir / "velm").string();
+    CommandRun desktop = runProgram({copy}, in);
     EXPECT_EQ(desktop.exitCode, 1);
     EXPECT_NE(desktop.out.find("velm: the desktop cannot start: "), std::string::npos)
         << desktop.out;
     EXPECT_NE(desktop.out.find("velm-desktop.so"), std::string::npos) << desktop.out;
 
-    CommandRun print = runShellCommand(in + " --script print.script 2>&1");
+    CommandRun print = runProgram({copy, "--script", "print.script"}, in);
     EXPECT_NE(print.out.find("velm: printing is not available: "), std::string::npos)
         << print.out;
     EXPECT_NE(print.out.find("The pages could not be printed #18"), std::string::npos)
@@ -125,19 +127,19 @@ TEST(ProgramModules, MissingModulesAreNamed) {
     // A workbook made by the whole program, then read and written without
     // the module.
     std::ofstream(scratch.dir / "save.script") << saveWorkbook("book.xlsx");
-    ASSERT_EQ(runShellCommand("cd '" + scratch.dir.string() + "' && VELM_INI=velm.ini " +
-                              kProgram + " --script save.script")
+    ASSERT_EQ(runProgram({kProgram, "--script", "save.script"},
+                         RunOptions{scratch.dir.string(), {"VELM_INI=velm.ini"}, true})
                   .exitCode,
               0);
     std::ofstream(scratch.dir / "open.script") << openWorkbook(kAnswerError);
-    CommandRun open = runShellCommand(in + " --script open.script 2>&1");
+    CommandRun open = runProgram({copy, "--script", "open.script"}, in);
     EXPECT_NE(open.out.find("\"The file could not be read: book.xlsx: the workbook module "
                             "cannot be loaded: "),
               std::string::npos)
         << open.out;
     std::ofstream(scratch.dir / "save.script")
         << saveWorkbook("copy.xlsx", kAnswerError);
-    CommandRun save = runShellCommand(in + " --script save.script 2>&1");
+    CommandRun save = runProgram({copy, "--script", "save.script"}, in);
     EXPECT_NE(save.out.find("\"The file could not be written; the old file is kept: the "
                             "workbook module cannot be loaded: "),
               std::string::npos)

@@ -286,4 +286,18 @@ TEST(DocsExamples, EveryCodeBlockSaysWhatItIs) {
     }
 }
 
+// The README's layout table names every page of docs/ in its docs/ row.
+TEST(DocsExamples, TheReadmeListsEveryPage) {
+    std::ifstream in(fs::path(VELM_SOURCE_DIR) / "README.md");
+    std::string line, row;
+    while (std::getline(in, line))
+        if (line.rfind("| `docs/` |", 0) == 0) row = line;
+    ASSERT_FALSE(row.empty()) << "no docs/ row in the README's layout table";
+    for (const auto& entry : fs::directory_iterator(fs::path(VELM_SOURCE_DIR) / "docs")) {
+        if (entry.path().extension() != ".md") continue;
+        const std::string name = "`" + entry.path().filename().string() + "`";
+        EXPECT_NE(row.find(name), std::string::npos) << name << " is not in the README's table";
+    }
+}
+
 }  // namespace

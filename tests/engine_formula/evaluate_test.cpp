@@ -197,3 +197,50 @@ TEST(EvaluateSharing, AggregatesOverRangesAreSharedWhereverTheFormulaSits) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// SUMPRODUCT computes its arguments as arrays: operators inside them work
+// element by element, wherever the formula sits, on a row inside the
+// ranges or not.
+TEST(EvaluateArrays, SumProductArgumentsAreArrays) {
+    TestSheet sheet;
+    const char* fruit[] = {"apple", "banana", "cherry", "apple", "date"};
+    for (int i = 0; i < 5; ++i) {
+        std::string row = std::to_string(i + 1);
+        sheet.set("A" + row, std::to_string((i + 1) * 10));
+        sheet.set("B" + row, fruit[i]);
+    }
+    sheet.set("C2", "=1/0");
+    const Case cases[] = {
+        {"SUMPRODUCT((B1:B5=\"apple\")*A1:A5)", N, "50"},
+        {"SUMPRODUCT(A1:A5*2)", N, "300"},
+        {"SUMPRODUCT(--(B1:B5=\"apple\"),A1:A5)", N, "50"},
+        {"SUMPRODUCT((A1:A5>20)*(B1:B5<>\"date\"),A1:A5)", N, "70"},
+        {"SUMPRODUCT((B1:B5&\"!\"=\"apple!\")+0)", N, "2"},
+        {"SUMPRODUCT(B1:B5=\"apple\")", N, "0"},  // booleans alone count as 0
+        {"SUMPRODUCT(A1:A5-A1)", N, "100"},       // one cell goes with every element
+        {"SUMPRODUCT(-A1:A5)", N, "-150"},
+        {"SUMPRODUCT(A1:A5%)", N, "1.5"},
+        {"SUMPRODUCT((A1:A5)^2)", N, "5500"},
+        {"SUMPRODUCT({1,2,3}*{4,5,6})", N, "32"},
+        {"SUMPRODUCT(A1:A5*{1;0;0;0;1})", N, "60"},
+        {"SUMPRODUCT(A1:A5*A1:A4)", E, "#VALUE!"},  // shapes differ
+        {"SUMPRODUCT(A1:A5*{1,2,3,4,5})", E, "#VALUE!"},
+        {"SUMPRODUCT(A1:A5*B1:B5)", E, "#VALUE!"},  // a text is no number
+        {"SUMPRODUCT((A1:A5>0)*C1:C5)", E, "#DIV/0!"},
+        {"SUMPRODUCT(SUM(A1:A5)*A1:A5)", N, "22500"},
+    };
+    for (const char* at : {"Z100", "D2", "D4", "A7"}) {
+        SCOPED_TRACE(at);
+        for (const Case& c : cases) check(sheet, c, at);
+    }
+    // Outside SUMPRODUCT an operator still takes the cell in the formula's row.
+    check(sheet, {"SUMPRODUCT(A1:A5*2)+SUM(A1:A5*2)", N, "380"}, "D4");
+    check(sheet, {"(B1:B5=\"apple\")*A1:A5", N, "40"}, "D4");
+    check(sheet, {"(B1:B5=\"apple\")*A1:A5", E, "#VALUE!"}, "Z100");
+}
+
+}  // namespace
+}  // namespace engine

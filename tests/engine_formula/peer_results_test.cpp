@@ -58,6 +58,8 @@ const Chosen kChosenOtherwise[] = {
     {"MAX({-1,-5,\"x\",TRUE})", "-1"},         // a logical value in an array is skipped
     {"COUNT({1,\"a\",TRUE,2})", "2"},
     {"DOLLAR(-1234.5)", "($1,234.50)"},          // the peer writes -$1,234.50
+    {"SUMPRODUCT(D1:D5=\"apple\")", "0"},        // logical values count as 0; the peer: 2
+    {"SUMPRODUCT(E1:E5*E1:E4)", "#VALUE!"},      // shapes differ; the peer pairs the overlap
 };
 
 const Chosen* chosenFor(const std::string& formula) {

@@ -56,6 +56,28 @@ TEST(CheckRow, ReportsEveryFailedCheckInOrder) {
     }
 }
 
+TEST(CheckRow, SumsOfTheRowsAboveErrorsAndDateValues) {
+    BoxHost host;
+    LedgerRowCells c{"4/3/96", "Sale", "void", 41.07, 100};
+    c.debitEntry = "=SUM(D1:D4)";
+    EXPECT_EQ(VELMCheckRow(5, c),
+              "Debit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ");
+    c = {"4/3/96", "Sale", "", 0, 100};
+    c.creditEntry = "=SUM(F2:F4)";
+    EXPECT_EQ(VELMCheckRow(5, c),
+              "Credit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ");
+    c = {"note", "TOTAL (last: 1/5/1996)", "void", 41.07, 0};
+    c.debitEntry = "=SUM(D1:D4)";
+    EXPECT_EQ(VELMCheckRow(5, c), "") << "a TOTAL row is a sum";
+    c = {"4/3/96", "Ink", "e=oe", 0, 0};
+    c.debitError = "#DIV/0!";
+    EXPECT_EQ(VELMCheckRow(5, c), "Debit (column D) shows the error #DIV/0!: it counts as 0.  ");
+    c = {"Mar-26", "Ink", "e=oe", 5, 0};
+    EXPECT_EQ(VELMCheckRow(5, c), kBadDate);
+    c.dateIsValue = true;  // 3/25/2026 typed into a cell formatted as month and year
+    EXPECT_EQ(VELMCheckRow(5, c), "");
+}
+
 TEST(CheckRow, DateFormsOfThreeParts) {
     const std::pair<const char*, bool> cases[] = {
         {"1/15/96", true},   {"1-15-96", true},  {"Jan 15 96", true}, {"1.15.1996", true},

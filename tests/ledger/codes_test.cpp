@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -60,6 +61,30 @@ TEST(LedgerCodes, TallyClassFollowsTheLastLetterAndTheTwoNamedCodes) {
     }
     EXPECT_EQ(vehicle, 4);
     EXPECT_EQ(office, 5);
+}
+
+
+// The code table of docs/ledger.md gives each code the class the tally uses.
+TEST(LedgerCodes, TheLedgerPageGivesEachCodeItsTallyClass) {
+    std::ifstream page(std::string(VELM_SOURCE_DIR) + "/docs/ledger.md");
+    ASSERT_TRUE(page) << "docs/ledger.md";
+    const char* names[] = {"vehicle", "office", "telephone", "utilities", "all other"};
+    std::string line;
+    int rows = 0;
+    while (std::getline(page, line)) {
+        // | `e=trav` | Travel | all other |
+        if (line.rfind("| `", 0) != 0) continue;
+        const auto end = line.find('`', 3);
+        const std::string code = line.substr(3, end - 3);
+        if (!VELMIsAcceptedCode(code) || VELMIsObsoleteCode(code) || code == "void") continue;
+        const auto last = line.rfind('|', line.size() - 2);
+        std::string shown = line.substr(last + 1);
+        shown = shown.substr(shown.find_first_not_of(' '));
+        shown = shown.substr(0, shown.find_last_not_of(" |") + 1);
+        EXPECT_EQ(shown, names[static_cast<int>(VELMTallyClassOf(code))]) << code;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 44);
 }
 
 }  // namespace

@@ -79,6 +79,24 @@ TEST(Tally, TotalRowSignatureAndSums) {
     EXPECT_EQ(VELMTotalFormula('F', 15, {1, 10, 11}), "=SUM(F2:F9,F12:F15)");
 }
 
+TEST(Tally, SumsOfTheRowsAbove) {
+    const struct {
+        const char* entry;
+        char col;
+        int row;
+        bool sum;
+    } cases[] = {
+        {"=SUM(D1:D4)", 'D', 5, true},          {"=SUM(D1:D9,D11:D15)", 'D', 16, true},
+        {"=SUM(d2:d3)", 'D', 9, true},          {"=SUM(D1:D5)", 'D', 5, false},
+        {"=SUM(E1:E4)", 'D', 5, false},         {"=SUM(D1:D4)+1", 'D', 5, false},
+        {"=SUM(D1:D4,F1:F2)", 'D', 5, false},   {"=SUM(D3)", 'D', 5, false},
+        {"=D1+D2", 'D', 5, false},              {"41.07", 'D', 5, false},
+        {"", 'F', 5, false},                    {"=SUM(F1:F4)", 'F', 5, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VELMIsSumOfRowsAbove(c.entry, c.col, c.row), c.sum) << c.entry << " " << c.row;
+}
+
 struct TallySheet : LedgerFixture {
     const TallyRates rates = VELMTallyRates(record("80", "100", "100", "0", true, "100", "100"));
     void row(int r, const char* a, const char* b, const char* c, const char* d) {

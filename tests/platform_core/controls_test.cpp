@@ -30,6 +30,7 @@ struct Parent : ::testing::Test {
         frame = new TDecoratedFrame(nullptr, "main");
         app.SetMainWindow(frame);
         ASSERT_TRUE(frame->Create());
+        frame->Show(true);  // on the screen, as the loop shows it
     }
     void note(int id, Notification code, const char* what) {
         frame->onNotify(id, code, [this, what] { notes.push_back(what); });

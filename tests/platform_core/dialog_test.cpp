@@ -289,3 +289,27 @@ TEST_F(DialogFixture, MissingResourceFailsToExecute) {
     TDialog dlg(frame, 4242);
     EXPECT_EQ(dlg.Execute(), -1);
 }
+
+// A dialog made without showing it (as the undo copy's) takes no focus: the
+// control that has it keeps it; once shown, its own control takes it.
+TEST_F(DialogFixture, AHiddenDialogLeavesTheFocusWhereItIs) {
+    DialogResource hidden;
+    hidden.place = {0, 0, 100, 40};
+    hidden.controls = {C::of(ControlKind::Edit, 106, "", {4, 4, 90, 12}, kTab | style::Border)};
+    resources().addDialog(960, hidden);
+    auto* bar = new TEdit(frame, 107, 255);
+    ASSERT_TRUE(bar->Create());
+    bar->SetFocus();
+    ASSERT_TRUE(bar->HasFocus());
+    auto* copy = new TDialog(frame, 960);
+    ASSERT_TRUE(copy->Create());
+    EXPECT_FALSE(copy->IsWindowVisible());
+    EXPECT_TRUE(bar->HasFocus());
+    copy->GetDlgItem(106)->SetFocus();
+    EXPECT_TRUE(bar->HasFocus()) << "a control of a hidden dialog was given the focus";
+    PostTypedText(0, "x");
+    app.PumpWaitingMessages();
+    EXPECT_EQ(bar->GetText(), "x");
+    copy->Show(true);
+    EXPECT_TRUE(copy->GetDlgItem(106)->HasFocus());
+}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/formula/array_operators.h"
 #include "engine/formula/coerce.h"
 #include "engine/formula/formula.h"
 #include "engine/formula/functions.h"
@@ -129,6 +130,77 @@ Value concat(const Value& a0, const Value& b0) {
     return Value::text(a.asText() + b.asText());
 }
 
+Value binary(Op op, const Value& a, const Value& b) {
+    switch (op) {
+        case Op::Concat:
+            return concat(a, b);
+        case Op::Equal:
+        case Op::NotEqual:
+        case Op::Less:
+        case Op::LessEqual:
+        case Op::Greater:
+        case Op::GreaterEqual:
+            return comparison(op, a, b);
+        default:
+            return arithmetic(op, a, b);
+    }
+}
+
+Value unary(Op op, const Value& a) {
+    Value v = toNumber(a);
+    if (v.isError()) return v;
+    return numberResult(op == Op::Negate ? -v.asNumber() : v.asNumber() / 100);
+}
+
+// Whether an operand holds more than one value (a range or an array), and
+// its shape.
+bool isBlock(const Operand& o, int& rows, int& cols) {
+    if (o.kind == Operand::Kind::Reference) {
+        rows = o.range.rows();
+        cols = o.range.cols();
+    } else if (o.kind == Operand::Kind::Array) {
+        rows = o.rows;
+        cols = o.cols;
+    } else {
+        return false;
+    }
+    return rows * cols > 1;
+}
+
+// An operator applied element by element, inside an argument computed as an
+// array: blocks of one shape pair up place by place, a single value goes
+// with every element, blocks of different shapes give #VALUE!.
+Operand elementwise(EvalState& state, Op op, const Operand* sides, int count) {
+    int rows[2] = {1, 1}, cols[2] = {1, 1};
+    bool block[2] = {false, false};
+    int outRows = 1, outCols = 1;
+    for (int i = 0; i < count; ++i) {
+        block[i] = isBlock(sides[i], rows[i], cols[i]);
+        if (!block[i]) continue;
+        if (outRows * outCols > 1 && (rows[i] != outRows || cols[i] != outCols))
+            return Operand::scalar(Value::error(ErrorCode::Value));
+        outRows = rows[i];
+        outCols = cols[i];
+    }
+    Value single[2];
+    for (int i = 0; i < count; ++i)
+        if (!block[i]) single[i] = state.scalar(sides[i]);
+    if (!block[0] && !block[1]) {
+        return Operand::scalar(count == 1 ? unary(op, single[0])
+                                          : binary(op, single[0], single[1]));
+    }
+    Value* out = state.newArray(static_cast<size_t>(outRows) * outCols);
+    for (int r = 0; r < outRows; ++r) {
+        for (int c = 0; c < outCols; ++c) {
+            Value v[2];
+            for (int i = 0; i < count; ++i)
+                v[i] = block[i] ? Grid(state, sides[i]).at(r, c) : single[i];
+            out[r * outCols + c] = count == 1 ? unary(op, v[0]) : binary(op, v[0], v[1]);
+        }
+    }
+    return Operand::array(out, outRows, outCols);
+}
+
 RangeRef rangeOf(const Token& t) {
     return {{t.ref.row1, t.ref.col1, false, false}, {t.ref.row2, t.ref.col2, false, false}};
 }
@@ -207,8 +279,22 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
     }
     int top = 0;  // number of operands on the stack
     EvalState state(context, row, col);
+    const std::vector<uint8_t> byElement = arrayOperators(code_);
 
-    for (const Token& t : code_) {
+    for (size_t step = 0; step < code_.size(); ++step) {
+        const Token& t = code_[step];
+        if (!byElement.empty() && byElement[step]) {
+            if (t.op == Op::Negate || t.op == Op::Percent) {
+                stack[top - 1] = elementwise(state, t.op, stack + top - 1, 1);
+                continue;
+            }
+            if (t.op >= Op::Add && t.op <= Op::GreaterEqual) {
+                Operand r = elementwise(state, t.op, stack + top - 2, 2);
+                --top;
+                stack[top - 1] = std::move(r);
+                continue;
+            }
+        }
         switch (t.op) {
             case Op::Number:
                 stack[top++] = Operand::scalar(Value::number(t.number));
@@ -240,14 +326,9 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
             case Op::UnaryPlus:
                 break;
             case Op::Negate:
-            case Op::Percent: {
-                Value v = toNumber(state.scalar(stack[top - 1]));
-                if (!v.isError()) {
-                    v = numberResult(t.op == Op::Negate ? -v.asNumber() : v.asNumber() / 100);
-                }
-                stack[top - 1] = Operand::scalar(std::move(v));
+            case Op::Percent:
+                stack[top - 1] = Operand::scalar(unary(t.op, state.scalar(stack[top - 1])));
                 break;
-            }
             case Op::Call: {
                 int argc = t.flags;
                 Operand* argv = stack + top - argc;
@@ -264,24 +345,7 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
                 Value b = state.scalar(stack[top - 1]);
                 Value a = state.scalar(stack[top - 2]);
                 --top;
-                Value r;
-                switch (t.op) {
-                    case Op::Concat:
-                        r = concat(a, b);
-                        break;
-                    case Op::Equal:
-                    case Op::NotEqual:
-                    case Op::Less:
-                    case Op::LessEqual:
-                    case Op::Greater:
-                    case Op::GreaterEqual:
-                        r = comparison(t.op, a, b);
-                        break;
-                    default:
-                        r = arithmetic(t.op, a, b);
-                        break;
-                }
-                stack[top - 1] = Operand::scalar(std::move(r));
+                stack[top - 1] = Operand::scalar(binary(t.op, a, b));
                 break;
             }
         }

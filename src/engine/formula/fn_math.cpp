@@ -32,7 +32,7 @@ Value fnProduct(Args& a) {
 }
 
 // The sum of the products of cells at the same place in equally shaped
-// ranges; anything but a number counts as 0.
+// ranges or arrays; anything but a number counts as 0.
 Value fnSumProduct(Args& a) {
     int rows = 1, cols = 1;
     bool shaped = false, scalars = false;
@@ -198,7 +198,7 @@ Value fnPi(Args&) {
 const FunctionInfo kMath[] = {
     {"SUM", fnSum, 1, kAnyArgs, FunctionKind::Aggregate},
     {"PRODUCT", fnProduct, 1, kAnyArgs, FunctionKind::Aggregate},
-    {"SUMPRODUCT", fnSumProduct, 1, kAnyArgs, FunctionKind::Aggregate},
+    {"SUMPRODUCT", fnSumProduct, 1, kAnyArgs, FunctionKind::Aggregate, true},
     {"ROUND", fnRound, 2, 2},
     {"ROUNDUP", fnRoundUp, 2, 2},
     {"ROUNDDOWN", fnRoundDown, 2, 2},

@@ -22,6 +22,9 @@ struct FunctionInfo {
     uint8_t minArgs;
     uint8_t maxArgs;  // 255: any number
     FunctionKind kind = FunctionKind::Plain;
+    // The arguments are computed as arrays: operators inside them work
+    // element by element on ranges (SUMPRODUCT((B1:B5="x")*A1:A5)).
+    bool arrayArguments = false;
 };
 
 constexpr uint8_t kAnyArgs = 255;

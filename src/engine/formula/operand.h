@@ -1,5 +1,8 @@
 #pragma once
 
+#include <forward_list>
+#include <vector>
+
 #include "engine/formula/cell_ref.h"
 #include "engine/formula/formula.h"
 #include "engine/formula/value.h"
@@ -62,12 +65,16 @@ class EvalState {
     Value scalar(const Operand& operand);
     // Visits the non-empty cells of a range; notes a cycle.
     void forEach(const RangeRef& range, RangeVisitor& visitor);
+    // Room for `count` values computed element by element, kept until the
+    // evaluation ends (an array operand points at it).
+    Value* newArray(size_t count) { return arrays_.emplace_front(count).data(); }
 
   private:
     EvalContext& context_;
     int row_;
     int col_;
     bool hitCycle_ = false;
+    std::forward_list<std::vector<Value>> arrays_;
 };
 
 // A block of values a function reads as a whole: the cells of a reference

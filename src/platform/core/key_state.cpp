@@ -46,6 +46,10 @@ bool KeyState::isToggled(int key) const { return valid(key) && toggled_[key]; }
 
 void KeyState::reset() { *this = KeyState(); }
 
+void KeyState::releaseAll() {
+    for (int key = 0; key < kKeys; ++key) held_[key] = physical_[key] = false;
+}
+
 KeyState& keyState() {
     static KeyState state;
     return state;

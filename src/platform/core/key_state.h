@@ -28,6 +28,8 @@ public:
     bool isHeld(int key) const { return (keyState(key) & 0x8000) != 0; }
 
     void reset();
+    // No key reads as held (the lock keys keep their toggles).
+    void releaseAll();
 
 private:
     static constexpr int kKeys = 256;

@@ -144,6 +144,23 @@ void TWindow::Show(bool visible) {
     if (visible) style_ |= style::Visible;
     else style_ &= ~style::Visible;
     changed(WindowChange::Visible);
+    if (visible && focusOnShow_) {
+        TWindow* waiting = WindowFromHandle(focusOnShow_);
+        focusOnShow_ = 0;
+        for (TWindow* w = waiting; w; w = w->parent_)
+            if (w == this) {
+                waiting->SetFocus();
+                break;
+            }
+    }
+}
+
+bool TWindow::onScreen() {
+    for (TWindow* w = this; w; w = w->parent_) {
+        if (!w->visible_) return false;
+        if (!w->parent_ || !w->HasStyle(style::Child)) return true;
+    }
+    return true;
 }
 
 void TWindow::EnableWindow(bool enabled) {
@@ -156,6 +173,15 @@ void TWindow::EnableWindow(bool enabled) {
 
 void TWindow::SetFocus() {
     if (!handle_ || focusHandle == handle_) return;
+    if (!onScreen()) {
+        // The nearest hidden window gives the focus on once it is shown.
+        for (TWindow* w = this; w; w = w->parent_)
+            if (!w->visible_) {
+                w->focusOnShow_ = handle_;
+                break;
+            }
+        return;
+    }
     TWindow* old = GetFocus();
     focusHandle = handle_;
     if (old) {

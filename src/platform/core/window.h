@@ -128,6 +128,9 @@ public:
     bool IsWindowVisible() const { return visible_; }
     void EnableWindow(bool enabled);
     bool IsWindowEnabled() const { return enabled_; }
+    // A window that is not on the screen (it, or the window it is part of,
+    // is hidden) does not take the focus: the control that has it keeps it,
+    // and the window gets it when the hidden one is shown.
     void SetFocus();
     bool HasFocus() const;
     // Whether a click gives the window the focus (and a dialog without tab
@@ -203,6 +206,9 @@ private:
     friend class TApplication;
     void createChildren();
     void destroyChildren();
+    // Whether this window and those it is part of (up to its frame or popup
+    // dialog) are shown.
+    bool onScreen();
 
     WindowKind kind_;
     TWindow* parent_;
@@ -214,6 +220,7 @@ private:
     style::Bits style_ = style::Visible;
     bool visible_ = false;
     bool enabled_ = true;
+    WindowHandle focusOnShow_ = 0;  // asked for the focus while hidden
     Font font_;
     Cursor cursor_;
     std::map<int, std::function<void()>> commands_;

@@ -79,6 +79,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
             mouseEvent(watched, event);
             break;
         case QEvent::ApplicationStateChange:
+            // Keys let go while another program has the keyboard never
+            // reach us: none reads as held once ours lose it.
+            if (QApplication::applicationState() != Qt::ApplicationActive)
+                keyState().releaseAll();
             readLockKeys();
             break;
         default:
@@ -109,7 +113,15 @@ bool InputRouter::keyEvent(QObject* watched, QEvent* event) {
     }
 
     WindowHandle target = owningViewHandle(watched);
-    if (!target) return false;  // not a view: a prompt or the help window
+    if (!target) {
+        // Not a view (a prompt, the help window): the key is theirs, but a
+        // key let go there is no longer held for the program either.
+        if (!down && code && !key->isAutoRepeat()) {
+            keyState().physicalUp(code);
+            keyState().messageUp(code);
+        }
+        return false;
+    }
     if (!code) return true;     // keys the program does not know go nowhere
     if (down) {
         if (code == vk::CapsLock || code == vk::NumLock || code == vk::ScrollLock ||

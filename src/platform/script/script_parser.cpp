@@ -497,6 +497,11 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
     } else if (verb == "clipboard") {
         s.action = Action::Clipboard;
         s.text = a.text("clipboard text");
+    } else if (verb == "wait-for") {
+        s.action = Action::WaitFor;
+        s.text = a.text("file name");
+        s.number = a.done() ? 60 : a.number("seconds");
+        if (s.number < 1) throw ParseError("seconds must be at least 1");
     } else if (verb == "echo") {
         s.action = Action::Echo;
         s.text = a.text("text");

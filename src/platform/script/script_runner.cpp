@@ -1,6 +1,9 @@
 #include "platform/script/script_runner.h"
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 
 #include "platform/core/application.h"
 #include "platform/core/dialog.h"
@@ -59,6 +62,14 @@ void ScriptRunner::startStep(const Step& step) {
             return;
         case Action::Echo:
             transcript_.line("note: " + step.text);
+            return;
+        case Action::WaitFor:
+            // Another process creates the file; the program gets no input meanwhile.
+            for (int tick = 0; !std::filesystem::exists(step.text); ++tick) {
+                if (tick >= step.number * 50)
+                    fail(ActionFailed, "no file '" + step.text + "' appeared", step.line);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
             return;
         default:
             break;

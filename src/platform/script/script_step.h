@@ -56,6 +56,7 @@ enum class Action {
     Clipboard,        // another program puts text on the clipboard
     PrintTo,          // printed pages go as PDF files into the folder text
     Echo,             // text goes to the transcript
+    WaitFor,          // the run waits until the file text exists, at most number seconds
     // Checks from here on (isCheck).
     DumpFile,   // text = path
     DumpCells,  // text = range, control = the sheet control or none
@@ -96,6 +97,7 @@ inline bool takesNoTime(Action a) {
         case Action::Echo:
         case Action::Clipboard:
         case Action::PrintTo:
+        case Action::WaitFor:
             return true;
         default:
             return isCheck(a);
