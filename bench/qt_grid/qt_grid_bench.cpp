@@ -4,11 +4,18 @@
 //
 //   bench_qt_grid [ROWS_PER_STEP]   (default 1: every row is a top row once)
 //
-// It prints the mean, median, 99th percentile and slowest repaint and
-// whether every repaint stayed under 16 ms (one frame at 60 Hz); set
-// BENCH_QT_GRID_SLOWEST to list the ten slowest. The figures are for
-// reading, so the exit status is 0 unless the grid cannot be set up.
+// It prints the mean, median, 99th percentile and slowest repaint, each
+// repaint's own CPU time and how many repaints over 16 ms (one frame at
+// 60 Hz) the thread was switched out in, telling a slow repaint from one that
+// waited; set BENCH_QT_GRID_SLOWEST to list the ten slowest. It scrolls twice:
+// as the program paints, and with Qt's own default of paint-helper threads.
+// The figures are for reading, so the exit status is 0 unless the grid cannot
+// be set up.
+#include <sys/resource.h>
+
 #include <QApplication>
+#include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -78,10 +85,65 @@ void fillLedger(engine::SSHandle h) {
     SSSETACTIVECELL(h, 1, 1);
 }
 
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+long switchesOfThread() {
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return u.ru_nivcsw + u.ru_nvcsw;
+}
+
 double percentile(std::vector<double> sorted, double p) {
     if (sorted.empty()) return 0;
     std::size_t at = std::size_t(p * double(sorted.size() - 1) + 0.5);
     return sorted[std::min(at, sorted.size() - 1)];
+}
+
+// Scrolls from the first row to the last, timing each repaint; prints the
+// figures and says whether every repaint stayed under 16 ms.
+bool scroll(TVbxControl& control, QWidget& grid, int step) {
+    std::vector<double> ms, cpu;
+    std::vector<bool> switched;
+    using Clock = std::chrono::steady_clock;
+    for (int top = 1; top <= kRows; top += step) {
+        const long switches = switchesOfThread();
+        const double cpuStart = threadCpuMs();
+        const auto start = Clock::now();
+        control.SetProp("TopRow", long(top));
+        grid.repaint();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpu.push_back(threadCpuMs() - cpuStart);
+        switched.push_back(switchesOfThread() != switches);
+    }
+    if (std::getenv("BENCH_QT_GRID_SLOWEST")) {
+        std::vector<std::size_t> order(ms.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](auto a, auto b) { return ms[a] > ms[b]; });
+        for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i)
+            std::printf("    slow: top row %zu, %.3f ms (CPU %.3f ms%s)\n", 1 + order[i] * step,
+                        ms[order[i]], cpu[order[i]], switched[order[i]] ? ", switched out" : "");
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
+    std::size_t over = 0, overSwitched = 0;
+    for (std::size_t i = 0; i < ms.size(); ++i) {
+        if (ms[i] < 16.0) continue;
+        ++over;
+        if (switched[i]) ++overSwitched;
+    }
+    std::printf("  mean %.3f ms   p50 %.3f ms   p99 %.3f ms   max %.3f ms\n", mean,
+                percentile(sorted, 0.5), percentile(sorted, 0.99), sorted.back());
+    std::printf("  own CPU time: mean %.3f ms   max %.3f ms\n",
+                std::accumulate(cpu.begin(), cpu.end(), 0.0) / double(cpu.size()),
+                *std::max_element(cpu.begin(), cpu.end()));
+    std::printf("  repaints over 16 ms: %zu (the thread switched out in %zu of them)\n", over,
+                overSwitched);
+    return over == 0;
 }
 
 }  // namespace
@@ -114,34 +176,18 @@ int main(int argc, char** argv) {
         fillLedger(engine::SSHandle(sheet));
         QApplication::processEvents();
 
-        std::vector<double> ms;
-        using Clock = std::chrono::steady_clock;
-        for (int top = 1; top <= kRows; top += step) {
-            const auto start = Clock::now();
-            control->SetProp("TopRow", long(top));
-            grid->repaint();
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
-        long lastTop = 0;
-        control->GetProp("TopRow", lastTop);
-
-        if (std::getenv("BENCH_QT_GRID_SLOWEST")) {
-            std::vector<std::size_t> order(ms.size());
-            std::iota(order.begin(), order.end(), 0);
-            std::sort(order.begin(), order.end(), [&](auto a, auto b) { return ms[a] > ms[b]; });
-            for (std::size_t i = 0; i < std::min<std::size_t>(10, order.size()); ++i)
-                std::printf("  slow: top row %zu, %.3f ms\n", 1 + order[i] * step, ms[order[i]]);
-        }
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / double(ms.size());
-        const double max = sorted.back();
-        std::printf(
-            "bench_qt_grid: %zu repaints of a %dx%d grid, rows 1 to %d by %d (last top row %ld)\n",
-            ms.size(), grid->width(), grid->height(), kRows, step, lastTop);
-        std::printf("  mean %.3f ms   p50 %.3f ms   p99 %.3f ms   max %.3f ms\n", mean,
-                    percentile(sorted, 0.5), percentile(sorted, 0.99), max);
-        std::printf("  goal: every repaint under 16 ms: %s\n", max < 16.0 ? "met" : "NOT met");
+        const int defaultThreads = QThread::idealThreadCount();
+        const int programThreads = QThreadPool::globalInstance()->maxThreadCount();
+        std::printf("bench_qt_grid: %d repaints of a %dx%d grid, rows 1 to %d by %d\n",
+                    (kRows + step - 1) / step, grid->width(), grid->height(), kRows, step);
+        std::printf("as the program paints (Qt's paint helpers on %d pool thread%s):\n",
+                    programThreads, programThreads == 1 ? "" : "s");
+        const bool met = scroll(*control, *grid, step);
+        QThreadPool::globalInstance()->setMaxThreadCount(defaultThreads);
+        std::printf("for comparison, Qt's default (%d pool threads):\n", defaultThreads);
+        scroll(*control, *grid, step);
+        std::printf("goal: every repaint under 16 ms, as the program paints: %s\n",
+                    met ? "met" : "NOT met");
         dialog.Destroy();
     }
     installHost(nullptr);

@@ -96,6 +96,9 @@ void SDIDecFrame::bindCommands() {
     bind(CM_TOOLS_OPEN_BALANCE, [this] { Cm_ToolsOpenBalance(); });
     bind(CM_TOOLS_GROUP_MISC, [this] { CmToolsGroupMisc(); });
     bind(CM_TOOLS_OPEN_GROUP_MISC, [this] { CmToolsOpenGroupMisc(); });
+    bind(CM_TOOLS_TAX_SCHEDULE, [this] { Cm_Tools_Tax_Schedule(); });
+    bind(CM_TOOLS_OPEN_TAX_SCHEDULE, [this] { Cm_ToolsOpenTaxSchedule(); });
+    bind(CM_FILE_EXPORT_TAX_SCHEDULE, [this] { CmFileExportTaxSchedule(); });
     bind(CM_TOOLS_ASSET_REGISTER, [this] { CmToolsAssetRegister(); });
     bind(CM_TOOLS_OPEN_ASSET_REGISTER, [this] { CmToolsOpenAssetRegister(); });
     bind(CM_TOOLS_CHANGE_ASSET, [this] { CmToolsChangeAsset(); });

@@ -16,6 +16,7 @@
 #include "platform/core/prompts.h"
 #include "platform/services/file_system.h"
 #include "platform/services/profile.h"
+#include "platform/services/program_module.h"
 #include "platform/services/random.h"
 #include "resources/command_ids.h"
 #include "resources/velm_resources.h"
@@ -102,8 +103,11 @@ void SDIDecFrame::SetupWindow() {
     char appDir[255];
     GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kIni);
     if (!std::strcmp(appDir, "(blank)")) {
-        // Written whole: a directory cut short would name another one.
-        WritePrivateProfileString("Setup", "AppDir", currentDirectory().c_str(), kIni);
+        // The executable's own folder, wherever the program was started
+        // from. Written whole: a directory cut short would name another one.
+        std::string folder = platform::programFolder();
+        if (folder.empty()) folder = currentDirectory();
+        WritePrivateProfileString("Setup", "AppDir", folder.c_str(), kIni);
     }
 
     RunHandler(CM_VIEW_HORZ_SCROLL);

@@ -148,6 +148,9 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void Cm_ToolsOpenBalance();
     void CmToolsGroupMisc();
     void CmToolsOpenGroupMisc();
+    void Cm_Tools_Tax_Schedule();
+    void Cm_ToolsOpenTaxSchedule();
+    void CmFileExportTaxSchedule();
     void CmToolsAssetRegister();
     void CmToolsOpenAssetRegister();
     void CmToolsChangeAsset();

@@ -1,6 +1,7 @@
 #include "dictionary/d_dict.h"
 
 #include "dictionary/dictionary_file.h"
+#include "dictionary/dictionary_store.h"
 #include "dictionary/dictionary_text.h"
 #include "ledger/velm_codes.h"
 #include "platform/core/combo_box.h"
@@ -8,7 +9,6 @@
 #include "platform/core/key_state.h"
 #include "platform/core/list_box.h"
 #include "platform/core/prompts.h"
-#include "platform/services/atomic_file.h"
 #include "platform/services/profile.h"
 #include "resources/velm_resources.h"
 #include "util/j_func.h"
@@ -51,7 +51,7 @@ void D_Dict::EvInitDialog() {
         codeCombo->AddString(code.label);
         if (std::string(code.code) == "a=misc") codeCombo->AddString("");
     }
-    dictPath = appDir_ + "/VELM.DIC";
+    dictPath = dictionary::dictionaryPath(appDir_);
 
     dictionary::ReadResult probe = dictionary::readDictionary(dictPath);
     if (probe.status == dictionary::ReadStatus::Missing)
@@ -146,17 +146,6 @@ bool D_Dict::JEdReadFile(const std::string& path, TEdit& edit) {
     return true;
 }
 
-bool D_Dict::JEdWriteFile(const std::string& path, TEdit& edit) {
-    WriteResult written = writeFileAtomically(path, edit.GetText());
-    if (!written.ok()) {
-        inform(this, "The keyword could not be added to " + path + ": " + written.message, "File Error",
-               MessageBoxIcon::Error);
-        return false;
-    }
-    edit.ClearModify();
-    return true;
-}
-
 std::string D_Dict::comboCode() {
     char code[256], rest[256];
     JARemoveFirstWord(code, rest, codeCombo->GetText().c_str(), 0);
@@ -182,18 +171,14 @@ void D_Dict::OK_BNClicked() {
 void D_Dict::Cancel_BNClicked() { TDialog::CmCancel(); }
 
 void D_Dict::Add_BNClicked() {
-    std::string keyword = keywordEdit->GetLine(0);
-    std::string code = comboCode();
-    std::string problems;
-    if (code.empty()) problems += "Code has not been selected.  ";
-    if (keyword.empty()) problems += "Keyword is absent.  ";
-    else problems += dictionary::keywordProblem(keyword);
-    if (!problems.empty()) return inform(this, problems, "Add Error", MessageBoxIcon::Error);
-
     std::string text = dictEdit->GetText();
-    dictionary::addKeyword(text, code, keyword);
+    dictionary::SaveResult added =
+        dictionary::addToDictionary(appDir_, text, comboCode(), keywordEdit->GetLine(0));
+    if (added.refused) return inform(this, added.message, "Add Error", MessageBoxIcon::Error);
     dictEdit->SetText(text);
-    JEdWriteFile(dictPath, *dictEdit);
+    if (!added.ok) return inform(this, added.message, "File Error", MessageBoxIcon::Error);
+    dictEdit->ClearModify();
+    dictPath = added.path;
 }
 
 void D_Dict::Help_BNClicked() {

@@ -14,7 +14,8 @@ class TListBox;
 
 // The code dictionary dialog: suggests a ledger code for the active row from
 // the words of its description (column B), writes the chosen code into
-// column C, and adds keywords to VELM.DIC in `appDir`.
+// column C, and adds keywords to the dictionary (VELM.DIC in `appDir`, or
+// the user's own, see dictionary_store.h).
 //
 // Engine failures are not reported here: the first one is kept in `sserr`
 // for the caller's error report.
@@ -43,7 +44,6 @@ private:
     int GetCellText(char* description, int size);  // 1 with a description, else 0
     std::string GetDictCode(int offset);
     bool JEdReadFile(const std::string& path, platform::TEdit& edit);
-    bool JEdWriteFile(const std::string& path, platform::TEdit& edit);
 
     std::string comboCode();  // the first word of the combo box's text
     void keep(std::int16_t result);

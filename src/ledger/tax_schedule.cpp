@@ -121,6 +121,16 @@ std::string VELMPlainAmount(double amount) {
     return std::string(text, end);
 }
 
+std::string VELMShortNumber(double value) {
+    std::string text = VELMPlainAmount(value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    const std::size_t digits = text.find('.') == std::string::npos ? text.size() : text.find('.');
+    const std::size_t first = text[0] == '-' ? 1 : 0;
+    for (std::size_t at = digits; at > first + 3; at -= 3) text.insert(at - 3, ",");
+    return text;
+}
+
 double VELMMealsPercent(double tableShare, std::string* problem) {
     const std::string value = VELMReadSetting("TaxSchedule", "MealsPercent", "(blank)");
     if (value == "(blank)" || value.empty()) return tableShare;
@@ -131,7 +141,7 @@ double VELMMealsPercent(double tableShare, std::string* problem) {
     if (problem)
         *problem = "The setting MealsPercent is '" + value +
                    "', not a percent from 0 to 100: meals are taken at " +
-                   VELMPlainAmount(tableShare) + " percent.";
+                   VELMShortNumber(tableShare) + " percent.";
     return tableShare;
 }
 
@@ -159,6 +169,10 @@ TaxSchedule VELMTaxScheduleFigures(const TaxTables& tables, const std::string& y
     out.tableYear = table->year;
     out.source = table->source;
     out.mealsPercent = mealsPercent;
+    out.seShare = table->seShare;
+    out.socialSecurityRate = table->socialSecurity;
+    out.medicareRate = table->medicare;
+    out.wageBase = table->wageBase;
     out.vehicle = inputs.vehicle;
     if (!out.tableOfYear)
         out.notes.push_back("VELM.TAX has no table for the tax year " + year + ": the lines of " +
@@ -186,8 +200,8 @@ TaxSchedule VELMTaxScheduleFigures(const TaxTables& tables, const std::string& y
                     amount = m.businessMiles * m.ratePerMile + m.parkingAndTolls;
                     l.codes = "standard mileage";
                     out.notes.push_back("Line " + form.line + ": " +
-                                        VELMPlainAmount(m.businessMiles) + " business miles at " +
-                                        VELMPlainAmount(m.ratePerMile) + " a mile plus " +
+                                        VELMShortNumber(m.businessMiles) + " business miles at " +
+                                        VELMShortNumber(m.ratePerMile) + " a mile plus " +
                                         VELMPlainAmount(m.parkingAndTolls) +
                                         " parking fees and tolls (the standard mileage rate), in "
                                         "place of the vehicle codes.");
@@ -202,7 +216,7 @@ TaxSchedule VELMTaxScheduleFigures(const TaxTables& tables, const std::string& y
                 break;
             case TaxLineRule::Meals:
                 amount = w.codes(form) * mealsPercent / 100;
-                l.codes += " at " + VELMPlainAmount(mealsPercent) + "%";
+                l.codes += " at " + VELMShortNumber(mealsPercent) + "%";
                 break;
             case TaxLineRule::Other:
                 for (const std::string& code : form.codes) {
@@ -232,7 +246,7 @@ TaxSchedule VELMTaxScheduleFigures(const TaxTables& tables, const std::string& y
     }
 
     if (!totals.uncounted.empty()) {
-        std::string text = "Not on the schedule, their codes being none of the ledger's:";
+        std::string text = "Not counted on any line, not being ledger codes:";
         for (const auto& [code, debit] : totals.uncounted)
             text += " '" + code + "'" + (VELMIsObsoleteCode(code) ? " (an old code)" : "") + " " +
                     VELMPlainAmount(debit) + ";";

@@ -47,6 +47,8 @@ struct TaxSchedule {
     std::string source;
     bool tableOfYear = true;  // false: the year had none, the latest was used
     double mealsPercent = 50;
+    // The table's rates of the estimate, in percent, and the wage base.
+    double seShare = 0, socialSecurityRate = 0, medicareRate = 0, wageBase = 0;
     std::vector<TaxScheduleLine> lines;
     std::vector<TaxScheduleItem> items;  // Part V
     std::vector<TaxScheduleAsset> assets;
@@ -78,6 +80,9 @@ double VELMMealsPercent(double tableShare, std::string* problem);
 
 // The self-employment tax estimate of a net profit under `table`.
 SelfEmploymentEstimate VELMSelfEmploymentEstimate(double netProfit, const TaxYearTable& table);
+
+// A rate or count as a sentence writes it: 12.4, 50, 0.67, 168,600.
+std::string VELMShortNumber(double value);
 
 // Money as the exports write it: two decimals, no thousands separators.
 std::string VELMPlainAmount(double amount);

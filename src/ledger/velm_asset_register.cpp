@@ -33,7 +33,7 @@ const char* kHeadings[kLastCol] = {"A: Placed", "B: Description", "C: Class",   
                                    "E: Cost",   "F: Use %",       "G: Sec. 179", "H: Disposed",
                                    "I: Before", "J: This Year",   "K: Remains",  "L: From"};
 const std::int16_t kWidths[kLastCol] = {2288, 6370, 2288, 2600, 3202, 1900,
-                                        3202, 2288, 3202, 3202, 3202, 5200};
+                                        3202, 2800, 3202, 3202, 3202, 5200};
 
 std::string money(double v) {
     char buffer[64];
@@ -271,7 +271,10 @@ std::int16_t VELMWriteRegisterSheet(SSHandle h, const std::vector<RegisterEntry>
     w = SSSETNUMBERRC(h, row, 10, year.section179);
     w = SSSETENTRYRC(h, ++row, 2, "Depreciation and section 179 (line 13)");
     w = SSSETNUMBERRC(h, row, 10, year.total());
-    w = VELMFormatSubTotalRow(h, row, "Depreciation and section 179 (line 13)", true);
+    // The line-13 row framed across the register's figures.
+    w = SSSETSELECTION(h, row, 1, row, 11);
+    w = SSSETFONT(h, "Arial", 10, 1, 1, 0, 0, 0, 0, 0);
+    w = SSSETBORDER(h, 2, 0, 0, 0, 0, 0);
     const std::string convention =
         year.midQuarter
             ? "Mid-quarter convention: " + percentText(year.lastQuarterShare) +

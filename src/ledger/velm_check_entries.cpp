@@ -1,11 +1,13 @@
 #include "ledger/velm_check_entries.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_cell_read.h"
+#include "ledger/velm_check_date.h"
 #include "ledger/velm_check_row.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_mileage_log.h"
@@ -56,16 +58,38 @@ LedgerRowCells readRow(SSHandle h, std::int16_t row, ledger::FirstFailure& failu
     return cells;
 }
 
-// Checks the ledger in the view; false when the user chose to stop.
-bool checkLedger(SSHandle h, SheetShell& shell) {
+// The faulty rows of one month.
+struct MonthFaults {
+    int count = 0;
+    std::int16_t firstRow = 0;
+};
+
+// "1 fault", "6 faults".
+std::string faultsText(int count) {
+    return std::to_string(count) + (count == 1 ? " fault" : " faults");
+}
+
+// Checks the ledger in the view, the ledger of `month` of the tax year
+// `taxYear`; each reported row is the active cell while its message is up.
+// False when the user chose to stop.
+bool checkLedger(SSHandle h, SheetShell& shell, int month, const std::string& taxYear,
+                 MonthFaults& faults) {
     std::int16_t last = 0;
     shell.reportEngineError(SSGETLASTROW(h, &last));
     for (std::int16_t row = 1; row <= last; ++row) {
         ledger::FirstFailure failure;
         LedgerRowCells cells = readRow(h, row, failure);
+        const bool dated = row > 3 && !cells.date.empty() && cells.date != "note";
+        std::optional<LedgerDate> date;
+        if (dated) date = VELMCellDate(h, row, 1, failure);
         shell.reportEngineError(failure.code);
         std::string report = VELMCheckRow(row, cells);
+        if (dated) report += VELMCheckDate(cells.date, date, month, taxYear);
         if (report.empty()) continue;
+        if (faults.count++ == 0) faults.firstRow = row;
+        shell.reportEngineError(SSSETACTIVECELL(h, row, 1));
+        shell.reportEngineError(SSSHOWACTIVECELL(h));
+        shell.refreshEditBar();
         int answer = platform::MessageBox(shell.owner(), report + " Continue checking?",
                                           "Error(s) Found - row " + std::to_string(row),
                                           platform::MessageBoxButtons::YesNo,
@@ -75,16 +99,21 @@ bool checkLedger(SSHandle h, SheetShell& shell) {
     return true;
 }
 
-// The account's mileage log, when it has one, checked with its own
-// messages and stamped like a ledger; false when the check ended there.
-bool checkMileageLog(SSHandle h, SheetShell& shell) {
+// The account's mileage log, when it has one (`checked`), checked with its
+// own messages and stamped like a ledger; false when the check ended there.
+bool checkMileageLog(SSHandle h, SheetShell& shell, bool& checked, MonthFaults& faults) {
+    checked = false;
     const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
     const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
     const auto path = VELMBuildFileName(dir, "mil", year);
     if (dir == "(blank)" || !path || !platform::fileExists(*path)) return true;
     if (!VELMOpenYearFile(h, shell, "mil", "Mileage Log")) return false;
-    if (!VELMCheckMileageRows(h, shell, std::atoi(year.c_str()))) return false;
-    VELMDateStamp(h, shell, "Checked: ");
+    int firstRow = 0;
+    if (!VELMCheckMileageRows(h, shell, std::atoi(year.c_str()), &faults.count, &firstRow))
+        return false;
+    faults.firstRow = static_cast<std::int16_t>(firstRow);
+    checked = true;
+    VELMDateStamp(h, shell, "Checked: ", faults.count ? ", " + faultsText(faults.count) : "");
     return shell.saveSheet();
 }
 
@@ -95,16 +124,43 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
     // The account's folder is flushed once, after the last of its saves.
     platform::FolderFlushBatch flushes;
     VELMReadAheadScope readingAhead;
+    MonthFaults faults[13];
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return;
         if (month < 12) VELMReadAheadYearFile(VELMConvertMonthNumber(month + 1).stem);
-        if (!checkLedger(h, shell)) return;
-        VELMDateStamp(h, shell, "Checked: ");
+        const std::string taxYear = VELMReadSetting("Setup", "Year", "blank");
+        if (!checkLedger(h, shell, month, taxYear, faults[month])) return;
+        VELMDateStamp(h, shell, "Checked: ",
+                      faults[month].count ? ", " + faultsText(faults[month].count) : "");
         shell.refreshEditBar();
         if (!shell.saveSheet()) return;
     }
-    if (!checkMileageLog(h, shell)) return;
+    bool logChecked = false;
+    MonthFaults logFaults;
+    if (!checkMileageLog(h, shell, logChecked, logFaults)) return;
     shell.refreshEditBar();
     VELMFlushAccountFolder(flushes, shell);
+    std::string summary = "All 12 month ledgers were checked.\n";
+    int total = 0;
+    for (int month = 1; month <= 12; ++month) {
+        summary += "\n" + VELMMonthName(month) + ": ";
+        if (faults[month].count == 0) {
+            summary += "no faults";
+        } else {
+            summary += faultsText(faults[month].count) + ", the first in row " +
+                       std::to_string(faults[month].firstRow);
+        }
+        total += faults[month].count;
+    }
+    if (logChecked) {
+        summary += "\nMileage log: ";
+        summary += logFaults.count ? faultsText(logFaults.count) + ", the first in row " +
+                                         std::to_string(logFaults.firstRow)
+                                   : "no faults";
+        total += logFaults.count;
+    }
+    summary += total ? "\n\n" + faultsText(total) + " in all." : "\n\nNo faults were found.";
+    platform::MessageBox(shell.owner(), summary, "Entries Checked", platform::MessageBoxButtons::Ok,
+                         platform::MessageBoxIcon::Information);
 }

@@ -10,6 +10,7 @@
 #include "ledger/velm_mileage_log.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
+#include "ledger/velm_tax_schedule.h"
 #include "ledger/velm_templates.h"
 #include "platform/core/prompts.h"
 #include "platform/services/atomic_file.h"
@@ -60,6 +61,7 @@ std::int16_t VELMLayOutAccountSheet(SSHandle hview, const std::string& stem) {
     if (stem == "bal") return VELMdocMonthBalance(hview);
     if (stem == "per") return VELMdocPeriodic(hview);
     if (stem == "yr") return VELMdocYear(hview);
+    if (stem == "tax") return VELMdocTaxSchedule(hview);
     return Ok;
 }
 

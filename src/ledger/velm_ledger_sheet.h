@@ -17,7 +17,7 @@ class FolderFlushBatch;
 std::int16_t VELMMakeAccountHeader(engine::SSHandle hview, const std::string& stem);
 
 // The body of a new account sheet by its stem ("use", "yr", "per", "bal",
-// "grp"); month stems have none.
+// "grp", "tax"); month stems have none.
 std::int16_t VELMLayOutAccountSheet(engine::SSHandle hview, const std::string& stem);
 
 // Lays out a new account sheet in a new blank sheet and writes it to its

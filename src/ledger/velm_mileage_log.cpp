@@ -27,8 +27,8 @@ constexpr std::int16_t kLabelCol = 11, kValueCol = 12;
 const char* kHeadings[] = {"A: Date",          "B: Purpose", "C: From",    "D: To",
                            "E: Odo Start",     "F: Odo End", "G: Miles",   "H: Kind",
                            "I: Parking/Tolls", "J:",         "K: Summary", "L:"};
-const std::int16_t kWidths[] = {2288, 5200, 3000, 3000, 2600, 2600,
-                                2000, 2600, 2800, 600,  6000, 3202};
+const std::int16_t kWidths[] = {2288, 5200, 3000, 3000, 2900, 2900,
+                                2000, 2600, 3600, 600,  7200, 3202};
 
 struct Label {
     std::int16_t row;
@@ -257,10 +257,13 @@ void VELMChooseStandardMileage(SSHandle h, SheetShell& shell) {
     VELMMileageSummary(h, shell);
 }
 
-bool VELMCheckMileageRows(SSHandle h, SheetShell& shell, int taxYear) {
+bool VELMCheckMileageRows(SSHandle h, SheetShell& shell, int taxYear, int* faults, int* firstRow) {
     for (const TripCells& cells : VELMReadTripCells(h)) {
         const TripCheck check = VELMCheckTrip(cells, taxYear);
         if (check.problems.empty()) continue;
+        if (faults && (*faults)++ == 0 && firstRow) *firstRow = cells.row;
+        shell.reportEngineError(SSSETACTIVECELL(h, static_cast<std::int16_t>(cells.row), 1));
+        shell.refreshEditBar();
         const int answer =
             platform::MessageBox(shell.owner(), check.problems + " Continue checking?",
                                  "Mileage Log - row " + std::to_string(cells.row),

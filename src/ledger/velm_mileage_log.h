@@ -54,5 +54,7 @@ int VELMMileageSummary(engine::SSHandle hview, SheetShell& shell);
 void VELMChooseStandardMileage(engine::SSHandle hview, SheetShell& shell);
 
 // Check Entries' pass over the log in the view: its own messages, row by
-// row, with the choice to go on. False when the user stopped.
-bool VELMCheckMileageRows(engine::SSHandle hview, SheetShell& shell, int taxYear);
+// row, with the choice to go on; the faulty rows counted into `faults`, the
+// first one's row into `firstRow`. False when the user stopped.
+bool VELMCheckMileageRows(engine::SSHandle hview, SheetShell& shell, int taxYear,
+                          int* faults = nullptr, int* firstRow = nullptr);

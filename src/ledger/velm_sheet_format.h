@@ -7,9 +7,10 @@
 
 class SheetShell;
 
-// Status line B3: `prefix` (or "Updated: " when empty) and today's date; the
-// sheet is marked changed, A1 selected, the result reported.
-std::int16_t VELMDateStamp(engine::SSHandle hview, SheetShell& shell, const std::string& prefix);
+// Status line B3: `prefix` (or "Updated: " when empty), today's date and
+// `suffix`; the sheet is marked changed, A1 selected, the result reported.
+std::int16_t VELMDateStamp(engine::SSHandle hview, SheetShell& shell, const std::string& prefix,
+                           const std::string& suffix = {});
 
 // Row `row` of a statement: `text` in column B, A..F Arial 10 bold italic,
 // framed by an outline border when `outline` is set. Leaves A1 selected.

@@ -31,6 +31,7 @@ M fileMenu() {
         M::popupOf("S&heet", {item("&New ", CM_FILE_NEW), item("&Open...\bCtrl+o", CM_FILE_OPEN)}),
         item("&Save\bCtrl+s", CM_FILE_SAVE_SS),
         item("Save &As...", CM_FILE_SAVE_AS),
+        item("&Export Tax Schedule...", CM_FILE_EXPORT_TAX_SCHEDULE),
         M::popupOf("Page &Breaks", {
             item("&Both", CM_BREAK_BOTH),
             item("&Column", CM_BREAK_COL),
@@ -145,6 +146,7 @@ M toolsMenu() {
         M::popupOf("&Periodic Statement", {item("&Generate...", CM_TOOLS_PERIODIC_STATEMENT), item("&Open Last", CM_TOOLS_OPEN_LAST_PERIOD)}),
         M::popupOf("&Balance Review", {item("&Generate", CM_TOOLS_BALANCE_STATEMENT), item("&Open File", CM_TOOLS_OPEN_BALANCE)}),
         M::popupOf("&Group Misc", {item("&Generate", CM_TOOLS_GROUP_MISC), item("&Open File", CM_TOOLS_OPEN_GROUP_MISC)}),
+        M::popupOf("Ta&x Schedule", {item("&Generate", CM_TOOLS_TAX_SCHEDULE), item("&Open File", CM_TOOLS_OPEN_TAX_SCHEDULE)}),
         M::popupOf("A&ssets", {item("&Generate", CM_TOOLS_ASSET_REGISTER), item("&Open File", CM_TOOLS_OPEN_ASSET_REGISTER),
                                item("&Change Asset...", CM_TOOLS_CHANGE_ASSET)}),
         M::popupOf("&Mileage", {item("&Open Log", CM_TOOLS_OPEN_MILEAGE), item("&Summary", CM_TOOLS_MILEAGE_SUMMARY),

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "../shell_command.h"
+#include "../run_program.h"
 
 namespace {
 
@@ -26,12 +26,16 @@ TEST(DictionaryRestart, AKeywordAddedInOneRunIsFoundInTheNext) {
     const std::string dir = mkdtemp(pattern.data());
     std::ofstream(dir + "/VELM.DIC", std::ios::binary)
         << "Test dictionary: keywords under their codes.     \r\n[e=tele]\r\nphone\r\n[e=oe]\r\npostage\r\n";
+    // The program's folder is this one, where the dictionary is.
+    std::ofstream(dir + "/VELM.ini") << "[Setup]\nAppDir=" << dir << "\n";
     auto run = [&](const std::string& script) {
         std::ofstream(dir + "/s.script") << script;
-        return runShellCommand("cd '" + dir + "' && env VELM_INI='" + dir + "/VELM.ini' HOME='" + dir +
-                               "' XDG_CONFIG_HOME='" + dir +
-                               "' QT_QPA_PLATFORM=offscreen timeout 60 '" + VELM_BIN_DIR +
-                               "/velm' --script s.script </dev/null 2>&1");
+        return runProgram({"timeout", "60", std::string(VELM_BIN_DIR) + "/velm", "--script", "s.script"},
+                          RunOptions{dir,
+                                     {"VELM_INI=" + dir + "/VELM.ini", "HOME=" + dir,
+                                      "XDG_CONFIG_HOME=" + dir, "XDG_DATA_HOME=" + dir + "/data",
+                                      "QT_QPA_PLATFORM=offscreen"},
+                                     true});
     };
     CommandRun first = run(std::string(kTypeDescription) + R"(answer OK caption "Match not found"
 key Ctrl+K

@@ -58,4 +58,41 @@ TEST_F(Accounts, NewAccountThenAMonthLedgerAndBusinessUse) {
     EXPECT_EQ(run(), 0);
 }
 
+
+// A month whose last entry is in row 16383 stops the yearly statement with
+// one message naming the month; the box is looked at on the screenshot.
+TEST_F(Accounts, AFullMonthStopsTheYearlyStatementWithOneMessage) {
+    newAccount();
+    steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_MONTH_MAR); });
+    steps.then([&] {
+        engine::SSSETENTRYRC(hview, 16383, 1, "3/31/1997");
+        engine::SSSETENTRYRC(hview, 16383, 4, "25");
+        IsSSModified = 1;
+        PostCommand(frame->GetHandle(), CM_TOOLS_YEAR_STATEMENT);
+    });
+    // The changed March is saved under its name at the save question.
+    steps.when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+               [] {
+                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   ASSERT_NE(box, nullptr);
+                   EXPECT_EQ(box->windowTitle().toStdString(), "Save Spreadsheet?");
+                   box->button(QMessageBox::Yes)->click();
+               });
+    steps.when([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+               [] {
+                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   ASSERT_NE(box, nullptr);
+                   EXPECT_EQ(box->windowTitle().toStdString(), "VELM Error");
+                   EXPECT_TRUE(box->text().startsWith("The TOTAL row of March's ledger"))
+                       << box->text().toStdString();
+                   desktop_test::saveScreenshot(*box, "desktop_app_full_month.png");
+                   box->button(QMessageBox::Ok)->click();
+               });
+    steps.when(noPrompt, [&] {
+        EXPECT_EQ(widgetOf(frame)->windowTitle(), "VELM  -  3 /  1997");
+        widgetOf(frame)->close();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
 }  // namespace

@@ -25,12 +25,14 @@ class ProgramOnDesktop : public testing::Test {
               ("velm_desktop_app_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);  // no dictionary of the user's own
         platform::keyState().reset();
         platform::installHost(&host);
     }
     void TearDown() override {
         platform::installHost(nullptr);
         unsetenv("VELM_INI");
+        unsetenv("XDG_DATA_HOME");
         std::filesystem::remove_all(dir);
     }
     QWidget* widgetOf(const platform::TWindow* window) {

@@ -40,10 +40,13 @@ struct DictionaryDialog : ::testing::Test {
         ASSERT_EQ(engine::SSSETENTRYRC(hss, 1, 2, "stapler refill"), 0);
         fs::create_directories(dir);
         std::ofstream(dir / "VELM.DIC", std::ios::binary) << kDictionary;
+        // The user's own dictionary, when there is one, lies here.
+        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     }
     void TearDown() override {
         engine::releaseSheet(hss);
         fs::remove_all(dir);
+        unsetenv("XDG_DATA_HOME");
     }
     std::string fileText() {
         std::ifstream in(dir / "VELM.DIC", std::ios::binary);

@@ -55,6 +55,19 @@ Read readBytesAs(const TempDir& dir, const std::string& name, const std::string&
     return readFile(dir.file(name));
 }
 
+// The small workbook with its sheet's relationship pointing at `target`.
+std::string withSheetAt(const std::string& target) {
+    std::string rels = kWorkbookRels;
+    rels.replace(rels.find("worksheets/sheet1.xml"), 21, target);
+    return storedZip({{"[Content_Types].xml", kContentTypes},
+                      {"_rels/.rels", kRootRels},
+                      {"xl/workbook.xml", kWorkbook},
+                      {"xl/_rels/workbook.xml.rels", rels},
+                      {"xl/worksheets/sheet1.xml", kSmallSheet},
+                      {"xl/styles.xml", kSmallStyles},
+                      {"xl/sharedStrings.xml", kSmallTexts}});
+}
+
 // What a workbook keeps of the sample sheet: every value and formula, and
 // the formats of the cells.
 void expectSampleContent(const Sheet& got, const Sheet& want, const std::string& how) {
@@ -178,6 +191,22 @@ TEST(WorkbookRead, RefusesWhatItCannotReadWithAReason) {
     bomb[at + 25] = '\0';
     bomb[at + 26] = '\0';
     bomb[at + 27] = '\x25';
+    // A sheet that says it unpacks to 400 MB, far more than 16384 rows by 256
+    // columns need (and three parts of 100 MB: 300 MB in all).
+    auto claimingSizes = [](std::string zip, uint32_t bytes) {
+        for (size_t at = 0; (at = zip.find("PK\x01\x02", at)) != std::string::npos; at += 4)
+            if (zip.compare(at + 46, 8, "xl/works") == 0 ||
+                zip.compare(at + 46, 8, "xl/style") == 0 ||
+                zip.compare(at + 46, 8, "xl/share") == 0)
+                for (int i = 0; i < 4; ++i) zip[at + 24 + i] = char((bytes >> (8 * i)) & 0xFF);
+        return zip;
+    };
+    std::string sheet400 = claimingSizes(
+        storedZip({{"xl/workbook.xml", kWorkbook}, {"xl/worksheets/sheet1.xml", "<x/>"}}),
+        400u << 20);
+    std::string all300 = claimingSizes(smallXlsx(kSmallSheet), 100u << 20);
+    // Relationships that point outside the archive or at parts it lacks.
+    std::string outsidePart = storedZip({{"xl/workbook.xml", kWorkbook}, {"../../x.xml", "<x/>"}});
     // A stored part that says it is packed.
     std::string unpackable = smallXlsx(kSmallSheet);
     for (size_t at = 0; (at = unpackable.find("PK\x01\x02", at)) != std::string::npos; at += 4)
@@ -194,12 +223,26 @@ TEST(WorkbookRead, RefusesWhatItCannotReadWithAReason) {
         {"cols.xlsx", smallXlsx(tooWide), NotASheetFile, "cells out to column 257"},
         {"text.xlsx", "just some words\n", NotASheetFile, "not a workbook"},
         {"cut.xlsx", xlsx.substr(0, xlsx.size() / 2), NotASheetFile, "table of contents"},
-        {"bomb.xlsx", bomb, NotASheetFile, "more than 512 MB"},
+        {"bomb.xlsx", bomb, NotASheetFile, "\"xl/workbook.xml\" would unpack to 592 MB"},
+        {"sheet400.xlsx", sheet400, NotASheetFile,
+         "\"xl/worksheets/sheet1.xml\" would unpack to 400 MB; no part of a sheet of 16384 "
+         "rows by 256 columns is over 128 MB"},
+        {"all300.xlsx", all300, NotASheetFile, "would unpack to more than 256 MB"},
+        {"climbing.xlsx", withSheetAt("../../../etc/passwd"), NotASheetFile,
+         "damaged: a relationship points outside it (\"../../../etc/passwd\" in "
+         "xl/_rels/workbook.xml.rels)"},
+        {"absolute.xlsx", withSheetAt("/etc/passwd"), NotASheetFile,
+         "damaged: a relationship names a part it does not hold (\"/etc/passwd\" in "
+         "xl/_rels/workbook.xml.rels)"},
+        {"missing.xlsx", withSheetAt("worksheets/sheet9.xml"), NotASheetFile,
+         "names a part it does not hold (\"worksheets/sheet9.xml\""},
+        {"outside.xlsx", outsidePart, NotASheetFile,
+         "damaged: it names a part outside itself (\"../../x.xml\")"},
         {"letter.xlsx", storedZip({{"word/document.xml", "<w/>"}}), NotASheetFile,
          "not a workbook"},
         {"letter.ods",
-         storedZip({{"mimetype", "application/vnd.oasis.opendocument.text"},
-                    {"content.xml", "<x/>"}}),
+         storedZip(
+             {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}),
          NotASheetFile, "not a spreadsheet"},
         {"old.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(504, '\0'),
          UnknownFileType, "old binary workbook"},
@@ -238,6 +281,91 @@ TEST(WorkbookRead, ReadsWhileAnotherThreadLoopsOnTheLocalTime) {
     }
     stop = true;
     clock.join();
+}
+
+// Relationships said to be inside are checked; a link to a web page points
+// outside on purpose.
+TEST(WorkbookRead, RelationshipsToLinksOutsideOnPurposeAreLeftAlone) {
+    TempDir dir;
+    Read named = readBytesAs(dir, "named.xlsx",
+                             withSheetAt("worksheets/sheet1.xml\" TargetMode=\"Internal"));
+    ASSERT_EQ(named.code, Ok) << named.detail;
+    EXPECT_EQ(named.sheet.value(1, 2), Value::number(2.5));
+    std::string rels = kWorkbookRels;
+    rels.insert(rels.find("</Relationships>"),
+                "<Relationship Id=\"rId9\" Type=\"http://schemas.openxmlformats.org/"
+                "officeDocument/2006/relationships/hyperlink\" Target=\"https://example.com/\" "
+                "TargetMode=\"External\"/>");
+    Read r = readBytesAs(dir, "link.xlsx",
+                         storedZip({{"[Content_Types].xml", kContentTypes},
+                                    {"_rels/.rels", kRootRels},
+                                    {"xl/workbook.xml", kWorkbook},
+                                    {"xl/_rels/workbook.xml.rels", rels},
+                                    {"xl/worksheets/sheet1.xml", kSmallSheet},
+                                    {"xl/styles.xml", kSmallStyles},
+                                    {"xl/sharedStrings.xml", kSmallTexts}}));
+    ASSERT_EQ(r.code, Ok) << r.detail;
+    EXPECT_EQ(r.sheet.value(1, 2), Value::number(2.5));
+}
+
+// OpenDocument repeats a cell or row by a count, which spreadsheet programs
+// write out to their own last column and row (16384 columns, 1048576 rows):
+// those past this sheet's end are empty and cost nothing; a repeated cell
+// with content past the end is refused.
+TEST(WorkbookRead, OpenDocumentRepeatsPastTheSheetsEnd) {
+    auto ods = [](const std::string& rows) {
+        return smallOds(
+            "<?xml version=\"1.0\"?><office:document-content "
+            "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+            "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+            "<office:spreadsheet><table:table table:name=\"Sheet1\">" +
+            rows + "</table:table></office:spreadsheet></office:body></office:document-content>");
+    };
+    const std::string number =
+        "<table:table-cell office:value-type=\"float\" office:value=\"7\"><text:p>7</text:p>"
+        "</table:table-cell>";
+    const std::string emptyRest = "<table:table-cell table:number-columns-repeated=\"16383\"/>";
+    std::string full;
+    for (int i = 0; i < 200; ++i)
+        full += "<table:table-row>" + number + emptyRest + "</table:table-row>";
+    full +=
+        "<table:table-row table:number-rows-repeated=\"1048376\">"
+        "<table:table-cell table:number-columns-repeated=\"16384\"/></table:table-row>";
+    struct Case {
+        const char* name;
+        std::string rows;
+        const char* refusal;  // nullptr: read, 7 in A1 and A200
+    };
+    const Case cases[] = {
+        {"empty rest", full, nullptr},
+        {"cells past IV",
+         "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\" "
+         "table:number-columns-repeated=\"300\"/></table:table-row>",
+         "cells out to column"},
+        {"cells past IV after an empty stretch",
+         "<table:table-row><table:table-cell table:number-columns-repeated=\"4000\"/>" + number +
+             "</table:table-row>",
+         "cells out to column"},
+        {"cells past row 16384 after an empty stretch",
+         "<table:table-row table:number-rows-repeated=\"99999999999\"><table:table-cell/>"
+         "</table:table-row><table:table-row>" +
+             number + "</table:table-row>",
+         "cells down to row"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        Read r = readBytesAs(dir, "repeats.ods", ods(c.rows));
+        if (!c.refusal) {
+            ASSERT_EQ(r.code, Ok) << c.name << ": " << r.detail;
+            EXPECT_EQ(r.sheet.value(1, 1), Value::number(7)) << c.name;
+            EXPECT_EQ(r.sheet.value(200, 1), Value::number(7)) << c.name;
+            EXPECT_TRUE(r.sheet.value(201, 1).isEmpty()) << c.name;
+        } else {
+            EXPECT_EQ(r.code, NotASheetFile) << c.name;
+            EXPECT_NE(r.detail.find(c.refusal), std::string::npos) << c.name << ": " << r.detail;
+        }
+    }
 }
 
 TEST(WorkbookRead, AnOldNameHoldingANewWorkbookIsRead) {

@@ -13,13 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "../engine_file/small_workbooks.h"
 #include "engine/file/native_format.h"
+#include "engine/file/ods_fixes.h"
 #include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_reader.h"
+#include "engine/file/workbook_relations.h"
 #include "engine/file/xlsx_inline.h"
 #include "engine/file/zip_directory.h"
-#include "../engine_file/small_workbooks.h"
 #include "engine/model/sheet.h"
 
 namespace {
@@ -43,6 +45,25 @@ void readParts(std::string_view workbook, std::string_view rest) {
     auto entries = engine::readZipDirectory(workbook, why);
     auto parts = entries ? engine::unpackZip(workbook, *entries, why) : std::nullopt;
     if ((!entries || !parts) && why.empty()) std::abort();
+    // Unpacked into one stored archive, the same parts, which read back.
+    auto stored = entries ? engine::unpackStored(workbook, *entries, why) : std::nullopt;
+    if (bool(stored) != bool(parts)) std::abort();
+    if (stored) {
+        if (stored->parts.size() != parts->size()) std::abort();
+        for (size_t i = 0; i < parts->size(); ++i) {
+            const engine::StoredArchive::Part& p = stored->parts[i];
+            if (p.name != (*parts)[i].name ||
+                std::string_view(stored->bytes).substr(p.at, p.size) != (*parts)[i].bytes)
+                std::abort();
+        }
+        auto again = engine::readZipDirectory(stored->bytes, why);
+        if (!again || again->size() != parts->size()) std::abort();
+        engine::relationshipRefusal(*stored);
+        // The content made fit for the library, in place, never longer.
+        std::string content(rest);
+        if (engine::fixOpenDocumentContent(content.data(), content.size()) > content.size())
+            std::abort();
+    }
     engine::Sheet sheet;
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) sheet.setNumber(r, c, r * 10 + c + 0.5);

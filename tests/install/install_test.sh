@@ -103,4 +103,38 @@ ln -s "$root$exec_program" "$user/velm-link"
 "$user/velm-link" --version | grep -q "^VELM " || fail "the launcher does not work through a link"
 # The first start records the program's folder as the application folder.
 grep -qx "AppDir=$root$app_dir" VELM.ini || fail "AppDir is not $root$app_dir: $(cat VELM.ini)"
+
+# A user who may not write the installed tree (it belongs to root, or is
+# made read-only here): Look Up Code's Add files the keyword in the user's
+# own dictionary, made from the shipped one, which the next run reads; the
+# shipped one stays as it is.
+reader=$work/reader
+mkdir -p "$reader/data"
+as_reader() {
+    env VELM_INI="$reader/VELM.ini" VELM_TODAY=1997-03-15 HOME="$reader" \
+        XDG_CONFIG_HOME="$reader/config" XDG_DATA_HOME="$reader/data" QT_QPA_PLATFORM=offscreen \
+        "$@" </dev/null >>"$work/reader.log" 2>&1
+}
+if [ "$(id -u)" -eq 0 ]; then
+    chown -R nobody "$reader"
+    set -- setpriv --reuid=nobody --regid=nogroup --clear-groups --
+else
+    chmod -R a-w "$root$app_dir"
+    set --
+fi
+cd "$reader"
+status=0
+as_reader "$@" "$root$exec_program" --script "$source/add_keyword.script" --transcript "$reader/add.txt" || status=$?
+[ "$(id -u)" -eq 0 ] || chmod -R u+w "$root$app_dir"
+[ "$status" -eq 0 ] || fail "the reader's Add failed (status $status): $(cat "$reader/add.txt" "$work/reader.log")"
+own=$reader/data/velm/VELM.DIC
+[ -f "$own" ] || fail "Add made no dictionary of the user's own: $(cat "$reader/add.txt")"
+cmp -s "$root$app_dir/VELM.DIC" "$source/../../src/resources/VELM.DIC" || fail "Add changed the shipped dictionary"
+shipped_size=$(wc -c <"$root$app_dir/VELM.DIC")
+[ "$(wc -c <"$own")" -eq $((shipped_size + 9)) ] || fail "the user's dictionary is not the shipped one and the keyword"
+grep -q "stapler" "$own" || fail "the user's dictionary lacks the keyword"
+if [ "$(id -u)" -eq 0 ]; then chown -R nobody "$reader"; fi
+status=0
+as_reader "$@" "$root$exec_program" --script "$source/find_keyword.script" --transcript "$reader/find.txt" || status=$?
+[ "$status" -eq 0 ] || fail "the next run does not find the keyword (status $status): $(cat "$reader/find.txt" "$work/reader.log")"
 echo "install test: the moved tree works"

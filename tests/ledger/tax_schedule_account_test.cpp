@@ -207,8 +207,8 @@ TEST_F(TaxScheduleAccount, EveryLineWorkedOutByHand) {
 
     ASSERT_EQ(s.notes.size(), 2u);
     EXPECT_EQ(s.notes[1],
-              "Not on the schedule, their codes being none of the ledger's: 'E=AD' 12.00; "
-              "'e=trav-v' (an old code) 40.00.");
+              "Not counted on any line, not being ledger codes: 'E=AD' 12.00; 'e=trav-v' (an old "
+              "code) 40.00.");
 }
 
 // The yearly statement of the same ledgers gives each line the same sum:

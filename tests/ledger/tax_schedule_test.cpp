@@ -1,12 +1,15 @@
 #include "ledger/tax_schedule.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "ledger/tax_form_table.h"
+#include "ledger/tax_schedule_export.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -118,6 +121,16 @@ TEST(TaxSchedule, SelfEmploymentEstimate) {
     }
 }
 
+TEST(TaxSchedule, ShortNumbers) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {
+        {12.4, "12.4"},      {50, "50"},      {0.67, "0.67"}, {92.35, "92.35"},
+        {168600, "168,600"}, {1000, "1,000"}, {999, "999"},   {-1234567.5, "-1,234,567.5"}};
+    for (const Case& c : cases) EXPECT_EQ(VELMShortNumber(c.value), c.text) << c.value;
+}
+
 TEST(TaxSchedule, PlainAmounts) {
     struct Case {
         double amount;
@@ -177,7 +190,7 @@ TEST(TaxSchedule, BusinessUseMealsMileageAndTheAssetRegister) {
     EXPECT_DOUBLE_EQ(s.line("30")->amount, 600);
     EXPECT_DOUBLE_EQ(s.line("25")->amount, 120);
     EXPECT_DOUBLE_EQ(s.line("24b")->amount, 150);
-    EXPECT_EQ(s.line("24b")->codes, "e=m/e at 50.00%");
+    EXPECT_EQ(s.line("24b")->codes, "e=m/e at 50%");
     EXPECT_DOUBLE_EQ(s.line("13")->amount, 500);
     EXPECT_TRUE(s.notes.empty());
 
@@ -226,6 +239,110 @@ TEST_F(LedgerFixture, MealsShareSetting) {
         EXPECT_DOUBLE_EQ(VELMMealsPercent(50, &problem), c.share) << (c.value ? c.value : "none");
         EXPECT_EQ(!problem.empty(), c.problem) << problem;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t next = text.find(end, at);
+        EXPECT_NE(next, std::string::npos) << "the text ends without " << end.size() << " line end";
+        if (next == std::string::npos) break;
+        lines.push_back(text.substr(at, next - at));
+        at = next + end.size();
+    }
+    return lines;
+}
+
+TaxSchedule exportFixture() {
+    static const TaxTables tables = VELMParseTaxTables(shippedTable());
+    // Credits 1234.5; advertising 100; meals 61 at half = 30.50; bad debt
+    // 20 and miscellaneous 5.25 (Part V); office rent 100 at 100 %.
+    StatementTotals totals =
+        totalsOf({{"e=ad", 100}, {"e=m/e", 61}, {"e=bd", 20}, {"e=misc", 5.25}, {"e=rt-f", 100}});
+    totals.credits = 1234.5;
+    return VELMTaxScheduleFigures(tables, "2024", totals,
+                                  ratesOf(useOf("100", "100", "100", "100", "100")), 50, {});
+}
+
+TEST(TaxScheduleExport, CsvFieldByField) {
+    const TaxSchedule s = exportFixture();
+    const std::vector<std::string> rows = splitLines(VELMTaxScheduleCsv(s), "\r\n");
+    ASSERT_EQ(rows.size(), s.lines.size() + 1);
+    EXPECT_EQ(rows[0], "line,description,amount");
+    struct Expected {
+        std::size_t row;
+        const char* text;
+    } expected[] = {
+        {1, "1,Gross receipts or sales,1234.50"},
+        {2, "2,Returns and allowances,0.00"},
+        // A description with a comma is quoted.
+        {6,
+         "6,\"Other income, including federal and state gasoline or fuel tax credit or "
+         "refund\",0.00"},
+        {8, "8,Advertising,100.00"},
+        {16, "16a,\"Interest: Mortgage (paid to banks, etc.)\",0.00"},
+        {27, "24b,Deductible meals,30.50"},
+        {30, "27a,Other expenses (from line 48),25.25"},
+        // 100 + 30.50 + 25.25
+        {32,
+         "28,Total expenses before expenses for business use of home. Add lines 8 through "
+         "27b,155.75"},
+        {33, "29,Tentative profit or (loss). Subtract line 28 from line 7,1078.75"},
+        {34, "30,Expenses for business use of your home,100.00"},
+        {35, "31,Net profit or (loss). Subtract line 30 from line 29,978.75"},
+    };
+    for (const Expected& e : expected) EXPECT_EQ(rows[e.row], e.text);
+    // Every row: three fields, the amount with two decimals and no separators.
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const std::string amount = rows[i].substr(rows[i].rfind(',') + 1);
+        EXPECT_EQ(amount.find_first_not_of("-0123456789."), std::string::npos) << rows[i];
+        EXPECT_EQ(amount.size() - amount.find('.'), 3u) << rows[i];
+    }
+}
+
+// The Tax Exchange Format 042: a header record (V042, A program, D date,
+// ^), then records TS, N reference, C copy, L line, $ amount, P description
+// (other business expenses only), each ended by ^; income positive,
+// expenses negative; lines of no amount are left out.
+TEST(TaxScheduleExport, TxfAgainstThePublishedLayout) {
+    ::setenv("VELM_TODAY", "2025-02-03", 1);
+    const std::vector<std::string> fields =
+        splitLines(VELMTaxScheduleTxf(exportFixture(), "VELM 1.0\n(c) the makers"), "\r\n");
+    const std::vector<std::string> expected = {
+        "V042", "AVELM 1.0", "D02/03/2025", "^",                    // header
+        "TS",   "N293",      "C1",          "L1", "$1234.50", "^",  // line 1
+        "TS",   "N304",      "C1",          "L1", "$-100.00", "^",  // line 8
+        "TS",   "N294",      "C1",          "L1", "$-30.50",  "^",  // line 24b
+        "TS",   "N305",      "C1",          "L1", "$-20.00",  "^",  // Part V: bad debt
+        "TS",   "N302",      "C1",          "L1", "$-5.25",   "PMisc. Expense",
+        "^",
+    };
+    EXPECT_EQ(fields, expected);
+    ::unsetenv("VELM_TODAY");
+}
+
+TEST(TaxScheduleExport, TheExtensionChoosesTheFormat) {
+    const TaxSchedule s = exportFixture();
+    const fs::path dir =
+        fs::temp_directory_path() / ("velm-tax-export-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    EXPECT_EQ(VELMExportTaxSchedule(s, (dir / "a.CSV").string(), "VELM"), "");
+    EXPECT_EQ(VELMExportTaxSchedule(s, (dir / "a.txf").string(), "VELM"), "");
+    EXPECT_EQ(VELMExportTaxSchedule(s, (dir / "a.pdf").string(), "VELM"),
+              "The tax schedule is written as .csv or .txf; '" + (dir / "a.pdf").string() +
+                  "' is neither.");
+    EXPECT_FALSE(fs::exists(dir / "a.pdf"));
+    std::ifstream csv(dir / "a.CSV");
+    std::string first;
+    std::getline(csv, first);
+    EXPECT_EQ(first, "line,description,amount\r");
+    EXPECT_NE(VELMExportTaxSchedule(s, (dir / "missing" / "a.csv").string(), "VELM"), "");
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #
 #   NAME.script    the user's actions
 #   NAME.expected  the transcript; the work folder's path reads ${WORK}, the
-#                  script's folder ${SCRIPT_DIR}
-#   NAME.fixture/  optional: copied into the work folder before the run
+#                  script's folder ${SCRIPT_DIR}, the program's ${PROGRAM_DIR}
+#   NAME.fixture/  optional: copied into the work folder before the run; a
+#                  file FILE.in there becomes FILE with @WORK@ replaced by
+#                  the work folder's path
 #   "# exit: N" in the script: the exit status the run must end with (else 0)
 #   "# args: FILE" in the script: the command line's file, as a user gives it
 #
@@ -26,6 +28,12 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/home" "${WORK}/config")
 if(IS_DIRECTORY "${fixture_dir}")
   file(COPY "${fixture_dir}/" DESTINATION "${WORK}")
+  file(GLOB_RECURSE fixture_templates "${WORK}/*.in")
+  foreach(template ${fixture_templates})
+    string(REGEX REPLACE "\\.in$" "" made "${template}")
+    configure_file("${template}" "${made}" @ONLY)
+    file(REMOVE "${template}")
+  endforeach()
 endif()
 
 set(expected_exit 0)
@@ -44,10 +52,11 @@ if(args_lines)
 endif()
 
 # A pinned date and settings file inside the work folder keep runs repeatable
-# and leave the user's own settings alone; printed PDFs land in the work folder.
+# and leave the user's own settings (and own dictionary) alone; printed PDFs land in the work folder.
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
           --unset=VELM_PRINT_DIR
+          --unset=XDG_DATA_HOME
           VELM_TODAY=1997-03-15
           VELM_INI=${WORK}/VELM.ini
           HOME=${WORK}/home
@@ -69,7 +78,9 @@ file(READ "${WORK}/transcript.txt" actual)
 # the folders are also found in that spelling: the transcript is the same
 # whatever the case of the checkout's path.
 get_filename_component(script_dir "${SCRIPT}" DIRECTORY)
-foreach(pair "WORK;${WORK}" "SCRIPT_DIR;${script_dir}")
+file(REAL_PATH "${VELM}" program_file)  # as the program finds itself
+get_filename_component(program_dir "${program_file}" DIRECTORY)
+foreach(pair "WORK;${WORK}" "SCRIPT_DIR;${script_dir}" "PROGRAM_DIR;${program_dir}")
   list(GET pair 0 name)
   list(GET pair 1 dir)
   string(TOLOWER "${dir}" lower_dir)

@@ -37,7 +37,7 @@ namespace {
 
 constexpr unsigned kSeconds = 120;
 #ifndef VELM_UNDER_SANITIZER
-constexpr rlim_t kMemoryBytes = rlim_t(4) << 30;
+constexpr rlim_t kMemoryBytes = rlim_t(1) << 30;
 #endif
 
 bool writeAll(int fd, std::string_view bytes) {

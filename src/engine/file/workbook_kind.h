@@ -16,7 +16,8 @@ WorkbookKind workbookKind(std::string_view bytes);
 
 // The kind, and in `refusal` why the bytes cannot be read as a workbook
 // ("" when they can): a zip archive that is no workbook, damaged, packed in
-// a way not read or unpacking to over 512 MB; an old binary workbook
+// a way not read, naming a part outside itself, holding a part of over
+// 128 MB or unpacking to over 256 MB; an old binary workbook
 // (OldBinary); anything else (None).
 WorkbookKind judgeWorkbook(std::string_view bytes, std::string& refusal);
 

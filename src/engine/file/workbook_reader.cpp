@@ -20,6 +20,7 @@
 #include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_formula.h"
+#include "engine/file/workbook_relations.h"
 #include "engine/file/xlsx_inline.h"
 #include "engine/file/workbook_styles.h"
 #include "engine/file/zip_directory.h"
@@ -527,27 +528,32 @@ namespace {
 
 // The reading itself, through the workbook library; `kind` is told already
 // and a zip archive's table of contents judged. The library is given the
-// parts as this reader unpacked them, each no larger than the archive says.
+// parts as this reader unpacked them, each no larger than the archive says,
+// and only when the workbook's relationships name parts it holds.
 ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std::string& detail,
                     std::string& note) {
     auto refuse = [&](ResultCode code, std::string why) {
         detail = std::move(why);
         return code;
     };
-    std::vector<ZipPart> parts;
-    std::string repacked;
+    // Unpacked once, into the archive of stored parts the library reads;
+    // the passes after the library's read the parts there too.
+    StoredArchive archive;
     if (kind != WorkbookKind::Xml2003) {
         std::string why;
         auto entries = readZipDirectory(bytes, why);
-        auto unpacked = entries ? unpackZip(bytes, *entries, why) : std::nullopt;
-        if (!unpacked) return refuse(NotASheetFile, why);
-        parts = std::move(*unpacked);
-        std::vector<ZipPart> forLibrary = parts;
+        PartAmend fixContent;
         if (kind == WorkbookKind::OpenDocument)
-            for (ZipPart& p : forLibrary)
-                if (p.name == "content.xml") p.bytes = fixedOpenDocumentContent(p.bytes);
-        repacked = storedZip(forLibrary);
-        bytes = repacked;
+            fixContent = [](std::string_view name, char* part, size_t size) {
+                return name == "content.xml" ? fixOpenDocumentContent(part, size) : size;
+            };
+        auto unpacked = entries ? unpackStored(bytes, *entries, why, fixContent) : std::nullopt;
+        if (!unpacked) return refuse(NotASheetFile, why);
+        archive = std::move(*unpacked);
+        if (kind == WorkbookKind::OfficeOpenXml)
+            if (std::string broken = relationshipRefusal(archive); !broken.empty())
+                return refuse(NotASheetFile, broken);
+        bytes = archive.bytes;
     }
     auto factory = std::make_unique<Factory>(kind);
     try {
@@ -577,13 +583,13 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
                                          std::to_string(kMaxCols) + " columns (A to IV)");
 
     if (kind == WorkbookKind::OfficeOpenXml)
-        factory->styles.amendFromXlsx(partNamed(parts, "xl/styles.xml"));
+        factory->styles.amendFromXlsx(archive.part("xl/styles.xml"));
     SheetBuilder builder(*factory, sheet, kind == WorkbookKind::OfficeOpenXml);
     builder.build();
     if (kind == WorkbookKind::OpenDocument)
-        applyOpenDocumentStyles(partNamed(parts, "content.xml"), partNamed(parts, "styles.xml"),
-                                sheet);
-    if (kind == WorkbookKind::OfficeOpenXml && !applyInlineTexts(parts, sheet))
+        applyOpenDocumentStyles(archive.part("content.xml"), archive.part("styles.xml"), sheet);
+    auto part = [&](std::string_view name) { return archive.part(name); };
+    if (kind == WorkbookKind::OfficeOpenXml && !applyInlineTexts(part, sheet))
         return refuse(NotASheetFile, "the sheet has texts beyond its " + std::to_string(kMaxRows) +
                                          " rows or " + std::to_string(kMaxCols) + " columns");
     note = leftOutNote(factory->names, builder.keptAsValues());

@@ -14,9 +14,9 @@ namespace engine {
 namespace {
 
 // The part holding the workbook's first sheet ("xl/worksheets/sheet1.xml").
-std::optional<std::string> firstSheetPart(const std::vector<ZipPart>& parts) {
-    std::string_view workbook = partNamed(parts, "xl/workbook.xml");
-    std::string_view rels = partNamed(parts, "xl/_rels/workbook.xml.rels");
+std::optional<std::string> firstSheetPart(const PartLookup& part) {
+    std::string_view workbook = part("xl/workbook.xml");
+    std::string_view rels = part("xl/_rels/workbook.xml.rels");
     size_t at = 0;
     xml::Tag tag;
     std::optional<std::string> id;
@@ -69,9 +69,13 @@ std::string_view partNamed(const std::vector<ZipPart>& parts, std::string_view n
 }
 
 bool applyInlineTexts(const std::vector<ZipPart>& parts, Sheet& sheet) {
-    auto name = firstSheetPart(parts);
+    return applyInlineTexts([&](std::string_view name) { return partNamed(parts, name); }, sheet);
+}
+
+bool applyInlineTexts(const PartLookup& part, Sheet& sheet) {
+    auto name = firstSheetPart(part);
     if (!name) return true;
-    std::string_view sheetXml = partNamed(parts, *name);
+    std::string_view sheetXml = part(*name);
     if (sheetXml.find("inlineStr") == std::string_view::npos) return true;
     size_t at = 0;
     xml::Tag tag;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,13 @@ std::string unescapedXlsxText(std::string_view text);
 // The part of the unpacked workbook of that name, "" when there is none.
 std::string_view partNamed(const std::vector<ZipPart>& parts, std::string_view name);
 
+// A part of the unpacked workbook by its name, "" when there is none.
+using PartLookup = std::function<std::string_view(std::string_view name)>;
+
 // Enters the texts the first sheet of the unpacked workbook keeps in its
 // cells rather than among the shared texts. False when such a text lies
 // beyond the sheet's rows or columns.
+bool applyInlineTexts(const PartLookup& part, Sheet& sheet);
 bool applyInlineTexts(const std::vector<ZipPart>& parts, Sheet& sheet);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,5 +38,29 @@ std::optional<std::vector<ZipPart>> unpackZip(std::string_view bytes,
 
 // A zip archive of the parts, stored without packing.
 std::string storedZip(const std::vector<ZipPart>& parts);
+
+// An archive of stored parts, and where each part lies in it.
+struct StoredArchive {
+    struct Part {
+        std::string name;
+        size_t at = 0, size = 0;
+    };
+    std::string bytes;
+    std::vector<Part> parts;
+
+    // The part of that name, "" when there is none.
+    std::string_view part(std::string_view name) const;
+};
+
+// Changes a part on the way into a StoredArchive, in place: given the
+// part's name and bytes, returns its new length (no longer than before).
+using PartAmend = std::function<size_t(std::string_view name, char* bytes, size_t size)>;
+
+// Every part of the archive unpacked as unpackZip does, straight into one
+// archive of stored parts, which is all the memory it takes; `amend`, when
+// given, may shorten each part on the way.
+std::optional<StoredArchive> unpackStored(std::string_view bytes,
+                                          const std::vector<ZipEntry>& entries, std::string& why,
+                                          const PartAmend& amend = {});
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QThreadPool>
 
 #include "platform/core/application.h"
 #include "platform/qt/desktop_help.h"
@@ -18,6 +19,11 @@ DesktopHost::DesktopHost()
       help_(std::make_unique<DesktopHelp>()),
       clipboard_(std::make_unique<SystemClipboard>()),
       print_(std::make_unique<QtPrintBackend>()) {
+    // Qt's raster painting hands parts of some fills (the scroll bars'
+    // gradients) to its thread pool and waits for them; with a pool thread
+    // for every core, a busy machine makes a repaint wait for many threads to
+    // be scheduled. One helper keeps the hand-off and drops the wait.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qApp->installEventFilter(input_.get());
     clipboard::setBackend(clipboard_.get());
     installPrintBackend(print_.get());
