@@ -1,4 +1,5 @@
-// Replace All over a full ledger of 16384 rows by 6 columns, and Find Next
+// Replace All over a full ledger of 16384 rows by 6 columns (with its undo
+// step), its Undo and Redo, the memory of the undo history, and Find Next
 // from A1 to a match in the last cell, timed on the frame's own commands
 // (a frame without a window; the end messages answer themselves).
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "app/shell_globals.h"
 #include "commands/d_seek.h"
 #include "engine/api/sheet_registry.h"
+#include "engine/model/sheet.h"
 #include "engine/formula/cell_ref.h"
 #include "platform/core/button.h"
 #include "platform/core/host.h"
@@ -94,11 +96,42 @@ int main() {
     std::printf("sheet: %d rows x %d columns, %d cells\n", kRows, kCols, kRows * kCols);
 
     seekFor("rent", "lease", true);
-    const double replaceAll = millis([&] { f->CmSeekFindNext(); });
-    std::printf("Replace All \"rent\" -> \"lease\" (%d matching cells): %.1f ms (goal 200 ms)\n",
-                kRows * 3, replaceAll);
+    // The undo step is made when the next change or Undo comes; it is timed here.
+    const double replaceAll = millis([&] {
+        f->CmSeekFindNext();
+        f->JUndoSettle();
+    });
+    std::printf(
+        "Replace All \"rent\" -> \"lease\" (%d matching cells) with its undo step: %.1f ms (goal "
+        "200 ms)\n",
+        kRows * 3, replaceAll);
     std::printf("  check: B1 \"%s\", F%d \"%s\"\n", shown(1, 2).c_str(), kRows,
                 shown(kRows, 6).c_str());
+    std::int32_t steps = 0, bytes = 0;
+    engine::SSGETUNDOSIZE(hview, &steps, &bytes);
+    std::printf("  its undo step: %.1f MB (the sheet itself: %.1f MB)\n", bytes / 1048576.0,
+                double(engine::sheetOf(hview)->memoryBytes()) / 1048576.0);
+    const double undo = millis([&] { f->CmEditUndo(); });
+    std::printf("Undo Replace All: %.1f ms, B1 \"%s\"\n", undo, shown(1, 2).c_str());
+    const double redo = millis([&] { f->CmEditRedo(); });
+    std::printf("Redo Replace All: %.1f ms, B1 \"%s\"\n", redo, shown(1, 2).c_str());
+
+    // A hundred cell edits on the full sheet, each its own step.
+    double marks = 0;
+    for (int i = 1; i <= 100; ++i) {
+        marks += millis([&] { f->JEditMark(SDIDecFrame::kTyping); });
+        engine::SSSETENTRYRC(hview, std::int16_t(i * 100), 2, "typed");
+    }
+    f->JUndoSettle();
+    std::int32_t before = bytes;
+    engine::SSGETUNDOSIZE(hview, &steps, &bytes);
+    std::printf("100 cell edits: %d steps kept, %.1f KB more history (%.0f bytes an edit; goal: "
+                "the cell, not the sheet), %.1f ms a mark\n",
+                int(steps), (bytes - before) / 1024.0, (bytes - before) / 100.0, marks / 100);
+    double undos = millis([&] {
+        for (int i = 0; i < 100; ++i) f->CmEditUndo();
+    });
+    std::printf("  100 undos: %.1f ms each, B100 \"%s\"\n", undos / 100, shown(100, 2).c_str());
 
     engine::SSSETENTRYRC(hview, kRows, kCols, "needle");
     seekFor("needle", "", false);

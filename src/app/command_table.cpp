@@ -33,6 +33,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_FILE_FOUR, [this] { Cm_File_Four(); });
     bind(CM_FILE_FIVE, [this] { Cm_File_Five(); });
     bind(CM_EDIT_UNDO, [this] { CmEditUndo(); });
+    bind(CM_EDIT_REDO, [this] { CmEditRedo(); });
     bind(CM_EDIT_NOTES, [this] { CmEditNotes(); });
     bind(CM_EDIT_CUT, [this] { CmEditCut(); });
     bind(CM_EDIT_COPY, [this] { CmEditCopy(); });
@@ -125,6 +126,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_MONTH_DEC, [this] { Cm_Month_Dec(); });
     onCommandEnable(CM_FILE_SAVE_SS, [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
     onCommandEnable(CM_EDIT_UNDO, [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
+    onCommandEnable(CM_EDIT_REDO, [this](platform::TCommandEnabler& ce) { CM_EditRedo_Enable(ce); });
     // The Asset and Expense commands, one a ledger code.
     for (const LedgerCode& code : VELMLedgerCodes())
         bind(code.command, [this, text = code.code] { JInsertAECode(text); });

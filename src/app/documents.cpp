@@ -62,7 +62,6 @@ static bool endCellEditKeepingText() {
 
 bool SDIDecFrame::JSaveNew() {
     JLabelColHdrs();
-    IsEditActive = 0;
     if (!endCellEditKeepingText()) sserr = engine::SSCANCELEDIT(hview);
     if (bEditBarEdit) JEditCellToBar();
     if (IsSSModified) {
@@ -89,6 +88,7 @@ bool SDIDecFrame::JSaveNew() {
     JEditCellToBar();
     sheetOnDisk.forget();
     bookLocks.releaseSheet();
+    JUndoForget();
     return true;
 }
 
@@ -166,7 +166,6 @@ void SDIDecFrame::writeSheet(const char* path) {
 }
 
 void SDIDecFrame::CmFileSaveSS() {
-    IsEditActive = 0;
     if (!endCellEditKeepingText()) {  // the view has told why the entry stays open
         sserr = 0;
         return;
@@ -180,7 +179,6 @@ void SDIDecFrame::CmFileSaveSS() {
 }
 
 void SDIDecFrame::CmFileSaveAs() {
-    IsEditActive = 0;
     if (!endCellEditKeepingText()) {
         sserr = 0;
         return;

@@ -25,9 +25,8 @@ bool held(int key) {
 }  // namespace
 
 JssApp::JssApp(const char* startupFile) : TApplication("a Dorvan Ink window...") {
+    startShellState();
     // A name cut to fit could open another file: a name too long is refused.
-    afile[0] = '\0';
-    bAfileTooLong = 0;
     if (startupFile && std::strlen(startupFile) < sizeof afile)
         std::strcpy(afile, startupFile);
     else if (startupFile)

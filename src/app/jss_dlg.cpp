@@ -49,8 +49,12 @@ JssDlg::JssDlg(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
             LastKeyPress = 0;
         }
     });
-    onVbxEvent(IDC_SHEET_VIEW, ev::EvCancelEdit, [this](const VbxEvent&) { endOfCellEdit(); });
+    onVbxEvent(IDC_SHEET_VIEW, ev::EvCancelEdit, [this](const VbxEvent&) {
+        endOfCellEdit();
+        frame->JUndoCancelTyping();
+    });
     onVbxEvent(IDC_SHEET_VIEW, ev::EvStartEdit, [](const VbxEvent&) {
+        if (!bInCellEdit) frame->JEditMark(SDIDecFrame::kTyping);
         bInCellEdit = 1;
         if (bEditBarEdit) frame->JEditCellToBar();
         SetMarquees(1000);
@@ -155,6 +159,9 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
             case 'X':
                 frame->RunHandler(CM_EDIT_CUT);
                 break;
+            case 'Y':
+                frame->RunHandler(CM_EDIT_REDO);
+                break;
             case 'Z':
                 frame->RunHandler(CM_EDIT_UNDO);
                 break;
@@ -167,7 +174,8 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
     } else {
         LastKeyPress = 0;
         if (isTypingKey(key)) {
-            IsEditActive = 0;
+            // What the key types or clears is a step of its own.
+            if (!bInCellEdit) frame->JEditMark(SDIDecFrame::kTyping);
             IsSSModified = 1;
         }
     }

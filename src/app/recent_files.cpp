@@ -37,6 +37,9 @@ void JShowFileList(platform::Menu& menu) {
 
 void JAFileSort(platform::Menu& menu, const char* path) {
     if (!path || !path[0] || !std::strcmp(path, "(blank)")) return;
+    // A settings line cannot hold a line break: kept cut short, the name
+    // would open another file.
+    if (std::strpbrk(path, "\r\n")) return;
     std::string list[5];
     readList(list);
     // The entry found moves to the top; a new one pushes the fifth out.

@@ -60,10 +60,20 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void Cm_File_Four();
     void Cm_File_Five();
 
-    // Undo copy.
-    void JEditMark();
+    // Undo copy and the undo history. `what` names the change in the Edit
+    // menu ("Undo Replace All").
+    void JEditMark(const char* what = "");
     void CmEditUndo();
+    void CmEditRedo();
     void CM_EditUndo_Enable(platform::TCommandEnabler& ce);
+    void CM_EditRedo_Enable(platform::TCommandEnabler& ce);
+    // The change since the last undo copy becomes the history's newest step.
+    // False when it changed nothing.
+    bool JUndoSettle();
+    // A new sheet: no history.
+    void JUndoForget();
+    // An in-cell edit was thrown away: the copy taken for it is not a step.
+    void JUndoCancelTyping();
 
     // View switches and the other handlers of the sheet commands (commands/).
     void CmViewFocus();
@@ -184,6 +194,9 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     D_Break* breakMan = nullptr;
     D_Replace* replaceEditor = nullptr;
     JssCopy* undoCopy = nullptr;
+    static const char* const kTyping;  // the step of an entry typed in the view
+    bool undoPending = false;  // the undo copy's change is not yet a step of the history
+    std::string undoPendingLabel;
     platform::Rect lastLayout{0, 0, 0, 0};
 
   protected:

@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/velm_book_locks.h"
+#include "ledger/velm_sheet_on_disk.h"
 
-// The program-wide state shared by the shell and the commands.
+// The state of one run of the program, shared by the shell and the commands.
 
 namespace platform {
 class TEdit;
@@ -14,62 +16,114 @@ class TVbxControl;
 
 class SDIDecFrame;
 class JssDlg;
-class BookLocks;
-class SheetOnDisk;
 
 using Flag = std::uint16_t;
 
 // The settings file, as the profile functions take its name.
 inline constexpr const char* kIni = "c:\\windows\\VELM.ini";
 
-extern char afile[256];                  // start-up file from the command line
-extern Flag bAfileTooLong;               // the named start-up file did not fit afile
-extern SDIDecFrame* frame;               // the main frame
-extern platform::TTextGadget* pSBstate;  // keyboard-hint field of the status bar
-extern platform::TTextGadget* pSBcell;   // active-cell field
-extern Flag bAutoCalc;                   // auto recalculation to restore after a bar formula
-extern std::int16_t equalctr;            // '=' key-downs in the edit bar, 0..2
-extern Flag bKeyNote;                    // a temporary hint shows in pSBstate
+// Everything the shell keeps while the program runs. A start of the program
+// (`JssApp`) begins a fresh one and its end lets it go, so a second start in
+// one process begins as the first did. A new piece of the shell's state is a
+// field here and a name below.
+struct ShellState {
+    char afile[256] = "";                  // start-up file from the command line
+    Flag bAfileTooLong = {};               // the named start-up file did not fit afile
+    SDIDecFrame* frame = {};               // the main frame
+    platform::TTextGadget* pSBstate = {};  // keyboard-hint field of the status bar
+    platform::TTextGadget* pSBcell = {};   // active-cell field
+    Flag bAutoCalc = {};                   // auto recalculation to restore after a bar formula
+    std::int16_t equalctr = {};            // '=' key-downs in the edit bar, 0..2
+    Flag bKeyNote = {};                    // a temporary hint shows in pSBstate
 
-extern engine::SSHandle hview;   // the sheet in the view
-extern std::int16_t sserr;       // result of the last engine call
-extern JssDlg* pSSdlg;           // the frame's client
-extern Flag IsSSModified;        // unsaved changes
-extern std::int16_t rOld, cOld;  // active cell at the last cell-field update
-extern Flag bUpdateSS;           // next idle pass rewrites the cell field and the edit bar
-extern Flag bKeyFlag;            // next idle pass cancels an in-cell edit a command key started
-extern Flag bDelete;             // next idle pass reloads the edit bar
+    engine::SSHandle hview = {};   // the sheet in the view
+    std::int16_t sserr = {};       // result of the last engine call
+    JssDlg* pSSdlg = {};           // the frame's client
+    Flag IsSSModified = {};        // unsaved changes
+    std::int16_t rOld = 0, cOld = 0;  // active cell at the last cell-field update
+    Flag bUpdateSS = {};           // next idle pass rewrites the cell field and the edit bar
+    Flag bKeyFlag = {};            // next idle pass cancels an in-cell edit a command key started
+    Flag bDelete = {};             // next idle pass reloads the edit bar
 
-// Edit bar.
-extern Flag bEditBarEdit;  // a bar edit is under way
-extern Flag bInCellEdit;   // an in-cell edit is under way in the view
-extern char ActCellEntry[255];
-extern char FirstCell[255];
-extern Flag bControl;  // Ctrl is down in the view
-extern std::int16_t LastKeyPress;
+    // Edit bar.
+    Flag bEditBarEdit = {};  // a bar edit is under way
+    Flag bInCellEdit = {};   // an in-cell edit is under way in the view
+    char ActCellEntry[255] = "";
+    char FirstCell[255] = "";
+    Flag bControl = {};  // Ctrl is down in the view
+    std::int16_t LastKeyPress = {};
 
-// Controls of the sheet dialog.
-extern platform::TVbxControl* pSSedit;
-extern platform::TVbxControl* pSSview;
-extern platform::TVbxControl* pSSnew;
-extern platform::TEdit* pEDbar;
-extern platform::TVbxControl* pBNx;
-extern platform::TVbxControl* pBNcheck;
+    // Controls of the sheet dialog.
+    platform::TVbxControl* pSSedit = {};
+    platform::TVbxControl* pSSview = {};
+    platform::TVbxControl* pSSnew = {};
+    platform::TEdit* pEDbar = {};
+    platform::TVbxControl* pBNx = {};
+    platform::TVbxControl* pBNcheck = {};
 
-// Document. Paths are kept whole (host paths are longer than the old limits).
-extern Flag jfb;  // the document has a file name
-extern char SheetPath[256];
-extern char SheetName[256];
-extern char SheetExt[256];
+    // Document. Paths are kept whole (host paths are longer than the old limits).
+    Flag jfb = {};  // the document has a file name
+    char SheetPath[256] = "";
+    char SheetName[256] = "";
+    char SheetExt[256] = "";
 
-// The locks on the current account and on a plain sheet open for editing.
-extern BookLocks bookLocks;
-// The file the sheet in the view was read from, as it was then.
-extern SheetOnDisk sheetOnDisk;
+    // The locks on the current account and on a plain sheet open for editing.
+    BookLocks bookLocks;
+    // The file the sheet in the view was read from, as it was then.
+    SheetOnDisk sheetOnDisk;
 
-// Undo copy.
-extern Flag IsEditActive;
-extern platform::TVbxControl* pSScopy;
+    // Undo copy.
+    Flag IsEditActive = {};
+    platform::TVbxControl* pSScopy = {};
 
-// Printing: a print area is believed to be set on the view.
-extern Flag PrintAreaExist;
+    // Printing: a print area is believed to be set on the view.
+    Flag PrintAreaExist = {};
+};
+
+// The state of the run under way.
+ShellState& shellState();
+
+// Begins a fresh state (and lets the one before go: its locks, its sheet's
+// file record); also puts the dialogs' records kept while the program runs
+// back to their first values.
+void startShellState();
+
+// The state's fields by the names the shell and the commands use.
+inline char (&afile)[256] = shellState().afile;
+inline Flag& bAfileTooLong = shellState().bAfileTooLong;
+inline SDIDecFrame*& frame = shellState().frame;
+inline platform::TTextGadget*& pSBstate = shellState().pSBstate;
+inline platform::TTextGadget*& pSBcell = shellState().pSBcell;
+inline Flag& bAutoCalc = shellState().bAutoCalc;
+inline std::int16_t& equalctr = shellState().equalctr;
+inline Flag& bKeyNote = shellState().bKeyNote;
+inline engine::SSHandle& hview = shellState().hview;
+inline std::int16_t& sserr = shellState().sserr;
+inline JssDlg*& pSSdlg = shellState().pSSdlg;
+inline Flag& IsSSModified = shellState().IsSSModified;
+inline std::int16_t& rOld = shellState().rOld;
+inline std::int16_t& cOld = shellState().cOld;
+inline Flag& bUpdateSS = shellState().bUpdateSS;
+inline Flag& bKeyFlag = shellState().bKeyFlag;
+inline Flag& bDelete = shellState().bDelete;
+inline Flag& bEditBarEdit = shellState().bEditBarEdit;
+inline Flag& bInCellEdit = shellState().bInCellEdit;
+inline char (&ActCellEntry)[255] = shellState().ActCellEntry;
+inline char (&FirstCell)[255] = shellState().FirstCell;
+inline Flag& bControl = shellState().bControl;
+inline std::int16_t& LastKeyPress = shellState().LastKeyPress;
+inline platform::TVbxControl*& pSSedit = shellState().pSSedit;
+inline platform::TVbxControl*& pSSview = shellState().pSSview;
+inline platform::TVbxControl*& pSSnew = shellState().pSSnew;
+inline platform::TEdit*& pEDbar = shellState().pEDbar;
+inline platform::TVbxControl*& pBNx = shellState().pBNx;
+inline platform::TVbxControl*& pBNcheck = shellState().pBNcheck;
+inline Flag& jfb = shellState().jfb;
+inline char (&SheetPath)[256] = shellState().SheetPath;
+inline char (&SheetName)[256] = shellState().SheetName;
+inline char (&SheetExt)[256] = shellState().SheetExt;
+inline BookLocks& bookLocks = shellState().bookLocks;
+inline SheetOnDisk& sheetOnDisk = shellState().sheetOnDisk;
+inline Flag& IsEditActive = shellState().IsEditActive;
+inline platform::TVbxControl*& pSScopy = shellState().pSScopy;
+inline Flag& PrintAreaExist = shellState().PrintAreaExist;

@@ -8,8 +8,6 @@
 
 using namespace platform;
 
-SeekRecord dsx;
-
 D_Seek::D_Seek(TWindow* parent) : TDialog(parent, velm::kSeekDialog) {
     (new TCheckBox(this, IDC_SEEK_CASE))->BindTransfer(&dsx.caseSensitive);
     (new TCheckBox(this, IDC_SEEK_FROM_START))->BindTransfer(&dsx.fromStart);

@@ -39,7 +39,7 @@ bool JCopySelection(SDIDecFrame& f) {
 
 bool JPasteSelection(SDIDecFrame& f) {
     if (!noOpenEdit("In-cell Paste, use Ctrl+v")) return false;
-    f.JEditMark();
+    f.JEditMark("Paste");
     sserr = engine::SSEDITPASTE(hview);
     const bool pasted = sserr == engine::Ok;
     f.JSSErrorHandler();
@@ -62,7 +62,7 @@ void SDIDecFrame::CmEditNotes() {
 
 void SDIDecFrame::CmEditCut() {
     if (!noOpenEdit("In-cell Cut, use Ctrl+x")) return;
-    JEditMark();
+    JEditMark("Cut");
     JEditContents();
     sserr = engine::SSEDITCUT(hview);
     const bool cut = sserr == engine::Ok;
@@ -85,7 +85,7 @@ void SDIDecFrame::CmEditClear() {
         if (bInCellEdit) engine::SSSHOWACTIVECELL(hview);
         return;
     }
-    JEditMark();
+    JEditMark("Clear");
     sserr = engine::SSEDITCLEAR(hview, 0);
     const bool cleared = sserr == engine::Ok;
     JSSErrorHandler();

@@ -18,7 +18,7 @@ constexpr int kMostAtOnce = 200;
 // height), in one engine call: either all go in or, when data would be
 // pushed off the sheet, none.
 void insertAt(SDIDecFrame& f, bool row, int count) {
-    f.JEditMark();
+    f.JEditMark(row ? "Insert Rows" : "Insert Columns");
     std::int16_t r = 1, c = 1, lastRow = 1, lastCol = 1;
     engine::SSGETACTIVECELL(hview, &r, &c);
     engine::SSGETLASTROW(hview, &lastRow);

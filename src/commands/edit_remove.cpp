@@ -12,7 +12,7 @@ void removeSelected(SDIDecFrame& f, bool rows) {
     engine::SSGETLASTCOL(hview, &lastCol);
     if (lastRow < 1) lastRow = 1;
     if (lastCol < 1) lastCol = 1;
-    f.JEditMark();
+    f.JEditMark(rows ? "Remove Rows" : "Remove Columns");
     if (rows)
         sserr = engine::SSSETSELECTION(hview, r1, 1, r2, lastCol);
     else

@@ -16,7 +16,7 @@ void SDIDecFrame::JDocWelcome() {
 }
 
 void SDIDecFrame::JInsertAECode(const char* code) {
-    JEditMark();
+    JEditMark("Code");
     sserr = VELMInsertAECode(hview, code);
     JSSErrorHandler();
     JEditCellToBar();

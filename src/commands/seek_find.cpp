@@ -98,7 +98,7 @@ void SDIDecFrame::CmSeekReplace() {
 void SDIDecFrame::CmSeekFindNext() {
     if (dsx.searchText[0] == '\0') return;
     const bool replacing = dsx.replaceEnable != 0;
-    if (replacing) JEditMark();
+    if (replacing) JEditMark(dsx.prompt ? "Replace" : "Replace All");
     SetCursor(Cursor::hourglass());
     std::unique_ptr<D_Replace> editor;
     if (replacing && dsx.prompt) {

@@ -9,7 +9,7 @@ void SDIDecFrame::CmSeekGoto() {
 }
 
 void SDIDecFrame::CmSeekSort() {
-    JEditMark();
+    JEditMark("Sort");
     sserr = engine::SSSORTDLG(hview);
     const bool sorted = sserr == engine::Ok;
     JSSErrorHandler();

@@ -49,7 +49,7 @@ void SDIDecFrame::CmToolsOpenGroupMisc() {
 }
 
 void SDIDecFrame::CmToolsDayToDate() {
-    JEditMark();
+    JEditMark("Day to Date");
     FrameShell shell(*this);
     VELMDayToDate(hview, shell);
 }

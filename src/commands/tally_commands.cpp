@@ -7,7 +7,7 @@
 #include "ledger/velm_tally.h"
 
 void SDIDecFrame::CM_Tools_Recalculate() {
-    JEditMark();
+    JEditMark("Recalculate");
     FrameShell shell(*this);
     dPBUx = VELMReadBusinessUseSettings();
     VELMRecalculate(hview, shell, VELMTallyRates(dPBUx));

@@ -38,7 +38,7 @@ void SDIDecFrame::CmToolsForceNumbers() {
     if (!sserr) sserr = engine::SSGETLASTROW(hview, &lastRow);
     if (!sserr) sserr = engine::SSGETLASTCOL(hview, &lastCol);
     JSSErrorHandler();
-    JEditMark();
+    JEditMark("Number Conversion");
     bottom = std::min(bottom, lastRow);
     right = std::min(right, lastCol);
 

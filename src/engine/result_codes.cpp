@@ -11,7 +11,7 @@ struct CodeText {
     const char* text;
 };
 
-constexpr std::array<CodeText, 28> kTexts{{
+constexpr std::array<CodeText, 30> kTexts{{
     {Ok, "No error"},
     {EditInProgress, "Not possible while an entry is being edited"},
     {BadArgument, "Row, column, range or argument out of bounds"},
@@ -40,6 +40,8 @@ constexpr std::array<CodeText, 28> kTexts{{
     {TooManyPageBreaks, "No room for another page break"},
     {BadPrintArea, "The print area is not a list of cell ranges such as a2:d30, f2:g30"},
     {TextTooLong, "The text is longer than a cell holds (255 characters)"},
+    {PathTooLong, "The path is too long"},
+    {BadFileName, "A file name may not hold a line break or another control character"},
 }};
 
 }  // namespace

@@ -36,6 +36,8 @@ enum ResultCode : int16_t {
     TooManyPageBreaks = 25, // no room for another page break
     BadPrintArea = 26,      // the print area is not a list of cell ranges
     TextTooLong = 27,       // a cell's text would be longer than kMaxCellText
+    PathTooLong = 28,       // a file's path is longer than the caller's buffer holds
+    BadFileName = 29,       // a file name to save under holds a control character
 };
 
 // The text for a code; unknown codes give "Unknown error".

@@ -3,6 +3,7 @@
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/tax_schedule_inputs.h"
+#include "ledger/velm_api.h"
 #include "ledger/velm_cell_read.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"
@@ -85,7 +86,18 @@ std::int16_t VELMdocTaxSchedule(SSHandle h) {
     // The form's line texts are long; the codes of a line take a few words.
     r = SSSETCOLWIDTH(h, 2, 2, 60 * 256, 0);
     r = SSSETCOLWIDTH(h, 3, 3, 30 * 256, 0);
+    // On paper the four columns go on one page across.
+    r = SSSETPRINTFIT(h, 1, 0);
     r = SSSETSELECTION(h, 1, 1, 1, 1);
+    return r.code;
+}
+
+std::int16_t VELMNewTaxScheduleSheet(SSHandle h, const std::string& accountName) {
+    ledger::FirstFailure r;
+    r = VELMLabelColHdrs(h);
+    r = VELMMakeAccountHeader(h, "tax");
+    r = VELMdocTaxSchedule(h);
+    if (!accountName.empty()) r = SSSETENTRYRC(h, 1, 2, kept(accountName).c_str());
     return r.code;
 }
 

@@ -15,6 +15,11 @@ struct TallyRates;
 // The title row of a new tax schedule sheet and its column widths.
 std::int16_t VELMdocTaxSchedule(engine::SSHandle hview);
 
+// A new tax schedule sheet in the view, as an account's is made: the ledger
+// column headings, the title rows (`accountName` in B1 where given) and the
+// title row of the schedule.
+std::int16_t VELMNewTaxScheduleSheet(engine::SSHandle hview, const std::string& accountName);
+
 // Writes `schedule` below the title row of the sheet in the view (whatever
 // was there before goes) and formats its amounts as money. The first
 // failure, 0 when none.

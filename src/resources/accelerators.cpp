@@ -33,6 +33,7 @@ void registerAccelerators() {
         key('R', platform::CtrlDown, CM_EDIT_INSERT_ROW),
         key('K', platform::CtrlDown, CM_LOOK_UP_CODE),
         key('E', platform::CtrlDown, CM_TOOLS_DAY_TO_DATE),
+        character(ctrl('Y'), CM_EDIT_REDO),  // Ctrl+Y  Redo
     };
     platform::resources().addAccelerators(kMainAccelerators, std::move(table));
 }

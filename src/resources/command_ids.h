@@ -39,6 +39,7 @@ inline constexpr int CM_FILE_FIVE = 275;
 
 // Edit
 inline constexpr int CM_EDIT_UNDO = 24321;
+inline constexpr int CM_EDIT_REDO = 24340;
 inline constexpr int CM_EDIT_NOTES = 300;
 inline constexpr int CM_EDIT_CUT = 24322;
 inline constexpr int CM_EDIT_COPY = 24323;

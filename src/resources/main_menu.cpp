@@ -66,6 +66,7 @@ M fileMenu() {
 M editMenu() {
     return M::popupOf("&Edit", {
         item("&Undo \tCtrl+z", CM_EDIT_UNDO),
+        item("&Redo \tCtrl+y", CM_EDIT_REDO),
         item("edit notes", CM_EDIT_NOTES),
         item("Cu&t  \tCtrl+x", CM_EDIT_CUT),
         item("&Copy \tCtrl+c", CM_EDIT_COPY),

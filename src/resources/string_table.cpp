@@ -49,6 +49,7 @@ const std::pair<int, const char*> kStrings[] = {
     // Edit ("&Insert", "&Remove" and "&Fill" have no hint)
     {CM_EDIT_UNDO - 1, "Edit operations..."},
     {CM_EDIT_UNDO, "Reverses the last edit operation"},
+    {CM_EDIT_REDO, "Makes the edit operation undone last again"},
     {CM_EDIT_NOTES, "depart menu, use Shift+F1, click command again for notes"},
     {CM_EDIT_CUT, "Cuts the selection and puts it on the clipboard"},
     {CM_EDIT_COPY, "Copies the selection and puts it on the clipboard"},

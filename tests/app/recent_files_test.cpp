@@ -86,3 +86,17 @@ TEST_F(RecentFiles, MenuItemsShowTheListLowerCased) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings line cannot hold a line break: such a name would be kept cut
+// short, naming another file, so it is not entered at all.
+TEST_F(RecentFiles, ANameWithALineBreakIsNotEntered) {
+    store({"a", "b", "c", "d", "e"});
+    for (const char* path : {"/tmp/two\nlines.vts", "/tmp/cr\rhere.vts"}) {
+        JAFileSort(menu, path);
+        EXPECT_EQ(stored(), (std::vector<std::string>{"a", "b", "c", "d", "e"})) << path;
+    }
+}
+
+}  // namespace

@@ -154,7 +154,7 @@ TEST_F(SheetApi, FileFailuresTellTheUserWhy) {
 TEST(ErrorTexts, EveryCodeHasItsOwnText) {
     char text[256];
     std::set<std::string> seen;
-    for (int16_t code = 0; code <= TooManyPageBreaks; ++code) {
+    for (int16_t code = 0; code <= BadFileName; ++code) {
         ASSERT_EQ(SSERRORNUMBERTOTEXT(code, text, sizeof text), Ok);
         EXPECT_STRNE(text, "Unknown error") << code;
         EXPECT_TRUE(seen.insert(text).second) << code;

@@ -150,6 +150,9 @@ TEST_F(DataDialogs, FileDialogsGiveThePathAndTheType) {
 
     host.textAnswers = {std::string("/tmp/a/very/long/path/that/does/not/fit.vts")};
     char small[16];
-    EXPECT_EQ(engine::SSOPENFILEDLG("Open", 0, small, sizeof small), engine::BadArgument);
+    EXPECT_EQ(engine::SSOPENFILEDLG("Open", 0, small, sizeof small), engine::PathTooLong);
     EXPECT_STREQ(small, "") << "a path that does not fit is never cut into another file's name";
+    char text[128];
+    engine::SSERRORNUMBERTOTEXT(engine::PathTooLong, text, sizeof text);
+    EXPECT_STREQ(text, "The path is too long: a path may have at most 15 characters");
 }

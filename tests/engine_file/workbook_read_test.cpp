@@ -368,6 +368,78 @@ TEST(WorkbookRead, OpenDocumentRepeatsPastTheSheetsEnd) {
     }
 }
 
+// A large OpenDocument spreadsheet is handed to the workbook library in
+// pieces of whole rows; what it holds comes out as from one piece: rows in
+// groups and header rows, empty rows repeated between them, the text and
+// formulas of rows on either side of each cut, the other sheets' names.
+TEST(WorkbookRead, LargeOpenDocumentReadInPiecesKeepsEveryRowInItsPlace) {
+    std::string rows, expected;
+    int row = 0;
+    auto cells = [](int r) {
+        std::string n = std::to_string(r);
+        return "<table:table-cell office:value-type=\"float\" office:value=\"" + n + "\"><text:p>" +
+               n + "</text:p></table:table-cell><table:table-cell office:value-type=\"string\">"
+               "<text:p>row " + n + "</text:p><text:p>" + std::string(40, 'x') +
+               "</text:p></table:table-cell><table:table-cell table:formula=\"of:=[.A" + n +
+               "]*2\" office:value-type=\"float\" office:value=\"" + std::to_string(2 * r) +
+               "\"><text:p>" + std::to_string(2 * r) + "</text:p></table:table-cell>"
+               "<table:table-cell table:number-columns-repeated=\"16381\"/>";
+    };
+    std::vector<int> filled;
+    rows += "<table:table-header-rows><table:table-row>" + cells(++row) +
+            "</table:table-row></table:table-header-rows>";
+    filled.push_back(row);
+    while (row < 12000) {
+        if (row % 1000 == 7) {
+            rows += "<table:table-row table:number-rows-repeated=\"5\"><table:table-cell "
+                    "table:number-columns-repeated=\"16384\"/></table:table-row>";
+            row += 5;
+        } else if (row % 1000 == 500) {
+            rows += "<table:table-row-group>";
+            for (int i = 0; i < 3; ++i) {
+                rows += "<table:table-row>" + cells(++row) + "</table:table-row>";
+                filled.push_back(row);
+            }
+            rows += "</table:table-row-group>";
+        } else {
+            rows += "<table:table-row>" + cells(++row) + "</table:table-row>";
+            filled.push_back(row);
+        }
+    }
+    std::string content =
+        "<?xml version=\"1.0\"?><office:document-content "
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+        "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\"><office:body>"
+        "<office:spreadsheet><table:table table:name=\"Jan\"><table:table-column "
+        "table:number-columns-repeated=\"16384\"/>" +
+        rows +
+        "</table:table><table:table table:name=\"Feb\"><table:table-row><table:table-cell "
+        "office:value-type=\"float\" office:value=\"99\"/></table:table-row></table:table>"
+        "</office:spreadsheet></office:body></office:document-content>";
+    ASSERT_GT(content.size(), size_t(4) << 20);  // several pieces
+    TempDir dir;
+    Read r = readBytesAs(dir, "large.ods", smallOds(content));
+    ASSERT_EQ(r.code, Ok) << r.detail;
+    EXPECT_EQ(r.note, "Only the first sheet, \"Jan\", was read; not read: \"Feb\".");
+    size_t next = 0;
+    for (int at = 1; at <= row + 1; ++at) {
+        bool full = next < filled.size() && filled[next] == at;
+        if (!full) {
+            EXPECT_TRUE(r.sheet.value(at, 1).isEmpty()) << "row " << at;
+            continue;
+        }
+        ++next;
+        ASSERT_EQ(r.sheet.value(at, 1), Value::number(at)) << "row " << at;
+        ASSERT_EQ(r.sheet.value(at, 2), Value::text("row " + std::to_string(at) + "\n" +
+                                                    std::string(40, 'x')))
+            << "row " << at;
+        ASSERT_EQ(r.sheet.entry(at, 3), "=A" + std::to_string(at) + "*2") << "row " << at;
+    }
+    EXPECT_EQ(next, filled.size());
+}
+
 TEST(WorkbookRead, AnOldNameHoldingANewWorkbookIsRead) {
     // Earlier versions wrote Office Open XML under a name ending .xls.
     TempDir dir;

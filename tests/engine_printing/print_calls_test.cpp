@@ -82,6 +82,21 @@ TEST_F(SheetPrinting, WithoutPrintAreasTheUsedCellsPrint) {
     EXPECT_TRUE(has(textsOf(printed().textsOnPage(2)), "r60c4"));
 }
 
+// Columns wider than the paper print on pages side by side, unless the fit
+// asks for one page across.
+TEST_F(SheetPrinting, AFitOfOnePageAcrossKeepsWideColumnsOnOnePage) {
+    fill();
+    ASSERT_EQ(engine::SSSETCOLWIDTH(hss, 2, 3, 60 * 256, 0), engine::Ok);
+    ASSERT_EQ(engine::SSFILEPRINT(hss, 0), engine::Ok);
+    const int across = printed().pageCount();
+    EXPECT_GT(across, 2) << "B and C of 60 characters each do not fit across";
+    ASSERT_EQ(engine::SSSETPRINTFIT(hss, 1, 0), engine::Ok);
+    ASSERT_EQ(engine::SSFILEPRINT(hss, 0), engine::Ok);
+    EXPECT_EQ(printed().pageCount(), 1) << "scaled down to one page across, the 60 rows too";
+    EXPECT_TRUE(has(textsOf(printed().textsOnPage(1)), "r60c4"));
+    EXPECT_EQ(engine::SSSETPRINTFIT(hss, -1, 0), engine::BadArgument);
+}
+
 TEST_F(SheetPrinting, DialogSetsCopiesAndPageRange) {
     fill();
     ASSERT_EQ(engine::SSADDROWPAGEBREAK(hss, 20), engine::Ok);

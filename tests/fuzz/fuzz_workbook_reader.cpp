@@ -16,6 +16,7 @@
 #include "../engine_file/small_workbooks.h"
 #include "engine/file/native_format.h"
 #include "engine/file/ods_fixes.h"
+#include "engine/file/ods_pieces.h"
 #include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_reader.h"
@@ -59,10 +60,15 @@ void readParts(std::string_view workbook, std::string_view rest) {
         auto again = engine::readZipDirectory(stored->bytes, why);
         if (!again || again->size() != parts->size()) std::abort();
         engine::relationshipRefusal(*stored);
-        // The content made fit for the library, in place, never longer.
+        // The content made fit for the library, in place, never longer, and
+        // cut into pieces that each begin with its head.
         std::string content(rest);
-        if (engine::fixOpenDocumentContent(content.data(), content.size()) > content.size())
-            std::abort();
+        size_t size = engine::fixOpenDocumentContent(content.data(), content.size());
+        if (size > content.size()) std::abort();
+        content.resize(size);
+        engine::ContentPieces cut = engine::cutOpenDocumentContent(content, 64);
+        for (size_t i = 0; i < cut.pieces.size(); ++i)
+            if (cut.piece(content, i).compare(0, cut.head.size(), cut.head) != 0) std::abort();
     }
     engine::Sheet sheet;
     for (int r = 1; r <= 3; ++r)

@@ -91,6 +91,16 @@ int16_t SSSETPRINTAREA(SSHandle hss, const char* areas) {
     return Ok;
 }
 
+int16_t SSSETPRINTFIT(SSHandle hss, int16_t pagesWide, int16_t pagesTall) {
+    Sheet* sheet = sheetOf(hss);
+    if (!sheet) return BadHandle;
+    if (pagesWide < 0 || pagesTall < 0 || pagesWide > 100 || pagesTall > 100) return BadArgument;
+    sheet->pageSetup().fitPagesWide = pagesWide;
+    sheet->pageSetup().fitPagesTall = pagesTall;
+    notifySheetChanged(hss);
+    return Ok;
+}
+
 int16_t SSCHECKPRINTAREA(const char* areas) {
     if (!areas) return BadArgument;
     return printAreaTextIsValid(areas) ? Ok : BadPrintArea;

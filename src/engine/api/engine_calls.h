@@ -70,6 +70,20 @@ int16_t SSEDITCOPY(SSHandle hss);
 int16_t SSEDITPASTE(SSHandle hss);
 // Copies everything of sheet `source` into sheet `destination`.
 int16_t SSCOPYALL(SSHandle destination, SSHandle source);
+// The undo history of sheet `hss`. SSUNDORECORD records how the sheet
+// changed since `before` (a copy taken with SSCOPYALL) as the newest step,
+// named `label`, keeping only what differs; the steps undone are dropped.
+// SSUNDOSTEP undoes the newest step (redo 0) or redoes the last one undone
+// (redo 1), nothing when there is none. SSGETUNDOSTATE is 1 when there is
+// one; SSGETUNDOLABEL gives its label ("" when none). `recorded`, when
+// given, is 1 when a step was recorded, 0 when nothing had changed.
+int16_t SSUNDORECORD(SSHandle hss, SSHandle before, const char* label, int16_t* recorded = nullptr);
+int16_t SSUNDOSTEP(SSHandle hss, int16_t redo);
+int16_t SSGETUNDOSTATE(SSHandle hss, int16_t redo);
+int16_t SSGETUNDOLABEL(SSHandle hss, int16_t redo, char* buffer, int16_t size);
+int16_t SSCLEARUNDO(SSHandle hss);
+// The steps kept (undo and redo) and the bytes they take.
+int16_t SSGETUNDOSIZE(SSHandle hss, int32_t* steps, int32_t* bytes);
 // Sorts the rows (byRows 1) or columns (0) of the first range by up to three
 // keys: a column (row) number in the sheet, 0 for an unused key; ascending 1
 // or descending 0.
@@ -181,6 +195,9 @@ int16_t SSSETPRINTAREA(SSHandle hss, const char* areas);
 int16_t SSGETPRINTAREA(SSHandle hss, char* buffer, int16_t length);
 // Ok when `areas` is a list of cell ranges (or empty), else BadPrintArea.
 int16_t SSCHECKPRINTAREA(const char* areas);
+// The page setup's fit: printed pages scaled down to this many pages across
+// and down (0: no limit that way; both 0: the page setup's own scale).
+int16_t SSSETPRINTFIT(SSHandle hss, int16_t pagesWide, int16_t pagesTall);
 
 // ---- errors -------------------------------------------------------------------
 // The text for a result code.

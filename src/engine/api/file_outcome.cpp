@@ -19,7 +19,8 @@ std::unordered_map<SSHandle, std::string>& notes() {
 }
 
 bool isFileCode(int code) {
-    return code >= ReadFailed && code <= UnknownFileType;
+    return (code >= ReadFailed && code <= UnknownFileType) || code == PathTooLong ||
+           code == BadFileName;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 // carries the reason (SSERRORNUMBERTOTEXT).
 namespace engine::api {
 
-// After each SSREAD or SSWRITE: the reason of its failure, "" on success.
+// After each SSREAD or SSWRITE, and a file dialog's refusal of a name: the
+// reason of its failure, "" on success.
 void rememberFileFailure(std::string reason);
 
 // The text for `code`, with the last failure's reason for the file codes.

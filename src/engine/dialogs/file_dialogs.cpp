@@ -1,14 +1,17 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "engine/api/api_support.h"
+#include "engine/api/file_outcome.h"
 #include "engine/api/sheet_registry.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/dialogs/dialog_support.h"
 #include "platform/core/prompts.h"
 #include "platform/core/window.h"
+#include "platform/services/paths.h"
 
 // The open and save dialogs for sheet files, through the host's file dialogs.
 namespace engine {
@@ -64,13 +67,38 @@ bool agreeToXlsxName(std::string& name, const char* caption) {
 }
 
 // The chosen path into the caller's buffer; a path that does not fit is
-// refused rather than cut, so no other file is ever opened or written.
+// refused rather than cut, so no other file is ever opened or written. A
+// relative name must fit once made absolute too, as the program keeps it.
 int16_t giveName(const std::string& path, char* buffer, int16_t length) {
-    if (path.size() >= size_t(length)) {
+    std::string full = platform::absolutePath(path);
+    if (path.size() >= size_t(length) || full.size() >= size_t(length)) {
         buffer[0] = '\0';
-        return BadArgument;
+        api::rememberFileFailure("a path may have at most " + std::to_string(length - 1) +
+                                 " characters");
+        return PathTooLong;
     }
     return api::copyText(path, buffer, length);
+}
+
+bool isControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+}
+
+// The name with its control characters shown as \n, \r, \t or \xHH.
+std::string visibleName(const std::string& name) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string shown;
+    for (char c : name) {
+        if (!isControl(c)) {
+            shown += c;
+        } else if (c == '\n' || c == '\r' || c == '\t') {
+            shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : "\\t";
+        } else {
+            unsigned char u = static_cast<unsigned char>(c);
+            shown += std::string("\\x") + kHex[u >> 4] + kHex[u & 15];
+        }
+    }
+    return shown;
 }
 
 }  // namespace
@@ -100,6 +128,19 @@ int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t len
     if (dialog.Execute() != IDOK || data.FileName.empty()) {
         buffer[0] = '\0';
         return Cancelled;
+    }
+    // Such a name cannot be typed again, and lists that keep one name a
+    // line (the recent files) would cut it into another file's name.
+    const std::string& name = data.FileName;
+    if (auto bad = std::find_if(name.begin(), name.end(), isControl); bad != name.end()) {
+        // The folder or file name that holds it.
+        size_t at = size_t(bad - name.begin());
+        size_t begin = name.find_last_of("/\\", at);
+        begin = begin == std::string::npos ? 0 : begin + 1;
+        size_t end = name.find_first_of("/\\", at);
+        buffer[0] = '\0';
+        api::rememberFileFailure(visibleName(name.substr(begin, end == std::string::npos ? end : end - begin)));
+        return BadFileName;
     }
     if (!agreeToXlsxName(data.FileName, title ? title : "Save As")) {
         buffer[0] = '\0';

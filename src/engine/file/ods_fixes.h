@@ -11,7 +11,7 @@ namespace engine {
 // tabs and paragraph ends become the characters. And it walks every cell a
 // repeat count stands for, even thousands of empty ones past the last
 // column: counts past the sheet's end are cut to one past it, which still
-// reaches beyond the sheet.
+// reaches beyond the sheet, and empty cells that end a row count once.
 size_t fixOpenDocumentContent(char* content, size_t size);
 
 }  // namespace engine

@@ -22,8 +22,8 @@ using xml::decoded;
 namespace {
 
 int count(const Tag& tag, std::string_view name) {
-    auto text = attr(tag, name);
-    long n = text ? std::strtol(text->c_str(), nullptr, 10) : 1;
+    auto text = xml::rawAttr(tag, name);
+    long n = text ? std::strtol(std::string(*text).c_str(), nullptr, 10) : 1;
     return int(std::clamp(n, 1L, 1L << 24));
 }
 
@@ -229,13 +229,14 @@ class Styles {
 
 // ---- the first table ----------------------------------------------------------
 
-struct StyledCell {
-    int row, col;
-    std::string style;
-};
-
-std::vector<StyledCell> styledCells(std::string_view xml) {
-    std::vector<StyledCell> out;
+// Calls `styled(row, col, style)` for every cell of the first table that
+// has a value and a style (its own or its column's), row by row.
+template <typename Styled>
+void forEachStyledCell(std::string_view xml, Styled styled) {
+    struct StyledCell {
+        int col;
+        std::string style;
+    };
     std::vector<std::string> columnStyles;
     std::vector<StyledCell> rowCells;
     size_t at = 0;
@@ -243,8 +244,8 @@ std::vector<StyledCell> styledCells(std::string_view xml) {
     int tables = 0, row = 0, col = 0, rowRepeat = 1;
     while (nextTag(xml, at, tag)) {
         if (tag.name == "table:table") {
-            if (tag.closing) return out;
-            if (++tables > 1) return out;
+            if (tag.closing) return;
+            if (++tables > 1) return;
             continue;
         }
         if (tables != 1) continue;
@@ -261,52 +262,94 @@ std::vector<StyledCell> styledCells(std::string_view xml) {
             }
             if (tag.closing || tag.empty) {
                 for (int r = 0; r < rowRepeat && row + r < kMaxRows; ++r)
-                    for (const StyledCell& c : rowCells) out.push_back({row + r + 1, c.col, c.style});
+                    for (const StyledCell& c : rowCells) styled(row + r + 1, c.col, c.style);
                 row += rowRepeat;
-                if (row >= kMaxRows) return out;
+                if (row >= kMaxRows) return;
             }
         } else if ((tag.name == "table:table-cell" || tag.name == "table:covered-table-cell") &&
                    !tag.closing) {
             int n = count(tag, "table:number-columns-repeated");
-            if (attr(tag, "office:value-type")) {
+            if (xml::rawAttr(tag, "office:value-type")) {
                 std::string style = attr(tag, "table:style-name").value_or("");
                 for (int i = 0; i < n && col + i < kMaxCols; ++i) {
                     std::string shown = style;
                     if (shown.empty() && size_t(col + i) < columnStyles.size())
                         shown = columnStyles[size_t(col + i)];
-                    if (!shown.empty()) rowCells.push_back({row, col + i + 1, shown});
+                    if (!shown.empty()) rowCells.push_back({col + i + 1, shown});
                 }
             }
             col += n;
         }
     }
-    return out;
 }
 
 }  // namespace
 
-void applyOpenDocumentStyles(std::string_view content, std::string_view styles, Sheet& sheet) {
+struct OpenDocumentCellStyles {
+    struct StyledCell {
+        int row, col;
+        uint32_t name;
+    };
     Styles known;
-    known.read(styles);
-    known.read(content);
+    std::vector<std::string> names;
+    std::vector<StyledCell> cells;
+};
+
+std::shared_ptr<const OpenDocumentCellStyles> gatherOpenDocumentStyles(std::string_view content,
+                                                                       std::string_view styles) {
+    auto gathered = std::make_shared<OpenDocumentCellStyles>();
+    gathered->known.read(styles);
+    gathered->known.read(content);
+    std::unordered_map<std::string, uint32_t> numbers;
+    forEachStyledCell(content, [&](int row, int col, const std::string& name) {
+        auto [it, fresh] = numbers.try_emplace(name, uint32_t(gathered->names.size()));
+        if (fresh) gathered->names.push_back(name);
+        gathered->cells.push_back({row, col, it->second});
+    });
+    return gathered;
+}
+
+void applyOpenDocumentStyles(const OpenDocumentCellStyles& gathered, Sheet& sheet) {
+    // What each style says, worked out once.
+    struct Said {
+        CellStyle style;
+        std::string code;  // a number format that compiles, or ""
+    };
+    std::vector<std::optional<Said>> said(gathered.names.size());
     sheet.holdRecalc();
-    for (const StyledCell& c : styledCells(content)) {
+    for (const OpenDocumentCellStyles::StyledCell& c : gathered.cells) {
         const Cell* cell = sheet.cell(c.row, c.col);
         if (!cell) continue;
-        CellStyle s = known.resolved(c.style);
-        Style style = sheet.effectiveStyle(c.row, c.col);
-        std::string code = known.code(s.dataStyle);
-        if (!code.empty() && NumberFormat::compile(code)) style.numberFormat = code;
+        if (!said[c.name]) {
+            Said s{gathered.known.resolved(gathered.names[c.name]), ""};
+            s.code = gathered.known.code(s.style.dataStyle);
+            if (!s.code.empty() && !NumberFormat::compile(s.code)) s.code.clear();
+            said[c.name] = std::move(s);
+        }
+        const CellStyle& s = said[c.name]->style;
+        const std::string& code = said[c.name]->code;
+        const Style& current = sheet.effectiveStyle(c.row, c.col);
+        auto differs = [](const auto& said, const auto& now) { return said && *said != now; };
+        if ((code.empty() || code == current.numberFormat) && !differs(s.locked, current.locked) &&
+            !differs(s.hidden, current.hidden) && !differs(s.wrap, current.wrap) &&
+            !differs(s.outline, current.font.outline) && !differs(s.shadow, current.font.shadow))
+            continue;  // the cell has it all already
+        Style style = current;
+        if (!code.empty()) style.numberFormat = code;
         if (s.locked) style.locked = *s.locked;
         if (s.hidden) style.hidden = *s.hidden;
         if (s.wrap) style.wrap = *s.wrap;
         if (s.outline) style.font.outline = *s.outline;
         if (s.shadow) style.font.shadow = *s.shadow;
-        if (style == sheet.effectiveStyle(c.row, c.col)) continue;
         sheet.setCellStyle(c.row, c.col, sheet.styles().intern(style));
-        if (cell->kind() == Cell::Kind::Number) enterNumber(sheet, c.row, c.col, cell->value().asNumber());
+        if (cell->kind() == Cell::Kind::Number)
+            enterNumber(sheet, c.row, c.col, cell->value().asNumber());
     }
     sheet.releaseRecalc();
+}
+
+void applyOpenDocumentStyles(std::string_view content, std::string_view styles, Sheet& sheet) {
+    applyOpenDocumentStyles(*gatherOpenDocumentStyles(content, styles), sheet);
 }
 
 }  // namespace engine

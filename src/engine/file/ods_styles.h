@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 // What the workbook library leaves out of an OpenDocument spreadsheet's cell
@@ -9,9 +10,16 @@ namespace engine {
 
 class Sheet;
 
-// Gives the cells of the first table of `content` (content.xml) what their
-// styles, found in `content` and `styles` (styles.xml), say of the above.
-// The cells' values must be in `sheet` already.
+// The styles of the cells of the first table of `content` (content.xml), as
+// found in `content` and `styles` (styles.xml): all that is needed of the
+// two, so that they can be let go before the sheet is built.
+struct OpenDocumentCellStyles;
+std::shared_ptr<const OpenDocumentCellStyles> gatherOpenDocumentStyles(std::string_view content,
+                                                                       std::string_view styles);
+
+// Gives the cells what their styles say of the above. The cells' values
+// must be in `sheet` already.
+void applyOpenDocumentStyles(const OpenDocumentCellStyles& styles, Sheet& sheet);
 void applyOpenDocumentStyles(std::string_view content, std::string_view styles, Sheet& sheet);
 
 }  // namespace engine

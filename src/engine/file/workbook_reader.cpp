@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <new>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include "engine/file/isolated_read.h"
 #include "engine/file/ods_fixes.h"
+#include "engine/file/ods_pieces.h"
 #include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_formula.h"
@@ -32,6 +34,10 @@ namespace engine {
 namespace ss = orcus::spreadsheet;
 
 namespace {
+
+// OpenDocument content past this size is given to the library in pieces of
+// about this size (see ods_pieces.h).
+constexpr size_t kPieceBytes = size_t(512) << 10;
 
 // Rows and columns as the workbook formats have them, so that cells past
 // this program's sheet are handed over and can be refused.
@@ -67,9 +73,10 @@ class SharedTexts : public ss::iface::import_shared_strings {
         return texts_.size() - 1;
     }
     size_t add(std::string_view s) override {
-        auto [it, fresh] = index_.try_emplace(std::string(s), texts_.size());
-        if (fresh) texts_.emplace_back(s);
-        return it->second;
+        if (auto it = index_.find(s); it != index_.end()) return it->second;
+        texts_.emplace_back(s);
+        index_.emplace(texts_.back(), texts_.size() - 1);
+        return texts_.size() - 1;
     }
     void set_segment_font(size_t) override {}
     void set_segment_bold(bool) override {}
@@ -86,8 +93,9 @@ class SharedTexts : public ss::iface::import_shared_strings {
     }
 
   private:
-    std::vector<std::string> texts_;
-    std::unordered_map<std::string, size_t> index_;
+    // A deque keeps every text where it is, so that the index can name them.
+    std::deque<std::string> texts_;
+    std::unordered_map<std::string_view, size_t> index_;
     std::string segments_;
 };
 
@@ -113,7 +121,7 @@ class FirstSheet : public ss::iface::import_sheet,
   public:
     explicit FirstSheet(FormulaGrammar grammar);
 
-    std::vector<CellRecord> cells;
+    std::deque<CellRecord> cells;  // grows without copying what it holds
     std::vector<FormulaRecord> formulas;
     std::vector<std::string> typedTexts;
     std::vector<std::pair<int, int>> colWidths;   // (col, width in 1/256 characters)
@@ -370,9 +378,12 @@ class Factory : public ss::iface::import_factory, public ss::iface::import_globa
         ss::formula_ref_context_t) override {
         return &addresses_;
     }
+    // A workbook read in pieces names its sheets again in each.
+    void startPiece() { sheetsNamed_ = 0; }
     ss::iface::import_sheet* append_sheet(ss::sheet_t, std::string_view name) override {
-        names.emplace_back(name);
-        return names.size() == 1 ? static_cast<ss::iface::import_sheet*>(&first) : &ignored_;
+        size_t index = sheetsNamed_++;
+        if (index >= names.size()) names.emplace_back(name);
+        return index == 0 ? static_cast<ss::iface::import_sheet*>(&first) : &ignored_;
     }
     ss::iface::import_sheet* get_sheet(std::string_view name) override {
         auto it = std::find(names.begin(), names.end(), name);
@@ -393,6 +404,7 @@ class Factory : public ss::iface::import_factory, public ss::iface::import_globa
   private:
     IgnoredSheet ignored_;
     AddressReader addresses_;
+    size_t sheetsNamed_ = 0;
     ss::formula_grammar_t grammar_ = ss::formula_grammar_t::unknown;
 };
 
@@ -557,14 +569,29 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
     }
     auto factory = std::make_unique<Factory>(kind);
     try {
-        std::unique_ptr<orcus::iface::import_filter> filter;
-        if (kind == WorkbookKind::OfficeOpenXml)
-            filter = std::make_unique<orcus::orcus_xlsx>(factory.get());
-        else if (kind == WorkbookKind::OpenDocument)
-            filter = std::make_unique<orcus::orcus_ods>(factory.get());
-        else
-            filter = std::make_unique<orcus::orcus_xls_xml>(factory.get());
-        filter->read_stream(bytes);
+        ContentPieces cut;
+        if (kind == WorkbookKind::OpenDocument)
+            cut = cutOpenDocumentContent(archive.part("content.xml"), kPieceBytes);
+        if (!cut.pieces.empty()) {
+            const std::string styles(archive.part("styles.xml"));
+            for (size_t i = 0; i < cut.pieces.size(); ++i) {
+                factory->startPiece();
+                std::string piece = storedZip(
+                    {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                     {"styles.xml", styles},
+                     {"content.xml", cut.piece(archive.part("content.xml"), i)}});
+                orcus::orcus_ods(factory.get()).read_stream(piece);
+            }
+        } else {
+            std::unique_ptr<orcus::iface::import_filter> filter;
+            if (kind == WorkbookKind::OfficeOpenXml)
+                filter = std::make_unique<orcus::orcus_xlsx>(factory.get());
+            else if (kind == WorkbookKind::OpenDocument)
+                filter = std::make_unique<orcus::orcus_ods>(factory.get());
+            else
+                filter = std::make_unique<orcus::orcus_xls_xml>(factory.get());
+            filter->read_stream(bytes);
+        }
     } catch (const std::bad_alloc&) {
         return refuse(OutOfMemory, "no memory for the workbook");
     } catch (const std::exception& e) {
@@ -582,17 +609,27 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
                                          std::to_string(first.lastCol) + "; a sheet holds " +
                                          std::to_string(kMaxCols) + " columns (A to IV)");
 
+    // Of an OpenDocument spreadsheet, what is left to read of it is its
+    // cells' styles: gathered, the parts can go before the sheet is built.
+    std::shared_ptr<const OpenDocumentCellStyles> odsStyles;
+    if (kind == WorkbookKind::OpenDocument) {
+        odsStyles = gatherOpenDocumentStyles(archive.part("content.xml"), archive.part("styles.xml"));
+        std::string().swap(archive.bytes);
+        archive.parts.clear();
+    }
     if (kind == WorkbookKind::OfficeOpenXml)
         factory->styles.amendFromXlsx(archive.part("xl/styles.xml"));
     SheetBuilder builder(*factory, sheet, kind == WorkbookKind::OfficeOpenXml);
     builder.build();
-    if (kind == WorkbookKind::OpenDocument)
-        applyOpenDocumentStyles(archive.part("content.xml"), archive.part("styles.xml"), sheet);
+    // What the library handed over is in the sheet now.
+    const std::vector<std::string> names = std::move(factory->names);
+    factory.reset();
+    if (odsStyles) applyOpenDocumentStyles(*odsStyles, sheet);
     auto part = [&](std::string_view name) { return archive.part(name); };
     if (kind == WorkbookKind::OfficeOpenXml && !applyInlineTexts(part, sheet))
         return refuse(NotASheetFile, "the sheet has texts beyond its " + std::to_string(kMaxRows) +
                                          " rows or " + std::to_string(kMaxCols) + " columns");
-    note = leftOutNote(factory->names, builder.keptAsValues());
+    note = leftOutNote(names, builder.keptAsValues());
     return Ok;
 }
 

@@ -30,9 +30,12 @@ bool nextTag(std::string_view xml, size_t& at, Tag& tag) {
             tag.empty = true;
             inner.remove_suffix(1);
         }
-        size_t space = inner.find_first_of(" \t\r\n");
+        size_t space = 0;
+        while (space < inner.size() && inner[space] != ' ' && inner[space] != '\t' &&
+               inner[space] != '\r' && inner[space] != '\n')
+            ++space;
         tag.name = inner.substr(0, space);
-        tag.attrs = space == std::string_view::npos ? std::string_view() : inner.substr(space);
+        tag.attrs = inner.substr(space);
         return true;
     }
 }
@@ -66,7 +69,7 @@ std::string decoded(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> attr(const Tag& tag, std::string_view name) {
+std::optional<std::string_view> rawAttr(const Tag& tag, std::string_view name) {
     size_t at = 0;
     while ((at = tag.attrs.find(name, at)) != std::string_view::npos) {
         size_t after = at + name.size();
@@ -75,11 +78,17 @@ std::optional<std::string> attr(const Tag& tag, std::string_view name) {
         if (starts && tag.attrs.compare(after, 2, "=\"") == 0) {
             size_t close = tag.attrs.find('"', after + 2);
             if (close == std::string_view::npos) return std::nullopt;
-            return decoded(tag.attrs.substr(after + 2, close - after - 2));
+            return tag.attrs.substr(after + 2, close - after - 2);
         }
         at = after;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> attr(const Tag& tag, std::string_view name) {
+    auto raw = rawAttr(tag, name);
+    if (!raw) return std::nullopt;
+    return decoded(*raw);
 }
 
 

@@ -26,4 +26,7 @@ std::string decoded(std::string_view text);
 // The value of the attribute `name` ("table:style-name"), decoded.
 std::optional<std::string> attr(const Tag& tag, std::string_view name);
 
+// The same as written, character references and all.
+std::optional<std::string_view> rawAttr(const Tag& tag, std::string_view name);
+
 }  // namespace engine::xml

@@ -49,6 +49,7 @@ class Cell {
 
   private:
     friend class Sheet;
+    friend class SheetHistoryAccess;
     enum : uint8_t { kDirty = 1, kComputing = 2, kCircular = 4, kVolatile = 8 };
 
     std::string entry_;  // as typed; empty for formulas, blanks and texts typed as they show

@@ -1,6 +1,7 @@
 #include "engine/model/sheet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -122,10 +123,12 @@ size_t Sheet::memoryBytes() const {
 
 namespace {
 
+// As "%.15g" prints it, at a fraction of the cost.
 std::string numberEntry(double number) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.15g", number);
-    return text;
+    auto [end, error] =
+        std::to_chars(text, text + sizeof text, number, std::chars_format::general, 15);
+    return error == std::errc() ? std::string(text, end) : std::string();
 }
 
 }  // namespace

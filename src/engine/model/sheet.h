@@ -187,6 +187,7 @@ class Sheet {
   private:
     class Evaluator;
     friend class Evaluator;
+    friend class SheetHistoryAccess;
     struct Row {
         std::vector<Cell> cells;  // sorted by column
     };

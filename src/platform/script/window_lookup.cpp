@@ -110,27 +110,46 @@ std::string withoutNumber(const std::string& key) {
     return key.substr(digits + 1);
 }
 
+// How an item's text may stand for the key: as it is, with its number left
+// out, or by its first words ("undo" for "undo replace all").
+enum class Naming { Whole, NumberLeftOut, FirstWords };
+
+bool names(const std::string& itemKey, const std::string& key, Naming naming) {
+    switch (naming) {
+        case Naming::Whole:
+            return itemKey == key;
+        case Naming::NumberLeftOut: {
+            const std::string name = withoutNumber(itemKey);
+            return !name.empty() && name == key;
+        }
+        case Naming::FirstWords:
+            return !key.empty() && itemKey.size() > key.size() + 1 &&
+                   itemKey.compare(0, key.size(), key) == 0 && itemKey[key.size()] == ' ';
+    }
+    return false;
+}
+
 const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const std::string& key,
-                               bool deep, bool numberLeftOut) {
+                               bool deep, Naming naming) {
     for (const MenuItemResource& item : items) {
         if (item.separator) continue;
-        const std::string itemKey = menuKey(item.text);
-        const std::string name = numberLeftOut ? withoutNumber(itemKey) : itemKey;
-        if (!name.empty() && name == key) return &item;
+        if (names(menuKey(item.text), key, naming)) return &item;
     }
     if (deep)
         for (const MenuItemResource& item : items)
             if (item.isPopup())
-                if (const MenuItemResource* found = byText(item.popup, key, true, numberLeftOut))
+                if (const MenuItemResource* found = byText(item.popup, key, true, naming))
                     return found;
     return nullptr;
 }
 
-// The item with the text as shown; failing that, a numbered one by its words.
+// The item with the text as shown; failing that, a numbered one by its
+// words; failing that, one by its first words.
 const MenuItemResource* byText(const std::vector<MenuItemResource>& items, const std::string& key,
                                bool deep) {
-    if (const MenuItemResource* found = byText(items, key, deep, false)) return found;
-    return byText(items, key, deep, true);
+    for (Naming naming : {Naming::Whole, Naming::NumberLeftOut, Naming::FirstWords})
+        if (const MenuItemResource* found = byText(items, key, deep, naming)) return found;
+    return nullptr;
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+#include "import/import_session.h"
+
+#include "engine/api/sheet_registry.h"
+#include "ledger/velm_business_use.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_tally.h"
+
+namespace bank {
+
+PrepareResult prepareImport(ImportSession& session, const std::string& path,
+                            const std::string& layoutName, std::optional<DateOrder> dateOrder,
+                            const std::string& dictionaryText) {
+    PrepareResult result;
+    session.path = path;
+    session.plan = {};
+    session.file = readStatementFile(path, layoutName, dateOrder);
+    if (!session.file.statement.error.empty()) {
+        result.error = session.file.statement.error;
+        return result;
+    }
+    if (!session.file.openDateOrders.empty()) {
+        result.openDateOrders = session.file.openDateOrders;
+        return result;
+    }
+    std::string why;
+    if (!session.record.load(session.account.dir, &why)) {
+        result.error = why;
+        return result;
+    }
+    session.ledgers = std::make_unique<MonthLedgers>(session.account);
+    result.unreadMonths = session.ledgers->read();
+    if (result.unreadMonths.size() == 12) {
+        result.error = "none of the account's month ledgers can be read (" +
+                       result.unreadMonths.front().path + ": " +
+                       result.unreadMonths.front().reason + ")";
+        return result;
+    }
+    // A CSV layout found from the header is known by that header.
+    std::string layout;
+    if (session.file.layout)
+        layout = session.file.layout->name.empty() ? session.file.layout->header
+                                                   : session.file.layout->name;
+    const CodeSuggester codes(dictionaryText);
+    session.plan =
+        planImport(session.file.statement, statementSource(session.file.statement, layout),
+                   session.account.year, session.record, session.ledgers->rows(), codes);
+    return result;
+}
+
+ApplyResult applyImport(ImportSession& session, const TallyRates& rates) {
+    ApplyResult result;
+    if (!session.ledgers) return result;
+    result.failed = session.ledgers->write(session.plan, rates, &result.monthsWritten);
+    std::vector<bool> written(13);
+    for (int m : result.monthsWritten) written[size_t(m)] = true;
+    bool changed = false;
+    for (const PlannedRow& p : session.plan.rows) {
+        const bool imported = p.ticked && p.month >= 1 && p.month <= 12 && written[size_t(p.month)];
+        const bool leftOut =
+            !p.ticked && p.state == RowState::Transfer && !session.record.has(p.key);
+        if (!imported && !leftOut) continue;
+        result.imported += imported;
+        session.record.add({p.key, !imported, session.plan.source, p.month, p.transaction.date,
+                            p.transaction.cents, imported ? ledgerDescription(p) : p.description});
+        changed = true;
+    }
+    if (changed) session.record.save(session.account.dir, &result.recordError);
+    return result;
+}
+
+std::string accountYear(const std::string& dir, std::string* why) {
+    const std::string path = (dir == "/" ? "" : dir) + "/use.vts";
+    const engine::SSHandle h = engine::createSheet();
+    std::int16_t fileType = 0;
+    engine::SSREAD(h, path.c_str(), &fileType);
+    std::string year;
+    if (fileType != 0) year = VELMReadBusinessUseSheet(h).year;
+    engine::releaseSheet(h);
+    if (fileType == 0 || !VELMIsUsableYear(year)) {
+        if (why) *why = "it is not an account folder (" + path + " cannot be read)";
+        return "";
+    }
+    return year;
+}
+
+}  // namespace bank
