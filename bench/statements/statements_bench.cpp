@@ -181,6 +181,15 @@ bool haveLedger() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--write") {
+        // An account to profile: its ledgers, journal and VELM.ini in DIR.
+        const fs::path dir = argv[2];
+        writeAccount(dir, std::atoi(argv[3]));
+        std::ofstream(dir / "VELM.ini")
+            << "[Setup]\nYearDir=" << dir.string() << "\nYear=1996\nAccName=Ann's Bakery\n";
+        std::ofstream(dir / "yearly.script") << "menu \"Tools|Yearly Statement|Generate\"\n";
+        return 0;
+    }
     const std::string velm = argc > 1 ? argv[1] : VELM_PROGRAM;
     char pattern[] = "/tmp/velm-statements-bench-XXXXXX";
     const fs::path work = mkdtemp(pattern);

@@ -209,9 +209,12 @@ int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const TallyRates& rates,
         if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
         // The next sheet is read while this one is tallied and saved.
         VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : nextStem);
+        std::uint64_t read = 0;
+        SSGETREVISION(h, &read);
         VELMRecalculate(h, shell, *use);
         use = &quiet;
-        if (save && !shell.saveSheet()) return 0;
+        // A month the tally left as it was read is not written again.
+        if (save && VELMSheetChangedSince(h, read) && !shell.saveSheet()) return 0;
         addLedger(h, shell, month, period, totals);
     }
     return 1;

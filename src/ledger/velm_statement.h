@@ -53,7 +53,8 @@ int VELMDayOfLedgerDate(engine::SSHandle hview, std::int16_t row, ledger::FirstF
 
 // The debit engine's pass over the ledgers: every month ledger of the range
 // (all twelve without `period`) is loaded, tallied with `rates`, saved
-// (unless `save` is false) and added into `totals`, the TOTAL rows left
+// (unless `save` is false or the tally changed nothing in it) and added
+// into `totals`, the TOTAL rows left
 // out; `nextStem` is the sheet read ahead after the last month. 0 when the
 // run stopped (a sheet that could not be loaded or saved, already said).
 int VELMAddUpLedgers(engine::SSHandle hview, SheetShell& shell, const TallyRates& rates,

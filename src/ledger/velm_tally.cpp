@@ -231,6 +231,8 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         shell.reportEngineError(code);
         return true;
     };
+    std::uint64_t before = 0;
+    SSGETREVISION(h, &before);
     const bool circle = report(SSCHECKRECALC(h)) && failure.code == CircularReference;
     for (const std::string& problem : rates.problems)
         platform::MessageBox(shell.owner(), problem, "Business Use", platform::MessageBoxButtons::Ok,
@@ -309,6 +311,12 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         if (!holdsEntry(h, total, col, text) && report(SSSETENTRYRC(h, total, col, text.c_str())))
             return done();
     if (report(VELMFormatCurrency(h))) return done();
-    shell.markModified();
+    // A sheet the tally found as it leaves it stays unchanged.
+    if (VELMSheetChangedSince(h, before)) shell.markModified();
     return done();
+}
+
+bool VELMSheetChangedSince(SSHandle h, std::uint64_t revision) {
+    std::uint64_t now = 0;
+    return SSGETREVISION(h, &now) != 0 || now != revision;
 }

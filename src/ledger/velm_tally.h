@@ -67,4 +67,9 @@ std::string VELMNoRoomForTotalText(const std::string& sheet, int last);
 // tally. Returns the first engine failure (0: none); engine::NotAllowed,
 // after VELMNoRoomForTotalText, when no TOTAL row can be added (nothing
 // is written then).
+// The sheet is marked changed only when the tally changed something in it.
 std::int16_t VELMRecalculate(engine::SSHandle hview, SheetShell& shell, const TallyRates& rates);
+
+// Whether the cells, styles or sizes of the sheet in the view changed since
+// SSGETREVISION gave `revision` (true when it cannot be told).
+bool VELMSheetChangedSince(engine::SSHandle hview, std::uint64_t revision);

@@ -151,6 +151,39 @@ TEST_F(SheetApi, FileFailuresTellTheUserWhy) {
     EXPECT_STREQ(text, "");
 }
 
+// The revision moves with every change of what a file keeps of the cells
+// and stays where a call changes nothing there.
+TEST_F(SheetApi, RevisionMovesOnlyWithChanges) {
+    SSSETENTRYRC(h, 1, 4, "12");
+    SSSETSELECTION(h, 1, 4, 2, 4);
+    SSFORMATCURRENCY2(h);
+    uint64_t before = 0, after = 0;
+    ASSERT_EQ(SSGETREVISION(h, &before), Ok);
+    struct Step {
+        const char* what;
+        int16_t (*call)(SSHandle);
+        bool changes;
+    } steps[] = {
+        {"the same format again", [](SSHandle s) { return SSFORMATCURRENCY2(s); }, false},
+        {"a selection", [](SSHandle s) { return SSSETSELECTION(s, 1, 1, 1, 1); }, false},
+        {"recalculation", [](SSHandle s) { return SSCHECKRECALC(s); }, false},
+        {"an entry", [](SSHandle s) { return SSSETENTRYRC(s, 3, 1, "x"); }, true},
+        {"another format", [](SSHandle s) {
+             SSSETSELECTION(s, 1, 4, 1, 4);
+             return SSFORMATPERCENT(s);
+         }, true},
+        {"a column width", [](SSHandle s) { return SSSETCOLWIDTH(s, 2, 2, 3000, 0); }, true},
+    };
+    for (const Step& step : steps) {
+        ASSERT_EQ(step.call(h), Ok) << step.what;
+        ASSERT_EQ(SSGETREVISION(h, &after), Ok);
+        EXPECT_EQ(after != before, step.changes) << step.what;
+        before = after;
+    }
+    EXPECT_EQ(SSGETREVISION(h, nullptr), BadArgument);
+    EXPECT_EQ(SSGETREVISION(0, &after), BadHandle);
+}
+
 TEST(ErrorTexts, EveryCodeHasItsOwnText) {
     char text[256];
     std::set<std::string> seen;

@@ -63,6 +63,16 @@ TEST(FormulaMemoTest, GivesWhatParsingGives) {
          {"A2:B3", 2, 3},
          {"A2:B3", 2, 4},
          {"B2:C3", 2, 4}},
+        // texts written as they print, moved down; one in small letters between
+        {{"(D4*90/100)", 4, 5},
+         {"(D5*90/100)", 5, 5},
+         {"(d6*90/100)", 6, 5},
+         {"(D7*90/100)", 7, 5},
+         {"SUM(D1:D7)", 8, 5},
+         {"SUM(D2:D8)", 9, 5},
+         {"SUM(D2:D8)", 9, 6},
+         {"D$1+D9", 10, 5},
+         {"D$1+D10", 11, 5}},
         // near the sheet's edges
         {{"A16383+A1", 16383, 1}, {"A16384+A2", 16384, 1}, {"A1", 1, 1}, {"IV1", 1, 256}},
         {{"A1+1", 2, 1}, {"A0+1", 1, 1}, {"B2+1", 2, 2}, {"A2+1", 2, 1}},

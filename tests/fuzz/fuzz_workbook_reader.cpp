@@ -19,6 +19,7 @@
 #include "engine/file/ods_pieces.h"
 #include "engine/file/ods_styles.h"
 #include "engine/file/workbook_cells.h"
+#include "engine/file/workbook_kind.h"
 #include "engine/file/workbook_reader.h"
 #include "engine/file/workbook_relations.h"
 #include "engine/file/xlsx_inline.h"
@@ -44,8 +45,13 @@ void read(std::string_view bytes) {
 void readParts(std::string_view workbook, std::string_view rest) {
     std::string why;
     auto entries = engine::readZipDirectory(workbook, why);
+    // Unpacked only when judged fit to be, as the reader does: a directory may
+    // claim gigabytes.
+    std::string refusal;
+    engine::judgeWorkbook(workbook, refusal);
+    if (!refusal.empty()) entries.reset();
     auto parts = entries ? engine::unpackZip(workbook, *entries, why) : std::nullopt;
-    if ((!entries || !parts) && why.empty()) std::abort();
+    if (entries && !parts && why.empty()) std::abort();
     // Unpacked into one stored archive, the same parts, which read back.
     auto stored = entries ? engine::unpackStored(workbook, *entries, why) : std::nullopt;
     if (bool(stored) != bool(parts)) std::abort();

@@ -25,7 +25,7 @@ key() { sed -n "s/^$1=//p" "$entry"; }
 exec_program=$(key Exec | cut -d' ' -f1)
 app_dir=$(key Path)
 [ -x "$root$exec_program" ] || fail "Exec names $exec_program, not installed"
-for f in velm velm-desktop.so velm-workbooks.so velm-workbook-reader VELM.DIC VELMmain.hlp VELMform.hlp; do
+for f in velm velm-desktop.so velm-workbooks.so velm-workbook-reader VELM.DIC VELM.TAX VELMmain.hlp VELMform.hlp; do
     [ -f "$root$app_dir/$f" ] || fail "Path $app_dir lacks $f"
 done
 [ -x "$root$app_dir/velm" ] || fail "$app_dir/velm is not executable"

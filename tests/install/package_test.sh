@@ -23,7 +23,7 @@ dpkg-deb --contents "$deb" | awk '{print $6}' >"$work/contents.txt"
 for f in usr/bin/velm usr/bin/vts usr/bin/velm-chart \
          usr/lib/velm/velm usr/lib/velm/velm-desktop.so usr/lib/velm/velm-workbooks.so \
          usr/lib/velm/velm-workbook-reader \
-         usr/lib/velm/VELM.DIC usr/lib/velm/VELMmain.hlp usr/lib/velm/VELMform.hlp \
+         usr/lib/velm/VELM.DIC usr/lib/velm/VELM.TAX usr/lib/velm/VELMmain.hlp usr/lib/velm/VELMform.hlp \
          usr/share/applications/velm.desktop usr/share/mime/packages/velm.xml \
          usr/share/man/man1/velm.1.gz usr/share/man/man1/vts.1.gz \
          usr/share/icons/hicolor/48x48/apps/velm.png; do

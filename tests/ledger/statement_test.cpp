@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ledger/d_period.h"
 #include "ledger/velm_codes.h"
 #include "ledger/velm_lock.h"
 #include "ledger/velm_statement.h"
+#include "ledger/velm_tally.h"
 #include "ledger_fixture.h"
 
 namespace {
@@ -95,6 +99,106 @@ TEST_F(LedgerFixture, StatementThatCannotBeWrittenStaysAsItWasReadOnly) {
         engine::releaseSheet(file);
     }
     EXPECT_EQ(shell.reported, std::vector<std::int16_t>{engine::BadEntry});
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Counts the saves, by file name.
+struct SaveCountingShell : MemoryShell {
+    std::vector<std::string> saved;
+    bool saveSheet() override {
+        saved.push_back(fs::path(path).filename().string());
+        return MemoryShell::saveSheet();
+    }
+};
+
+struct StatementAccount : LedgerFixture {
+    fs::path account;
+    SaveCountingShell counting;
+    void SetUp() override {
+        LedgerFixture::SetUp();
+        account = dir / "yr1996";
+        fs::copy(fs::path(VELM_SOURCE_DIR) / "tests/scenario_accounts/account_1996/yr1996",
+                 account);
+        for (auto& e : fs::directory_iterator(account))
+            fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write);
+        setting("Setup", "YearDir", account.c_str());
+        setting("Setup", "Year", "1996");
+        setting("BusinessUse", "AllOthers", "90");
+    }
+    void addRow(int month, int row, const char* code, double debit) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d_1996.vts", month);
+        const std::string path = (account / name).string();
+        engine::SSHandle h = engine::createSheet();
+        std::int16_t type = 0;
+        ASSERT_EQ(engine::SSREAD(h, path.c_str(), &type), 0) << path;
+        engine::SSSETENTRYRC(h, static_cast<std::int16_t>(row), 1, "3/4/1996");
+        engine::SSSETENTRYRC(h, static_cast<std::int16_t>(row), 3, code);
+        engine::SSSETNUMBERRC(h, static_cast<std::int16_t>(row), 4, debit);
+        ASSERT_EQ(engine::SSWRITE(h, path.c_str(), 1), 0);
+        engine::releaseSheet(h);
+    }
+    double yearDebit(int statementRow) {
+        engine::SSHandle h = engine::createSheet();
+        std::int16_t type = 0;
+        EXPECT_EQ(engine::SSREAD(h, (account / "yr.vts").c_str(), &type), 0);
+        double debit = 0;
+        engine::SSGETNUMBERRC(h, static_cast<std::int16_t>(statementRow), 4, &debit);
+        engine::releaseSheet(h);
+        return debit;
+    }
+};
+
+// A month the tally leaves as it was read is not written again; a month
+// changed since is, and every month is still counted.
+TEST_F(StatementAccount, MonthsTheTallyLeftAsTheyWereAreNotSavedAgain) {
+    addRow(3, 4, "e=ad", 100);
+    addRow(7, 4, "e=ad", 20);
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    const std::vector<std::string> months = {"01_1996.vts", "02_1996.vts", "03_1996.vts",
+                                             "04_1996.vts", "05_1996.vts", "06_1996.vts",
+                                             "07_1996.vts", "08_1996.vts", "09_1996.vts",
+                                             "10_1996.vts", "11_1996.vts", "12_1996.vts"};
+    std::vector<std::string> saved = counting.saved;
+    saved.erase(std::remove(saved.begin(), saved.end(), "yr.vts"), saved.end());
+    EXPECT_EQ(saved, months);  // every month gets its TOTAL row
+    EXPECT_DOUBLE_EQ(yearDebit(26), 120);
+
+    counting.saved.clear();
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    EXPECT_EQ(std::count(counting.saved.begin(), counting.saved.end(), "yr.vts"),
+              static_cast<long>(counting.saved.size()));
+    EXPECT_DOUBLE_EQ(yearDebit(26), 120);
+
+    addRow(7, 5, "e=ad", 3);  // above the TOTAL row of the first run
+    counting.saved.clear();
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    saved = counting.saved;
+    saved.erase(std::remove(saved.begin(), saved.end(), "yr.vts"), saved.end());
+    EXPECT_EQ(saved, std::vector<std::string>{"07_1996.vts"});
+    EXPECT_DOUBLE_EQ(yearDebit(26), 123);
+    EXPECT_TRUE(counting.reported.empty());
+}
+
+// The tally marks a sheet changed only when it changed something.
+TEST_F(LedgerFixture, TallyOfATalliedSheetLeavesItUnchanged) {
+    engine::SSSETENTRYRC(shell.hview, 4, 1, "3/4/1996");
+    engine::SSSETENTRYRC(shell.hview, 4, 3, "e=ad");
+    engine::SSSETENTRYRC(shell.hview, 4, 4, "10");
+    const TallyRates rates = VELMCurrentTallyRates();
+    EXPECT_EQ(VELMRecalculate(shell.hview, shell, rates), 0);
+    EXPECT_TRUE(shell.modified);
+    shell.modified = false;
+    EXPECT_EQ(VELMRecalculate(shell.hview, shell, rates), 0);
+    EXPECT_FALSE(shell.modified);
+    engine::SSSETENTRYRC(shell.hview, 5, 3, "e=ad");
+    EXPECT_EQ(VELMRecalculate(shell.hview, shell, rates), 0);
+    EXPECT_TRUE(shell.modified);
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ int16_t SSGETREADNOTE(SSHandle hss, char* buffer, int16_t length) {
     return api::copyText(api::readNote(hss), buffer, length);
 }
 
+int16_t SSGETREVISION(SSHandle hss, uint64_t* revision) {
+    const Sheet* sheet = sheetOf(hss);
+    if (!sheet) return BadHandle;
+    if (!revision) return BadArgument;
+    *revision = sheet->revision();
+    return Ok;
+}
+
 int16_t SSSETTITLE(SSHandle hss, const char* title) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;

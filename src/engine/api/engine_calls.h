@@ -171,6 +171,11 @@ int16_t SSWRITE(SSHandle hss, const char* path, int16_t fileType);
 // a line; "" when nothing. The text of a file code (11 to 17) for
 // SSERRORNUMBERTOTEXT carries the last failed read's or write's reason.
 int16_t SSGETREADNOTE(SSHandle hss, char* buffer, int16_t length);
+// A count that goes up with every change of the sheet's cells, styles,
+// sizes, headings or print areas (not its switches, selection, breaks or
+// page setup): while it stays, a sheet read from a file still holds what
+// the file holds.
+int16_t SSGETREVISION(SSHandle hss, uint64_t* revision);
 int16_t SSSETTITLE(SSHandle hss, const char* title);
 int16_t SSGETTITLE(SSHandle hss, char* buffer, int16_t length);
 // Empties the sheet: a fresh sheet in every respect.

@@ -133,6 +133,12 @@ Packed packedPart(std::string_view bytes, const ZipEntry& e, std::string& why) {
         why = "the part \"" + shownName + "\" has two sizes";
         return {};
     }
+    // Deflate packs at most about 1032 to 1: a part said to unpack to more
+    // cannot, and no room is made for it.
+    if (e.method == 8 && e.size > (e.packedSize + 1) * 1100) {
+        why = "the part \"" + shownName + "\" does not unpack as the archive says";
+        return {};
+    }
     return {bytes.substr(start, size_t(e.packedSize)), true};
 }
 

@@ -145,6 +145,7 @@ class Formula {
     bool operator==(const Formula& other) const;
 
   private:
+    friend class FormulaMemo;  // gives a moved formula the text it knows print() makes
     std::string printCode() const;
 
     std::vector<Token> code_;   // postfix order

@@ -29,6 +29,7 @@ bool FormulaMemo::isMoved(std::string_view text, int dRow, int dCol) {
     const std::string_view kept = text_;
     size_t from = 0, at = 0;  // in the kept text, in `text`
     movedRefs_.clear();
+    movedExactly_ = true;
     for (const Reference& r : refs_) {
         const std::string_view between = kept.substr(from, r.begin - from);
         if (text.substr(at, between.size()) != between) return false;
@@ -37,6 +38,7 @@ bool FormulaMemo::isMoved(std::string_view text, int dRow, int dCol) {
         if (ref.row < 1 || ref.row > kMaxRows || ref.col < 1 || ref.col > kMaxCols) return false;
         const std::string written = toString(ref);
         if (!holdsAt(text, at, written)) return false;
+        movedExactly_ = movedExactly_ && text.compare(at, written.size(), written) == 0;
         movedRefs_.push_back({at, written.size(), ref});
         at += written.size();
         from = r.begin + r.size;
@@ -48,6 +50,9 @@ std::optional<Formula> FormulaMemo::parse(std::string_view text, int row, int co
     if (isMoved(text, row - row_, col - col_)) {
         formula_ = formula_->translated(row - row_, col - col_);
         refs_.swap(movedRefs_);
+        // Spares printing each formula of a column again.
+        textIsPrinted_ = textIsPrinted_ && movedExactly_;
+        if (textIsPrinted_) formula_->printed_.assign(text);
     } else {
         ParseError error;
         if (!tokenize(text, lexemes_, error.message, error.position)) return std::nullopt;
@@ -55,9 +60,13 @@ std::optional<Formula> FormulaMemo::parse(std::string_view text, int row, int co
         if (!compiled) return std::nullopt;
         formula_ = std::move(compiled);
         refs_.clear();
+        bool relative = true;
         for (const Lexeme& lx : lexemes_)
-            if (lx.kind == Lexeme::Kind::Reference)
+            if (lx.kind == Lexeme::Kind::Reference) {
                 refs_.push_back({size_t(lx.position), lx.text.size(), lx.ref});
+                relative = relative && !lx.ref.rowAbsolute && !lx.ref.colAbsolute;
+            }
+        textIsPrinted_ = relative && formula_->print() == text;
     }
     text_.assign(text);
     row_ = row;

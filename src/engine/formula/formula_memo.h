@@ -29,7 +29,8 @@ class FormulaMemo {
         CellRef ref;
     };
     // Whether `text` is the kept text with every reference moved so; the
-    // moved references are left in movedRefs_.
+    // moved references are left in movedRefs_, and movedExactly_ says
+    // whether each is written as the formula prints it (upper case).
     bool isMoved(std::string_view text, int dRow, int dCol);
 
     std::string text_;
@@ -38,6 +39,10 @@ class FormulaMemo {
     int row_ = 0;
     int col_ = 0;
     std::optional<Formula> formula_;
+    // The kept text is what formula_ prints and has no absolute reference,
+    // so the text of the formula moved is what the moved formula prints.
+    bool textIsPrinted_ = false;
+    bool movedExactly_ = false;
     std::vector<Lexeme> lexemes_;  // of the text at hand
 };
 

@@ -136,6 +136,7 @@ std::string numberEntry(double number) {
 ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
     if (!inSheet(row, col)) return BadArgument;
     if (text.find('\0') != std::string_view::npos) return BadEntry;
+    ++revision_;
     EntryContext context;
     // Only a date typed without its year reads the clock's year.
     const bool needsYear = text.empty() || (text[0] != '=' && text[0] != '\'');
@@ -195,6 +196,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
 ResultCode Sheet::setNumber(int row, int col, double number) {
     if (!inSheet(row, col)) return BadArgument;
     if (!std::isfinite(number)) return BadArgument;
+    ++revision_;
     Cell& c = cellAt(row, col);
     unlinkFormula(row, col);
     c.formula_.reset();
@@ -210,6 +212,7 @@ ResultCode Sheet::setNumber(int row, int col, double number) {
 void Sheet::clearContent(int row, int col) {
     Cell* c = findCell(row, col);
     if (!c || c->isBlank()) return;
+    ++revision_;
     unlinkFormula(row, col);
     c->formula_.reset();
     if (c->flags_ & Cell::kCircular) --circularCount_;
@@ -280,26 +283,33 @@ void Sheet::setCellStyle(int row, int col, StyleId id) {
     if (!inSheet(row, col) || (id != kInheritStyle && id >= styles_.size())) return;
     if (id == kInheritStyle) {
         if (Cell* c = findCell(row, col)) {
+            if (c->style_ != kInheritStyle) ++revision_;
             c->style_ = kInheritStyle;
             eraseIfEmpty(row, col);
         }
         return;
     }
-    cellAt(row, col).style_ = id;
+    Cell& c = cellAt(row, col);
+    if (c.style_ != id) ++revision_;
+    c.style_ = id;
 }
 
 void Sheet::setRowStyle(int row, StyleId id) {
     if (row < 1 || row > kMaxRows || (id != kInheritStyle && id >= styles_.size())) return;
+    if (rowStyles_[size_t(row - 1)] != id) ++revision_;
     rowStyles_[size_t(row - 1)] = id;
 }
 
 void Sheet::setColStyle(int col, StyleId id) {
     if (col < 1 || col > kMaxCols || (id != kInheritStyle && id >= styles_.size())) return;
+    if (colStyles_[size_t(col - 1)] != id) ++revision_;
     colStyles_[size_t(col - 1)] = id;
 }
 
 void Sheet::setSheetStyle(StyleId id) {
-    if (id < styles_.size()) sheetStyle_ = id;
+    if (id >= styles_.size() || id == sheetStyle_) return;
+    sheetStyle_ = id;
+    ++revision_;
 }
 
 const Style& Sheet::effectiveStyle(int row, int col) const {
@@ -337,6 +347,7 @@ bool Sheet::anyLocked(const RangeRef& range) const {
 
 void Sheet::setColWidth(int col, int width) {
     if (col < 1 || col > kMaxCols) return;
+    ++revision_;
     colWidths_[size_t(col - 1)] = std::clamp(width, 0, kMaxColWidth);
 }
 
@@ -371,6 +382,7 @@ int Sheet::automaticRowHeight(int row) const {
 void Sheet::setRowHeight(int row, int height) {
     if (row < 1 || row > kMaxRows) return;
     height = std::clamp(height, 0, kMaxRowHeight);
+    ++revision_;
     auto at = std::lower_bound(rowHeights_.begin(), rowHeights_.end(), row,
                                [](const auto& p, int r) { return p.first < r; });
     bool found = at != rowHeights_.end() && at->first == row;
@@ -385,6 +397,7 @@ void Sheet::setRowHeight(int row, int height) {
 
 void Sheet::setColText(int col, std::string_view text) {
     if (col < 1 || col > kMaxCols) return;
+    ++revision_;
     colTexts_[size_t(col - 1)] = std::string(text);
 }
 

@@ -132,7 +132,10 @@ class Sheet {
     // Print areas as typed ("a2:d3, b7:b52"; empty = none). Parts that are
     // not ranges are left out by printAreas() and make printAreaIsValid() false.
     const std::string& printAreaText() const { return printArea_; }
-    void setPrintArea(std::string_view text) { printArea_ = std::string(text); }
+    void setPrintArea(std::string_view text) {
+        if (text != printArea_) ++revision_;
+        printArea_ = std::string(text);
+    }
     std::vector<RangeRef> printAreas() const;
     bool printAreaIsValid() const;
 
@@ -180,6 +183,11 @@ class Sheet {
     // numbers before texts before booleans before errors before blanks
     // (blanks last in both directions); ties keep their order.
     ResultCode sort(const RangeRef& range, bool byRows, const std::vector<SortBy>& keys);
+
+    // A count that goes up with every change of the cells, styles, sizes,
+    // headings or print areas (not of the switches, selection, breaks or
+    // page setup): while it stays, those are as they were.
+    uint64_t revision() const { return revision_; }
 
     // Cell storage bytes (cells and their heap), for memory figures.
     size_t memoryBytes() const;
@@ -251,6 +259,7 @@ class Sheet {
     int heldYear_ = 0;  // the current year, read once per hold
     int circularCount_ = 0;
     uint64_t evaluations_ = 0;
+    uint64_t revision_ = 0;
 };
 
 // Whether a print area text is a list of cell ranges (empty parts count as nothing).

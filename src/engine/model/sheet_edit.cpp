@@ -133,6 +133,7 @@ void Sheet::moveColsRight(int row1, int row2, int fromCol, int n) {
 
 ResultCode Sheet::insertCells(const RangeRef& range, Shift shift) {
     if (!validBlock(range)) return BadArgument;
+    ++revision_;
     const int r1 = range.first.row, r2 = range.last.row, c1 = range.first.col, c2 = range.last.col;
     if (shift == Shift::Vertical) {
         const int n = r2 - r1 + 1;
@@ -186,6 +187,7 @@ ResultCode Sheet::insertCells(const RangeRef& range, Shift shift) {
 
 ResultCode Sheet::deleteCells(const RangeRef& range, Shift shift) {
     if (!validBlock(range)) return BadArgument;
+    ++revision_;
     const int r1 = range.first.row, r2 = range.last.row, c1 = range.first.col, c2 = range.last.col;
     if (shift == Shift::Vertical) {
         const int n = r2 - r1 + 1;
@@ -243,6 +245,7 @@ void Sheet::forEachFormula(const std::function<void(Formula&)>& fn) {
 }
 
 void Sheet::clear(const RangeRef& range, ClearType type) {
+    ++revision_;
     holdRecalc();
     for (int r = range.first.row; r <= std::min<int>(range.last.row, int(rows_.size())); ++r) {
         std::vector<int> cols;

@@ -29,6 +29,7 @@ ResultCode Sheet::pasteBlock(const CellBlock& block, const RangeRef& target) {
     if (block.rows < 1 || block.cols < 1) return ClipboardEmpty;
     if (!inSheet(target.first.row, target.first.col) || !inSheet(target.last.row, target.last.col))
         return BadArgument;
+    ++revision_;
     int tileRows = 1, tileCols = 1;
     if (!block.cut && target.rows() % block.rows == 0 && target.cols() % block.cols == 0) {
         tileRows = target.rows() / block.rows;

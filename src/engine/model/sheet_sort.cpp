@@ -27,6 +27,7 @@ ResultCode Sheet::sort(const RangeRef& range, bool byRows, const std::vector<Sor
     if (!inSheet(range.first.row, range.first.col) || !inSheet(range.last.row, range.last.col) ||
         range.first.row > range.last.row || range.first.col > range.last.col)
         return BadArgument;
+    ++revision_;
     if (keys.empty() || keys.size() > 3) return BadArgument;
     for (const SortBy& key : keys) {
         int lo = byRows ? range.first.col : range.first.row;

@@ -39,18 +39,24 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
     auto resolved = [&](StyleId id, StyleId fallback) {
         return id == kInheritStyle ? fallback : id;
     };
+    // Counts a change only where a style is another one now.
+    auto assign = [&](StyleId& slot, StyleId to) {
+        if (slot == to) return;
+        slot = to;
+        ++revision_;
+    };
 
     if (allRows && allCols) {
-        sheetStyle_ = changed(sheetStyle_);
+        assign(sheetStyle_, changed(sheetStyle_));
         for (StyleId& id : rowStyles_) {
-            if (id != kInheritStyle) id = changed(id);
+            if (id != kInheritStyle) assign(id, changed(id));
         }
         for (StyleId& id : colStyles_) {
-            if (id != kInheritStyle) id = changed(id);
+            if (id != kInheritStyle) assign(id, changed(id));
         }
         for (Row& row : rows_) {
             for (Cell& c : row.cells) {
-                if (c.style_ != kInheritStyle) c.style_ = changed(c.style_);
+                if (c.style_ != kInheritStyle) assign(c.style_, changed(c.style_));
             }
         }
         return;
@@ -59,10 +65,10 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
         for (int r = range.first.row; r <= range.last.row; ++r) {
             StyleId& rs = rowStyles_[size_t(r - 1)];
             bool rowHadStyle = rs != kInheritStyle;
-            rs = changed(resolved(rs, sheetStyle_));
+            assign(rs, changed(resolved(rs, sheetStyle_)));
             if (size_t(r) <= rows_.size()) {
                 for (Cell& c : rows_[size_t(r - 1)].cells) {
-                    if (c.style_ != kInheritStyle) c.style_ = changed(c.style_);
+                    if (c.style_ != kInheritStyle) assign(c.style_, changed(c.style_));
                 }
             }
             if (rowHadStyle) continue;
@@ -70,7 +76,7 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
             for (int col = 1; col <= kMaxCols; ++col) {
                 StyleId cs = colStyles_[size_t(col - 1)];
                 if (cs == kInheritStyle || cellStyle(r, col) != kInheritStyle) continue;
-                cellAt(r, col).style_ = changed(cs);
+                assign(cellAt(r, col).style_, changed(cs));
             }
         }
         return;
@@ -78,15 +84,15 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
     if (allRows) {
         for (int col = range.first.col; col <= range.last.col; ++col) {
             StyleId& cs = colStyles_[size_t(col - 1)];
-            cs = changed(resolved(cs, sheetStyle_));
+            assign(cs, changed(resolved(cs, sheetStyle_)));
             for (int r = 1; r <= kMaxRows; ++r) {
                 StyleId rs = rowStyles_[size_t(r - 1)];
                 Cell* c = findCell(r, col);
                 if (c && c->style_ != kInheritStyle) {
-                    c->style_ = changed(c->style_);
+                    assign(c->style_, changed(c->style_));
                 } else if (rs != kInheritStyle) {
                     // The row's style would hide the column's change here.
-                    cellAt(r, col).style_ = changed(rs);
+                    assign(cellAt(r, col).style_, changed(rs));
                 }
             }
         }
@@ -98,7 +104,7 @@ void Sheet::applyStyle(const RangeRef& range, const std::function<void(Style&)>&
             Cell& c = cellAt(r, col);
             StyleId from = resolved(
                 c.style_, resolved(rs, resolved(colStyles_[size_t(col - 1)], sheetStyle_)));
-            c.style_ = changed(from);
+            assign(c.style_, changed(from));
         }
     }
 }

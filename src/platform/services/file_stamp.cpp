@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/services/paths.h"
 #include "platform/services/regular_file.h"
 
@@ -10,18 +13,34 @@ namespace platform {
 
 namespace {
 
-// FNV-1a, 64 bits: enough to tell two versions of one file apart.
+// FNV-1a, 64 bits, taken eight bytes at a step (the rest byte by byte):
+// enough to tell two versions of one file apart, at a fraction of the cost
+// of a step a byte.
 std::uint64_t hashOf(int fd) {
+    constexpr std::uint64_t kPrime = 1099511628211ull;
     std::uint64_t hash = 1469598103934665603ull;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) return 0;
-        if (n == 0) break;
-        for (ssize_t i = 0; i < n; ++i) {
-            hash ^= static_cast<unsigned char>(buffer[i]);
-            hash *= 1099511628211ull;
+    for (bool more = true; more;) {
+        // Whole buffers, however the reads come: the steps do not depend on them.
+        ssize_t n = 0;
+        while (n < ssize_t(sizeof buffer)) {
+            const ssize_t got = ::read(fd, buffer + n, sizeof buffer - size_t(n));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) return 0;
+            if (got == 0) {
+                more = false;
+                break;
+            }
+            n += got;
         }
+        ssize_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, buffer + i, sizeof word);
+            hash = (hash ^ word) * kPrime;
+            hash ^= hash >> 29;
+        }
+        for (; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(buffer[i])) * kPrime;
     }
     return hash ? hash : 1;
 }
