@@ -11,18 +11,25 @@
 TaxScheduleInputs VELMReadTaxScheduleInputs(const std::string& accountDir,
                                             const std::string& year) {
     TaxScheduleInputs inputs;
-    // Line 13: the register as last generated.
-    if (auto path = VELMBuildFileName(accountDir, "dep", year)) {
+    std::string error;
+    auto tables = VELMLoadRecoveryTables(error);
+    // Line 13: an account that keeps a register gets it as Generate would
+    // make it now, from the ledgers and the assets carried on.
+    std::vector<RegisterEntry> entries;
+    RegisterYear registerYear;
+    if (tables && VELMWorkOutRegisterFiles(accountDir, year, *tables, entries, registerYear)) {
+        if (!entries.empty()) inputs.depreciation = registerYear.total();
+    } else if (auto dep = VELMBuildFileName(accountDir, "dep", year)) {
+        // Ledgers that cannot be read (or no tables): the register as last
+        // generated, when there is one.
         engine::SSHandle scratch = engine::createSheet();
-        const RegisterTotals totals = VELMReadRegisterTotals(scratch, *path);
+        const RegisterTotals totals = VELMReadRegisterTotals(scratch, *dep);
         engine::releaseSheet(scratch);
         if (totals.present) inputs.depreciation = totals.total();
     }
     // Part IV and, with the standard rate chosen, line 9: the log's trips.
     auto path = VELMBuildFileName(accountDir, "mil", year);
     if (!path) return inputs;
-    std::string error;
-    auto tables = VELMLoadRecoveryTables(error);
     const MileageLog log =
         VELMReadMileageLogFile(*path, std::atoi(year.c_str()), tables ? &*tables : nullptr);
     if (!log.present) return inputs;

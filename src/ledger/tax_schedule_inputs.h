@@ -35,6 +35,7 @@ struct TaxScheduleInputs {
 };
 
 // The inputs of the account in `accountDir` for tax year `year`, read now
-// from its asset register (dep.vts, as last generated) and its mileage log
-// (mil.vts); each stays empty where the account has no such sheet.
+// from its asset register (dep.vts: worked out again from the ledgers as
+// Generate would, without writing) and its mileage log (mil.vts); each stays
+// empty where the account has no such sheet.
 TaxScheduleInputs VELMReadTaxScheduleInputs(const std::string& accountDir, const std::string& year);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/api/sheet_registry.h"
 #include "ledger/d_asset.h"
 #include "ledger/d_dfind.h"
 #include "ledger/result_code.h"
@@ -91,9 +92,8 @@ double vehiclePercent() {
 }
 
 // The asset rows of the month ledger in the view.
-void collectAssets(SSHandle h, SheetShell& shell, int month, int taxYear,
+void collectAssets(SSHandle h, ledger::FirstFailure& read, int month, int taxYear,
                    std::vector<RegisterEntry>& entries, std::vector<std::string>& problems) {
-    ledger::FirstFailure read;
     std::int16_t last = 0;
     read = SSGETLASTROW(h, &last);
     const std::string ledgerName = VELMMonthName(month) + " ledger";
@@ -138,7 +138,38 @@ void collectAssets(SSHandle h, SheetShell& shell, int month, int taxYear,
         e.source = where.substr(0, where.find(" ('"));
         entries.push_back(e);
     }
-    shell.reportEngineError(read.code);
+}
+
+// The register's entries: those carried on as they stand, then the
+// ledgers' assets with what the user chose for them before.
+std::vector<RegisterEntry> mergeEntries(const std::vector<RegisterEntry>& before,
+                                        std::vector<RegisterEntry> found) {
+    std::map<std::string, const RegisterEntry*> choices;
+    std::vector<RegisterEntry> entries;
+    for (const auto& e : before) {
+        if (e.carried)
+            entries.push_back(e);
+        else
+            choices[VELMRegisterKey(e.asset)] = &e;
+    }
+    for (auto& e : found) {
+        if (auto it = choices.find(VELMRegisterKey(e.asset)); it != choices.end()) {
+            const Asset& chosen = it->second->asset;
+            e.asset.code = chosen.code;
+            e.asset.businessUse = chosen.businessUse;
+            e.asset.section179 = chosen.section179;
+            e.asset.disposed = chosen.disposed;
+        }
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+RegisterYear depreciate(const std::vector<RegisterEntry>& entries, int taxYear,
+                        const RecoveryTables& tables) {
+    std::vector<Asset> assets;
+    for (const auto& e : entries) assets.push_back(e.asset);
+    return VELMDepreciateRegister(assets, taxYear, tables);
 }
 
 std::string accountPath(const std::string& stem) {
@@ -346,34 +377,17 @@ int VELMAssetRegister(SSHandle h, SheetShell& shell) {
     bool stopped = false;
     const std::vector<RegisterEntry> before = readRegisterIfAny(h, shell, stopped);
     if (stopped) return 0;
-    std::map<std::string, const RegisterEntry*> choices;
-    std::vector<RegisterEntry> entries;
-    for (const auto& e : before) {
-        if (e.carried)
-            entries.push_back(e);
-        else
-            choices[VELMRegisterKey(e.asset)] = &e;
-    }
     std::vector<std::string> problems;
     std::vector<RegisterEntry> found;
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
-        collectAssets(h, shell, month, taxYear, found, problems);
+        ledger::FirstFailure read;
+        collectAssets(h, read, month, taxYear, found, problems);
+        shell.reportEngineError(read.code);
     }
-    for (auto& e : found) {
-        if (auto it = choices.find(VELMRegisterKey(e.asset)); it != choices.end()) {
-            const Asset& chosen = it->second->asset;
-            e.asset.code = chosen.code;
-            e.asset.businessUse = chosen.businessUse;
-            e.asset.section179 = chosen.section179;
-            e.asset.disposed = chosen.disposed;
-        }
-        entries.push_back(e);
-    }
-    std::vector<Asset> assets;
-    for (const auto& e : entries) assets.push_back(e.asset);
-    const RegisterYear year = VELMDepreciateRegister(assets, taxYear, *tables);
+    const std::vector<RegisterEntry> entries = mergeEntries(before, found);
+    const RegisterYear year = depreciate(entries, taxYear, *tables);
     if (!writeRegister(h, shell, entries, year, taxYear)) return 0;
     report(shell, entries, year, problems);
     return 1;
@@ -481,4 +495,40 @@ void VELMOfferRegisterCarry(SSHandle h, SheetShell& shell, const std::string& pr
         if (find.Execute() != platform::IDOK) return;
         VELMCarryRegisterOn(h, shell, VELMReadSetting("Setup", "TempDir", "error"));
     }
+}
+
+bool VELMWorkOutRegisterFiles(const std::string& dir, const std::string& yearText,
+                              const RecoveryTables& tables, std::vector<RegisterEntry>& entries,
+                              RegisterYear& year) {
+    const int taxYear = std::atoi(yearText.c_str());
+    if (taxYear < 1900 || std::to_string(taxYear) != yearText) return false;
+    SSHandle scratch = createSheet();
+    std::int16_t type = 0;
+    std::vector<RegisterEntry> before;
+    const auto dep = VELMBuildFileName(dir, "dep", yearText);
+    if (!dep || !platform::fileExists(*dep)) {
+        releaseSheet(scratch);
+        return false;
+    }
+    SSREAD(scratch, dep->c_str(), &type);
+    if (type != 0) before = VELMReadRegisterSheet(scratch);
+    std::vector<RegisterEntry> found;
+    std::vector<std::string> problems;
+    bool read = true;
+    for (int month = 1; month <= 12 && read; ++month) {
+        const auto path = VELMBuildFileName(dir, VELMConvertMonthNumber(month).stem, yearText);
+        type = 0;
+        if (path) SSREAD(scratch, path->c_str(), &type);
+        if (type == 0) {
+            read = false;
+            break;
+        }
+        ledger::FirstFailure failure;
+        collectAssets(scratch, failure, month, taxYear, found, problems);
+    }
+    releaseSheet(scratch);
+    if (!read) return false;
+    entries = mergeEntries(before, found);
+    year = depreciate(entries, taxYear, tables);
+    return true;
 }

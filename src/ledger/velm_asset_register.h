@@ -55,6 +55,15 @@ struct RegisterTotals {
 };
 RegisterTotals VELMReadRegisterTotals(engine::SSHandle scratch, const std::string& path);
 
+// The register of the account in `dir` for the tax year `year`, worked out
+// from its files as Generate would make it now (its register's carried
+// assets and choices, the ledgers' asset rows), without the view and
+// without writing. False when the account has no register (it was never
+// generated) or a ledger could not be read.
+bool VELMWorkOutRegisterFiles(const std::string& dir, const std::string& year,
+                              const RecoveryTables& tables, std::vector<RegisterEntry>& entries,
+                              RegisterYear& registerYear);
+
 // Tools | Assets | Generate: every row of the year's ledgers coded with an
 // asset class, with the assets carried on and the choices kept from the
 // register as it was, depreciated for the tax year and written into the

@@ -2,6 +2,7 @@
 // and line 9 agree with the sheets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,9 +71,29 @@ TEST_F(ScheduleInputsTest, RegisterAndLogGiveLinesNineAndThirteen) {
     std::vector<Asset> assets = {entries[0].asset, entries[1].asset};
     const RegisterYear year = VELMDepreciateRegister(assets, 1996, tables());
     EXPECT_DOUBLE_EQ(year.total(), 525.74);
+    // The register as generated holds the election; the ledgers hold the
+    // rows (March and May), the other months are empty.
     SSHandle h = createSheet();
     ASSERT_EQ(VELMWriteRegisterSheet(h, entries, year, 1996), 0);
     ASSERT_EQ(SSWRITE(h, (dir / "dep.vts").c_str(), 1), 0);
+    for (int month = 1; month <= 12; ++month) {
+        SSINITTABLE(h);
+        if (month == 3) {
+            put(h, 4, 1, "3/15/1996");
+            put(h, 4, 2, "Printer");
+            put(h, 4, 3, "a=5yr");
+            put(h, 4, 4, "1200");
+        }
+        if (month == 5) {
+            put(h, 4, 1, "5/2/1996");
+            put(h, 4, 2, "Desk");
+            put(h, 4, 3, "a=7yr");
+            put(h, 4, 4, "800");
+        }
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d_1996.vts", month);
+        ASSERT_EQ(SSWRITE(h, (dir / name).c_str(), 1), 0);
+    }
 
     // A log: 100 business miles with 4.00 of tolls, 50 commuting, 50
     // personal, at 31 cents: 31.00 + 4.00 = 35.00 for line 9.
@@ -112,6 +133,17 @@ TEST_F(ScheduleInputsTest, RegisterAndLogGiveLinesNineAndThirteen) {
     EXPECT_DOUBLE_EQ(s.line("13")->amount, 525.74);
     ASSERT_TRUE(s.vehicle);
     EXPECT_DOUBLE_EQ(s.vehicle->businessMiles, 100);
+
+    // A row typed into June after the last Generate counts as well: a
+    // shelf of 100 x 14.29 % = 14.29.
+    h = createSheet();
+    put(h, 4, 1, "6/1/1996");
+    put(h, 4, 2, "Shelf");
+    put(h, 4, 3, "a=7yr");
+    put(h, 4, 4, "100");
+    ASSERT_EQ(SSWRITE(h, (dir / "06_1996.vts").c_str(), 1), 0);
+    releaseSheet(h);
+    EXPECT_DOUBLE_EQ(*VELMReadTaxScheduleInputs(dir.string(), "1996").depreciation, 540.03);
 
     // Without the standard rate, line 9 stays with the vehicle codes.
     h = createSheet();
