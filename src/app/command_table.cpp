@@ -7,6 +7,7 @@
 void SDIDecFrame::bindCommands() {
     bind(CM_FILE_NEW_YEAR, [this] { CmFileNewYear(); });
     bind(CM_FILE_OPEN_ACCOUNT, [this] { CmFileOpenAccount(); });
+    bind(CM_FILE_IMPORT_TRANSACTIONS, [this] { CmFileImportTransactions(); });
     bind(CM_FILE_NEW, [this] { CmFileNew(); });
     bind(CM_FILE_OPEN, [this] { CmFileOpen(); });
     bind(CM_FILE_SAVE_SS, [this] { CmFileSaveSS(); });
@@ -34,6 +35,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_FILE_FIVE, [this] { Cm_File_Five(); });
     bind(CM_EDIT_UNDO, [this] { CmEditUndo(); });
     bind(CM_EDIT_REDO, [this] { CmEditRedo(); });
+    bind(CM_FILE_RESTORE_BACKUP, [this] { CmFileRestoreBackup(); });
     bind(CM_EDIT_NOTES, [this] { CmEditNotes(); });
     bind(CM_EDIT_CUT, [this] { CmEditCut(); });
     bind(CM_EDIT_COPY, [this] { CmEditCopy(); });

@@ -9,9 +9,11 @@
 #include "app/shell_globals.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
+#include "ledger/velm_backups.h"
 #include "ledger/velm_book_locks.h"
 #include "ledger/velm_sheet_on_disk.h"
 #include "platform/core/prompts.h"
+#include "platform/services/backups.h"
 #include "platform/services/file_system.h"
 #include "platform/services/paths.h"
 #include "platform/services/profile.h"
@@ -155,10 +157,13 @@ bool SDIDecFrame::writeChecked(const char* path, std::int16_t fileType) {
         case SaveCheck::Write:
             break;
     }
+    const std::string backupProblem = VELMBackUpBeforeSave(path);
     sserr = engine::SSWRITE(hview, path, fileType);
     IsSSModified = sserr != 0;
-    if (sserr == 0) sheetOnDisk.remember(path);
-    return sserr == 0;
+    if (sserr != 0) return false;
+    sheetOnDisk.remember(path);
+    VELMReportBackupProblem(this, backupProblem);
+    return true;
 }
 
 void SDIDecFrame::writeSheet(const char* path) {
@@ -209,6 +214,65 @@ void SDIDecFrame::CmFileSaveAs() {
         }
     }
     JSSErrorHandler();
+}
+
+// Lists the backups of the named sheet with their times and opens the one
+// chosen as an untitled copy, marked changed: saving it over the sheet is
+// the user's choice.
+void SDIDecFrame::CmFileRestoreBackup() {
+    if (!jfb) {
+        MessageBox(this,
+                   "Restore Backup lists the backups of the sheet in the view: open the sheet "
+                   "whose backup you want first.",
+                   "Restore Backup", MessageBoxButtons::Ok, MessageBoxIcon::Information);
+        return;
+    }
+    const std::string sheet = SheetPath;
+    const std::vector<Backup> backups = listBackups(sheet);
+    if (backups.empty()) {
+        MessageBox(this,
+                   "There is no backup of '" + sheet +
+                       "' yet.  One is kept in the folder '" + backupFolderFor(sheet) +
+                       "' at the first save of each day.",
+                   "Restore Backup", MessageBoxButtons::Ok, MessageBoxIcon::Information);
+        return;
+    }
+    std::string list = "Backups of '" + sheet + "', newest first:\n";
+    for (std::size_t i = 0; i < backups.size(); ++i)
+        list += std::to_string(i + 1) + "   " + backups[i].stamp + "\n";
+    list += "Number of the backup to open as an untitled copy:";
+    TInputDialog ask(this, "Restore Backup", list, "1", 8);
+    if (ask.Execute() != IDOK) return;
+    const std::string& answer = ask.GetText();
+    const std::size_t chosen =
+        answer.empty() || answer.find_first_not_of("0123456789") != std::string::npos
+            ? 0
+            : std::size_t(std::atoi(answer.c_str()));
+    if (chosen < 1 || chosen > backups.size()) {
+        MessageBox(this,
+                   "'" + answer + "' is not the number of a backup: give one from 1 to " +
+                       std::to_string(backups.size()) + ".",
+                   "Restore Backup", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+        return;
+    }
+    const Backup& backup = backups[chosen - 1];
+    if (!JSaveNew()) return;
+    std::int16_t fileType = 0;
+    sserr = engine::SSREAD(hview, backup.path.c_str(), &fileType);
+    if (fileType == 0) {
+        sserr = engine::ReadFailed;
+        JSSErrorHandler();
+        showUntitled();
+        return;
+    }
+    sserr = engine::SSSETTITLE(hview, "");
+    showUntitled();
+    SetCaption("VELM - untitled (backup of " + lastComponent(sheet) + " from " + backup.stamp +
+               ")");
+    IsSSModified = 1;
+    JSSErrorHandler();
+    JUpdateToggles();
+    JEditCellToBar();
 }
 
 void SDIDecFrame::JDissectPathName(char* path) {

@@ -54,6 +54,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void CmFileSaveAs();
     void JDissectPathName(char* path);
     void JFileListOpen(const char* name);
+    void CmFileRestoreBackup();
     void Cm_File_One();
     void Cm_File_Two();
     void Cm_File_Three();
@@ -90,6 +91,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     // Handlers whose work comes later; bound now so every command has one.
     void CmFileNewYear();
     void CmFileOpenAccount();
+    void CmFileImportTransactions();
     void CmBreakBoth();
     void CmBreakCol();
     void CmBreakRow();

@@ -15,6 +15,8 @@ void registerToolBarBitmaps();
 void registerIconAndCursor();
 void registerAboutDialog();
 void registerPeriodDialog();
+void registerImportDialog();
+void registerCsvLayoutDialog();
 void registerAssetDialogs();
 
 }  // namespace velm::detail

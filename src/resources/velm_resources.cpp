@@ -16,5 +16,7 @@ void RegisterVelmResources() {
     registerIconAndCursor();
     registerAboutDialog();
     registerPeriodDialog();
+    registerImportDialog();
+    registerCsvLayoutDialog();
     registerAssetDialogs();
 }

@@ -2,7 +2,8 @@
 # left in its work folder:
 #
 #   NAME.files   optional: every .vts file under the work folder (config
-#                left out), one "PATH read-only" or "PATH writable" a line
+#                and backups folders left out), one "PATH read-only" or
+#                "PATH writable" a line
 #   NAME.cat     optional: `vts cat` of the files named in NAME.catlist, each
 #                after a line "== PATH"
 #
@@ -67,6 +68,8 @@ endfunction()
 if(EXISTS "${stem}.files")
   file(GLOB_RECURSE sheets RELATIVE "${WORK}" "${WORK}/*.vts")
   list(FILTER sheets EXCLUDE REGEX "^config/")
+  # The dated backups of the sheets are checked by tests/safe_books.
+  list(FILTER sheets EXCLUDE REGEX "(^|/)backups/")
   list(SORT sheets)
   set(listing "")
   foreach(sheet ${sheets})
