@@ -1,5 +1,8 @@
-// The ledger tally (F9) on a full month ledger, and Check Entries over an
-// account of twelve full months (each opened, checked, stamped and saved).
+// The ledger tally (F9) on a full month ledger; the tally after a Business
+// Use Change (every adjusted-debit formula written anew), and Check Entries
+// over an account of twelve months (each opened, checked, stamped and
+// saved), each at 1,000 and at 16,382 rows a month: the time a row should
+// stay the same.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -22,12 +25,12 @@ namespace fs = std::filesystem;
 constexpr int kLastEntryRow = 16382;  // the TOTAL row goes two rows below
 const char* const kCodes[] = {"e=tele", "e=v", "e=rt-f", "e=s/m", "a=5yr", "e=util", "e=oe"};
 
-void fillLedger(engine::SSHandle h) {
+void fillLedger(engine::SSHandle h, int lastEntryRow = kLastEntryRow) {
     engine::SSSETAUTORECALC(h, 0);
     engine::SSSETENTRYRC(h, 1, 2, "Ann's Bakery");
     engine::SSSETENTRYRC(h, 2, 2, "March, 1996 ");
     engine::SSSETENTRYRC(h, 3, 2, "Status: new");
-    for (int r = 4; r <= kLastEntryRow; ++r) {
+    for (int r = 4; r <= lastEntryRow; ++r) {
         auto row = static_cast<std::int16_t>(r);
         engine::SSSETENTRYRC(h, row, 1, "3/15/1996");
         engine::SSSETENTRYRC(h, row, 2, "Office supplies");
@@ -77,14 +80,41 @@ void BM_TallyFullMonth(benchmark::State& state) {
 }
 BENCHMARK(BM_TallyFullMonth)->Unit(benchmark::kMillisecond);
 
-void BM_CheckEntriesTwelveFullMonths(benchmark::State& state) {
+// Business Use Change leaves the new percentages to the next tally of each
+// month: each run here tallies with other percentages than the run before.
+void BM_TallyAfterBusinessUseChange(benchmark::State& state) {
+    const int lastRow = static_cast<int>(state.range(0));
+    engine::SSHandle h = engine::createSheet();
+    fillLedger(h, lastRow);
+    BenchShell shell(h);
+    BusinessUseRecord use = VELMReadBusinessUseSettings();
+    const char* const percents[] = {"80", "90"};
+    int turn = 0;
+    for (auto _ : state) {
+        for (char* value : {use.vehicle, use.office, use.telePercent, use.utilities, use.allOthers})
+            std::snprintf(value, sizeof use.vehicle, "%s", percents[turn]);
+        turn = 1 - turn;
+        VELMRecalculate(h, shell, VELMTallyRates(use));
+    }
+    state.counters["rows"] = lastRow;
+    state.counters["us/row"] = benchmark::Counter(
+        lastRow, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    engine::releaseSheet(h);
+}
+BENCHMARK(BM_TallyAfterBusinessUseChange)
+    ->Arg(1000)
+    ->Arg(kLastEntryRow)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CheckEntriesTwelveMonths(benchmark::State& state) {
+    const int lastRow = static_cast<int>(state.range(0));
     fs::path dir = fs::temp_directory_path() / ("velm-bench-account-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
     platform::WritePrivateProfileString("Setup", "YearDir", dir.c_str(), "c:\\windows\\VELM.ini");
     platform::WritePrivateProfileString("Setup", "Year", "1996", "c:\\windows\\VELM.ini");
     engine::SSHandle h = engine::createSheet();
-    fillLedger(h);
+    fillLedger(h, lastRow);
     for (int month = 1; month <= 12; ++month) {
         char name[32];
         std::snprintf(name, sizeof name, "%02d_1996.vts", month);
@@ -92,11 +122,16 @@ void BM_CheckEntriesTwelveFullMonths(benchmark::State& state) {
     }
     BenchShell shell(h);
     for (auto _ : state) VELMCheckEntries(h, shell);
-    state.counters["rows"] = 12.0 * kLastEntryRow;
+    state.counters["rows"] = 12.0 * lastRow;
+    state.counters["us/row"] = benchmark::Counter(
+        12.0 * lastRow, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     engine::releaseSheet(h);
     fs::remove_all(dir);
 }
-BENCHMARK(BM_CheckEntriesTwelveFullMonths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckEntriesTwelveMonths)
+    ->Arg(1000)
+    ->Arg(kLastEntryRow)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

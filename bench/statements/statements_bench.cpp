@@ -1,14 +1,23 @@
 // Tools | Yearly Statement | Generate over an account of twelve month
 // ledgers of N rows each (N = 1,000, 10,000, 16,000), run through
-// `velm --script`: time, peak memory and the statement's grand totals. The
-// same rows are written as a plain-text journal (one transaction a row, the
-// code as the account); when the `ledger` accounting program is installed,
-// `ledger -f journal balance` is timed on it too, the ratio printed and its
-// totals compared with the statement's. Each program runs seven times, the two
-// taking turns, and the medians are compared, so that a busy moment of the
-// machine weighs on neither alone.
+// `velm --script`: the first run (the months as written, no tally in them
+// yet) and a rerun (nothing changed since), time, peak memory and the
+// statement's grand totals. The same rows are written as a plain-text
+// journal (one transaction a row, the code as the account) and as
+// comma-separated files. Side by side, when installed: `ledger -f journal
+// balance` and `hledger -f journal balance` (the ratio VELM / each), and
+// the floor, awk adding up the twelve comma-separated files; "same totals"
+// says whether the statement, ledger and awk all give the totals of the
+// rows written. Wall-clock times are medians of seven runs, the
+// programs taking turns, so that a busy moment of the machine weighs on
+// none alone; CPU times (user and system) are medians of runs pinned to
+// one core (`taskset -c 0`), where the read ahead on a second thread no
+// longer hides work. Then the commands without windows that read the same
+// ledgers, `velm --tax-schedule` and `velm --import`, at 1,000 and 16,000
+// rows.
 //
 //   bench_statements [VELM]     (VELM: the program, default the one built)
+//   bench_statements --write DIR ROWS   (an account to profile, in DIR)
 
 #include <stdlib.h>
 #include <sys/resource.h>
@@ -43,12 +52,20 @@ const char* const kDescriptions[] = {"Flour and sugar", "Truck fuel",    "Phone 
                                      "Electricity",     "Printer paper", "Insurance premium",
                                      "Wages, week",     "Bank interest", "Display shelving"};
 
+// The description as a comma-separated field: no comma, no quote needed.
+std::string csvField(const char* text) {
+    std::string field = text;
+    std::replace(field.begin(), field.end(), ',', ';');
+    return field;
+}
+
 struct Totals {
     double debits = 0, credits = 0;
 };
 
 struct Run {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;  // user and system
     long peakKilobytes = 0;
     int status = -1;
     std::string output;
@@ -74,6 +91,8 @@ Run run(const std::vector<std::string>& argv, const std::vector<std::string>& en
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     r.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    r.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     r.peakKilobytes = usage.ru_maxrss;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(outputFile);
@@ -93,6 +112,7 @@ Totals writeAccount(const fs::path& dir, int rows) {
     unsigned seed = 1996;
     engine::SSHandle h = engine::createSheet();
     for (int month = 1; month <= 12; ++month) {
+        std::ofstream csv(dir / ("month" + std::to_string(month) + ".csv"));
         engine::SSINITTABLE(h);
         engine::SSSETAUTORECALC(h, 0);
         VELMLabelColHdrs(h);
@@ -114,12 +134,14 @@ Totals writeAccount(const fs::path& dir, int rows) {
             if ((seed >> 20) % 5 == 0) {  // one row in five a sale
                 engine::SSSETENTRYRC(h, row, 6, amount);
                 journal << "    (Credits)  " << amount << "\n\n";
+                csv << date << ',' << csvField(description) << ",,," << amount << "\n";
                 t.credits += cents / 100.0;
             } else {
                 const char* code = codes[(seed >> 16) % codes.size()].code;
                 engine::SSSETENTRYRC(h, row, 3, code);
                 engine::SSSETENTRYRC(h, row, 4, amount);
                 journal << "    (Debits:" << code << ")  " << amount << "\n\n";
+                csv << date << ',' << csvField(description) << ',' << code << ',' << amount << ",\n";
                 t.debits += cents / 100.0;
             }
         }
@@ -128,11 +150,14 @@ Totals writeAccount(const fs::path& dir, int rows) {
         engine::SSSETAUTORECALC(h, 1);
         if (engine::SSWRITE(h, path.c_str(), 1)) std::abort();
     }
-    engine::SSINITTABLE(h);
-    VELMLabelColHdrs(h);
-    VELMMakeAccountHeader(h, "yr");
-    VELMdocYear(h);
-    if (engine::SSWRITE(h, VELMBuildFileName(dir.string(), "yr", "1996")->c_str(), 1)) std::abort();
+    for (const char* stem : {"use", "bal", "per", "yr", "grp"}) {
+        engine::SSINITTABLE(h);
+        VELMLabelColHdrs(h);
+        VELMMakeAccountHeader(h, stem);
+        VELMLayOutAccountSheet(h, stem);
+        if (engine::SSWRITE(h, VELMBuildFileName(dir.string(), stem, "1996")->c_str(), 1))
+            std::abort();
+    }
     engine::releaseSheet(h);
     return t;
 }
@@ -174,8 +199,81 @@ bool same(double a, double b) {
     return std::fabs(a - b) < 0.005;
 }
 
-bool haveLedger() {
-    return std::system("ledger --version > /dev/null 2>&1") == 0;
+bool installed(const char* program) {
+    return std::system((std::string(program) + " --version > /dev/null 2>&1").c_str()) == 0;
+}
+
+// The month files as they were written, put back before each first run.
+void restoreMonths(const fs::path& dir) {
+    for (const auto& e : fs::directory_iterator(dir / "written"))
+        fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+}
+
+std::string figure(double value, const char* format = "%.0f") {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::string ratio(double a, double b) {
+    return b > 0 ? figure(a / b, "%.2f") : "-";
+}
+
+// The commands without windows over the accounts above, at 1,000 and 16,000
+// rows: `velm --tax-schedule` over each account, and `velm --import` of a
+// bank file of as many rows (spread over the year) into the 1,000-row
+// account as written. Wall-clock medians of five runs and the time a row,
+// which should stay the same.
+bool otherCommands(const std::string& velm, const fs::path& work) {
+    std::printf("\n%-14s %6s %9s %9s\n", "command", "rows", "ms", "us/row");
+    const std::string ini = (work / "VELMother.ini").string();
+    const std::vector<std::string> env = {"VELM_INI=" + ini, "HOME=" + work.string()};
+    bool ok = true;
+    auto time = [&](const char* name, int rows, const std::vector<std::string>& argv,
+                    const fs::path* restore) {
+        std::vector<double> ms;
+        for (int i = 0; i < 5; ++i) {
+            if (restore) restoreMonths(*restore);
+            const Run r = run(argv, env, (work / "other.out").string());
+            if (r.status != 0) {
+                std::printf("%s failed (%d):\n%s\n", name, r.status, r.output.c_str());
+                ok = false;
+                return;
+            }
+            ms.push_back(r.milliseconds);
+        }
+        std::printf("%-14s %6d %9.0f %9.2f\n", name, rows, median(ms), median(ms) * 1000 / rows);
+    };
+    const fs::path small = work / "rows1000" / "yr1996";
+    for (int rows : {1000, 16000}) {
+        const fs::path account = work / ("rows" + std::to_string(rows)) / "yr1996";
+        std::ofstream(ini) << "[Setup]\nYearDir=" << account.string()
+                           << "\nYear=1996\nAccName=Ann's Bakery\n";
+        time("tax schedule", rows,
+             {velm, "--tax-schedule", (work / "schedule.csv").string(), "--account",
+              account.string()},
+             nullptr);
+    }
+    for (int rows : {1000, 16000}) {
+        const fs::path bank = work / ("bank" + std::to_string(rows) + ".csv");
+        std::ofstream out(bank);
+        out << "Date,Description,Amount\n";
+        unsigned seed = 2024;
+        for (int i = 0; i < rows; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const int month = 1 + i * 12 / rows, day = 1 + static_cast<int>((seed >> 8) % 28);
+            const long cents = 100 + static_cast<long>((seed >> 12) % 90000);
+            out << month << '/' << day << "/1996," << csvField(kDescriptions[(seed >> 4) % 12])
+                << ' ' << i << ',' << ((seed >> 20) % 5 == 0 ? "" : "-") << cents / 100 << '.'
+                << (cents % 100 < 10 ? "0" : "") << cents % 100 << "\n";
+        }
+        out.close();
+        std::ofstream(ini) << "[Setup]\nYearDir=" << small.string()
+                           << "\nYear=1996\nAccName=Ann's Bakery\n";
+        time("import", rows, {velm, "--import", bank.string(), "--account", small.string()},
+             &small);
+    }
+    return ok;
 }
 
 }  // namespace
@@ -184,69 +282,118 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--write") {
         // An account to profile: its ledgers, journal and VELM.ini in DIR.
         const fs::path dir = argv[2];
-        writeAccount(dir, std::atoi(argv[3]));
+        fs::create_directories(dir);
         std::ofstream(dir / "VELM.ini")
             << "[Setup]\nYearDir=" << dir.string() << "\nYear=1996\nAccName=Ann's Bakery\n";
+        ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+        writeAccount(dir, std::atoi(argv[3]));
         std::ofstream(dir / "yearly.script") << "menu \"Tools|Yearly Statement|Generate\"\n";
         return 0;
     }
     const std::string velm = argc > 1 ? argv[1] : VELM_PROGRAM;
     char pattern[] = "/tmp/velm-statements-bench-XXXXXX";
     const fs::path work = mkdtemp(pattern);
-    const bool ledger = haveLedger();
+    const bool ledger = installed("ledger"), hledger = installed("hledger");
+    const bool pinned = installed("taskset");
     if (!ledger) std::printf("ledger is not installed: its columns are left empty\n");
-    std::printf("%7s %12s %10s %16s %16s %12s %8s %s\n", "rows", "VELM ms", "peak MB", "debits",
-                "credits", "ledger ms", "ratio", "same totals");
-    std::printf("(milliseconds: medians of %d runs each; peak memory: the largest)\n", kRuns);
+    if (!hledger) std::printf("hledger is not installed: its columns are left empty\n");
+    std::printf("wall-clock milliseconds, medians of %d runs (hledger 3); CPU milliseconds of runs "
+                "pinned to one core; peak memory the largest\n",
+                kRuns);
+    std::printf("%6s %6s %7s %7s %7s %7s %7s %7s %6s %6s %6s %6s %6s %13s %13s %s\n", "rows",
+                "run", "VELM", "VELMcpu", "ledger", "ledgcpu", "hledger", "awk", "/ledg", "/lcpu",
+                "/hled", "/awk", "peakMB", "debits", "credits", "same totals");
     bool allSame = true;
     for (int rows : {1000, 10000, 16000}) {
-        const fs::path dir = work / ("yr" + std::to_string(rows));
+        // Named as an account folder: its year from the name.
+        const fs::path dir = work / ("rows" + std::to_string(rows)) / "yr1996";
         const std::string ini = (work / ("VELM" + std::to_string(rows) + ".ini")).string();
         ::setenv("VELM_INI", ini.c_str(), 1);
         std::ofstream(ini) << "[Setup]\nYearDir=" << dir.string()
                            << "\nYear=1996\nAccName=Ann's Bakery\n";
         const Totals written = writeAccount(dir, rows);
+        fs::create_directories(dir / "written");
+        for (int month = 1; month <= 12; ++month) {
+            const fs::path path =
+                *VELMBuildFileName(dir.string(), VELMConvertMonthNumber(month).stem, "1996");
+            fs::copy_file(path, dir / "written" / path.filename());
+        }
         const std::string script = (work / "yearly.script").string();
         std::ofstream(script) << "menu \"Tools|Yearly Statement|Generate\"\n";
-        std::vector<double> velmMs, ledgerMs;
+        const std::vector<std::string> env = {"VELM_INI=" + ini, "HOME=" + work.string(),
+                                              "QT_QPA_PLATFORM=offscreen"};
+        const std::vector<std::string> pin = {"taskset", "-c", "0"};
+        auto withPin = [&](std::vector<std::string> argv) {
+            if (pinned) argv.insert(argv.begin(), pin.begin(), pin.end());
+            return argv;
+        };
+        std::vector<std::string> awk = {"awk", "-F,", "{d += $4; c += $5} END {printf \"%.2f %.2f\\n\", d, c}"};
+        for (int month = 1; month <= 12; ++month)
+            awk.push_back((dir / ("month" + std::to_string(month) + ".csv")).string());
+        const std::string journal = (dir / "journal").string();
+        std::vector<double> velmMs[2], velmCpu[2], ledgerMs, ledgerCpu, hledgerMs, awkMs;
         long peakKilobytes = 0;
-        Totals statement, counted;
-        for (int i = 0; i < kRuns; ++i) {
-            const Run v = run({velm, "--script", script},
-                              {"VELM_INI=" + ini, "HOME=" + work.string(),
-                               "QT_QPA_PLATFORM=offscreen"},
-                              (work / "velm.out").string());
+        bool agree = true;
+        Totals statement;
+        auto runVelm = [&](bool first, bool pinnedRun) {
+            if (first) restoreMonths(dir);
+            const Run v = run(pinnedRun ? withPin({velm, "--script", script})
+                                        : std::vector<std::string>{velm, "--script", script},
+                              env, (work / "velm.out").string());
             if (v.status != 0) {
                 std::printf("velm failed (%d):\n%s\n", v.status, v.output.c_str());
-                return 1;
+                std::exit(1);
             }
-            velmMs.push_back(v.milliseconds);
+            (pinnedRun ? velmCpu : velmMs)[first ? 0 : 1].push_back(pinnedRun ? v.cpuMilliseconds
+                                                                              : v.milliseconds);
             peakKilobytes = std::max(peakKilobytes, v.peakKilobytes);
             statement = statementTotals(dir);
+            agree = agree && same(statement.debits, written.debits) &&
+                    same(statement.credits, written.credits);
+        };
+        for (int i = 0; i < kRuns; ++i) {
+            runVelm(true, false);
+            runVelm(false, false);
+            runVelm(true, true);
+            runVelm(false, true);
             if (ledger) {
-                const Run l = run({"ledger", "-f", (dir / "journal").string(), "balance"}, {},
+                const Run l = run({"ledger", "-f", journal, "balance"}, {},
                                   (work / "ledger.out").string());
                 ledgerMs.push_back(l.milliseconds);
-                counted = ledgerTotals(l.output);
+                const Totals counted = ledgerTotals(l.output);
+                agree = agree && same(counted.debits, written.debits) &&
+                        same(counted.credits, written.credits);
+                ledgerCpu.push_back(run(withPin({"ledger", "-f", journal, "balance"}), {},
+                                        (work / "ledger.out").string())
+                                        .cpuMilliseconds);
             }
-        }
-        bool agree =
-            same(statement.debits, written.debits) && same(statement.credits, written.credits);
-        std::string ledgerText = "-", ratio = "-";
-        if (ledger) {
-            agree = agree && same(counted.debits, statement.debits) &&
-                    same(counted.credits, statement.credits);
-            char buffer[32];
-            std::snprintf(buffer, sizeof buffer, "%.0f", median(ledgerMs));
-            ledgerText = buffer;
-            std::snprintf(buffer, sizeof buffer, "%.2f", median(velmMs) / median(ledgerMs));
-            ratio = buffer;
+            if (hledger && i < 3) {
+                const Run l = run({"hledger", "-f", journal, "balance"}, {},
+                                  (work / "hledger.out").string());
+                hledgerMs.push_back(l.milliseconds);
+            }
+            const Run a = run(awk, {}, (work / "awk.out").string());
+            awkMs.push_back(a.milliseconds);
+            double debits = 0, credits = 0;
+            agree = agree && std::sscanf(a.output.c_str(), "%lf %lf", &debits, &credits) == 2 &&
+                    same(debits, written.debits) && same(credits, written.credits);
         }
         allSame = allSame && agree;
-        std::printf("%7d %12.0f %10.1f %16.2f %16.2f %12s %8s %s\n", rows, median(velmMs),
-                    peakKilobytes / 1024.0, statement.debits, statement.credits,
-                    ledgerText.c_str(), ratio.c_str(), agree ? "yes" : "NO");
+        auto med = [](const std::vector<double>& v) { return v.empty() ? 0.0 : median(v); };
+        for (int k = 0; k < 2; ++k) {
+            const double wall = median(velmMs[k]), cpu = med(velmCpu[k]);
+            std::printf("%6d %6s %7.0f %7.0f %7s %7s %7s %7.0f %6s %6s %6s %6s %6.1f %13.2f %13.2f %s\n",
+                        rows, k == 0 ? "first" : "rerun", wall, cpu,
+                        ledger ? figure(med(ledgerMs)).c_str() : "-",
+                        ledger ? figure(med(ledgerCpu)).c_str() : "-",
+                        hledger ? figure(med(hledgerMs)).c_str() : "-", med(awkMs),
+                        ratio(wall, med(ledgerMs)).c_str(), ratio(cpu, med(ledgerCpu)).c_str(),
+                        ratio(wall, med(hledgerMs)).c_str(), ratio(wall, med(awkMs)).c_str(),
+                        peakKilobytes / 1024.0, statement.debits, statement.credits,
+                        agree ? "yes" : "NO");
+        }
     }
+    allSame = otherCommands(velm, work) && allSame;
     fs::remove_all(work);
     return allSame ? 0 : 1;
 }

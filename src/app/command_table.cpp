@@ -7,6 +7,7 @@
 void SDIDecFrame::bindCommands() {
     bind(CM_FILE_NEW_YEAR, [this] { CmFileNewYear(); });
     bind(CM_FILE_OPEN_ACCOUNT, [this] { CmFileOpenAccount(); });
+    bind(CM_FILE_IMPORT_TRANSACTIONS, [this] { CmFileImportTransactions(); });
     bind(CM_FILE_NEW, [this] { CmFileNew(); });
     bind(CM_FILE_OPEN, [this] { CmFileOpen(); });
     bind(CM_FILE_SAVE_SS, [this] { CmFileSaveSS(); });

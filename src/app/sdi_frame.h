@@ -97,6 +97,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     // Handlers whose work comes later; bound now so every command has one.
     void CmFileNewYear();
     void CmFileOpenAccount();
+    void CmFileImportTransactions();
     void CmBreakBoth();
     void CmBreakCol();
     void CmBreakRow();

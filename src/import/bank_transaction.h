@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,23 @@ struct Transaction {
     std::string problem;          // why the row cannot be read; "" when it can
 };
 
+// The most transactions a file may hold: more than an account's twelve
+// month ledgers take (16,381 entry rows each).
+inline constexpr std::size_t kMaxTransactions = 200000;
+
+// Told how far a long read has come (0 to 1) now and then; false stops it.
+using ReadProgress = std::function<bool(double done)>;
+
 // What a reader made of a whole file.
 struct Statement {
     std::string kind;     // "OFX", "QFX", "QIF", "CSV"
     std::string account;  // the account the file names (OFX ACCTID), else ""
     std::vector<Transaction> rows;
-    std::string error;  // the file as a whole cannot be read: why; rows are then empty
+    std::string error;     // the file as a whole cannot be read: why; rows are then empty
+    bool stopped = false;  // the read was stopped (ReadProgress); rows are then empty
 };
+
+// The error of a file with more than kMaxTransactions.
+std::string tooManyTransactions();
 
 }  // namespace bank

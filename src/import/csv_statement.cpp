@@ -1,5 +1,7 @@
 #include "import/csv_statement.h"
 
+#include <algorithm>
+
 #include "engine/file/csv.h"
 #include "import/amount_text.h"
 #include "import/text_encoding.h"
@@ -87,7 +89,8 @@ std::optional<CsvLayout> findCsvLayout(std::string_view text, const std::string&
     return layout;
 }
 
-Statement readCsvStatement(std::string_view text, const CsvLayout& given) {
+Statement readCsvStatement(std::string_view text, const CsvLayout& given,
+                           const ReadProgress& progress) {
     CsvLayout layout = given;
     if (!layout.dateOrder || !layout.decimalComma) {
         const CsvValueHints hints = csvValueHints(text, layout);
@@ -98,9 +101,16 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given) {
     }
     Statement out;
     out.kind = "CSV";
+    const double lines = double(std::count(text.begin(), text.end(), '\n') + 1);
     const std::string error = forEachCsvRow(
         text, layout.delimiter, [&](int line, const std::vector<std::string>& fields) {
-            if (line <= layout.skipRows || blankRow(fields)) return;
+            if (out.stopped) return;
+            if (progress && line % 4096 == 0 && !progress(line / lines)) {
+                out.stopped = true;
+                return;
+            }
+            if (line <= layout.skipRows || blankRow(fields) || out.rows.size() > kMaxTransactions)
+                return;
             Transaction t;
             t.line = line;
             std::string why;
@@ -142,9 +152,14 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given) {
             t.bankId = plainText(cell(fields, layout.idColumn));
             out.rows.push_back(std::move(t));
         });
-    if (!error.empty()) {
+    if (out.stopped) {
+        out.rows.clear();
+    } else if (!error.empty()) {
         out.rows.clear();
         out.error = error;
+    } else if (out.rows.size() > kMaxTransactions) {
+        out.rows.clear();
+        out.error = tooManyTransactions();
     }
     return out;
 }

@@ -36,6 +36,7 @@ std::optional<CsvLayout> findCsvLayout(std::string_view text, const std::string&
 // The transactions of `text` read with `layout`, whose date order and
 // decimal mark are known (else taken from csvValueHints; a date order still
 // open is M/D/Y).
-Statement readCsvStatement(std::string_view text, const CsvLayout& layout);
+Statement readCsvStatement(std::string_view text, const CsvLayout& layout,
+                           const ReadProgress& progress = {});
 
 }  // namespace bank

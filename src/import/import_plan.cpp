@@ -61,14 +61,15 @@ std::string ledgerCode(const PlannedRow& row) {
 }
 
 std::string statementSource(const Statement& statement, const std::string& layoutName) {
-    if (!statement.account.empty()) return statement.kind + " " + statement.account;
+    // An account's OFX and QFX downloads carry the same ids.
+    if (!statement.account.empty()) return "OFX " + statement.account;
     if (statement.kind == "CSV" && !layoutName.empty()) return "CSV " + layoutName;
     return statement.kind;
 }
 
-ImportPlan planImport(const Statement& statement, const std::string& source,
-                      const std::string& year, const ImportRecord& record,
-                      const std::vector<LedgerRow>& ledgerRows, const CodeSuggester& codes) {
+ImportPlan planImport(Statement& statement, const std::string& source, const std::string& year,
+                      const ImportRecord& record, const std::vector<LedgerRow>& ledgerRows,
+                      const CodeSuggester& codes) {
     ImportPlan plan;
     plan.source = source;
     const std::vector<std::string> keys = transactionKeys(statement, plan.source);
@@ -96,7 +97,7 @@ ImportPlan planImport(const Statement& statement, const std::string& source,
     plan.rows.reserve(statement.rows.size());
     for (size_t i = 0; i < statement.rows.size(); ++i) {
         PlannedRow p;
-        p.transaction = statement.rows[i];
+        p.transaction = std::move(statement.rows[i]);
         const Transaction& t = p.transaction;
         p.key = keys[i];
         std::string description = t.payee;

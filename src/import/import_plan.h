@@ -57,21 +57,22 @@ struct ImportPlan {
     int count(RowState state) const;
 };
 
-// Plans the import of `statement` (from `source`, see statementSource) into the account of tax
-// `year` whose ledgers hold `ledgerRows` and whose record is `record`. Hand-typed rows (ledger rows
-// no record entry accounts for) that match a new transaction by amount within 4 days make it a
-// possible duplicate; a transaction of the opposite amount within 4 days from another file of the
-// record makes it a transfer.
-ImportPlan planImport(const Statement& statement, const std::string& source,
-                      const std::string& year, const ImportRecord& record,
-                      const std::vector<LedgerRow>& ledgerRows, const CodeSuggester& codes);
+// Plans the import of `statement` (its rows are moved into the plan) (from `source`, see
+// statementSource) into the account of tax `year` whose ledgers hold `ledgerRows` and whose record
+// is `record`. Hand-typed rows (ledger rows no record entry accounts for) that match a new
+// transaction by amount within 4 days make it a possible duplicate; a transaction of the opposite
+// amount within 4 days from another file of the record makes it a transfer.
+ImportPlan planImport(Statement& statement, const std::string& source, const std::string& year,
+                      const ImportRecord& record, const std::vector<LedgerRow>& ledgerRows,
+                      const CodeSuggester& codes);
 
 // What a ticked row puts into columns B and C: a transfer is imported with
 // the code "void" and " (transfer)" after its description.
 std::string ledgerDescription(const PlannedRow& row);
 std::string ledgerCode(const PlannedRow& row);
 
-// The source of a statement for the record: "OFX <account>", "QIF", "CSV <layout>".
+// The source of a statement for the record: "OFX <account>" (QFX too),
+// "QIF", "CSV <layout>".
 std::string statementSource(const Statement& statement, const std::string& layoutName);
 
 }  // namespace bank

@@ -9,13 +9,19 @@ namespace bank {
 
 PrepareResult prepareImport(ImportSession& session, const std::string& path,
                             const std::string& layoutName, std::optional<DateOrder> dateOrder,
-                            const std::string& dictionaryText) {
+                            const std::string& dictionaryText, const ReadProgress& progress) {
     PrepareResult result;
     session.path = path;
     session.plan = {};
-    session.file = readStatementFile(path, layoutName, dateOrder);
+    session.file = readStatementFile(path, layoutName, dateOrder, progress);
+    if (session.file.statement.stopped) {
+        result.stopped = true;
+        return result;
+    }
     if (!session.file.statement.error.empty()) {
         result.error = session.file.statement.error;
+        result.needsLayout =
+            session.file.statement.kind == "CSV" && !session.file.layout && layoutName.empty();
         return result;
     }
     if (!session.file.openDateOrders.empty()) {

@@ -25,14 +25,20 @@ struct ImportSession {
     ImportPlan plan;
 };
 
-// The first of the steps' failures that stops the whole import.
+// What preparing found. Nothing is imported when `error` is set or date
+// orders are open.
 struct PrepareResult {
-    std::string
-        error;  // the file, the record or no ledger could be read: why ("" when all went well)
-    std::vector<DateOrder>
-        openDateOrders;  // a CSV's dates fit these orders: choose one and prepare again
-    std::vector<MonthFailure>
-        unreadMonths;  // ledgers that could not be read (their rows cannot be imported)
+    // The file, the record or no ledger could be read: why ("" when all went well).
+    std::string error;
+    // A CSV file's dates fit these orders: choose one and prepare again.
+    std::vector<DateOrder> openDateOrders;
+    // Ledgers that could not be read (rows for them cannot be imported).
+    std::vector<MonthFailure> unreadMonths;
+    // A CSV file with no layout named and none found (`error` says so):
+    // name one and prepare again.
+    bool needsLayout = false;
+    // The reading was stopped by `progress`: nothing is planned.
+    bool stopped = false;
 };
 
 // Reads the file (a CSV with the layout named `layoutName`, or the one its
@@ -41,7 +47,7 @@ struct PrepareResult {
 // and what the user taught.
 PrepareResult prepareImport(ImportSession& session, const std::string& path,
                             const std::string& layoutName, std::optional<DateOrder> dateOrder,
-                            const std::string& dictionaryText);
+                            const std::string& dictionaryText, const ReadProgress& progress = {});
 
 struct ApplyResult {
     int imported = 0;  // rows written into the ledgers

@@ -10,6 +10,7 @@
 #include "ledger/velm_cell_read.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_tally.h"
+#include "platform/services/atomic_file.h"
 
 namespace bank {
 
@@ -133,6 +134,8 @@ std::vector<MonthFailure> MonthLedgers::write(const ImportPlan& plan, const Tall
     for (const PlannedRow& p : plan.rows)
         if (p.ticked && p.month >= 1 && p.month <= 12) byMonth[size_t(p.month - 1)].push_back(&p);
     std::vector<MonthFailure> failures;
+    // The months share a folder: it is flushed once, after the last month.
+    platform::FolderFlushBatch flushes;
     for (int m = 1; m <= 12; ++m) {
         std::vector<const PlannedRow*>& rows = byMonth[size_t(m - 1)];
         if (rows.empty()) continue;
@@ -164,6 +167,8 @@ std::vector<MonthFailure> MonthLedgers::write(const ImportPlan& plan, const Tall
         auto keep = [&](std::int16_t c) {
             if (c != 0 && failed == 0) failed = c;
         };
+        // The sums are computed once, by the tally, not after every cell.
+        engine::SSSETAUTORECALC(h, 0);
         if (at <= last) {
             keep(engine::SSSETSELECTION(h, at, 1, std::int16_t(at + k - 1),
                                         std::max<std::int16_t>(lastCol, 6)));
@@ -180,6 +185,7 @@ std::vector<MonthFailure> MonthLedgers::write(const ImportPlan& plan, const Tall
             keep(engine::SSSETNUMBERRC(h, r, cents < 0 ? 4 : 6,
                                        double(cents < 0 ? -cents : cents) / 100.0));
         }
+        engine::SSSETAUTORECALC(h, 1);
         LedgerSheetShell shell;
         if (failed == 0) failed = VELMRecalculate(h, shell, rates);
         if (failed == 0) failed = shell.failure;
@@ -196,6 +202,9 @@ std::vector<MonthFailure> MonthLedgers::write(const ImportPlan& plan, const Tall
         }
         if (written) written->push_back(m);
     }
+    // The months are in place; only their folder's flush failed (month 0).
+    const platform::WriteResult flushed = flushes.finish();
+    if (!flushed.ok()) failures.push_back({0, account_.dir, flushed.message});
     return failures;
 }
 

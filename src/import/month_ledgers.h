@@ -42,7 +42,8 @@ class MonthLedgers {
     // last entry and above a TOTAL row that closes it, in date order; tallies
     // each month touched with `rates` and writes it once. A month that cannot
     // be written is returned and keeps its file; `written` gets the months
-    // that were.
+    // that were. A failure of month 0 is the folder's flush after the
+    // months were written (they are in place, but a crash could lose them).
     std::vector<MonthFailure> write(const ImportPlan& plan, const TallyRates& rates,
                                     std::vector<int>* written);
 

@@ -102,7 +102,7 @@ int onTransaction(const struct OfxTransactionData data, void* user) {
         t.markedTransfer =
             data.transactiontype == OFX_XFER || (card && data.transactiontype == OFX_PAYMENT);
     }
-    c->out->rows.push_back(std::move(t));
+    if (c->out->rows.size() <= kMaxTransactions) c->out->rows.push_back(std::move(t));
     return 0;
 }
 
@@ -130,6 +130,11 @@ Statement readOfxStatement(const std::string& path, std::string_view bytes, bool
     libofx_free_context(context);
     if (result != 0 && out.rows.empty()) {
         out.error = "libofx could not read it as OFX";
+        return out;
+    }
+    if (out.rows.size() > kMaxTransactions) {
+        out.rows.clear();
+        out.error = tooManyTransactions();
         return out;
     }
     if (out.rows.empty() && blocks.posted.size() > 0) {

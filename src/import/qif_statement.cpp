@@ -59,6 +59,10 @@ Statement readQifStatement(std::string_view text) {
         if (inAccounts) continue;
         if (l.front() == '^') {
             if (open) records.push_back(current);
+            if (records.size() > kMaxTransactions) {
+                out.error = tooManyTransactions();
+                return out;
+            }
             current = Record{};
             open = false;
             continue;

@@ -83,7 +83,7 @@ FileKind recogniseKind(std::string_view bytes, const std::string& path) {
 }
 
 StatementFile readStatementFile(const std::string& path, const std::string& layoutName,
-                                std::optional<DateOrder> dateOrder) {
+                                std::optional<DateOrder> dateOrder, const ReadProgress& progress) {
     StatementFile file;
     Statement& s = file.statement;
     std::string bytes, why;
@@ -98,7 +98,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
             s = readOfxStatement(platform::resolvePath(path), bytes, kind == FileKind::Qfx);
             return file;
         case FileKind::Qif:
-            s = readQifStatement(fileTextToUtf8(bytes));
+            s = readQifStatement(ownFileTextToUtf8(std::move(bytes)));
             return file;
         case FileKind::Unknown:
             s.error = bytes.empty() ? "it is empty"
@@ -107,9 +107,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
         case FileKind::Csv:
             break;
     }
-    const std::string text = fileTextToUtf8(bytes);
-    bytes.clear();
-    bytes.shrink_to_fit();
+    const std::string text = ownFileTextToUtf8(std::move(bytes));
     std::optional<CsvLayout> layout = findCsvLayout(text, layoutName, &why);
     if (!layout) {
         s.kind = "CSV";
@@ -127,7 +125,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
         }
     }
     file.layout = layout;
-    s = readCsvStatement(text, *layout);
+    s = readCsvStatement(text, *layout, progress);
     return file;
 }
 

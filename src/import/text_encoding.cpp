@@ -1,5 +1,7 @@
 #include "import/text_encoding.h"
 
+#include "import/bank_transaction.h"
+
 namespace bank {
 
 bool isUtf8(std::string_view bytes) {
@@ -73,6 +75,17 @@ std::string fileTextToUtf8(std::string_view bytes) {
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     if (isUtf8(bytes)) return std::string(bytes);
     return windows1252ToUtf8(bytes);
+}
+
+std::string ownFileTextToUtf8(std::string&& bytes) {
+    if (std::string_view(bytes).starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    if (isUtf8(bytes)) return std::move(bytes);
+    return windows1252ToUtf8(bytes);
+}
+
+std::string tooManyTransactions() {
+    return "it holds more than " + std::to_string(kMaxTransactions) +
+           " transactions, more than an account's twelve months take";
 }
 
 std::string cutUtf8(std::string_view text, std::size_t limit) {

@@ -114,10 +114,18 @@ TallyRates VELMCurrentTallyRates() {
 
 std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
                                                     const TallyRates& rates) {
-    const std::string start = "=(D" + std::to_string(row);
+    // Built in place: the tally asks for one of these for every coded row.
+    auto build = [&](std::string_view op, const std::string& value, std::string_view end) {
+        char digits[8];
+        const auto [stop, ec] = std::to_chars(digits, digits + sizeof digits, row);
+        std::string formula;
+        formula.reserve(3 + (stop - digits) + op.size() + value.size() + end.size());
+        formula.append("=(D").append(digits, stop).append(op).append(value).append(end);
+        return formula;
+    };
     auto percent = [&](const std::optional<std::string>& value) -> std::optional<std::string> {
         if (!value) return std::nullopt;
-        return start + "*" + *value + "/100)";
+        return build("*", *value, "/100)");
     };
     switch (VELMTallyClassOf(code)) {
         case TallyClass::Vehicle: return percent(rates.vehicle);
@@ -125,7 +133,7 @@ std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view co
         case TallyClass::Telephone:
             if (rates.percentMethod) return percent(rates.telePercent);
             if (!rates.teleSubtract) return std::nullopt;
-            return start + "-" + *rates.teleSubtract + ")";
+            return build("-", *rates.teleSubtract, ")");
         case TallyClass::Utilities: return percent(rates.utilities);
         case TallyClass::AllOther: break;
     }
@@ -283,8 +291,9 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         }
         auto standing = VELMAdjustedDebitFormula(row, code, shown);
         if (!standing || holdsEntry(h, row, 5, *standing)) continue;
-        if (report(SSSETENTRYRC(h, row, 5, VELMAdjustedDebitFormula(row, code, rates)->c_str())))
-            return done();
+        // Written as the engine prints it (the same formula): entered down
+        // the column it is then taken as the one above moved, text and all.
+        if (report(SSSETENTRYRC(h, row, 5, standing->c_str()))) return done();
     }
 
     std::int16_t total = last;

@@ -30,6 +30,7 @@ inline constexpr int CM_FILE_PRINT_ALL_MONTHS = 3704;
 inline constexpr int CM_FILE_PRINT_ODD_MONTHS = 3706;
 inline constexpr int CM_FILE_PRINT_EVEN_MONTHS = 3708;
 inline constexpr int CM_PRINT_VELM_STATEMENTS = 3710;
+inline constexpr int CM_FILE_IMPORT_TRANSACTIONS = 3712;
 inline constexpr int CM_FILE_EXPORT_TAX_SCHEDULE = 3794;
 inline constexpr int CM_FILE_ONE = 255;
 inline constexpr int CM_FILE_TWO = 260;

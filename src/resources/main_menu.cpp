@@ -28,6 +28,7 @@ M fileMenu() {
     return M::popupOf("&File", {
         item("&New Account", CM_FILE_NEW_YEAR),
         item("&Open Account", CM_FILE_OPEN_ACCOUNT),
+        item("&Import Transactions...", CM_FILE_IMPORT_TRANSACTIONS),
         M::popupOf("S&heet", {item("&New ", CM_FILE_NEW), item("&Open...\bCtrl+o", CM_FILE_OPEN)}),
         item("&Save\bCtrl+s", CM_FILE_SAVE_SS),
         item("Save &As...", CM_FILE_SAVE_AS),

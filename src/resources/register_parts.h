@@ -15,5 +15,7 @@ void registerToolBarBitmaps();
 void registerIconAndCursor();
 void registerAboutDialog();
 void registerPeriodDialog();
+void registerImportDialog();
+void registerCsvLayoutDialog();
 
 }  // namespace velm::detail

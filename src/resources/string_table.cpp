@@ -15,6 +15,7 @@ const std::pair<int, const char*> kStrings[] = {
     {CM_FILE_NEW_YEAR - 1, "File/document operations.  VELM account creation, access, printing."},
     {CM_FILE_NEW_YEAR, "Start a new account, creates directory and files"},
     {CM_FILE_OPEN_ACCOUNT, "Open an existing VELM account directory"},
+    {CM_FILE_IMPORT_TRANSACTIONS, "Import a bank or card statement (OFX, QFX, QIF, CSV) into the account's months"},
     {CM_FILE_NEW - 1, "Work on any spreadsheet.  Create a spreadsheet or edit any existing one."},
     {CM_FILE_NEW, "Creates a new blank spreadsheet window"},
     {CM_FILE_OPEN, "Opens an existing spreadsheet file"},

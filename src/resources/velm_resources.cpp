@@ -16,4 +16,6 @@ void RegisterVelmResources() {
     registerIconAndCursor();
     registerAboutDialog();
     registerPeriodDialog();
+    registerImportDialog();
+    registerCsvLayoutDialog();
 }

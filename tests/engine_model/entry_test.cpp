@@ -89,5 +89,35 @@ TEST(SheetEntry, ExtentCountsContentOnly) {
     EXPECT_EQ(sheet.lastCol(), 6);
 }
 
+// Entries made while recalculation is held (a file being read) keep the
+// readings of texts met before: each cell still ends as if typed alone,
+// its own format deciding what a date or a currency implies.
+TEST(SheetEntry, EntriesMadeWhileHeldAreAsTypedAlone) {
+    const char* const entries[] = {"1/15/1996", "Flour", "$5", "TRUE", "#N/A", "'12",
+                                   "129.95",    "1/15",  "",   " 7 ", "=A1+1"};
+    Sheet typed, held;
+    held.holdRecalc();
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < int(std::size(entries)); ++i) {
+            const int row = round * 20 + i + 1;
+            for (Sheet* sheet : {&typed, &held}) {
+                if (round == 1) {  // the second round under a format of its own
+                    Style style;
+                    style.numberFormat = kFormatFixed2;
+                    sheet->setCellStyle(row, 2, sheet->styles().intern(style));
+                }
+                sheet->setEntry(row, 2, entries[i]);
+            }
+        }
+    held.releaseRecalc();
+    for (int row = 1; row <= 40; ++row) {
+        EXPECT_EQ(held.entry(row, 2), typed.entry(row, 2)) << row;
+        EXPECT_EQ(held.displayText(row, 2), typed.displayText(row, 2)) << row;
+        EXPECT_EQ(held.effectiveStyle(row, 2).numberFormat,
+                  typed.effectiveStyle(row, 2).numberFormat)
+            << row;
+    }
+}
+
 }  // namespace
 }  // namespace engine

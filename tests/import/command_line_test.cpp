@@ -3,7 +3,9 @@
 #include <map>
 
 #include "import_fixture.h"
+#include "ledger/velm_book_locks.h"
 #include "ledger/velm_statement.h"
+#include "platform/services/lock_file.h"
 #include "shell_command.h"
 
 namespace {
@@ -135,4 +137,19 @@ TEST_F(ImportCommand, TheYearlyStatementAfterAnImportAgreesWithTheFile) {
     for (const StatementCodeRow& row : VELMStatementCodeRows())
         EXPECT_NEAR(yearly.number(row.row, 4), expected[row.code], 0.001) << row.code;
     EXPECT_NEAR(yearly.number(7, 6), 1500.00 + 2250.50, 0.001);
+}
+
+// Another VELM with the account open keeps it: the import writes nothing.
+TEST_F(ImportCommand, AnAccountInUseElsewhereIsLeftAlone) {
+    const std::string lock = BookLocks::accountLockPath(account);
+    ASSERT_EQ(platform::writeLock(lock, false), 0);  // this test's process is the other VELM
+    CommandRun run = velm("--import " + quoted(fixture("signed.csv")));
+    platform::removeLock(lock);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(
+        run.out.rfind("velm: cannot import into " + account + ": the account is in use by ", 0), 0u)
+        << run.out;
+    EXPECT_FALSE(std::filesystem::exists(account + "/imports.rec"));
+    EXPECT_EQ(velm("--import " + quoted(fixture("signed.csv"))).out, counts(4, 0, 0, 0, 0, 0));
+    EXPECT_FALSE(std::filesystem::exists(lock));  // the import's own lock is gone again
 }

@@ -215,3 +215,17 @@ TEST_F(ImportCore, ADamagedRecordStopsTheImport) {
     EXPECT_EQ(prepare(s, fixture("signed.csv")).error,
               "the import record " + account + "/imports.rec is not a record of VELM's imports");
 }
+
+TEST_F(ImportCore, TheSameAccountsOfxAndQfxDownloadsShareTheirIds) {
+    ImportSession ofx;
+    ASSERT_EQ(prepare(ofx, fixture("sgml.ofx")).error, "");
+    EXPECT_EQ(states(ofx), (std::vector{RowState::New, RowState::Transfer}));
+    applyImport(ofx, VELMCurrentTallyRates());
+    std::string qfx = read(fixture("sgml.ofx"));
+    qfx.replace(qfx.find("<SONRS>"), 7, "<SONRS>\n<INTU.BID>3000");
+    write((dir / "same.qfx").string(), qfx);
+    ImportSession again;
+    ASSERT_EQ(prepare(again, (dir / "same.qfx").string()).error, "");
+    EXPECT_EQ(again.file.statement.kind, "QFX");
+    EXPECT_EQ(states(again), (std::vector{RowState::Duplicate, RowState::Transfer}));
+}

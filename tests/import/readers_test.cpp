@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "import/csv_layout.h"
 #include "import/statement_file.h"
 #include "import_fixture.h"
@@ -192,4 +194,30 @@ TEST_F(ReaderFixture, ASavedLayoutIsFoundByNameOrByItsHeader) {
     EXPECT_EQ(found.statement.rows[0].cents, 450);
     EXPECT_EQ(found.statement.rows[0].date, (Date{2026, 5, 1}));
     EXPECT_EQ(savedLayoutNames(), (std::vector<std::string>{"Hardware Bank", "Card"}));
+}
+
+TEST_F(ReaderFixture, AFileOfMoreTransactionsThanAnAccountTakesIsRefused) {
+    const std::string path = (dir / "huge.csv").string();
+    {
+        std::ofstream out(path);
+        out << "Date,Description,Amount\n";
+        for (std::size_t i = 0; i <= kMaxTransactions; ++i) out << "1/15/2026,Coffee,-1.00\n";
+    }
+    StatementFile file = readStatementFile(path, "");
+    EXPECT_EQ(file.statement.error,
+              "it holds more than 200000 transactions, more than an account's twelve months take");
+    EXPECT_TRUE(file.statement.rows.empty());
+
+    // A long read says how far it has come, and stops when told.
+    std::vector<double> heard;
+    StatementFile stopped = readStatementFile(path, "", std::nullopt, [&](double done) {
+        heard.push_back(done);
+        return heard.size() < 3;
+    });
+    EXPECT_TRUE(stopped.statement.stopped);
+    EXPECT_EQ(stopped.statement.error, "");
+    EXPECT_TRUE(stopped.statement.rows.empty());
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_GT(heard[0], 0.0);
+    EXPECT_LT(heard[2], 0.1);
 }

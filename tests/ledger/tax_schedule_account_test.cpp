@@ -6,6 +6,7 @@
 
 #include "ledger/tax_form_table.h"
 #include "ledger/tax_schedule.h"
+#include "ledger/velm_codes.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
 #include "ledger_fixture.h"
@@ -213,9 +214,7 @@ TEST_F(TaxScheduleAccount, EveryLineWorkedOutByHand) {
 
 // The yearly statement of the same ledgers gives each line the same sum:
 // its column E of the line's codes (meals at their share), F7 for line 1.
-TEST_F(TaxScheduleAccount, AgreesWithTheYearlyStatementLineByLine) {
-    StatementTotals totals;
-    TaxSchedule s = schedule(totals);
+void expectAgreement(MemoryShell& shell, const TaxSchedule& s) {
     ASSERT_EQ(VELMDebitStatement(shell.hview, shell, VELMCurrentTallyRates(), nullptr), 1);
     auto statementE = [&](const std::string& code) {
         for (const StatementCodeRow& r : VELMStatementCodeRows())
@@ -240,6 +239,46 @@ TEST_F(TaxScheduleAccount, AgreesWithTheYearlyStatementLineByLine) {
         ++checked;
     }
     EXPECT_EQ(checked, 23);
+}
+
+TEST_F(TaxScheduleAccount, AgreesWithTheYearlyStatementLineByLine) {
+    StatementTotals totals;
+    expectAgreement(shell, schedule(totals));
+}
+
+// Vehicle use void, with the user's own formulas in column E of the vehicle
+// rows (half the debit), and the telephone's 15.00 subtracted from each of
+// its two rows: line 9 = 1000 / 2 = 500, line 25 = 100 - 30 + 100 = 170.
+TEST_F(TaxScheduleAccount, AgreesWithTheYearlyStatementWithVoidUseAndTheSubtraction) {
+    setting("BusinessUse", "Vehicle", "void");
+    setting("BusinessUse", "RBtpercent", "0");
+    setting("BusinessUse", "RBtsubtract", "1");
+    setting("BusinessUse", "TeleSubtract", "15");
+    for (int month = 1; month <= 12; ++month) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d_1996.vts", month);
+        const std::string path = (account / name).string();
+        engine::SSHandle h = engine::createSheet();
+        std::int16_t type = 0;
+        ASSERT_EQ(engine::SSREAD(h, path.c_str(), &type), 0);
+        std::int16_t last = 0;
+        engine::SSGETLASTROW(h, &last);
+        for (std::int16_t row = 4; row <= last; ++row) {
+            char code[64] = "";
+            engine::SSGETFORMATTEDTEXTRC(h, row, 3, code, sizeof code);
+            if (VELMTallyClassOf(code) != TallyClass::Vehicle || std::string(code) == "e=trav-v")
+                continue;
+            const std::string half = "=D" + std::to_string(row) + "/2";
+            engine::SSSETENTRYRC(h, row, 5, half.c_str());
+        }
+        ASSERT_EQ(engine::SSWRITE(h, path.c_str(), 1), 0);
+        engine::releaseSheet(h);
+    }
+    StatementTotals totals;
+    const TaxSchedule s = schedule(totals);
+    EXPECT_DOUBLE_EQ(s.line("9")->amount, 500);
+    EXPECT_DOUBLE_EQ(s.line("25")->amount, 170);
+    expectAgreement(shell, s);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
+#include "ledger/velm_tax_schedule.h"
 #include "ledger_fixture.h"
 
 namespace fs = std::filesystem;
@@ -343,6 +344,34 @@ TEST(TaxScheduleExport, TheExtensionChoosesTheFormat) {
     EXPECT_EQ(first, "line,description,amount\r");
     EXPECT_NE(VELMExportTaxSchedule(s, (dir / "missing" / "a.csv").string(), "VELM"), "");
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TaxTables, AFileThatCannotBeReadSaysSo) {
+    TaxTables t = VELMReadTaxTablesFrom("/nonexistent/VELM.TAX");
+    EXPECT_TRUE(t.years.empty());
+    EXPECT_EQ(t.error, "/nonexistent/VELM.TAX cannot be read: No such file or directory");
+}
+
+// A faulty VELM.TAX in VELM's folder stops Generate before any ledger is
+// read, naming the file and its line; nothing is written.
+TEST_F(LedgerFixture, AFaultyLineMapStopsGenerate) {
+    std::ofstream(dir / "VELM.TAX") << "year 2024\nline 8 | Ads | e=adv | N304\n";
+    setting("Setup", "AppDir", dir.c_str());
+    setting("Setup", "YearDir", (dir / "yr1996").c_str());
+    setting("Setup", "Year", "1996");
+    host.messageBoxAnswers = {platform::IDOK};
+    EXPECT_EQ(VELMTaxSchedule(shell.hview, shell), 0);
+    ASSERT_EQ(host.messageBoxes.size(), 1u);
+    EXPECT_EQ(host.messageBoxes[0].caption, "Tax Schedule");
+    EXPECT_EQ(host.messageBoxes[0].text,
+              "The tax schedule's line map cannot be used: " + (dir / "VELM.TAX").string() +
+                  ", line 2: 'e=adv' is not an expense code.  Put back the VELM.TAX that came "
+                  "with VELM, or mend the line named.");
+    EXPECT_FALSE(fs::exists(dir / "yr1996"));
 }
 
 }  // namespace

@@ -135,8 +135,29 @@ std::optional<Reading> readMixedFraction(std::string_view s) {
     return r;
 }
 
+// Digits with a point or none, after a minus or none ("129.95", "-7"): read
+// at once, as readNumber reads them (no format implied), without its copy.
+std::optional<Reading> readPlainDecimal(std::string_view s) {
+    const size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
+    size_t i = start, point = std::string_view::npos;
+    for (; i < s.size(); ++i) {
+        if (isDigit(s[i])) continue;
+        if (s[i] != '.' || point != std::string_view::npos) return std::nullopt;
+        point = i;
+    }
+    if (i == start || point == start || point == s.size() - 1) return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(s.data() + start, s.data() + s.size(), v);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    Reading r;
+    r.value = start && v != 0 ? -v : v;
+    return r;
+}
+
 std::optional<Reading> readNumeric(std::string_view text, const EntryContext& context) {
     const std::string_view s = trim(text);
+    if (auto r = readPlainDecimal(s)) return r;
     // Every number, date and time has a digit; most text has none.
     if (std::none_of(s.begin(), s.end(), isDigit)) return std::nullopt;
     if (auto r = readNumber(s)) return r;

@@ -35,6 +35,12 @@ auto lowerCol(std::vector<Cell>& cells, int col) {
 Cell* Sheet::findCell(int row, int col) {
     if (row < 1 || size_t(row) > rows_.size()) return nullptr;
     auto& cells = rows_[size_t(row - 1)].cells;
+    // A row is mostly filled from column A on and read left to right: the
+    // cell where a full row has it, and its last cell, first.
+    if (size_t(col) <= cells.size() && cells[size_t(col - 1)].col() == col)
+        return &cells[size_t(col - 1)];
+    if (!cells.empty() && cells.back().col() <= col)
+        return cells.back().col() == col ? &cells.back() : nullptr;
     auto at = lowerCol(cells, col);
     return at != cells.end() && at->col() == col ? &*at : nullptr;
 }
@@ -54,6 +60,7 @@ Cell& Sheet::cellAt(int row, int col) {
         cells.reserve(std::max<size_t>(6, above));
     }
     if (cells.empty() || cells.back().col() < col) return cells.emplace_back(int16_t(col));
+    if (cells.back().col() == col) return cells.back();
     auto at = lowerCol(cells, col);
     if (at != cells.end() && at->col() == col) return *at;
     return *cells.insert(at, Cell(int16_t(col)));
@@ -144,7 +151,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
         context.currentYear = heldYear_;
     else if (needsYear)
         context.currentYear = currentYear();
-    TypedEntry typed = parseTypedEntry(text, context);
+    const TypedEntry& typed = readEntry(text, context);
     if (typed.kind == EntryKind::Empty) {
         clearContent(row, col);
         return Ok;
@@ -191,6 +198,20 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
     }
     afterChange(row, col);
     return Ok;
+}
+
+const TypedEntry& Sheet::readEntry(std::string_view text, const EntryContext& context) {
+    constexpr size_t kKept = 1024;
+    const bool keep = holds_ > 0 && !text.empty() && text[0] != '=';
+    if (keep) {
+        auto found = heldEntries_.find(text);
+        if (found != heldEntries_.end()) return found->second;
+    }
+    reading_ = parseTypedEntry(text, context);
+    // Plain numbers read at once and are seldom alike: those are not kept.
+    const bool plainNumber = reading_.kind == EntryKind::Number && reading_.impliedFormat.empty();
+    if (!keep || plainNumber || heldEntries_.size() >= kKept) return reading_;
+    return heldEntries_.emplace(std::string(text), reading_).first->second;
 }
 
 ResultCode Sheet::setNumber(int row, int col, double number) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/format/number_format.h"
+#include "engine/format/typed_entry.h"
 #include "engine/formula/cell_ref.h"
 #include "engine/formula/formula.h"
 #include "engine/formula/formula_memo.h"
@@ -208,6 +209,10 @@ class Sheet {
     Cell& cellAt(int row, int col);  // creates a blank cell when needed
     void eraseIfEmpty(int row, int col);
     void storeFormula(Cell& cell, int row, int col, Formula formula);
+    // parseTypedEntry(text, context), kept by text while recalculation is
+    // held (a file read holds it): a ledger's dates, codes and descriptions
+    // come again and again.
+    const TypedEntry& readEntry(std::string_view text, const EntryContext& context);
     void afterChange(int row, int col);
     void markDependentsDirty(int row, int col);
     void linkFormula(int row, int col, const Formula& formula);
@@ -252,6 +257,12 @@ class Sheet {
     bool rangeIndexStale_ = true;
     mutable FormatCache formats_;
     FormulaMemo formulaMemo_;  // spares compiling a formula moved down a column
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, TypedEntry, TextHash, std::equal_to<>> heldEntries_;
+    TypedEntry reading_;  // the last entry read that is not kept
     std::vector<Key> dirty_;     // formula cells waiting for computation
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW
     int holds_ = 0;

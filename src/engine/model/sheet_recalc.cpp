@@ -459,6 +459,7 @@ void Sheet::holdRecalc() {
 
 void Sheet::releaseRecalc() {
     if (holds_ == 0 || --holds_ > 0) return;
+    heldEntries_.clear();
     if (!heldChanges_) return;
     heldChanges_ = false;
     recalcAll();

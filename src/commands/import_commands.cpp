@@ -1,0 +1,168 @@
+// File | Import Transactions: a bank or card file into the current account,
+// through the preview.
+#include <chrono>
+
+#include "app/sdi_frame.h"
+#include "app/shell_globals.h"
+#include "commands/d_csv_layout.h"
+#include "commands/d_import.h"
+#include "commands/frame_shell.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/dictionary_store.h"
+#include "import/import_session.h"
+#include "ledger/velm_book_locks.h"
+#include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_names.h"
+#include "ledger/velm_settings.h"
+#include "ledger/velm_tally.h"
+#include "platform/core/key_state.h"
+#include "platform/core/prompts.h"
+#include "platform/core/virtual_keys.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* kCaption = "Import Transactions";
+
+void warn(const TWindow* owner, const std::string& text) {
+    MessageBox(owner, text, kCaption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+}
+
+std::string monthList(const std::vector<int>& months) {
+    std::string out;
+    for (size_t i = 0; i < months.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == months.size() ? " and " : ", ") + VELMMonthName(months[i]);
+    return out;
+}
+
+// Which order the dates of a file are in, when they leave it open; nothing
+// when the user cancels.
+std::optional<bank::DateOrder> askDateOrder(const TWindow* owner, const std::string& file) {
+    const int answer = MessageBox(
+        owner,
+        "The dates in " + file +
+            " can be read as month/day/year or as day/month/year.  Are they month/day/year (as "
+            "1/31/2026)?  Choose No for day/month/year (as 31/1/2026).",
+        kCaption, MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
+    if (answer == IDYES) return bank::DateOrder::MonthDayYear;
+    if (answer == IDNO) return bank::DateOrder::DayMonthYear;
+    return std::nullopt;
+}
+
+// What Import did, for the user.
+std::string summary(const bank::ImportSession& session, const bank::ApplyResult& applied) {
+    std::string text = std::to_string(applied.imported) +
+                       (applied.imported == 1 ? " transaction was" : " transactions were") +
+                       " imported";
+    if (!applied.monthsWritten.empty()) text += " into " + monthList(applied.monthsWritten);
+    text += ".  ";
+    const int leftOut = int(session.plan.rows.size()) - applied.imported;
+    if (leftOut > 0) text += std::to_string(leftOut) + " left out.  ";
+    for (const bank::MonthFailure& f : applied.failed)
+        text += f.month == 0 ? "The months were written, but " + f.reason + ".  "
+                             : VELMMonthName(f.month) + " could not be written (" + f.path + ": " +
+                                   f.reason + "); its rows were not imported.  ";
+    if (!applied.recordError.empty())
+        text += "The import record could not be written: " + applied.recordError +
+                ".  Importing this file again would bring its rows in twice.  ";
+    return text;
+}
+
+}  // namespace
+
+void SDIDecFrame::CmFileImportTransactions() {
+    FrameShell shell(*this);
+    // The months are written on disk: a changed sheet in the view is saved
+    // (or not) first, and the view is emptied so that it cannot overwrite them.
+    if (!shell.newSheet()) return;
+    shell.showWelcome();
+    bank::ImportSession session;
+    session.account.dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    session.account.year = VELMReadSetting("Setup", "Year", "(blank)");
+    if (session.account.dir == "(blank)" || session.account.year == "(blank)") {
+        MessageBox(this,
+                   "Directory not found, use File | New Account to generate a directory and files.",
+                   "Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
+        return;
+    }
+    // Another VELM that has the account open keeps it: nothing is imported then.
+    if (BookLocks* locks = shell.bookLocks()) {
+        if (!locks->holdAccount(this, session.account.dir)) return;
+        if (locks->isReadOnly(bank::recordPath(session.account.dir))) {
+            warn(this, "The account in " + session.account.dir +
+                           " is in use by another VELM and open here read-only: nothing can be "
+                           "imported into it now.");
+            return;
+        }
+    }
+    TOpenSaveData data;
+    data.Flags = ofn::FileMustExist | ofn::HideReadOnly;
+    data.Filter =
+        "Bank statements (*.ofx;*.qfx;*.qif;*.csv)|*.ofx;*.qfx;*.qif;*.csv|All files (*.*)|*.*|";
+    if (TFileOpenDialog(this, data, kCaption).Execute() != IDOK) return;
+
+    const std::string appDir = VELMReadSetting("Setup", "AppDir", "");
+    std::string dictionaryText;
+    dictionary::ReadResult dictionary =
+        dictionary::readDictionary(dictionary::dictionaryPath(appDir));
+    if (dictionary.status == dictionary::ReadStatus::Ok) dictionaryText = dictionary.text;
+
+    std::optional<bank::DateOrder> order;
+    std::string layout;
+    bank::PrepareResult prepared;
+    while (true) {
+        shell.setBusy(true);
+        GetAsyncKeyState(vk::Escape);  // a press from before does not count
+        const auto start = std::chrono::steady_clock::now();
+        bool shown = false;
+        // A large file shows how far its reading has come; Escape stops it.
+        auto progress = [&](double done) {
+            if (GetAsyncKeyState(vk::Escape) & 1) return false;
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
+                shell.showState("Reading " + std::to_string(int(done * 100)) + "%  (Esc stops)");
+                shown = true;
+            }
+            return true;
+        };
+        prepared =
+            bank::prepareImport(session, data.FileName, layout, order, dictionaryText, progress);
+        shell.setBusy(false);
+        if (shown) shell.showState("   ");
+        // Escape while the file was read stops the import before anything is written.
+        if (prepared.stopped || (GetAsyncKeyState(vk::Escape) & 1)) {
+            MessageBox(this, "Import stopped: nothing was written.", kCaption,
+                       MessageBoxButtons::Ok, MessageBoxIcon::Information);
+            return;
+        }
+        if (prepared.needsLayout) {
+            D_CsvLayout ask(this, data.FileName);
+            if (ask.Execute() != IDOK) return;
+            layout = ask.layoutName();
+            continue;
+        }
+        if (prepared.openDateOrders.empty()) break;
+        order = askDateOrder(this, data.FileName);
+        if (!order) return;
+    }
+    if (!prepared.error.empty()) {
+        warn(this, "Could not import " + data.FileName + ": " + prepared.error + ".");
+        return;
+    }
+
+    D_Import preview(
+        this, session, appDir,
+        data.FileName + "  into  " + session.account.dir + "  (" + session.account.year + ")");
+    if (preview.Execute() != IDOK) return;
+
+    shell.setBusy(true);
+    const bank::ApplyResult applied = bank::applyImport(session, VELMCurrentTallyRates());
+    shell.setBusy(false);
+    const bool failed = !applied.failed.empty() || !applied.recordError.empty();
+    MessageBox(this, summary(session, applied), kCaption, MessageBoxButtons::Ok,
+               failed ? MessageBoxIcon::Warning : MessageBoxIcon::Information);
+    if (!applied.monthsWritten.empty()) {
+        const MonthNames first = VELMConvertMonthNumber(applied.monthsWritten.front());
+        VELMOpenYearFile(hview, shell, first.stem, VELMMonthName(applied.monthsWritten.front()));
+    }
+}
