@@ -91,6 +91,7 @@ bool SDIDecFrame::JSaveNew() {
     JEditCellToBar();
     sheetOnDisk.forget();
     bookLocks.releaseSheet();
+    shellState().sheetRecovery.drop();
     JUndoForget();
     return true;
 }

@@ -100,6 +100,7 @@ void SDIDecFrame::SetupWindow() {
         JFileListOpen(afile);
         if (!jfb) JDocWelcome();
     }
+    JOfferRecoveries();
 
     char appDir[255];
     GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kVelmIni);
@@ -134,6 +135,7 @@ bool SDIDecFrame::CanClose() {
 
 bool SDIDecFrame::IdleAction(long idleCount) {
     if (TDecoratedFrame::IdleAction(idleCount)) return true;
+    JKeepRecovery(idleCount);
     JSSErrorHandler();
     if (std::string notice = platform::takeProfileNotice(); !notice.empty())
         MessageBox(this, notice.c_str(), "VELM Error", MessageBoxButtons::Ok,

@@ -4,6 +4,7 @@
 
 #include "engine/api/engine_calls.h"
 #include "ledger/velm_book_locks.h"
+#include "ledger/velm_recovery.h"
 #include "ledger/velm_sheet_on_disk.h"
 
 // The state of one run of the program, shared by the shell and the commands.
@@ -68,6 +69,8 @@ struct ShellState {
     BookLocks bookLocks;
     // The file the sheet in the view was read from, as it was then.
     SheetOnDisk sheetOnDisk;
+    // The copy of a changed sheet kept for recovery after a crash.
+    SheetRecovery sheetRecovery;
 
     // Undo copy.
     Flag IsEditActive = {};
