@@ -150,11 +150,14 @@ Totals writeAccount(const fs::path& dir, int rows) {
         engine::SSSETAUTORECALC(h, 1);
         if (engine::SSWRITE(h, path.c_str(), 1)) std::abort();
     }
-    engine::SSINITTABLE(h);
-    VELMLabelColHdrs(h);
-    VELMMakeAccountHeader(h, "yr");
-    VELMdocYear(h);
-    if (engine::SSWRITE(h, VELMBuildFileName(dir.string(), "yr", "1996")->c_str(), 1)) std::abort();
+    for (const char* stem : {"use", "bal", "per", "yr", "grp"}) {
+        engine::SSINITTABLE(h);
+        VELMLabelColHdrs(h);
+        VELMMakeAccountHeader(h, stem);
+        VELMLayOutAccountSheet(h, stem);
+        if (engine::SSWRITE(h, VELMBuildFileName(dir.string(), stem, "1996")->c_str(), 1))
+            std::abort();
+    }
     engine::releaseSheet(h);
     return t;
 }
@@ -241,9 +244,9 @@ bool otherCommands(const std::string& velm, const fs::path& work) {
         }
         std::printf("%-14s %6d %9.0f %9.2f\n", name, rows, median(ms), median(ms) * 1000 / rows);
     };
-    const fs::path small = work / "yr1000";
+    const fs::path small = work / "rows1000" / "yr1996";
     for (int rows : {1000, 16000}) {
-        const fs::path account = work / ("yr" + std::to_string(rows));
+        const fs::path account = work / ("rows" + std::to_string(rows)) / "yr1996";
         std::ofstream(ini) << "[Setup]\nYearDir=" << account.string()
                            << "\nYear=1996\nAccName=Ann's Bakery\n";
         time("tax schedule", rows,
@@ -279,9 +282,11 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--write") {
         // An account to profile: its ledgers, journal and VELM.ini in DIR.
         const fs::path dir = argv[2];
-        writeAccount(dir, std::atoi(argv[3]));
+        fs::create_directories(dir);
         std::ofstream(dir / "VELM.ini")
             << "[Setup]\nYearDir=" << dir.string() << "\nYear=1996\nAccName=Ann's Bakery\n";
+        ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+        writeAccount(dir, std::atoi(argv[3]));
         std::ofstream(dir / "yearly.script") << "menu \"Tools|Yearly Statement|Generate\"\n";
         return 0;
     }
@@ -300,7 +305,8 @@ int main(int argc, char** argv) {
                 "/hled", "/awk", "peakMB", "debits", "credits", "same totals");
     bool allSame = true;
     for (int rows : {1000, 10000, 16000}) {
-        const fs::path dir = work / ("yr" + std::to_string(rows));
+        // Named as an account folder: its year from the name.
+        const fs::path dir = work / ("rows" + std::to_string(rows)) / "yr1996";
         const std::string ini = (work / ("VELM" + std::to_string(rows) + ".ini")).string();
         ::setenv("VELM_INI", ini.c_str(), 1);
         std::ofstream(ini) << "[Setup]\nYearDir=" << dir.string()

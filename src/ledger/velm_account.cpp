@@ -6,6 +6,7 @@
 #include "ledger/d_newacc.h"
 #include "ledger/velm_book_locks.h"
 #include "ledger/sheet_shell.h"
+#include "ledger/velm_asset_register.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"
@@ -93,6 +94,7 @@ std::string newDirectoryProblem(const std::string& dir) {
 }
 
 void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
+    const std::string previousDir = VELMReadSetting("Setup", "YearDir", "(blank)");
     D_NewAcc dialog(shell.owner());
     if (dialog.Execute() != platform::IDOK) return;
     const std::string dir = dialog.directory();
@@ -149,6 +151,7 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
              "The directory was created, but these files could not be written: " + joined(missed) +
                  ".  Check the disk and the directory's permissions.",
              "VELM Error", MessageBoxIcon::Warning);
+    if (missed.empty()) VELMOfferRegisterCarry(hview, shell, previousDir);
     shell.showWelcome();
 }
 
