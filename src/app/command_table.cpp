@@ -102,6 +102,12 @@ void SDIDecFrame::bindCommands() {
     bind(CM_TOOLS_TAX_SCHEDULE, [this] { Cm_Tools_Tax_Schedule(); });
     bind(CM_TOOLS_OPEN_TAX_SCHEDULE, [this] { Cm_ToolsOpenTaxSchedule(); });
     bind(CM_FILE_EXPORT_TAX_SCHEDULE, [this] { CmFileExportTaxSchedule(); });
+    bind(CM_TOOLS_ASSET_REGISTER, [this] { CmToolsAssetRegister(); });
+    bind(CM_TOOLS_OPEN_ASSET_REGISTER, [this] { CmToolsOpenAssetRegister(); });
+    bind(CM_TOOLS_CHANGE_ASSET, [this] { CmToolsChangeAsset(); });
+    bind(CM_TOOLS_OPEN_MILEAGE, [this] { CmToolsOpenMileage(); });
+    bind(CM_TOOLS_MILEAGE_SUMMARY, [this] { CmToolsMileageSummary(); });
+    bind(CM_TOOLS_STANDARD_MILEAGE, [this] { CmToolsStandardMileage(); });
     bind(CM_TOOLS_FORCE_NUMBERS, [this] { CmToolsForceNumbers(); });
     bind(CM_TOOLS_TITLES, [this] { CM_Tools_Titles(); });
     bind(CM_TOOLS_DAY_TO_DATE, [this] { CmToolsDayToDate(); });

@@ -4,6 +4,7 @@
 
 #include "app/recent_files.h"
 #include "app/shell_globals.h"
+#include "ledger/velm_settings.h"
 #include "platform/services/profile.h"
 #include "platform/services/text_case.h"
 #include "resources/velm_resources.h"
@@ -16,7 +17,7 @@ void readList(std::string (&list)[5]) {
     for (int i = 0; i < 5; ++i) {
         char value[255];
         platform::GetPrivateProfileString("FileList", keys[i], "(blank)", value, sizeof value,
-                                          kIni);
+                                          kVelmIni);
         list[i] = value;
     }
 }
@@ -59,6 +60,6 @@ void JAFileSort(platform::Menu& menu, const char* path) {
         list[0] = path;
     }
     for (int i = 0; i < 5; ++i)
-        platform::WritePrivateProfileString("FileList", keys[i], list[i].c_str(), kIni);
+        platform::WritePrivateProfileString("FileList", keys[i], list[i].c_str(), kVelmIni);
     showList(menu, list);
 }

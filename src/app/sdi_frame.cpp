@@ -12,6 +12,7 @@
 #include "commands/d_seek.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
+#include "ledger/velm_settings.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"
 #include "platform/services/file_system.h"
@@ -102,13 +103,13 @@ void SDIDecFrame::SetupWindow() {
     JOfferRecoveries();
 
     char appDir[255];
-    GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kIni);
+    GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kVelmIni);
     if (!std::strcmp(appDir, "(blank)")) {
         // The executable's own folder, wherever the program was started
         // from. Written whole: a directory cut short would name another one.
         std::string folder = platform::programFolder();
         if (folder.empty()) folder = currentDirectory();
-        WritePrivateProfileString("Setup", "AppDir", folder.c_str(), kIni);
+        WritePrivateProfileString("Setup", "AppDir", folder.c_str(), kVelmIni);
     }
 
     RunHandler(CM_VIEW_HORZ_SCROLL);

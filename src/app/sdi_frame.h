@@ -169,6 +169,12 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void Cm_Tools_Tax_Schedule();
     void Cm_ToolsOpenTaxSchedule();
     void CmFileExportTaxSchedule();
+    void CmToolsAssetRegister();
+    void CmToolsOpenAssetRegister();
+    void CmToolsChangeAsset();
+    void CmToolsOpenMileage();
+    void CmToolsMileageSummary();
+    void CmToolsStandardMileage();
     void CmToolsForceNumbers();
     void CM_Tools_Titles();
     void CmToolsDayToDate();

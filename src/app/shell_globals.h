@@ -20,9 +20,6 @@ class JssDlg;
 
 using Flag = std::uint16_t;
 
-// The settings file, as the profile functions take its name.
-inline constexpr const char* kIni = "c:\\windows\\VELM.ini";
-
 // Everything the shell keeps while the program runs. A start of the program
 // (`JssApp`) begins a fresh one and its end lets it go, so a second start in
 // one process begins as the first did. A new piece of the shell's state is a

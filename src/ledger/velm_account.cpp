@@ -6,6 +6,7 @@
 #include "ledger/d_newacc.h"
 #include "ledger/velm_book_locks.h"
 #include "ledger/sheet_shell.h"
+#include "ledger/velm_asset_register.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"
@@ -75,6 +76,7 @@ std::string joined(const std::vector<std::string>& names) {
 
 void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
     const AccountKeys before = AccountKeys::read();
+    const std::string previousDir = VELMReadSetting("Setup", "YearDir", "(blank)");
     D_NewAcc dialog(shell.owner());
     if (dialog.Execute() != platform::IDOK) {
         before.restore(shell.owner());
@@ -122,6 +124,7 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
              "The directory was created, but these files could not be written: " + joined(missed) +
                  ".  Check the disk and the directory's permissions.",
              "VELM Error", MessageBoxIcon::Warning);
+    if (missed.empty()) VELMOfferRegisterCarry(hview, shell, previousDir);
     shell.showWelcome();
 }
 
