@@ -81,6 +81,7 @@ Run run(const std::vector<std::string>& argv, const std::vector<std::string>& en
     if (pid == 0) {
         for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
         if (!freopen(outputFile.c_str(), "w", stdout)) _exit(127);
+        if (!freopen((outputFile + ".err").c_str(), "w", stderr)) _exit(127);
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -98,6 +99,7 @@ Run run(const std::vector<std::string>& argv, const std::vector<std::string>& en
     std::ifstream in(outputFile);
     std::stringstream text;
     text << in.rdbuf();
+    if (r.status != 0) text << std::ifstream(outputFile + ".err").rdbuf();
     r.output = text.str();
     return r;
 }
@@ -222,8 +224,8 @@ std::string ratio(double a, double b) {
 // The commands without windows over the accounts above, at 1,000 and 16,000
 // rows: `velm --tax-schedule` over each account, and `velm --import` of a
 // bank file of as many rows (spread over the year) into the 1,000-row
-// account as written. Wall-clock medians of five runs and the time a row,
-// which should stay the same.
+// account as written. Wall-clock medians of five runs and the time a row
+// (of the account, of the bank file), which should stay the same.
 bool otherCommands(const std::string& velm, const fs::path& work) {
     std::printf("\n%-14s %6s %9s %9s\n", "command", "rows", "ms", "us/row");
     const std::string ini = (work / "VELMother.ini").string();
@@ -249,7 +251,7 @@ bool otherCommands(const std::string& velm, const fs::path& work) {
         const fs::path account = work / ("rows" + std::to_string(rows)) / "yr1996";
         std::ofstream(ini) << "[Setup]\nYearDir=" << account.string()
                            << "\nYear=1996\nAccName=Ann's Bakery\n";
-        time("tax schedule", rows,
+        time("tax schedule", 12 * rows,
              {velm, "--tax-schedule", (work / "schedule.csv").string(), "--account",
               account.string()},
              nullptr);

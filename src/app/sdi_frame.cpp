@@ -57,6 +57,8 @@ SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* cli
 }
 
 SDIDecFrame::~SDIDecFrame() {
+    // The window goes as the program ends normally: no changes to recover.
+    shellState().sheetRecovery.drop();
     delete undoCopy;
     undoCopy = nullptr;
     if (frame == this) frame = nullptr;

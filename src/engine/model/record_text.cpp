@@ -68,22 +68,22 @@ bool split(std::string_view line, std::vector<std::string>& fields) {
 
 bool split(std::string_view line, std::vector<std::string_view>& fields,
            std::vector<std::string>& unescaped) {
-    // One look at each character: most fields are a few characters long.
+    if (line.find('\\') != std::string_view::npos) {
+        if (!split(line, unescaped)) return false;
+        fields.assign(unescaped.begin(), unescaped.end());
+        return true;
+    }
     fields.clear();
-    const char* start = line.data();
-    const char* const end = start + line.size();
-    for (const char* at = start; at != end; ++at) {
-        if (*at == '\t') {
-            fields.emplace_back(start, size_t(at - start));
-            start = at + 1;
-        } else if (*at == '\\') {
-            if (!split(line, unescaped)) return false;
-            fields.assign(unescaped.begin(), unescaped.end());
+    size_t pos = 0;
+    while (true) {
+        size_t tab = line.find('\t', pos);
+        if (tab == std::string_view::npos) {
+            fields.push_back(line.substr(pos));
             return true;
         }
+        fields.push_back(line.substr(pos, tab - pos));
+        pos = tab + 1;
     }
-    fields.emplace_back(start, size_t(end - start));
-    return true;
 }
 
 }  // namespace engine::records
