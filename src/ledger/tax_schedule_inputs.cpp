@@ -35,6 +35,11 @@ TaxScheduleInputs VELMReadTaxScheduleInputs(const std::string& accountDir,
     if (!log.present) return inputs;
     TaxScheduleVehicle vehicle;
     vehicle.placedInService = log.placedInService;
+    // Not written into the log: the day the register's listed property
+    // (the car) was placed in service.
+    for (const auto& e : entries)
+        if (vehicle.placedInService.empty() && e.asset.code == "a=list")
+            vehicle.placedInService = VELMDateText(e.asset.placed);
     vehicle.businessMiles = log.summary.business;
     vehicle.commutingMiles = log.summary.commuting;
     vehicle.otherMiles = log.summary.personal;

@@ -153,6 +153,21 @@ TEST_F(ScheduleInputsTest, RegisterAndLogGiveLinesNineAndThirteen) {
     ASSERT_EQ(SSWRITE(h, (dir / "mil.vts").c_str(), 1), 0);
     releaseSheet(h);
     EXPECT_FALSE(VELMReadTaxScheduleInputs(dir.string(), "1996").standardMileage);
+
+    // No day written into the log: the register's listed property gives it.
+    h = createSheet();
+    SSREAD(h, (dir / "mil.vts").c_str(), &type);
+    put(h, kMileagePlacedRow, 12, "");
+    ASSERT_EQ(SSWRITE(h, (dir / "mil.vts").c_str(), 1), 0);
+    SSINITTABLE(h);
+    put(h, 4, 1, "8/20/1996");
+    put(h, 4, 2, "Van");
+    put(h, 4, 3, "a=list");
+    put(h, 4, 4, "9000");
+    ASSERT_EQ(SSWRITE(h, (dir / "08_1996.vts").c_str(), 1), 0);
+    releaseSheet(h);
+    EXPECT_EQ(VELMReadTaxScheduleInputs(dir.string(), "1996").vehicle->placedInService,
+              "8/20/1996");
 }
 
 TEST_F(ScheduleInputsTest, AnAccountWithNeither) {
