@@ -16,6 +16,9 @@
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_check_entries.h"
 #include "ledger/velm_tally.h"
+#include "platform/core/button.h"
+#include "platform/core/host.h"
+#include "platform/core/prompts.h"
 #include "platform/services/profile.h"
 
 namespace {
@@ -25,14 +28,21 @@ namespace fs = std::filesystem;
 constexpr int kLastEntryRow = 16382;  // the TOTAL row goes two rows below
 const char* const kCodes[] = {"e=tele", "e=v", "e=rt-f", "e=s/m", "a=5yr", "e=util", "e=oe"};
 
-void fillLedger(engine::SSHandle h, int lastEntryRow = kLastEntryRow) {
+// A month ledger; its rows dated in `month` (March unless said).
+void fillLedger(engine::SSHandle h, int lastEntryRow = kLastEntryRow, int month = 3) {
+    static const char* const kMonths[] = {"January", "February", "March",     "April",
+                                          "May",     "June",     "July",      "August",
+                                          "September", "October", "November", "December"};
+    engine::SSINITTABLE(h);
     engine::SSSETAUTORECALC(h, 0);
     engine::SSSETENTRYRC(h, 1, 2, "Ann's Bakery");
-    engine::SSSETENTRYRC(h, 2, 2, "March, 1996 ");
+    const std::string title = std::string(kMonths[month - 1]) + ", 1996 ";
+    engine::SSSETENTRYRC(h, 2, 2, title.c_str());
     engine::SSSETENTRYRC(h, 3, 2, "Status: new");
+    const std::string date = std::to_string(month) + "/15/1996";
     for (int r = 4; r <= lastEntryRow; ++r) {
         auto row = static_cast<std::int16_t>(r);
-        engine::SSSETENTRYRC(h, row, 1, "3/15/1996");
+        engine::SSSETENTRYRC(h, row, 1, date.c_str());
         engine::SSSETENTRYRC(h, row, 2, "Office supplies");
         engine::SSSETENTRYRC(h, row, 3, kCodes[r % 7]);
         engine::SSSETENTRYRC(h, row, 4, std::to_string(r % 500 + 1).c_str());
@@ -61,6 +71,26 @@ struct BenchShell : SheetShell {
         if (code != 0 && code != 4 && code != 7) abort();  // a benchmark that fails is no figure
     }
     void setBusy(bool) override {}
+};
+
+// Answers each message box with its first button (Check Entries ends with
+// its summary) and counts them, the last shown kept for the label; no other
+// prompt is expected.
+struct AnsweringHost : platform::Host {
+    int messages = 0;
+    bool waitForInput(Wait) override { return false; }
+    std::string last;
+    int messageBox(const platform::MessageBoxRequest& request) override {
+        ++messages;
+        last = request.caption + ": " + request.text;
+        return platform::MessageBoxAnswers(request.buttons).front();
+    }
+    std::optional<std::string> inputDialog(const platform::InputDialogRequest&) override {
+        std::abort();
+    }
+    std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override {
+        std::abort();
+    }
 };
 
 TallyRates rates() {
@@ -114,14 +144,19 @@ void BM_CheckEntriesTwelveMonths(benchmark::State& state) {
     platform::WritePrivateProfileString("Setup", "YearDir", dir.c_str(), "c:\\windows\\VELM.ini");
     platform::WritePrivateProfileString("Setup", "Year", "1996", "c:\\windows\\VELM.ini");
     engine::SSHandle h = engine::createSheet();
-    fillLedger(h, lastRow);
     for (int month = 1; month <= 12; ++month) {
+        fillLedger(h, lastRow, month);
         char name[32];
         std::snprintf(name, sizeof name, "%02d_1996.vts", month);
         engine::SSWRITE(h, (dir / name).c_str(), 1);
     }
     BenchShell shell(h);
+    AnsweringHost host;
+    platform::installHost(&host);
     for (auto _ : state) VELMCheckEntries(h, shell);
+    platform::installHost(nullptr);
+    state.SetLabel(host.last.substr(0, 120));
+    state.counters["messages"] = benchmark::Counter(host.messages, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = 12.0 * lastRow;
     state.counters["us/row"] = benchmark::Counter(
         12.0 * lastRow, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

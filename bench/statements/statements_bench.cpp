@@ -81,6 +81,7 @@ Run run(const std::vector<std::string>& argv, const std::vector<std::string>& en
     if (pid == 0) {
         for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
         if (!freopen(outputFile.c_str(), "w", stdout)) _exit(127);
+        if (!freopen((outputFile + ".err").c_str(), "w", stderr)) _exit(127);
         std::vector<char*> args;
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
@@ -98,6 +99,7 @@ Run run(const std::vector<std::string>& argv, const std::vector<std::string>& en
     std::ifstream in(outputFile);
     std::stringstream text;
     text << in.rdbuf();
+    if (r.status != 0) text << std::ifstream(outputFile + ".err").rdbuf();
     r.output = text.str();
     return r;
 }
@@ -150,11 +152,14 @@ Totals writeAccount(const fs::path& dir, int rows) {
         engine::SSSETAUTORECALC(h, 1);
         if (engine::SSWRITE(h, path.c_str(), 1)) std::abort();
     }
-    engine::SSINITTABLE(h);
-    VELMLabelColHdrs(h);
-    VELMMakeAccountHeader(h, "yr");
-    VELMdocYear(h);
-    if (engine::SSWRITE(h, VELMBuildFileName(dir.string(), "yr", "1996")->c_str(), 1)) std::abort();
+    for (const char* stem : {"use", "bal", "per", "yr", "grp"}) {
+        engine::SSINITTABLE(h);
+        VELMLabelColHdrs(h);
+        VELMMakeAccountHeader(h, stem);
+        VELMLayOutAccountSheet(h, stem);
+        if (engine::SSWRITE(h, VELMBuildFileName(dir.string(), stem, "1996")->c_str(), 1))
+            std::abort();
+    }
     engine::releaseSheet(h);
     return t;
 }
@@ -219,8 +224,8 @@ std::string ratio(double a, double b) {
 // The commands without windows over the accounts above, at 1,000 and 16,000
 // rows: `velm --tax-schedule` over each account, and `velm --import` of a
 // bank file of as many rows (spread over the year) into the 1,000-row
-// account as written. Wall-clock medians of five runs and the time a row,
-// which should stay the same.
+// account as written. Wall-clock medians of five runs and the time a row
+// (of the account, of the bank file), which should stay the same.
 bool otherCommands(const std::string& velm, const fs::path& work) {
     std::printf("\n%-14s %6s %9s %9s\n", "command", "rows", "ms", "us/row");
     const std::string ini = (work / "VELMother.ini").string();
@@ -241,12 +246,12 @@ bool otherCommands(const std::string& velm, const fs::path& work) {
         }
         std::printf("%-14s %6d %9.0f %9.2f\n", name, rows, median(ms), median(ms) * 1000 / rows);
     };
-    const fs::path small = work / "yr1000";
+    const fs::path small = work / "rows1000" / "yr1996";
     for (int rows : {1000, 16000}) {
-        const fs::path account = work / ("yr" + std::to_string(rows));
+        const fs::path account = work / ("rows" + std::to_string(rows)) / "yr1996";
         std::ofstream(ini) << "[Setup]\nYearDir=" << account.string()
                            << "\nYear=1996\nAccName=Ann's Bakery\n";
-        time("tax schedule", rows,
+        time("tax schedule", 12 * rows,
              {velm, "--tax-schedule", (work / "schedule.csv").string(), "--account",
               account.string()},
              nullptr);
@@ -279,9 +284,11 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--write") {
         // An account to profile: its ledgers, journal and VELM.ini in DIR.
         const fs::path dir = argv[2];
-        writeAccount(dir, std::atoi(argv[3]));
+        fs::create_directories(dir);
         std::ofstream(dir / "VELM.ini")
             << "[Setup]\nYearDir=" << dir.string() << "\nYear=1996\nAccName=Ann's Bakery\n";
+        ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
+        writeAccount(dir, std::atoi(argv[3]));
         std::ofstream(dir / "yearly.script") << "menu \"Tools|Yearly Statement|Generate\"\n";
         return 0;
     }
@@ -300,7 +307,8 @@ int main(int argc, char** argv) {
                 "/hled", "/awk", "peakMB", "debits", "credits", "same totals");
     bool allSame = true;
     for (int rows : {1000, 10000, 16000}) {
-        const fs::path dir = work / ("yr" + std::to_string(rows));
+        // Named as an account folder: its year from the name.
+        const fs::path dir = work / ("rows" + std::to_string(rows)) / "yr1996";
         const std::string ini = (work / ("VELM" + std::to_string(rows) + ".ini")).string();
         ::setenv("VELM_INI", ini.c_str(), 1);
         std::ofstream(ini) << "[Setup]\nYearDir=" << dir.string()

@@ -11,6 +11,7 @@
 #include "engine/view/view_calls.h"
 #include "ledger/velm_backups.h"
 #include "ledger/velm_book_locks.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_on_disk.h"
 #include "platform/core/prompts.h"
 #include "platform/services/backups.h"
@@ -90,6 +91,7 @@ bool SDIDecFrame::JSaveNew() {
     JEditCellToBar();
     sheetOnDisk.forget();
     bookLocks.releaseSheet();
+    shellState().sheetRecovery.drop();
     JUndoForget();
     return true;
 }
@@ -325,7 +327,7 @@ void SDIDecFrame::JFileListOpen(const char* name) {
 namespace {
 void openRecent(SDIDecFrame& f, const char* key) {
     char name[256];
-    GetPrivateProfileString("FileList", key, "(blank)", name, sizeof name, kIni);
+    GetPrivateProfileString("FileList", key, "(blank)", name, sizeof name, kVelmIni);
     f.JFileListOpen(name);
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/recent_files.h"
 #include "app/shell_globals.h"
+#include "ledger/velm_settings.h"
 #include "platform/services/profile.h"
 #include "platform/services/text_case.h"
 #include "resources/velm_resources.h"
@@ -16,18 +17,27 @@ void readList(std::string (&list)[5]) {
     for (int i = 0; i < 5; ++i) {
         char value[255];
         platform::GetPrivateProfileString("FileList", keys[i], "(blank)", value, sizeof value,
-                                          kIni);
+                                          kVelmIni);
         list[i] = value;
     }
 }
 
+// An empty slot shows "(none)", grayed (JFileListHas).
 void showList(platform::Menu& menu, const std::string (&list)[5]) {
     for (int i = 0; i < 5; ++i)
         menu.SetMenuItemText(velm::kRecentFileCommands[i],
-                             platform::lowerCase("&" + std::to_string(i + 1) + " " + list[i]));
+                             "&" + std::to_string(i + 1) + " " +
+                                 (list[i] == "(blank)" ? "(none)" : platform::lowerCase(list[i])));
 }
 
 }  // namespace
+
+bool JFileListHas(int index) {
+    if (index < 0 || index >= 5) return false;
+    std::string list[5];
+    readList(list);
+    return list[index] != "(blank)" && !list[index].empty();
+}
 
 void JShowFileList(platform::Menu& menu) {
     std::string list[5];
@@ -59,6 +69,6 @@ void JAFileSort(platform::Menu& menu, const char* path) {
         list[0] = path;
     }
     for (int i = 0; i < 5; ++i)
-        platform::WritePrivateProfileString("FileList", keys[i], list[i].c_str(), kIni);
+        platform::WritePrivateProfileString("FileList", keys[i], list[i].c_str(), kVelmIni);
     showList(menu, list);
 }

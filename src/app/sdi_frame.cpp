@@ -12,6 +12,7 @@
 #include "commands/d_seek.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
+#include "ledger/velm_settings.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"
 #include "platform/services/file_system.h"
@@ -56,6 +57,8 @@ SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* cli
 }
 
 SDIDecFrame::~SDIDecFrame() {
+    // The window goes as the program ends normally: no changes to recover.
+    shellState().sheetRecovery.drop();
     delete undoCopy;
     undoCopy = nullptr;
     if (frame == this) frame = nullptr;
@@ -99,15 +102,16 @@ void SDIDecFrame::SetupWindow() {
         JFileListOpen(afile);
         if (!jfb) JDocWelcome();
     }
+    JOfferRecoveries();
 
     char appDir[255];
-    GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kIni);
+    GetPrivateProfileString("Setup", "AppDir", "(blank)", appDir, sizeof appDir, kVelmIni);
     if (!std::strcmp(appDir, "(blank)")) {
         // The executable's own folder, wherever the program was started
         // from. Written whole: a directory cut short would name another one.
         std::string folder = platform::programFolder();
         if (folder.empty()) folder = currentDirectory();
-        WritePrivateProfileString("Setup", "AppDir", folder.c_str(), kIni);
+        WritePrivateProfileString("Setup", "AppDir", folder.c_str(), kVelmIni);
     }
 
     RunHandler(CM_VIEW_HORZ_SCROLL);
@@ -133,6 +137,7 @@ bool SDIDecFrame::CanClose() {
 
 bool SDIDecFrame::IdleAction(long idleCount) {
     if (TDecoratedFrame::IdleAction(idleCount)) return true;
+    JKeepRecovery(idleCount);
     JSSErrorHandler();
     if (std::string notice = platform::takeProfileNotice(); !notice.empty())
         MessageBox(this, notice.c_str(), "VELM Error", MessageBoxButtons::Ok,

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "engine/api/engine_calls.h"
@@ -55,6 +57,10 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void JDissectPathName(char* path);
     void JFileListOpen(const char* name);
     void CmFileRestoreBackup();
+    // Crash recovery: a changed sheet kept after a while of idle time; what a
+    // program that is gone left, offered at the start.
+    void JKeepRecovery(long idleCount);
+    void JOfferRecoveries();
     void Cm_File_One();
     void Cm_File_Two();
     void Cm_File_Three();
@@ -163,6 +169,12 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void Cm_Tools_Tax_Schedule();
     void Cm_ToolsOpenTaxSchedule();
     void CmFileExportTaxSchedule();
+    void CmToolsAssetRegister();
+    void CmToolsOpenAssetRegister();
+    void CmToolsChangeAsset();
+    void CmToolsOpenMileage();
+    void CmToolsMileageSummary();
+    void CmToolsStandardMileage();
     void CmToolsForceNumbers();
     void CM_Tools_Titles();
     void CmToolsDayToDate();
@@ -191,6 +203,9 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     D_Replace* replaceEditor = nullptr;
     JssCopy* undoCopy = nullptr;
     static const char* const kTyping;  // the step of an entry typed in the view
+    std::uint64_t keptChanges = 0;  // the sheet's change count when last kept for recovery
+    std::chrono::steady_clock::time_point lastInput = std::chrono::steady_clock::now();
+    bool recoveryProblemTold = false;
     bool undoPending = false;  // the undo copy's change is not yet a step of the history
     std::string undoPendingLabel;
     platform::Rect lastLayout{0, 0, 0, 0};

@@ -4,6 +4,7 @@
 
 #include "engine/api/engine_calls.h"
 #include "ledger/velm_book_locks.h"
+#include "ledger/velm_recovery.h"
 #include "ledger/velm_sheet_on_disk.h"
 
 // The state of one run of the program, shared by the shell and the commands.
@@ -18,9 +19,6 @@ class SDIDecFrame;
 class JssDlg;
 
 using Flag = std::uint16_t;
-
-// The settings file, as the profile functions take its name.
-inline constexpr const char* kIni = "c:\\windows\\VELM.ini";
 
 // Everything the shell keeps while the program runs. A start of the program
 // (`JssApp`) begins a fresh one and its end lets it go, so a second start in
@@ -71,6 +69,8 @@ struct ShellState {
     BookLocks bookLocks;
     // The file the sheet in the view was read from, as it was then.
     SheetOnDisk sheetOnDisk;
+    // The copy of a changed sheet kept for recovery after a crash.
+    SheetRecovery sheetRecovery;
 
     // Undo copy.
     Flag IsEditActive = {};

@@ -10,6 +10,7 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/chart_start_text.h"
+#include "ledger/velm_settings.h"
 #include "platform/core/prompts.h"
 #include "platform/services/paths.h"
 #include "platform/services/profile.h"
@@ -48,7 +49,7 @@ void SDIDecFrame::CM_Tools_Chart() {
     // Read with room to spare, so a path longer than the setting holds is
     // seen whole and refused rather than cut into the name of another program.
     char path[1024] = "";
-    GetPrivateProfileString("Chart", "Path", "(blank)", path, sizeof path, kIni);
+    GetPrivateProfileString("Chart", "Path", "(blank)", path, sizeof path, kVelmIni);
     if (!std::strcmp(path, "(blank)") || !path[0]) {
         MessageBox(this,
                    "Chart not found.  Use Tools | Find Zolto (a menu command) to find and enter "
@@ -106,7 +107,7 @@ void SDIDecFrame::CmToolsFindZolto() {
                    MessageBoxIcon::Error);
         return;
     }
-    if (!WritePrivateProfileString("Chart", "Path", chosen.c_str(), kIni))
+    if (!WritePrivateProfileString("Chart", "Path", chosen.c_str(), kVelmIni))
         MessageBox(this, profileWriteError(), "File Error", MessageBoxButtons::Ok,
                    MessageBoxIcon::Error);
 }

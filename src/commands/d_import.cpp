@@ -1,7 +1,6 @@
 #include "commands/d_import.h"
 
 #include "dictionary/dictionary_store.h"
-#include "dictionary/dictionary_text.h"
 #include "import/amount_text.h"
 #include "import/code_suggestion.h"
 #include "import/date_text.h"

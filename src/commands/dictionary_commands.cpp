@@ -2,11 +2,12 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "dictionary/d_dict.h"
+#include "ledger/velm_settings.h"
 #include "platform/services/profile.h"
 
 void SDIDecFrame::CmLookUpCode() {
     char appDir[256];
-    platform::GetPrivateProfileString("Setup", "AppDir", "error", appDir, sizeof appDir, kIni);
+    platform::GetPrivateProfileString("Setup", "AppDir", "error", appDir, sizeof appDir, kVelmIni);
     D_Dict dialog(this, hview, appDir);
     int result = dialog.Execute();
     sserr = dialog.sserr;

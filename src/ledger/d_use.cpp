@@ -24,7 +24,8 @@ void copyText(char (&field)[255], const std::string& text) {
 
 }  // namespace
 
-D_Use::D_Use(TWindow* parent) : TDialog(parent, velm::kBusinessUseDialog) {
+D_Use::D_Use(TWindow* parent, std::optional<MileageOffer> mileage)
+    : TDialog(parent, velm::kBusinessUseDialog), mileage_(std::move(mileage)) {
     allOthers_ = boundEdit(this, 3218, dPBUx.allOthers);
     office_ = boundEdit(this, 3204, dPBUx.office);
     telePercent_ = boundEdit(this, 3210, dPBUx.telePercent);
@@ -35,6 +36,24 @@ D_Use::D_Use(TWindow* parent) : TDialog(parent, velm::kBusinessUseDialog) {
     (new TRadioButton(this, 3208, group))->BindTransfer(&dPBUx.percentChosen);
     (new TRadioButton(this, 3212, group))->BindTransfer(&dPBUx.subtractChosen);
     onNotify(998, Notification::Clicked, [this] { Help_BNClicked(); });
+    onNotify(3220, Notification::Clicked, [this] { FromMileageLog_BNClicked(); });
+}
+
+void D_Use::SetupWindow() {
+    TDialog::SetupWindow();
+    if (TWindow* shown = GetDlgItem(3222))
+        shown->SetText(mileage_ ? mileage_->text : "Mileage log: no trips");
+}
+
+void D_Use::FromMileageLog_BNClicked() {
+    if (!mileage_) {
+        MessageBox(this,
+                   "The account's mileage log holds no trips to take the vehicle's business use "
+                   "from (Tools | Mileage | Open Log).",
+                   "Partial Business Use", MessageBoxButtons::Ok, MessageBoxIcon::Information);
+        return;
+    }
+    vehicle_->SetText(mileage_->share);
 }
 
 void D_Use::CmOk() {

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "ledger/velm_settings.h"
+#include "platform/services/file_system.h"
+#include "platform/services/program_module.h"
 
 namespace {
 
@@ -144,10 +146,15 @@ std::optional<RecoveryTables> VELMLoadRecoveryTablesFrom(const std::string& path
 }
 
 std::optional<RecoveryTables> VELMLoadRecoveryTables(std::string& error) {
+    // The application folder's copy first (a user may keep one there), then
+    // the one shipped beside the program.
     const std::string appDir = VELMReadSetting("Setup", "AppDir", "error");
-    if (appDir == "error") {
+    if (appDir != "error" && platform::fileExists(appDir + "/VELM.DEP"))
+        return VELMLoadRecoveryTablesFrom(appDir + "/VELM.DEP", error);
+    const std::string programDir = platform::programFolder();
+    if (programDir.empty()) {
         error = "The program's folder is not known, so VELM.DEP can not be found.";
         return std::nullopt;
     }
-    return VELMLoadRecoveryTablesFrom(appDir + "/VELM.DEP", error);
+    return VELMLoadRecoveryTablesFrom(programDir + "/VELM.DEP", error);
 }

@@ -41,7 +41,8 @@ struct RecoveryTables {
 // when a line cannot be read.
 std::optional<RecoveryTables> VELMParseRecoveryTables(std::string_view text, std::string& error);
 
-// VELM.DEP of the application folder (Setup/AppDir); nothing, with
+// VELM.DEP of the application folder (Setup/AppDir), else the one beside
+// the program; nothing, with
 // `error` saying why, when it is missing or cannot be read.
 std::optional<RecoveryTables> VELMLoadRecoveryTables(std::string& error);
 std::optional<RecoveryTables> VELMLoadRecoveryTablesFrom(const std::string& path,

@@ -34,6 +34,8 @@ struct TaxScheduleInputs {
     std::optional<TaxScheduleVehicle> vehicle;
 };
 
-// The inputs of the account in `accountDir` for tax year `year`, read now.
-// Empty until the asset register and the mileage log fill them in.
+// The inputs of the account in `accountDir` for tax year `year`, read now
+// from its asset register (dep.vts: worked out again from the ledgers as
+// Generate would, without writing) and its mileage log (mil.vts); each stays
+// empty where the account has no such sheet.
 TaxScheduleInputs VELMReadTaxScheduleInputs(const std::string& accountDir, const std::string& year);

@@ -6,18 +6,11 @@
 #include "platform/core/prompts.h"
 #include "platform/services/backups.h"
 
-int VELMBackupSetting(const char* key, int fallback) {
-    const std::string text = VELMReadSetting("Backups", key, "");
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-        text.size() > 6)
-        return fallback;
-    return std::atoi(text.c_str());
-}
-
 std::string VELMBackUpBeforeSave(const std::string& path) {
     const platform::BackupResult backup =
         platform::backUpBeforeSave(path, platform::today(), platform::timeOfDayNow(),
-                                   VELMBackupSetting("Keep", 10), VELMBackupSetting("KeepDays", 7));
+                                   VELMReadCountSetting("Backups", "Keep", 10),
+                                   VELMReadCountSetting("Backups", "KeepDays", 7));
     std::string problem;
     if (!backup.written.ok())
         problem = "No backup of '" + path + "' could be kept (" + backup.written.message +

@@ -16,5 +16,3 @@ std::string VELMBackUpBeforeSave(const std::string& path);
 // that failed left the old file as it was, and says so itself).
 void VELMReportBackupProblem(platform::TWindow* owner, const std::string& problem);
 
-// The setting `Backups`/`key` as a number of at least 0, else `fallback`.
-int VELMBackupSetting(const char* key, int fallback);

@@ -172,3 +172,7 @@ bool BookLocks::mayTake(platform::TWindow* owner, const std::string& path) const
     }
     return true;
 }
+
+bool BookLocks::inAccount(const std::string& path) const {
+    return !accountDir_.empty() && platform::parentDirectory(keyOf(path)) == accountDir_;
+}

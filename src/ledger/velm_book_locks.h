@@ -33,6 +33,8 @@ class BookLocks {
     void releaseSheet();
     void releaseAll();
 
+    // Whether `path` lies in the current account's folder.
+    bool inAccount(const std::string& path) const;
     // Whether `path` was opened read-only; false also for a path never seen.
     bool isReadOnly(const std::string& path) const;
     // True when `path` may be written; otherwise says why not (read-only)

@@ -1,6 +1,7 @@
 #include "ledger/velm_business_use.h"
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/format/ascii_case.h"
@@ -8,6 +9,7 @@
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_mileage_log.h"
 #include "ledger/velm_lock.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
@@ -35,6 +37,23 @@ std::string cell(SSHandle h, std::int16_t row, std::int16_t col) {
 // choose nothing); any value but 0 chooses, and is kept as a check state.
 std::uint16_t methodChosen(const std::string& value) {
     return std::strtol(value.c_str(), nullptr, 10) != 0 ? 1 : 0;
+}
+
+// The business share of the account's mileage log, when it has miles.
+std::optional<MileageOffer> mileageOffer() {
+    const MileageLog log = VELMReadAccountMileageLog();
+    if (!log.present || log.summary.total() <= 0) return std::nullopt;
+    auto miles = [](double v) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.1f", v);
+        std::string s = buffer;
+        if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+        return s;
+    };
+    const std::string share = VELMShareText(log.summary.share());
+    return MileageOffer{share, "Mileage log: " + share + " % business (" +
+                                   miles(log.summary.business) + " of " +
+                                   miles(log.summary.total()) + " miles)"};
 }
 
 }  // namespace
@@ -145,7 +164,7 @@ void VELMRecordBusinessUse(SSHandle hview, SheetShell& shell) {
     if (!VELMOpenYearFile(hview, shell, "use", "Partial Business Use")) return;
     if (!VELMUnLockFile(hview, shell)) return;
     dPBUx = VELMReadBusinessUseSettings();
-    D_Use dialog(shell.owner());
+    D_Use dialog(shell.owner(), mileageOffer());
     if (dialog.Execute() != platform::IDOK) {
         VELMLockFile(hview, shell, false);  // Cancel: nothing written
         return;

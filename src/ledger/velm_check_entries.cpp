@@ -1,5 +1,6 @@
 #include "ledger/velm_check_entries.h"
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -9,12 +10,14 @@
 #include "ledger/velm_check_date.h"
 #include "ledger/velm_check_row.h"
 #include "ledger/velm_ledger_sheet.h"
+#include "ledger/velm_mileage_log.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
 #include "platform/core/button.h"
 #include "platform/core/prompts.h"
 #include "platform/services/atomic_file.h"
+#include "platform/services/file_system.h"
 
 using namespace engine;
 
@@ -96,6 +99,24 @@ bool checkLedger(SSHandle h, SheetShell& shell, int month, const std::string& ta
     return true;
 }
 
+// The account's mileage log, when it has one (`checked`), checked with its
+// own messages and stamped like a ledger; false when the check ended there.
+bool checkMileageLog(SSHandle h, SheetShell& shell, bool& checked, MonthFaults& faults) {
+    checked = false;
+    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
+    const auto path = VELMBuildFileName(dir, "mil", year);
+    if (dir == "(blank)" || !path || !platform::fileExists(*path)) return true;
+    if (!VELMOpenYearFile(h, shell, "mil", "Mileage Log")) return false;
+    int firstRow = 0;
+    if (!VELMCheckMileageRows(h, shell, std::atoi(year.c_str()), &faults.count, &firstRow))
+        return false;
+    faults.firstRow = static_cast<std::int16_t>(firstRow);
+    checked = true;
+    VELMDateStamp(h, shell, "Checked: ", faults.count ? ", " + faultsText(faults.count) : "");
+    return shell.saveSheet();
+}
+
 }  // namespace
 
 void VELMCheckEntries(SSHandle h, SheetShell& shell) {
@@ -115,6 +136,9 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
         shell.refreshEditBar();
         if (!shell.saveSheet()) return;
     }
+    bool logChecked = false;
+    MonthFaults logFaults;
+    if (!checkMileageLog(h, shell, logChecked, logFaults)) return;
     shell.refreshEditBar();
     VELMFlushAccountFolder(flushes, shell);
     std::string summary = "All 12 month ledgers were checked.\n";
@@ -128,6 +152,13 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
                        std::to_string(faults[month].firstRow);
         }
         total += faults[month].count;
+    }
+    if (logChecked) {
+        summary += "\nMileage log: ";
+        summary += logFaults.count ? faultsText(logFaults.count) + ", the first in row " +
+                                         std::to_string(logFaults.firstRow)
+                                   : "no faults";
+        total += logFaults.count;
     }
     summary += total ? "\n\n" + faultsText(total) + " in all." : "\n\nNo faults were found.";
     platform::MessageBox(shell.owner(), summary, "Entries Checked", platform::MessageBoxButtons::Ok,

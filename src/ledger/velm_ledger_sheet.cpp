@@ -7,6 +7,7 @@
 #include "ledger/velm_api.h"
 #include "ledger/velm_book_locks.h"
 #include "ledger/velm_business_use.h"
+#include "ledger/velm_mileage_log.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_tax_schedule.h"
@@ -56,6 +57,7 @@ std::int16_t VELMMakeAccountHeader(SSHandle hview, const std::string& stem) {
 std::int16_t VELMLayOutAccountSheet(SSHandle hview, const std::string& stem) {
     if (stem == "use") return VELMdocUse(hview);
     if (stem == "grp") return VELMdocMiscItem(hview);
+    if (stem == "mil") return VELMdocMileage(hview);
     if (stem == "bal") return VELMdocMonthBalance(hview);
     if (stem == "per") return VELMdocPeriodic(hview);
     if (stem == "yr") return VELMdocYear(hview);

@@ -13,7 +13,7 @@ std::optional<std::string> VELMBuildFileName(std::string_view dir, std::string_v
     if (out.empty() || (out.back() != '/' && out.back() != '\\')) out += '/';
     std::string name(stem);
     if (stem != "use" && stem != "grp" && stem != "bal" && stem != "per" && stem != "yr" &&
-        stem != "tax")
+        stem != "tax" && stem != "dep" && stem != "mil")
         name += year;
     name += ".vts";
     // Only the name the program makes is lower-cased; the folder is the user's.

@@ -15,6 +15,13 @@ std::string VELMReadSetting(const char* section, const char* key, const char* de
     return buffer;
 }
 
+int VELMReadCountSetting(const char* section, const char* key, int fallback) {
+    const std::string text = VELMReadSetting(section, key, "");
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+        return fallback;
+    return std::atoi(text.c_str());
+}
+
 bool SettingsWriter::write(const char* section, const char* key, const std::string& value) {
     if (failed_) return false;
     failed_ = platform::WritePrivateProfileString(section, key, value.c_str(), kVelmIni) == 0;

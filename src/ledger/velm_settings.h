@@ -15,6 +15,9 @@ inline constexpr std::size_t kMaxSettingLength = 254;
 
 // A setting read at the moment of use, `defaultValue` when it is missing.
 std::string VELMReadSetting(const char* section, const char* key, const char* defaultValue);
+// A setting that holds a count (0 to 999999); `fallback` when it is missing
+// or holds anything else.
+int VELMReadCountSetting(const char* section, const char* key, int fallback);
 
 // Settings written one after another. After the first write that fails no
 // further write is tried; report() then tells the user once, naming the file.

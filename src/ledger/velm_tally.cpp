@@ -291,8 +291,9 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         }
         auto standing = VELMAdjustedDebitFormula(row, code, shown);
         if (!standing || holdsEntry(h, row, 5, *standing)) continue;
-        if (report(SSSETENTRYRC(h, row, 5, VELMAdjustedDebitFormula(row, code, rates)->c_str())))
-            return done();
+        // Written as the engine prints it (the same formula): entered down
+        // the column it is then taken as the one above moved, text and all.
+        if (report(SSSETENTRYRC(h, row, 5, standing->c_str()))) return done();
     }
 
     std::int16_t total = last;

@@ -49,7 +49,7 @@ platform::DialogResource findDirectoryDialog() {
 platform::DialogResource businessUseDialog() {
     platform::DialogResource d;
     d.caption = "Partial Business Use";
-    d.place = {30, 30, 206, 150};
+    d.place = {30, 30, 206, 168};
     d.controls = {
         label("Percent Vehicle Use", 6, 8, 120),
         edit(3202, 136, 6, 64),
@@ -66,9 +66,11 @@ platform::DialogResource businessUseDialog() {
         edit(3216, 136, 92, 64),
         label("All Other Property - percent", 6, 110, 128),
         edit(3218, 136, 108, 64),
-        button(1, "&OK", {6, 130, 44, 14}, true),
-        button(2, "&Cancel", {56, 130, 44, 14}),
-        button(998, "&Help", {156, 130, 44, 14}),
+        ControlResource::of(ControlKind::Static, 3222, "", {6, 128, 126, 16}),
+        button(3220, "From the &mileage log", {136, 126, 64, 14}),
+        button(1, "&OK", {6, 148, 44, 14}, true),
+        button(2, "&Cancel", {56, 148, 44, 14}),
+        button(998, "&Help", {156, 148, 44, 14}),
     };
     return d;
 }

@@ -150,6 +150,10 @@ M toolsMenu() {
         M::popupOf("&Balance Review", {item("&Generate", CM_TOOLS_BALANCE_STATEMENT), item("&Open File", CM_TOOLS_OPEN_BALANCE)}),
         M::popupOf("&Group Misc", {item("&Generate", CM_TOOLS_GROUP_MISC), item("&Open File", CM_TOOLS_OPEN_GROUP_MISC)}),
         M::popupOf("Ta&x Schedule", {item("&Generate", CM_TOOLS_TAX_SCHEDULE), item("&Open File", CM_TOOLS_OPEN_TAX_SCHEDULE)}),
+        M::popupOf("A&ssets", {item("&Generate", CM_TOOLS_ASSET_REGISTER), item("&Open File", CM_TOOLS_OPEN_ASSET_REGISTER),
+                               item("&Change Asset...", CM_TOOLS_CHANGE_ASSET)}),
+        M::popupOf("&Mileage", {item("&Open Log", CM_TOOLS_OPEN_MILEAGE), item("&Summary", CM_TOOLS_MILEAGE_SUMMARY),
+                                item("Standard &Rate...", CM_TOOLS_STANDARD_MILEAGE)}),
         // Tools without a place above; the title row keeps its on/off
         // state in the check mark of 615.
         separator(),

@@ -17,5 +17,6 @@ void registerAboutDialog();
 void registerPeriodDialog();
 void registerImportDialog();
 void registerCsvLayoutDialog();
+void registerAssetDialogs();
 
 }  // namespace velm::detail

@@ -18,4 +18,5 @@ void RegisterVelmResources() {
     registerPeriodDialog();
     registerImportDialog();
     registerCsvLayoutDialog();
+    registerAssetDialogs();
 }

@@ -17,6 +17,7 @@ inline constexpr int kFindDirectoryDialog = 3000;
 inline constexpr int kPeriodDialog = 3100;
 inline constexpr int kBusinessUseDialog = 3200;
 inline constexpr int kNewAccountDialog = 3300;
+inline constexpr int kAssetDialog = 3400;
 inline constexpr int kDictionaryDialog = 3050;
 inline constexpr int kImportDialog = 3420;
 inline constexpr int kCsvLayoutDialog = 3440;

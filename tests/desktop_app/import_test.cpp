@@ -52,4 +52,33 @@ TEST_F(Import, ThePreviewListsTheRowsAndImportWritesTheTickedOnes) {
     EXPECT_EQ(run(), 0);
 }
 
+TEST_F(Import, AFileWithoutKnownColumnsAsksForItsLayout) {
+    std::ofstream(dir / "card.csv") << "1997-03-01;Hardware store;-19,99\n1997-03-02;Refund;5,00\n";
+    newAccount();
+    steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
+    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        files->selectFile(QString::fromStdString((dir / "card.csv").string()));
+        static_cast<QDialog*>(files)->accept();
+    });
+    steps.when(dialogInFront, [&] {
+        TDialog* d = dialogInFront();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->GetText(), "CSV Layout");
+        EXPECT_EQ(d->GetDlgItem(3444)->GetText(), "semicolon");
+        d->GetDlgItem(3443)->SetText("Hardware card");
+        d->GetDlgItem(3446)->SetText("1");
+        d->GetDlgItem(3448)->SetText("2");
+        d->GetDlgItem(3449)->SetText("3");
+        desktop_test::saveScreenshot(*widgetOf(d), "desktop_app_import_layout.png");
+        click(d, 2);
+    });
+    steps.when(noPrompt, [&] {
+        EXPECT_FALSE(fs::exists(dir / "yr1997" / "imports.rec"));
+        widgetOf(frame)->close();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ class ProgramOnDesktop : public testing::Test {
         std::filesystem::create_directories(dir);
         setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);  // no dictionary of the user's own
+        setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);  // no recovery files of the user's
         platform::keyState().reset();
         platform::installHost(&host);
     }
@@ -33,6 +34,7 @@ class ProgramOnDesktop : public testing::Test {
         platform::installHost(nullptr);
         unsetenv("VELM_INI");
         unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_STATE_HOME");
         std::filesystem::remove_all(dir);
     }
     QWidget* widgetOf(const platform::TWindow* window) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <tuple>
 
 #include "engine/file/native_fields.h"
@@ -122,6 +124,29 @@ TEST(NativeFile, StoredNumberWinsOverAnEntryThatReadsDifferently) {
     std::string detail;
     ASSERT_EQ(readNative(moved, loaded, &detail), Ok) << detail;
     EXPECT_EQ(loaded.value(1, 1), Value::number(35079));
+}
+
+// A number is written in its shortest form, whole numbers included.
+TEST(NativeFile, NumbersAreWrittenInTheirShortestForm) {
+    for (double n : {0.0, -0.0, 1.0, -7.0, 35079.0, 1200.0, 100000.0, 123456789012345.0,
+                     999999999999999.0, 1e15, 1e21, -1e300, 0.1, 129.95, 2.5e-8}) {
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, n).ptr;
+        EXPECT_EQ(native::numberText(n), std::string(shortest, end)) << n;
+    }
+}
+
+// A month ledger tallied and saved by an earlier VELM (data/tallied_month.vts)
+// reads and writes back byte for byte: this reader and writer keep what it holds.
+TEST(NativeFile, AFileWrittenBeforeReadsAndWritesBackTheSame) {
+    std::string bytes;
+    ASSERT_EQ(readWholeFile(VELM_TEST_DATA "/tallied_month.vts", bytes, nullptr), Ok);
+    Sheet loaded;
+    std::string detail;
+    ASSERT_EQ(readNative(bytes, loaded, &detail), Ok) << detail;
+    EXPECT_EQ(loaded.entry(4, 5), "=(D4*100/100)");
+    EXPECT_EQ(loaded.entry(35, 4), "=SUM(D1:D34)");
+    EXPECT_EQ(writeNative(loaded), bytes);
 }
 
 }  // namespace

@@ -201,4 +201,20 @@ TEST_F(LedgerFixture, TallyOfATalliedSheetLeavesItUnchanged) {
     EXPECT_TRUE(shell.modified);
 }
 
+// A month tallied and saved by an earlier VELM, tallied again the same day
+// with the same business use: nothing to change, nothing to save.
+TEST_F(LedgerFixture, AMonthTalliedBeforeIsLeftAsItWas) {
+    ::setenv("VELM_TODAY", "2027-01-03", 1);  // the day of its TOTAL row
+    std::int16_t type = 0;
+    ASSERT_EQ(engine::SSREAD(shell.hview,
+                             VELM_SOURCE_DIR "/tests/engine_file/data/tallied_month.vts", &type),
+              0);
+    std::uint64_t read = 0;
+    engine::SSGETREVISION(shell.hview, &read);
+    EXPECT_EQ(VELMRecalculate(shell.hview, shell, VELMCurrentTallyRates()), 0);
+    EXPECT_FALSE(shell.modified);
+    EXPECT_FALSE(VELMSheetChangedSince(shell.hview, read));
+    EXPECT_EQ(shell.entry(35, 5), "=SUM(E1:E34)");
+}
+
 }  // namespace

@@ -16,6 +16,8 @@ cat >"$work/VELM.ini" <<INI
 YearDir=$work/yr1996
 Year=1996
 AccName=Ann's Bakery
+[Recovery]
+Seconds=0
 INI
 export VELM_INI="$work/VELM.ini" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
 export XDG_STATE_HOME="$work/state" VELM_TODAY=1997-03-15 WORK="$work"
@@ -53,6 +55,15 @@ done
 grep -q "^pid=$first\$" "$lock" || fail "the lock does not name the first program: $(cat "$lock")"
 grep -q '^host=' "$lock" && grep -q '^user=' "$lock" && grep -q '^time=' "$lock" ||
     fail "the lock lacks host, user or time"
+# Its typed row is kept for recovery (at once, as the settings say), never
+# over the sheet.
+copy="$work/state/velm/recovery-$first.vts"
+i=0
+while [ ! -e "$copy" ] || [ ! -e "${copy%.vts}.note" ]; do
+    i=$((i + 1)); [ $i -lt 500 ] || fail "no recovery copy"
+    sleep 0.02
+done
+grep -q "^sheet=$work/yr1996/03_1996.vts\$" "${copy%.vts}.note" || fail "the note: $(cat "${copy%.vts}.note")"
 
 # A second program is told who holds it; unanswered, the run stops (exit 4).
 cat >unanswered.script <<'S'
@@ -81,6 +92,18 @@ has second "message box: \"Read-Only\""
 [ "$(cksum <"$work/yr1996/03_1996.vts")" = "$before" ] || fail "the read-only save wrote March"
 grep -q "^pid=$first\$" "$lock" || fail "the second program took the lock"
 
+# Opening a statement of the account read-only leaves its file as the
+# holder keeps it (read-only).
+chmod a-w yr1996/yr.vts
+cat >statement.script <<'S'
+answer OK caption "In Use"
+answer OK caption "Reminder"
+menu "Tools|Yearly Statement|Open File"
+expect caption "VELM  -  Yearly Statement  1996"
+S
+run statement 0
+stat -c %a yr1996/yr.vts | grep -q '[2367]' && fail "the read-only program made yr.vts writable"
+
 # Cancel leaves the welcome sheet.
 cat >cancelled.script <<'S'
 answer Cancel caption "In Use"
@@ -95,14 +118,26 @@ kill -9 "$first"
 wait "$first" 2>/dev/null || true
 first=
 [ -e "$lock" ] || fail "the killed program's lock went away"
+[ -e "$copy" ] || fail "the killed program's recovery copy went away"
+# The next start offers the changes; opened, they are March again, changed,
+# and a save puts them back.
 cat >after.script <<'S'
+answer Yes caption "Recover Changes"
 answer OK caption "Lock Taken Over"
-menu "Month|3    March"
 expect caption "VELM  -  March  1996"
+expect cells B4 "cell B4 \"Flour\""
+expect enabled "File|Save"
+key Ctrl+S
+expect gray "File|Save"
 S
+"$vts" cat yr1996/03_1996.vts | grep -q Flour && fail "the recovery copy went over the sheet"
 run after 0
+has after "message box: \"Recover Changes\" icon Question buttons YesNoCancel \"March 1996 has changes from "
 has after "which is no longer running.  VELM takes the lock over."
 [ ! -e "$lock" ] || fail "the lock outlived the program that took it over"
+[ ! -e "$copy" ] || fail "the opened recovery copy is still there"
+[ -z "$(ls "$work/state/velm")" ] || fail "recovery files left: $(ls "$work/state/velm")"
+"$vts" cat yr1996/03_1996.vts | grep -q Flour || fail "the recovered row was not saved"
 
 # A disk that takes no more bytes: the lock cannot be written, the user is
 # told and works on; the save then fails as any save on a full disk does.
@@ -111,6 +146,7 @@ answer OK caption "Lock Not Kept"
 menu "Month|3    March"
 expect caption "VELM  -  March  1996"
 click-cell B5
+answer OK caption "Recovery"
 type "Salt\n"
 answer OK caption "SS Error"
 key Ctrl+S
@@ -120,6 +156,7 @@ S
 (ulimit -f 0; "$velm" --script full.script 2>/dev/null; echo "exit $?") | cat >full.out
 has full "message box: \"Lock Not Kept\""
 has full "The disk is full; the old file is kept"
+has full "Unsaved changes cannot be kept for recovery after a crash"
 has full "exit 0"
 [ ! -e "$lock" ] || fail "a lock was written on the full disk"
 

@@ -13,6 +13,7 @@ struct Registry {
     SSHandle next = 1;
     SheetChangeListener listener;
     EditQuery editQuery;
+    std::unordered_map<SSHandle, uint64_t> changes;  // notifySheetChanged calls
 };
 
 Registry& registry() {
@@ -60,7 +61,13 @@ void setSheetChangeListener(SheetChangeListener listener) {
 }
 
 void notifySheetChanged(SSHandle handle) {
+    ++registry().changes[handle];
     if (registry().listener) registry().listener(handle);
+}
+
+uint64_t sheetChangeCount(SSHandle handle) {
+    auto found = registry().changes.find(handle);
+    return found == registry().changes.end() ? 0 : found->second;
 }
 
 void setEditQuery(EditQuery query) {

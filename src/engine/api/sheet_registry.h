@@ -27,6 +27,8 @@ bool attachSheet(SSHandle source, SSHandle target);
 using SheetChangeListener = std::function<void(SSHandle)>;
 void setSheetChangeListener(SheetChangeListener listener);
 void notifySheetChanged(SSHandle handle);
+// How many times notifySheetChanged was called for the handle.
+uint64_t sheetChangeCount(SSHandle handle);
 
 // Whether an entry of the sheet is being edited in a view. Calls that would
 // change the sheet under the open edit answer EditInProgress meanwhile. The

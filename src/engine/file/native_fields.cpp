@@ -28,6 +28,16 @@ static_assert(std::size(kBorderStyles) == kBorderStyleCount);
 
 std::string numberText(double value) {
     char buf[32];
+    // A whole number without trailing zeros (a date, most counts) is its
+    // digits, which is what the shortest form gives too, at a fraction of
+    // the cost; 0 and 100000 (shortest "1e+05") take the general way.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && value != 0) {
+        const long long whole = static_cast<long long>(value);
+        if (whole % 10 != 0) {
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, whole);
+            return std::string(buf, end);
+        }
+    }
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, end);
 }

@@ -35,6 +35,10 @@ public:
     // (Block: waits until there is some, never spinning). Returns false when
     // no input will ever come again; the loop then ends the run.
     virtual bool waitForInput(Wait wait) = 0;
+    // Asks for one more idle pass once `milliseconds` have gone by with no
+    // input (a later call replaces the earlier). A host without a clock of
+    // its own (the script host) leaves time to the script's idle passes.
+    virtual void wakeUpAfter(int milliseconds) { (void)milliseconds; }
 
     // Window life. Children are announced after their parent and destroyed
     // before it; a dialog is announced hidden and shown once initialised.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "platform/core/application.h"
 #include "platform/qt/desktop_help.h"
@@ -35,6 +36,15 @@ DesktopHost::~DesktopHost() {
     qApp->removeEventFilter(input_.get());
 }
 
+void DesktopHost::wakeUpAfter(int milliseconds) {
+    if (!wakeUpTimer_) {
+        wakeUpTimer_ = std::make_unique<QTimer>();
+        wakeUpTimer_->setSingleShot(true);
+        QObject::connect(wakeUpTimer_.get(), &QTimer::timeout, [this] { wokenUp_ = true; });
+    }
+    wakeUpTimer_->start(milliseconds);
+}
+
 bool DesktopHost::waitForInput(Wait wait) {
     if (wait == Wait::Poll) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -52,6 +62,10 @@ bool DesktopHost::waitForInput(Wait wait) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!app || app->HasPendingMessages()) return true;
+        if (wokenUp_) {
+            wokenUp_ = false;
+            return true;
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/host.h"
 #include "platform/qt/window_views.h"
 
+class QTimer;
+
 namespace platform::qt {
 
 class InputRouter;
@@ -22,6 +24,7 @@ class DesktopHost : public Host {
     ~DesktopHost() override;
 
     bool waitForInput(Wait wait) override;
+    void wakeUpAfter(int milliseconds) override;
     void windowCreated(const TWindow& window) override;
     void windowDestroyed(const TWindow& window) override;
     void windowChanged(const TWindow& window, WindowChange what) override;
@@ -36,6 +39,8 @@ class DesktopHost : public Host {
     DesktopHelp& help() { return *help_; }
 
   private:
+    std::unique_ptr<QTimer> wakeUpTimer_;  // wakeUpAfter
+    bool wokenUp_ = false;
     QWidget* ownerWidget(const TWindow* owner) const;
 
     WindowViews views_;
