@@ -1,8 +1,10 @@
 // The frame's command table: every command of menu 100 and the commands
 // without a menu item, each bound to its handler.
+#include "app/recent_files.h"
 #include "app/sdi_frame.h"
 #include "ledger/velm_codes.h"
 #include "resources/command_ids.h"
+#include "resources/velm_resources.h"
 
 void SDIDecFrame::bindCommands() {
     bind(CM_FILE_NEW_YEAR, [this] { CmFileNewYear(); });
@@ -129,6 +131,9 @@ void SDIDecFrame::bindCommands() {
     onCommandEnable(CM_FILE_SAVE_SS, [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
     onCommandEnable(CM_EDIT_UNDO, [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
     onCommandEnable(CM_EDIT_REDO, [this](platform::TCommandEnabler& ce) { CM_EditRedo_Enable(ce); });
+    for (int i = 0; i < 5; ++i)
+        onCommandEnable(velm::kRecentFileCommands[i],
+                        [i](platform::TCommandEnabler& ce) { ce.Enable(JFileListHas(i)); });
     // The Asset and Expense commands, one a ledger code.
     for (const LedgerCode& code : VELMLedgerCodes())
         bind(code.command, [this, text = code.code] { JInsertAECode(text); });

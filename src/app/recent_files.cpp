@@ -22,13 +22,22 @@ void readList(std::string (&list)[5]) {
     }
 }
 
+// An empty slot shows "(none)", grayed (JFileListHas).
 void showList(platform::Menu& menu, const std::string (&list)[5]) {
     for (int i = 0; i < 5; ++i)
         menu.SetMenuItemText(velm::kRecentFileCommands[i],
-                             platform::lowerCase("&" + std::to_string(i + 1) + " " + list[i]));
+                             "&" + std::to_string(i + 1) + " " +
+                                 (list[i] == "(blank)" ? "(none)" : platform::lowerCase(list[i])));
 }
 
 }  // namespace
+
+bool JFileListHas(int index) {
+    if (index < 0 || index >= 5) return false;
+    std::string list[5];
+    readList(list);
+    return list[index] != "(blank)" && !list[index].empty();
+}
 
 void JShowFileList(platform::Menu& menu) {
     std::string list[5];

@@ -9,3 +9,5 @@
 void JAFileSort(platform::Menu& menu, const char* path);
 // Shows the list of the settings file in the five menu items.
 void JShowFileList(platform::Menu& menu);
+// Whether slot `index` (0 for File1) names a file; an empty one is grayed.
+bool JFileListHas(int index);

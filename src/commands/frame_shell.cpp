@@ -57,6 +57,10 @@ void FrameShell::markModified() {
     IsSSModified = 1;
 }
 
+bool FrameShell::sheetModified() {
+    return IsSSModified != 0;
+}
+
 // A save that fails keeps the sheet marked changed (and has said why).
 bool FrameShell::saveSheet() {
     frame_.CmFileSaveSS();

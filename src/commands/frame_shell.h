@@ -22,6 +22,7 @@ class FrameShell : public SheetShell {
     void refreshEditBar() override;
     void markModified() override;
     bool saveSheet() override;
+    bool sheetModified() override;
     BookLocks* bookLocks() override;
     void reportEngineError(std::int16_t code) override;
     void showState(const std::string& text) override;

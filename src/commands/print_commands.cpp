@@ -59,7 +59,9 @@ void SDIDecFrame::CmFilePrintSS() {
     const std::int16_t printed = engine::SSFILEPRINT(hview, 1);
     sserr = printed;
     JSSErrorHandler();
-    if (printed == engine::Ok) {
+    // Copies set in the print dialog are printed already: ask only when it
+    // took none beyond the one.
+    if (printed == engine::Ok && engine::SSLastDialogCopies() <= 1) {
         TInputDialog dialog(this, "Additional Copies", "Print how many additional copies?", "0", 7);
         if (dialog.Execute() == IDOK) {
             const CopiesCount copies = ReadCopiesCount(dialog.GetText());

@@ -31,7 +31,9 @@ constexpr std::array<CodeText, 30> kTexts{{
     {DiskFull, "The disk is full; the old file is kept"},
     {UnknownFileType, "File type not supported"},
     {PrintFailed, "The pages could not be printed"},
-    {NoPrinter, "No printer is available"},
+    {NoPrinter,
+     "No printer is set up.  To print to a PDF file instead, choose File | Print and check "
+     "\"Print to file\""},
     {CircularReference, "A formula refers to itself (circular reference)"},
     {SortKey, "A sort key lies outside the sort range"},
     {NotAllowed, "The operation is not allowed here"},

@@ -8,6 +8,8 @@
 #include "platform/core/static_text.h"
 #include "platform/services/file_search.h"
 #include "platform/services/file_system.h"
+#include "platform/services/paths.h"
+#include "platform/services/version_info.h"
 #include "resources/velm_resources.h"
 
 using namespace platform;
@@ -47,6 +49,14 @@ D_DFind::D_DFind(TWindow* parent) : TDialog(parent, velm::kFindDirectoryDialog) 
 void D_DFind::SetupWindow() {
     TDialog::SetupWindow();
     const std::vector<std::string> roots = userRoots();
+    // It starts in the current account's folder; else where VELM was started,
+    // unless that is the program's own folder: then in the home folder.
+    const std::string account = VELMReadSetting("Setup", "YearDir", "blank");
+    if (account == "blank" || !isDirectory(account) || setCurrentDirectory(account) != 0) {
+        const std::string program = parentDirectory(currentExecutablePath());
+        if (!program.empty() && resolvePath(currentDirectory()) == resolvePath(program))
+            setCurrentDirectory(roots.size() > 1 ? roots[1] : roots[0]);
+    }
     for (std::size_t i = 0; i < roots.size(); ++i) drives_->AddString(driveEntry(i, roots[i]));
     Update();
 }

@@ -34,6 +34,16 @@ D_NewAcc::D_NewAcc(TWindow* parent) : TDialog(parent, velm::kNewAccountDialog) {
     onNotify(3308, Notification::Clicked, [this] { BNClickedNewBrowse(); });
     onNotify(3310, Notification::Clicked, [this] { BNClickedNAReset(); });
     onNotify(998, Notification::Clicked, [this] { Help_BNClicked(); });
+    onNotify(3302, Notification::Change, [this] { propose(year_->GetText()); });
+}
+
+void D_NewAcc::propose(const std::string& year) {
+    const std::string dir = proposalBase_ + "/yr" + year;
+    const std::string name = year + " yearly business account";
+    if (directory_->GetText() == proposedDir_) directory_->SetText(dir);
+    if (name_->GetText() == proposedName_) name_->SetText(name);
+    proposedDir_ = dir;
+    proposedName_ = name;
 }
 
 void D_NewAcc::SetupWindow() {
@@ -47,9 +57,14 @@ void D_NewAcc::JResetDlgEditors() {
     name_->Clear();
     directory_->Clear();
     year_->Clear();
-    directory_->SetText(appDir + "/yr" + year);
+    // Books belong in the user's own folder, not in the program's (which a
+    // rebuild may wipe and an installation keeps read-only).
+    const std::vector<std::string> roots = userRoots();
+    proposalBase_ = (roots.size() > 1 ? roots[1] : std::string()) + "/VELM";
+    proposedDir_.clear();
+    proposedName_.clear();
     year_->SetText(year);
-    name_->SetText(year + " yearly business account");
+    propose(year);
     const std::string program = lastComponent(currentExecutablePath());
     if (appDir == "error" || program.empty() || !fileExists(appDir + "/" + program))
         MessageBox(this,
@@ -72,14 +87,16 @@ void D_NewAcc::BNClickedNewBrowse() {
                    "Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }
-    const std::string proposal =
-        (chosen == "/" ? "" : chosen) + "/yr" + std::to_string(today().year);
+    const std::string base = chosen == "/" ? "" : chosen;
+    const std::string proposal = base + "/yr" + year_->GetText();
     if (proposal.size() > kMaxSettingLength) {
         MessageBox(this, VELMPathTooLongText(proposal), "VELM Error", MessageBoxButtons::Ok,
                    MessageBoxIcon::Warning);
         return;
     }
+    proposalBase_ = base;
     directory_->SetText(proposal);
+    proposedDir_ = proposal;
 }
 
 void D_NewAcc::Help_BNClicked() {
@@ -113,13 +130,8 @@ void D_NewAcc::OK_BNClicked() {
     const std::string dir = VELMAbsoluteDirectory(typedDir);
     if (longestFileName(dir, year).size() > kMaxSettingLength)
         return refuse(VELMPathTooLongText(longestFileName(dir, year)), directory_);
-    SettingsWriter writer;
-    writer.write("Setup", "YearDir", dir);
-    writer.write("Setup", "Year", year);
-    writer.write("Setup", "AccName", name);
-    if (!writer.report(this)) {
-        EndDialog(IDCANCEL);
-        return;
-    }
+    chosenDir_ = dir;
+    chosenYear_ = year;
+    chosenName_ = name;
     EndDialog(IDOK);
 }

@@ -33,6 +33,8 @@ class SheetShell {
     virtual void applyViewSwitches() = 0;
     virtual void refreshEditBar() = 0;
     virtual void markModified() = 0;
+    // Whether the sheet has changes not yet saved (true when not known).
+    virtual bool sheetModified() { return true; }
     // Saves the sheet to its own path; false when it failed (already reported).
     virtual bool saveSheet() = 0;
     // Reports an engine result the way the frame does ("SS Error").

@@ -74,31 +74,58 @@ std::string joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
+// Why a new account's directory could not be made, "" when it can: it
+// exists, a file stands in its path, or the folder it would go in may not be
+// written to.
+std::string newDirectoryProblem(const std::string& dir) {
+    if (folderOrCaseVariantExists(dir))
+        return "The directory '" + dir +
+               "' already exists.  Choose another directory for the new account, or open that "
+               "one with File | Open Account.";
+    const std::string existing = platform::nearestExisting(platform::parentDirectory(dir));
+    if (existing.empty()) return {};
+    if (!platform::isDirectory(existing))
+        return "The directory '" + dir + "' can not be created: '" + existing +
+               "' is a file, not a directory.  Choose another directory for the new account.";
+    if (!platform::mayWriteIn(existing))
+        return "The directory '" + dir + "' can not be created: the directory '" + existing +
+               "' may not be written to.  Choose another directory for the new account.";
+    return {};
+}
+
 void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
-    const AccountKeys before = AccountKeys::read();
     const std::string previousDir = VELMReadSetting("Setup", "YearDir", "(blank)");
     D_NewAcc dialog(shell.owner());
-    if (dialog.Execute() != platform::IDOK) {
-        before.restore(shell.owner());
+    if (dialog.Execute() != platform::IDOK) return;
+    const std::string dir = dialog.directory();
+    std::string year = dialog.year();
+    if (const std::string problem = newDirectoryProblem(dir); !problem.empty()) {
+        warn(shell, problem, "VELM Error", MessageBoxIcon::Warning);
         return;
     }
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "blank");
-    std::string year = VELMReadSetting("Setup", "Year", "blank");
     int answer = platform::MessageBox(
         shell.owner(),
         "A '" + dir +
             "' directory and associated files are about to be created.  This will initially "
             "require 45KB of disk space.  Is it OK to proceed?",
         "Create Files?", MessageBoxButtons::OkCancel, MessageBoxIcon::Question);
-    if (answer != platform::IDOK) {
-        before.restore(shell.owner());
-        return;
-    }
-    if (folderOrCaseVariantExists(dir) || platform::makeDirectory(dir) != 0) {
+    if (answer != platform::IDOK) return;
+    // The folder it goes in (~/VELM) is made when needed.
+    if (platform::makeDirectories(dir) != 0) {
         warn(shell,
              "Could not create the directory.  Check to make sure the disk is not "
              "write-protected.  Or, the directory may already exist!  ",
              "VELM Error", MessageBoxIcon::Warning);
+        return;
+    }
+    // The settings name the new account only once the user has confirmed.
+    const AccountKeys before = AccountKeys::read();
+    SettingsWriter writer;
+    writer.write("Setup", "YearDir", dir);
+    writer.write("Setup", "Year", year);
+    writer.write("Setup", "AccName", dialog.accountName());
+    if (!writer.report(shell.owner())) {
+        ::rmdir(platform::resolvePath(dir).c_str());
         before.restore(shell.owner());
         return;
     }

@@ -18,6 +18,8 @@ ControlResource control(ControlKind kind, int id, const char* text, platform::Re
     return ControlResource::of(kind, id, text, place, kShown | extra);
 }
 
+// The check boxes and radio buttons are a little wider than the old layout
+// gave them, so that their labels show whole in the desktop's fonts.
 platform::DialogResource seekDialog() {
     platform::DialogResource d;
     d.caption = "Seek";
@@ -26,20 +28,20 @@ platform::DialogResource seekDialog() {
         control(ControlKind::Static, -1, "Search for:", {8, 8, 44, 8}, 0),
         control(ControlKind::Edit, IDC_SEEK_SEARCH, "", {54, 7, 159, 11},
                 style::TabStop | style::Border | style::AutoHScroll),
-        control(ControlKind::CheckBox, IDC_SEEK_REPLACE_ENABLE, "&Replace Enable", {9, 22, 63, 12},
+        control(ControlKind::CheckBox, IDC_SEEK_REPLACE_ENABLE, "&Replace Enable", {9, 22, 70, 12},
                 style::TabStop | style::AutoCheck),
         control(ControlKind::CheckBox, IDC_SEEK_FROM_START, "&From Start", {85, 22, 48, 12},
                 style::TabStop | style::AutoCheck),
-        control(ControlKind::CheckBox, IDC_SEEK_CASE, "Case &Sensitive", {148, 22, 60, 12},
+        control(ControlKind::CheckBox, IDC_SEEK_CASE, "Case &Sensitive", {144, 22, 68, 12},
                 style::TabStop | style::AutoCheck),
-        control(ControlKind::CheckBox, IDC_SEEK_WHOLE_WORD, "&Whole Word", {142, 62, 66, 12},
+        control(ControlKind::CheckBox, IDC_SEEK_WHOLE_WORD, "&Whole Word", {144, 62, 66, 12},
                 style::TabStop | style::AutoCheck),
         control(ControlKind::Static, -1, "Replace with:", {7, 48, 46, 8}, 0),
         control(ControlKind::Edit, IDC_SEEK_REPLACE, "", {54, 46, 159, 11},
                 style::TabStop | style::Border | style::AutoHScroll),
-        control(ControlKind::RadioButton, IDC_SEEK_ALL, "&All Occurrences", {57, 62, 67, 12},
+        control(ControlKind::RadioButton, IDC_SEEK_ALL, "&All Occurrences", {57, 62, 81, 12},
                 style::TabStop | style::Group | style::AutoCheck),
-        control(ControlKind::RadioButton, IDC_SEEK_PROMPT, "&Prompt on Replace", {57, 74, 75, 12},
+        control(ControlKind::RadioButton, IDC_SEEK_PROMPT, "&Prompt on Replace", {57, 74, 81, 12},
                 style::AutoCheck),
         control(ControlKind::Button, 1, "&OK", {17, 96, 50, 14},
                 style::TabStop | style::Group | style::DefaultButton),
@@ -47,7 +49,7 @@ platform::DialogResource seekDialog() {
         control(ControlKind::Button, IDC_SEEK_HELP, "&Help", {152, 96, 50, 14}),
         control(ControlKind::GroupBox, IDC_SEEK_SEARCH_GROUP, "", {3, -1, 213, 39}, 0),
         control(ControlKind::GroupBox, IDC_SEEK_REPLACE_GROUP, "", {3, 39, 213, 52}, 0),
-        control(ControlKind::GroupBox, IDC_SEEK_MODE_GROUP, "", {54, 56, 80, 32}, 0),
+        control(ControlKind::GroupBox, IDC_SEEK_MODE_GROUP, "", {54, 56, 86, 32}, 0),
     };
     return d;
 }

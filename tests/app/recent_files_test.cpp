@@ -78,11 +78,12 @@ TEST_F(RecentFiles, BlankOrEmptyPathChangesNothing) {
     EXPECT_FALSE(fs::exists(dir / "VELM.ini"));
 }
 
+// An empty slot shows "(none)" (grayed by its enabler).
 TEST_F(RecentFiles, MenuItemsShowTheListLowerCased) {
     JAFileSort(menu, "/Home/Ann/Jan.vts");
     EXPECT_EQ(menu.GetMenuItemText(255), "&1 /home/ann/jan.vts");
-    EXPECT_EQ(menu.GetMenuItemText(260), "&2 (blank)");
-    EXPECT_EQ(menu.GetMenuItemText(275), "&5 (blank)");
+    EXPECT_EQ(menu.GetMenuItemText(260), "&2 (none)");
+    EXPECT_EQ(menu.GetMenuItemText(275), "&5 (none)");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_F(Accounts, NewAccountThenAMonthLedgerAndBusinessUse) {
     steps.when(dialogInFront, [&] {
         TDialog* d = dialogInFront();
         EXPECT_EQ(d->GetText(), "Find Directory");
-        EXPECT_EQ(d->GetDlgItem(3006)->GetText(), dir.string());
+        EXPECT_EQ(d->GetDlgItem(3006)->GetText(), (dir / "yr1997").string())
+            << "it starts in the current account's folder";
         desktop_test::saveScreenshot(*widgetOf(d), "desktop_app_find_directory.png");
         click(d, 2);
     });

@@ -43,9 +43,8 @@ TEST_F(AccountFlow, CancelledOrFailedCreationKeepsTheCurrentAccount) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host.messageBoxes.clear();
-        fs::remove_all(dir / "YR1997");
-        fs::remove_all(dir / "yr1997");
-        if (c.folderInTheWay) fs::create_directory(dir / "YR1997");
+        fs::remove_all(dir / "VELM");
+        if (c.folderInTheWay) fs::create_directories(dir / "VELM" / "YR1997");
         shell.modified = c.cancelSavePrompt;
         shell.cancelNewSheet = c.cancelSavePrompt;
         clickOk();
@@ -54,9 +53,9 @@ TEST_F(AccountFlow, CancelledOrFailedCreationKeepsTheCurrentAccount) {
         EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "/old/yr1996");
         EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
         EXPECT_EQ(VELMReadSetting("Setup", "AccName", "missing"), "missing");
-        EXPECT_FALSE(fs::exists(dir / "yr1997")) << "no sibling that differs only in case";
+        EXPECT_FALSE(fs::exists(dir / "VELM" / "yr1997")) << "no sibling that differs only in case";
         if (c.folderInTheWay) {
-            EXPECT_EQ(fileCount(dir / "YR1997"), 0);
+            EXPECT_EQ(fileCount(dir / "VELM" / "YR1997"), 0);
             EXPECT_EQ(host.messageBoxes.back().caption, "VELM Error");
         }
         host.messageBoxAnswers.clear();
@@ -71,10 +70,10 @@ TEST_F(AccountFlow, NewAccountMakesTheFolderAndItsFiles) {
     EXPECT_EQ(host.messageBoxes[1].caption, "Create Files?");
     EXPECT_EQ(host.messageBoxes[1].text,
               "A '" + dir.string() +
-                  "/yr1997' directory and associated files are about to be created.  This will "
-                  "initially require 45KB of disk space.  Is it OK to proceed?");
+                  "/VELM/yr1997' directory and associated files are about to be created.  This "
+                  "will initially require 45KB of disk space.  Is it OK to proceed?");
     EXPECT_EQ(host.messageBoxes[2].caption, "VELM Reminder");
-    EXPECT_EQ(fileCount(dir / "yr1997"), 17);
+    EXPECT_EQ(fileCount(dir / "VELM" / "yr1997"), 17) << "in ~/VELM, made for it";
     EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1997");
     EXPECT_EQ(shell.welcomes, 1);
     EXPECT_FALSE(shell.named);
@@ -155,4 +154,43 @@ TEST_F(AccountFlow, BusinessUseChangeThatCannotSaveUseVtsKeepsTheSettings) {
     EXPECT_EQ(VELMReadSetting("BusinessUse", "Vehicle", "?"), "80");
     ::stat((account / "use.vts").c_str(), &st);
     EXPECT_EQ(st.st_mode & 0222, 0u);
+}
+
+// A folder that exists is named before the question; nothing is asked or
+// written then.
+TEST_F(AccountFlow, NewAccountSaysFirstThatTheFolderExists) {
+    fs::create_directories(dir / "VELM" / "yr1997");
+    clickOk();
+    host.messageBoxAnswers = {IDOK, IDOK};
+    VELMNewAccountSetup(shell.hview, shell);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"File Not Found", "VELM Error"}));
+    EXPECT_EQ(host.messageBoxes.back().text,
+              "The directory '" + (dir / "VELM" / "yr1997").string() +
+                  "' already exists.  Choose another directory for the new account, or open that "
+                  "one with File | Open Account.");
+    EXPECT_EQ(fileCount(dir / "VELM" / "yr1997"), 0);
+    EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "/old/yr1996");
+}
+
+// A folder that may not be written in is named before the question too.
+TEST_F(AccountFlow, NewAccountSaysFirstThatTheFolderCannotBeMade) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    fs::create_directories(dir / "VELM");
+    fs::permissions(dir / "VELM", fs::perms::owner_read | fs::perms::owner_exec);
+    clickOk();
+    host.messageBoxAnswers = {IDOK, IDOK};
+    VELMNewAccountSetup(shell.hview, shell);
+    EXPECT_EQ(captions(), (std::vector<std::string>{"File Not Found", "VELM Error"}));
+    EXPECT_NE(host.messageBoxes.back().text.find("may not be written to"), std::string::npos);
+}
+
+// A run that ends while "Create Files?" is up leaves the settings as they were.
+TEST_F(AccountFlow, NothingIsWrittenBeforeTheUserConfirms) {
+    clickOk();
+    host.messageBoxAnswers = {IDOK};  // the program-file warning; the question stays open
+    EXPECT_THROW(VELMNewAccountSetup(shell.hview, shell), platform::RunAborted);
+    EXPECT_EQ(host.messageBoxes.back().caption, "Create Files?");
+    EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "/old/yr1996");
+    EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
+    EXPECT_EQ(VELMReadSetting("Setup", "AccName", "missing"), "missing");
 }

@@ -122,7 +122,7 @@ TEST_F(Dialogs, NewAccountRefusesYearsThatCannotNameFiles) {
     setting("Setup", "AppDir", dir.c_str());
     D_NewAcc dialog(frame);
     whenOpen([&] {
-        EXPECT_EQ(text(dialog, 3306), dir.string() + "/yr1997") << "the folder as it is spelt";
+        EXPECT_EQ(text(dialog, 3306), dir.string() + "/VELM/yr1997") << "the folder as it is spelt";
         EXPECT_EQ(text(dialog, 3302), "1997");
         EXPECT_EQ(text(dialog, 3304), "1997 yearly business account");
         type(dialog, 3302, "1996967");
@@ -145,8 +145,9 @@ TEST_F(Dialogs, NewAccountRefusesYearsThatCannotNameFiles) {
     EXPECT_EQ(host.messageBoxes[0].caption, "File Not Found");
     EXPECT_NE(host.messageBoxes[1].text.find("'1996967'"), std::string::npos);
     EXPECT_EQ(host.messageBoxes[3].caption, "New Account Data");
-    EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), (dir / "books" / "yr1996").string());
-    EXPECT_EQ(VELMReadSetting("Setup", "Year", "?"), "1996");
+    EXPECT_EQ(dialog.directory(), (dir / "books" / "yr1996").string());
+    EXPECT_EQ(dialog.year(), "1996");
+    EXPECT_EQ(VELMReadSetting("Setup", "YearDir", "?"), "?") << "the dialog writes no setting";
 }
 
 TEST_F(Dialogs, FindDirectoryRefusesAFolderWhosePathWouldBeCut) {
@@ -167,4 +168,30 @@ TEST_F(Dialogs, FindDirectoryRefusesAFolderWhosePathWouldBeCut) {
     ASSERT_EQ(host.messageBoxes.size(), 1u);
     EXPECT_NE(host.messageBoxes[0].text.find("longer than 254"), std::string::npos);
     EXPECT_EQ(VELMReadSetting("Setup", "TempDir", "?"), deep.parent_path().string());
+}
+
+// The proposals follow the tax year typed while the user has not edited
+// them; an edited field stays as the user left it.
+TEST_F(Dialogs, NewAccountProposalsFollowTheTaxYear) {
+    setting("Setup", "AppDir", dir.c_str());
+    D_NewAcc dialog(frame);
+    whenOpen([&] { type(dialog, 3302, "2026"); });
+    whenOpen([&] {
+        EXPECT_EQ(text(dialog, 3306), (dir / "VELM" / "yr2026").string());
+        EXPECT_EQ(text(dialog, 3304), "2026 yearly business account");
+        type(dialog, 3304, "Ann's Bakery");
+    });
+    whenOpen([&] { type(dialog, 3302, "2025"); });
+    whenOpen([&] {
+        EXPECT_EQ(text(dialog, 3306), (dir / "VELM" / "yr2025").string());
+        EXPECT_EQ(text(dialog, 3304), "Ann's Bakery");
+        type(dialog, 3306, "/books/shop25");
+    });
+    whenOpen([&] { type(dialog, 3302, "2024"); });
+    whenOpen([&] {
+        EXPECT_EQ(text(dialog, 3306), "/books/shop25");
+        input::click(dialog.GetDlgItem(2));
+    });
+    host.messageBoxAnswers = {IDOK};  // the program-file warning
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
 }

@@ -84,6 +84,7 @@ struct MemoryShell : SheetShell {
 // test host.
 struct LedgerFixture : ::testing::Test {
     std::filesystem::path dir;
+    std::string homeBefore;
     TestHost host;
     MemoryShell shell;
 
@@ -93,8 +94,12 @@ struct LedgerFixture : ::testing::Test {
         dir = ::mkdtemp(pattern.data());
         ::setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
         ::setenv("VELM_TODAY", "1997-03-15", 1);
+        // Whatever a test makes in the user's folders lands in its own.
+        if (const char* home = std::getenv("HOME")) homeBefore = home;
+        ::setenv("HOME", dir.c_str(), 1);
     }
     void TearDown() override {
+        ::setenv("HOME", homeBefore.c_str(), 1);
         std::error_code ec;
         for (auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
             std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,

@@ -92,6 +92,18 @@ has second "message box: \"Read-Only\""
 [ "$(cksum <"$work/yr1996/03_1996.vts")" = "$before" ] || fail "the read-only save wrote March"
 grep -q "^pid=$first\$" "$lock" || fail "the second program took the lock"
 
+# Opening a statement of the account read-only leaves its file as the
+# holder keeps it (read-only).
+chmod a-w yr1996/yr.vts
+cat >statement.script <<'S'
+answer OK caption "In Use"
+answer OK caption "Reminder"
+menu "Tools|Yearly Statement|Open File"
+expect caption "VELM  -  Yearly Statement  1996"
+S
+run statement 0
+stat -c %a yr1996/yr.vts | grep -q '[2367]' && fail "the read-only program made yr.vts writable"
+
 # Cancel leaves the welcome sheet.
 cat >cancelled.script <<'S'
 answer Cancel caption "In Use"

@@ -10,7 +10,14 @@
 
 namespace engine {
 
+namespace {
+int dialogCopies = 0;
+}  // namespace
+
+int SSLastDialogCopies() { return dialogCopies; }
+
 int16_t SSFILEPRINT(SSHandle hss, int16_t showDialog) {
+    dialogCopies = 0;
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;
     if (sheetBeingEdited(hss)) return EditInProgress;
@@ -23,6 +30,7 @@ int16_t SSFILEPRINT(SSHandle hss, int16_t showDialog) {
         auto chosen = printing::askPrintRequest(dialogs::dialogOwner(), pages);
         if (!chosen) return Cancelled;
         request = *chosen;
+        dialogCopies = request.copies;
         sheet = sheetOf(hss);  // the dialog's loop may have run anything
         if (!sheet) return BadHandle;
     }

@@ -16,9 +16,13 @@ using SSHandle = uint32_t;
 // every page at once. Output: the printer chosen in Print Setup (the
 // system's default until then); when $VELM_PRINT_DIR names a folder (the
 // script host sets it), a new PDF file there named after the sheet's title.
-// NoPrinter without a backend or a usable folder, PrintFailed when the
+// NoPrinter without a backend, a usable folder or a printer set up on the
+// system, PrintFailed when the
 // backend fails. A sheet with nothing in it prints nothing.
 int16_t SSFILEPRINT(SSHandle hss, int16_t showDialog);
+// The copies the print dialog of the last SSFILEPRINT took, 0 when it
+// showed none (or was cancelled).
+int SSLastDialogCopies();
 
 // The printer, paper and orientation for the sheet's printing.
 int16_t SSFILEPRINTSETUPDLG(SSHandle hss);

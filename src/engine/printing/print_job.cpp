@@ -95,7 +95,10 @@ ResultCode printSheet(const Sheet& sheet, const PrintRequest& request) {
     }
 
     std::unique_ptr<PrintSurface> surface = backend->createSurface();
-    if (!surface || !surface->begin(job)) return PrintFailed;
+    if (!surface) return PrintFailed;
+    // No printer set up on the system: said as such (with the way to a PDF
+    // file), not as pages that failed.
+    if (!surface->begin(job)) return surface->noPrinterSetUp() ? NoPrinter : PrintFailed;
     PageTexts texts{job.title, todayText()};
     bool firstPage = true;
     for (int copy = 0; copy < request.copies; ++copy)

@@ -1,6 +1,7 @@
 #include "platform/core/list_box.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/core/text_limit.h"
 #include "platform/core/virtual_keys.h"
@@ -181,6 +182,25 @@ void TListBox::Dispatch(const Message& msg) {
         case MsgType::DoubleClick:
             if (SetSelIndex(msg.item)) notifyParent(Notification::DoubleClicked);
             return;
+        case MsgType::Char:
+            // Type-ahead: the next item whose name ("[name]" for a folder)
+            // starts with the letter typed.
+            if (msg.key > ' ' && msg.key < 127 && GetCount() > 0) {
+                const int count = GetCount();
+                const auto lower = [](int c) { return std::tolower(static_cast<unsigned char>(c)); };
+                for (int step = 1; step <= count; ++step) {
+                    const int i = (items_.Selected() + step + count) % count;
+                    const std::string item = items_.At(i);
+                    const std::size_t at = !item.empty() && item[0] == '[' ? 1 : 0;
+                    if (item.size() > at && lower(item[at]) == lower(msg.key)) {
+                        if (i != items_.Selected() && SetSelIndex(i))
+                            notifyParent(Notification::SelChange);
+                        break;
+                    }
+                }
+                return;
+            }
+            break;
         case MsgType::KeyDown:
             if ((msg.key == vk::Up || msg.key == vk::Down) && GetCount() > 0) {
                 const int selected = items_.Selected();

@@ -114,6 +114,8 @@ class PrintSurface {
 
     // Why the last begin or end failed.
     virtual std::string errorText() const { return {}; }
+    // Whether the last begin failed because the system has no printer set up.
+    virtual bool noPrinterSetUp() const { return false; }
 };
 
 struct PrinterInfo {

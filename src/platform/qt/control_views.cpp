@@ -162,7 +162,12 @@ class ListBoxView : public QListWidget, public View {
         setSelectionMode(QAbstractItemView::SingleSelection);
         connect(this, &QListWidget::currentRowChanged, this,
                 [this](int row) { postInput(MsgType::SelectItem, viewHandle(this), row); });
+        // The second click of a double click is a click too: Qt gives it
+        // as the double click alone when the row under it is the one the
+        // first click pressed, also when the first click's selection has
+        // refilled the list meanwhile (Find Directory moving up a level).
         connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+            postInput(MsgType::SelectItem, viewHandle(this), row(item));
             postInput(MsgType::DoubleClick, viewHandle(this), row(item));
         });
     }

@@ -57,16 +57,21 @@ class QtPrintSurface : public PrintSurface {
             pdf_->setResolution(720);
             device = pdf_.get();
         } else {
+            if (job.printerName.empty() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+                noPrinter_ = true;
+                return fail("no printer is set up");
+            }
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             if (!job.printerName.empty())
                 printer_->setPrinterName(QString::fromStdString(job.printerName));
             const bool known =
                 job.printerName.empty() || QPrinterInfo::availablePrinterNames().contains(
                                                QString::fromStdString(job.printerName));
-            if (!known || !printer_->isValid())
+            if (!known || !printer_->isValid()) {
                 return fail(job.printerName.empty()
                                 ? std::string("no printer is set up")
                                 : "the printer \"" + job.printerName + "\" is not available");
+            }
             printer_->setDocName(QString::fromStdString(job.title));
             printer_->setFullPage(true);
             printer_->setCopyCount(1);  // the engine draws every copy
@@ -164,6 +169,7 @@ class QtPrintSurface : public PrintSurface {
     }
 
     std::string errorText() const override { return error_; }
+    bool noPrinterSetUp() const override { return noPrinter_; }
 
   private:
     bool fail(std::string why) {
@@ -181,6 +187,7 @@ class QtPrintSurface : public PrintSurface {
     QPainter painter_;
     double scale_ = 1;
     std::string error_;
+    bool noPrinter_ = false;
 };
 
 }  // namespace

@@ -22,6 +22,29 @@ int makeDirectory(std::string_view path) {
     return mkdir(full.c_str(), 0777) == 0 ? 0 : errno;
 }
 
+int makeDirectories(std::string_view path) {
+    if (isDirectory(path)) return EEXIST;
+    const std::string parent = parentDirectory(path);
+    if (!parent.empty() && parent != path && !isDirectory(parent))
+        if (int failed = makeDirectories(parent); failed != 0) return failed;
+    return makeDirectory(path);
+}
+
+std::string nearestExisting(std::string_view path) {
+    std::string at(path);
+    struct stat st;
+    while (!at.empty() && stat(resolvePath(at).c_str(), &st) != 0) {
+        const std::string up = parentDirectory(at);
+        if (up == at) return {};
+        at = up;
+    }
+    return at.empty() ? std::string() : resolvePath(at);
+}
+
+bool mayWriteIn(std::string_view dir) {
+    return access(resolvePath(dir).c_str(), W_OK | X_OK) == 0;
+}
+
 std::string currentDirectory() {
     char buf[PATH_MAX];
     return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();

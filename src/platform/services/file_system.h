@@ -10,6 +10,12 @@ namespace platform {
 
 // Creates one directory (its parent must exist). Returns 0, or the errno.
 int makeDirectory(std::string_view path);
+// Creates a directory and the parents it lacks. Returns 0, or the errno.
+int makeDirectories(std::string_view path);
+// The nearest of `path` and its parents that exists ("" when none does).
+std::string nearestExisting(std::string_view path);
+// Whether the process may make files in the directory.
+bool mayWriteIn(std::string_view dir);
 
 // The process's current directory ("" if it cannot be read).
 std::string currentDirectory();
