@@ -1,10 +1,15 @@
 #include "app/jss_dlg.h"
 
+#include <cctype>
+#include <string>
+
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
 #include "platform/core/edit.h"
+#include "platform/core/prompts.h"
+#include "platform/services/text_case.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 
@@ -95,6 +100,36 @@ void JssDlg::EvInitDialog() {
     if (pBNcheck) pBNcheck->Show(true);
 }
 
+bool JssDlg::activeCellLocked() {
+    const engine::SSHandle h = frame->JGetSSHand(pSSview);
+    std::int16_t row = 1, col = 1, locked = 0;
+    engine::SSGETACTIVECELL(h, &row, &col);
+    return engine::SSGETCELLLOCKED(h, row, col, &locked) == engine::Ok && locked;
+}
+
+void JRefuseLockedEntry(platform::TWindow* owner) {
+    // Why: the sheet's own command makes it (the account's sheets are
+    // locked between operations), or the user's own Lock Enable.
+    struct Maker {
+        const char* file;
+        const char* text;
+    };
+    static const Maker makers[] = {
+        {"yr.vts", "the yearly statement is made by Tools | Yearly Statement | Generate"},
+        {"per.vts", "the periodic statement is made by Tools | Periodic Statement | Generate"},
+        {"bal.vts", "the balance review is made by Tools | Balance Review | Generate"},
+        {"grp.vts", "the miscellaneous itemization is made by Tools | Group Misc | Generate"},
+        {"use.vts", "the business-use sheet is made by Tools | Business Use"},
+    };
+    std::string why = "the cell is locked: switch Style | Lock Enable off to change it";
+    const std::string name = platform::lowerCase(SheetName);
+    for (const Maker& m : makers)
+        if (name == m.file) why = std::string("the sheet is locked: ") + m.text;
+    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    MessageBox(owner, why + ".  Nothing was entered.", "Sheet Locked", MessageBoxButtons::Ok,
+               MessageBoxIcon::Information);
+}
+
 void JssDlg::endOfCellEdit() {
     if (pEDbar) pEDbar->Show(true);
     if (pSSedit) pSSedit->Show(false);
@@ -173,6 +208,10 @@ void JssDlg::viewKeyDown(const VbxEvent& e) {
         if (!bInCellEdit) bKeyFlag = 1;
     } else {
         LastKeyPress = 0;
+        if (isTypingKey(key) && !bInCellEdit && activeCellLocked()) {
+            JRefuseLockedEntry(this);
+            return;
+        }
         if (isTypingKey(key)) {
             // What the key types or clears is a step of its own.
             if (!bInCellEdit) frame->JEditMark(SDIDecFrame::kTyping);

@@ -22,4 +22,10 @@ class JssDlg : public platform::TDialog {
   private:
     void viewKeyDown(const platform::VbxEvent& event);
     void endOfCellEdit();
+    // Whether the view's active cell refuses the user's changes.
+    bool activeCellLocked();
 };
+
+// Says why an entry into a locked cell was refused: the statement or
+// business-use sheet is made by its own command, or Lock Enable is on.
+void JRefuseLockedEntry(platform::TWindow* owner);

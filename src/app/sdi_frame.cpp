@@ -207,7 +207,8 @@ bool SDIDecFrame::IdleAction(long idleCount) {
             // and give the cell's entry back to the bar.
             if (sserr == engine::CellLocked) {
                 JEditBarFade();
-                JSSErrorHandler();
+                sserr = 0;
+                JRefuseLockedEntry(this);
                 sserr = engine::SSGETENTRY(hview, ActCellEntry, sizeof ActCellEntry);
                 loadEditBar(ActCellEntry);
                 sserr = 0;

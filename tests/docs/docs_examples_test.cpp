@@ -115,6 +115,7 @@ Result run(const fs::path& folder, const std::vector<std::string>& words) {
                           " && env -u VELM_PRINT_DIR VELM_TODAY=1997-03-15 VELM_INI=VELM.ini HOME=" +
                           shellQuoted((folder / "home").string()) +
                           " XDG_CONFIG_HOME=" + shellQuoted((folder / "config").string()) +
+                          " XDG_STATE_HOME=" + shellQuoted((folder / "state").string()) +
                           " QT_QPA_PLATFORM=offscreen";
     for (size_t i = 0; i < words.size(); ++i)
         command += " " + shellQuoted(i == 0 ? std::string(VELM_BIN_DIR) + "/" + words[0]

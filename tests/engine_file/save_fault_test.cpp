@@ -9,12 +9,31 @@
 #include "engine/file/native_format.h"
 #include "engine/file/sheet_file.h"
 #include "engine/file/xlsx_writer.h"
+#include "engine/file/zip_directory.h"
 #include "platform/services/atomic_file.h"
 #include "sample_sheet.h"
 #include "temp_dir.h"
 
 namespace engine {
 namespace {
+
+// The parts of a workbook, with the time it was made (every digit of the
+// part that holds it) blanked out; none when the bytes are no whole zip.
+std::vector<std::pair<std::string, std::string>> timelessParts(const std::string& bytes) {
+    std::string why;
+    auto entries = readZipDirectory(bytes, why);
+    if (!entries) return {};
+    auto parts = unpackZip(bytes, *entries, why);
+    if (!parts) return {};
+    std::vector<std::pair<std::string, std::string>> out;
+    for (ZipPart& part : *parts) {
+        if (part.name == "docProps/core.xml")
+            for (char& c : part.bytes)
+                if (c >= '0' && c <= '9') c = '0';
+        out.emplace_back(part.name, part.bytes);
+    }
+    return out;
+}
 
 struct SaveCase {
     const char* name;
@@ -45,10 +64,13 @@ TEST(SaveFaults, EveryStepFailsCleanly) {
         }
         const std::string newBytes = readBytes(path);
         const std::vector<platform::FileStep> steps = probe.steps;
-        // A workbook carries the time it was made, so two saves differ there.
+        // A workbook carries the time it was made, so two saves differ
+        // there (even in length, as the part holding it is packed) and may
+        // take a write more or less.
         const bool workbook = std::string(f.name).ends_with(".xlsx");
+        const auto newParts = timelessParts(newBytes);
         auto isNew = [&](const std::string& bytes) {
-            return workbook ? bytes.size() == newBytes.size() && bytes.rfind("PK", 0) == 0
+            return workbook ? !newParts.empty() && timelessParts(bytes) == newParts
                             : bytes == newBytes;
         };
         ASSERT_GE(steps.size(), 5u) << f.name;
@@ -56,7 +78,10 @@ TEST(SaveFaults, EveryStepFailsCleanly) {
             ASSERT_EQ(newBytes, writeNative(newSheet));
         }
 
-        for (size_t step = 1; step <= steps.size(); ++step) {
+        // Each save's own steps name the step that fails; the last round's
+        // save ends before its step comes, and so goes through.
+        for (size_t step = 1;; ++step) {
+            ASSERT_LE(step, steps.size() + 2) << f.name;
             writeBytes(path, oldBytes);
             platform::FaultInjector injector;
             injector.failAtStep = int(step);
@@ -68,19 +93,30 @@ TEST(SaveFaults, EveryStepFailsCleanly) {
                 platform::ScopedFaultInjector on(injector);
                 code = writeSheetFile(path, newSheet, f.type, &detail);
             }
+            const std::vector<platform::FileStep>& ran = injector.steps;
+            if (ran.size() < step) {
+                EXPECT_EQ(code, Ok) << f.name << " with " << ran.size() << " steps";
+                EXPECT_TRUE(isNew(readBytes(path))) << f.name;
+                if (!workbook) {
+                    EXPECT_EQ(ran, steps) << f.name;
+                }
+                EXPECT_GE(step, steps.size()) << f.name;
+                break;
+            }
             std::string where = std::string(f.name) + " step " + std::to_string(step) + " (" +
-                                platform::fileStepName(steps[step - 1]) + ")";
+                                platform::fileStepName(ran[step - 1]) + ")";
+            EXPECT_EQ(ran.size(), step) << where;
             EXPECT_NE(code, Ok) << where;
             EXPECT_FALSE(detail.empty()) << where;
             bool renamed = false;
-            for (size_t i = 0; i + 1 < step; ++i) renamed |= steps[i] == platform::FileStep::Rename;
+            for (size_t i = 0; i + 1 < step; ++i) renamed |= ran[i] == platform::FileStep::Rename;
             if (renamed)
                 EXPECT_TRUE(isNew(readBytes(path))) << where;
             else
                 EXPECT_EQ(readBytes(path), oldBytes) << where;
             EXPECT_EQ(dir.names(), std::vector<std::string>{f.name}) << where;
             if (!renamed && injector.errorNumber == ENOSPC &&
-                steps[step - 1] != platform::FileStep::Rename) {
+                ran[step - 1] != platform::FileStep::Rename) {
                 EXPECT_EQ(code, DiskFull) << where;
             }
         }

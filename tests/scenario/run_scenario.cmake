@@ -61,6 +61,7 @@ execute_process(
           VELM_INI=${WORK}/VELM.ini
           HOME=${WORK}/home
           XDG_CONFIG_HOME=${WORK}/config
+          XDG_STATE_HOME=${WORK}/state
           QT_QPA_PLATFORM=offscreen
           "${VELM}" --script "${SCRIPT}" --transcript "${WORK}/transcript.txt" ${program_args}
   WORKING_DIRECTORY "${WORK}"

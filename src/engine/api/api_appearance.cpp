@@ -180,6 +180,14 @@ int16_t SSSETROWHEIGHT(SSHandle hss, int16_t firstRow, int16_t lastRow, int16_t 
     return Ok;
 }
 
+int16_t SSGETCELLLOCKED(SSHandle hss, int16_t row, int16_t col, int16_t* locked) {
+    Sheet* sheet = sheetOf(hss);
+    if (!sheet) return BadHandle;
+    if (!locked || row < 1 || row > kMaxRows || col < 1 || col > kMaxCols) return BadArgument;
+    *locked = sheet->isLocked(row, col) ? 1 : 0;
+    return Ok;
+}
+
 int16_t SSSETPROTECTION(SSHandle hss, int16_t locked, int16_t hidden) {
     Sheet* sheet = sheetOf(hss);
     if (!sheet) return BadHandle;

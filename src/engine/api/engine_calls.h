@@ -133,6 +133,9 @@ int16_t SSSETROWHEIGHT(SSHandle hss, int16_t firstRow, int16_t lastRow, int16_t 
 // Locked and hidden flags of the selection's cells.
 int16_t SSSETPROTECTION(SSHandle hss, int16_t locked, int16_t hidden);
 int16_t SSSETENABLEPROTECTION(SSHandle hss, int16_t enable);
+// *locked = 1 when the cell refuses the user's changes (protection enabled
+// and the cell locked), else 0.
+int16_t SSGETCELLLOCKED(SSHandle hss, int16_t row, int16_t col, int16_t* locked);
 int16_t SSSETALLOWEDITHEADERS(SSHandle hss, int16_t allow);
 int16_t SSSETSHOWFORMULAS(SSHandle hss, int16_t show);
 int16_t SSSETSHOWGRIDLINES(SSHandle hss, int16_t show);
