@@ -1,6 +1,7 @@
 #include "import/text_encoding.h"
 
 #include "import/bank_transaction.h"
+#include "platform/services/utf8.h"
 
 namespace bank {
 
@@ -36,18 +37,7 @@ bool isUtf8(std::string_view bytes) {
 }
 
 namespace {
-void appendUtf8(std::string& out, unsigned code) {
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
-}
+using platform::appendUtf8;
 
 // Windows-1252 bytes 0x80 to 0x9F; 0 where the code page leaves a gap.
 constexpr unsigned kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,

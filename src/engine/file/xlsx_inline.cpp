@@ -8,6 +8,7 @@
 #include "engine/file/workbook_cells.h"
 #include "engine/file/xml_tags.h"
 #include "engine/model/sheet.h"
+#include "platform/services/utf8.h"
 
 namespace engine {
 
@@ -44,16 +45,7 @@ std::string unescapedXlsxText(std::string_view text) {
             std::all_of(text.begin() + long(i) + 2, text.begin() + long(i) + 6,
                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
             unsigned code = unsigned(std::stoul(std::string(text.substr(i + 2, 4)), nullptr, 16));
-            if (code < 0x80) {
-                out += char(code);
-            } else if (code < 0x800) {
-                out += char(0xC0 | (code >> 6));
-                out += char(0x80 | (code & 0x3F));
-            } else {
-                out += char(0xE0 | (code >> 12));
-                out += char(0x80 | ((code >> 6) & 0x3F));
-                out += char(0x80 | (code & 0x3F));
-            }
+            platform::appendUtf8(out, code);
             i += 6;
         } else {
             out += text[i];

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/formula/fn_support.h"
+#include "platform/services/utf8.h"
 
 namespace engine {
 
@@ -21,16 +22,7 @@ char32_t charOfCode(int code) {
 
 std::string utf8(char32_t c) {
     std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    platform::appendUtf8(s, c);
     return s;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/formula/text_case.h"
 
+#include "platform/services/utf8.h"
+
 namespace engine {
 
 namespace {
@@ -45,24 +47,6 @@ char32_t toUpper(char32_t c) {
     return isLower(c) ? c - 0x20 : c;
 }
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // Re-encodes `s` with `map` applied to each character; broken bytes stay.
 template <typename Map>
 std::string mapped(std::string_view s, Map&& map) {
@@ -76,7 +60,7 @@ std::string mapped(std::string_view s, Map&& map) {
             out += s[start];  // not a character of its own
             continue;
         }
-        append(out, map(c));
+        platform::appendUtf8(out, map(c));
     }
     return out;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/services/utf8.h"
+
 namespace engine::view {
 namespace {
 
@@ -59,21 +61,7 @@ int CellEditor::next(int offset) const {
 std::string utf8Of(int code) {
     std::string out;
     if (code <= 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return out;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
+    platform::appendUtf8(out, char32_t(code));
     return out;
 }
 
