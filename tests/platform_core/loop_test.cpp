@@ -231,3 +231,17 @@ TEST(Translation, KeysTypeUsKeyboardCharacters) {
         EXPECT_EQ(charCodeForKey(k.key, k.shift), static_cast<unsigned char>(c)) << c;
     }
 }
+
+// When the program's windows lose the keyboard no key reads as held any
+// more, as its key-up may go to another program; the lock keys keep their
+// toggles.
+TEST(KeyState, ReleaseAllLetsGoOfEveryKeyButKeepsTheToggles) {
+    KeyState keys;
+    keys.physicalDown(vk::F1);
+    keys.messageDown(vk::F1);
+    keys.setToggled(vk::CapsLock, true);
+    keys.releaseAll();
+    EXPECT_FALSE(keys.isHeld(vk::F1));
+    EXPECT_EQ(keys.asyncKeyState(vk::F1) & 0x8000, 0);
+    EXPECT_TRUE(keys.isToggled(vk::CapsLock));
+}
