@@ -36,25 +36,13 @@ const char* const kPayees[] = {"Office Depot", "City Water", "Phone Company",  "
                                "Flour Mill",   "Acme Corp",  "Hardware Store", "Post Office",
                                "Print Shop",   "Coffee Bar"};
 
-struct BenchShell : SheetShell {
+struct BenchShell : WindowlessShell {
     engine::SSHandle h = engine::createSheet();
     ~BenchShell() override { engine::releaseSheet(h); }
-    platform::TWindow* owner() override { return nullptr; }
     bool newSheet() override { return engine::SSINITTABLE(h) == 0; }
-    void showWelcome() override {}
-    void nameSheet(const std::string&) override {}
-    void forgetSheetName() override {}
-    std::string sheetPath() override { return ""; }
-    void setCaption(const std::string&) override {}
-    void setLockMark(bool) override {}
-    void applyViewSwitches() override {}
-    void refreshEditBar() override {}
-    void markModified() override {}
-    bool saveSheet() override { return false; }
     void reportEngineError(std::int16_t code) override {
         if (code != 0 && code != 4 && code != 7) abort();  // a benchmark that fails is no figure
     }
-    void setBusy(bool) override {}
 };
 
 int daysIn(int month) {

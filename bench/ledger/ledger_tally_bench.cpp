@@ -51,26 +51,18 @@ void fillLedger(engine::SSHandle h, int lastEntryRow = kLastEntryRow, int month 
 }
 
 // The shell's steps with no window: saves go to the sheet's own path.
-struct BenchShell : SheetShell {
+struct BenchShell : WindowlessShell {
     engine::SSHandle h;
     std::string path;
     explicit BenchShell(engine::SSHandle sheet) : h(sheet) {}
-    platform::TWindow* owner() override { return nullptr; }
     bool newSheet() override { return engine::SSINITTABLE(h) == 0; }
-    void showWelcome() override {}
     void nameSheet(const std::string& p) override { path = p; }
     void forgetSheetName() override { path.clear(); }
     std::string sheetPath() override { return path; }
-    void setCaption(const std::string&) override {}
-    void setLockMark(bool) override {}
-    void applyViewSwitches() override {}
-    void refreshEditBar() override {}
-    void markModified() override {}
     bool saveSheet() override { return engine::SSWRITE(h, path.c_str(), 1) == 0; }
     void reportEngineError(std::int16_t code) override {
         if (code != 0 && code != 4 && code != 7) abort();  // a benchmark that fails is no figure
     }
-    void setBusy(bool) override {}
 };
 
 // Answers each message box with its first button (Check Entries ends with

@@ -52,10 +52,9 @@ class BatchHost : public platform::Host {
 };
 
 // The shell's steps over a sheet in memory; nothing is ever saved.
-class BatchShell : public SheetShell {
+class BatchShell : public WindowlessShell {
   public:
     explicit BatchShell(engine::SSHandle h) : h_(h) {}
-    platform::TWindow* owner() override { return nullptr; }
     bool newSheet() override {
         engine::SSINITTABLE(h_);
         return true;
@@ -64,19 +63,12 @@ class BatchShell : public SheetShell {
     void nameSheet(const std::string& path) override { path_ = path; }
     void forgetSheetName() override { path_.clear(); }
     std::string sheetPath() override { return path_; }
-    void setCaption(const std::string&) override {}
-    void setLockMark(bool) override {}
-    void applyViewSwitches() override {}
-    void refreshEditBar() override {}
-    void markModified() override {}
-    bool saveSheet() override { return false; }
     void reportEngineError(std::int16_t code) override {
         if (code == 0 || code == 4 || code == 7 || code == 23) return;
         char text[256] = "";
         engine::SSERRORNUMBERTOTEXT(code, text, sizeof text);
         std::fprintf(stderr, "velm: %s #%d\n", text, code);
     }
-    void setBusy(bool) override {}
 
   private:
     engine::SSHandle h_;

@@ -25,24 +25,11 @@ std::string engineText(std::int16_t code) {
 
 // The tally's shell steps for a sheet that is not in the view: nothing to
 // show; the first engine failure is kept.
-class LedgerSheetShell : public SheetShell {
+class LedgerSheetShell : public WindowlessShell {
   public:
-    platform::TWindow* owner() override { return nullptr; }
-    bool newSheet() override { return true; }
-    void showWelcome() override {}
-    void nameSheet(const std::string&) override {}
-    void forgetSheetName() override {}
-    std::string sheetPath() override { return ""; }
-    void setCaption(const std::string&) override {}
-    void setLockMark(bool) override {}
-    void applyViewSwitches() override {}
-    void refreshEditBar() override {}
-    void markModified() override {}
-    bool saveSheet() override { return false; }
     void reportEngineError(std::int16_t code) override {
         if (code != 0 && code != 4 && code != 7 && code != 23 && failure == 0) failure = code;
     }
-    void setBusy(bool) override {}
     std::int16_t failure = 0;
 };
 

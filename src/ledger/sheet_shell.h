@@ -46,3 +46,24 @@ class SheetShell {
     // The locks the program holds on its books; none in tests that keep no locks.
     virtual BookLocks* bookLocks() { return nullptr; }
 };
+
+// The steps of a shell with no window: none shows anything, the sheet has no
+// name, nothing is saved and engine errors go unseen. Runs without the
+// frame (the command line, tests, benchmarks) override what they need.
+class WindowlessShell : public SheetShell {
+  public:
+    platform::TWindow* owner() override { return nullptr; }
+    bool newSheet() override { return true; }
+    void showWelcome() override {}
+    void nameSheet(const std::string&) override {}
+    void forgetSheetName() override {}
+    std::string sheetPath() override { return ""; }
+    void setCaption(const std::string&) override {}
+    void setLockMark(bool) override {}
+    void applyViewSwitches() override {}
+    void refreshEditBar() override {}
+    void markModified() override {}
+    bool saveSheet() override { return false; }
+    void reportEngineError(std::int16_t) override {}
+    void setBusy(bool) override {}
+};

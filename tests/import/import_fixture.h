@@ -15,23 +15,10 @@
 #include "platform/services/profile.h"
 
 // The steps of the shell account creation needs, on a sheet in memory.
-struct CreationShell : SheetShell {
+struct CreationShell : WindowlessShell {
     engine::SSHandle hview = engine::createSheet();
     ~CreationShell() override { engine::releaseSheet(hview); }
-    platform::TWindow* owner() override { return nullptr; }
     bool newSheet() override { return engine::SSINITTABLE(hview) == 0; }
-    void showWelcome() override {}
-    void nameSheet(const std::string&) override {}
-    void forgetSheetName() override {}
-    std::string sheetPath() override { return ""; }
-    void setCaption(const std::string&) override {}
-    void setLockMark(bool) override {}
-    void applyViewSwitches() override {}
-    void refreshEditBar() override {}
-    void markModified() override {}
-    bool saveSheet() override { return false; }
-    void reportEngineError(std::int16_t) override {}
-    void setBusy(bool) override {}
 };
 
 // A temporary folder with its own settings file, and the fixtures' folder.
