@@ -18,8 +18,8 @@ extern char** environ;
 // added to (or replacing) the test's own environment, and whether its errors
 // are gathered with its output.
 struct RunOptions {
-    std::string folder;                // empty: the test's own
-    std::vector<std::string> env;      // "NAME=value"
+    std::string folder;            // empty: the test's own
+    std::vector<std::string> env;  // "NAME=value"
     bool withErrors = true;
 };
 

@@ -43,12 +43,14 @@ int main() {
     const Case cases[] = {
         {"line feeds", [](size_t) { return std::string(1 << 20, '\n'); }},
         {"commas", [](size_t) { return std::string(1 << 20, ','); }},
-        {"two fields a line", [](size_t) {
+        {"two fields a line",
+         [](size_t) {
              std::string s;
              while (s.size() < (1 << 20)) s += "1.5,abc\n";
              return s.substr(0, 1 << 20);
          }},
-        {"one quoted field", [](size_t at) {
+        {"one quoted field",
+         [](size_t at) {
              std::string s(1 << 20, 'x');
              if (at == 0) s[0] = '"';
              if (at + s.size() >= kFileBytes) s.back() = '"';
@@ -64,8 +66,7 @@ int main() {
         return 1;
     }
     const std::string path = std::string(dirName.data()) + "/big.csv";
-    printf("%-20s %9s %10s %7s  %s\n", "file (100 MB)", "peak MB", "x file", "ms",
-           "code  detail");
+    printf("%-20s %9s %10s %7s  %s\n", "file (100 MB)", "peak MB", "x file", "ms", "code  detail");
     int status = 0;
     for (const Case& c : cases) {
         if (!makeFile(path, c)) {
@@ -97,9 +98,9 @@ int main() {
         int childStatus = 0;
         struct rusage usage {};
         wait4(child, &childStatus, 0, &usage);
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                              start)
-                        .count();
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         double peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes
         printf("%-20s %9.1f %10.2f %7.0f  %s\n", c.name, peakMb,
                peakMb * 1024 * 1024 / double(kFileBytes), ms, said.c_str());

@@ -43,7 +43,8 @@ void fillSheet(engine::Sheet& s) {
         s.setNumber(r, 1, (r * 37) % 1000 + 0.25);
         s.setNumber(r, 2, 35000 + r % 4000);
         s.setEntry(r, 3, "Rent " + std::to_string(r));
-        for (int c = kFirstFormulaCol; c <= kLastFormulaCol; ++c) s.setEntry(r, c, rowFormula(c, r));
+        for (int c = kFirstFormulaCol; c <= kLastFormulaCol; ++c)
+            s.setEntry(r, c, rowFormula(c, r));
     }
     s.releaseRecalc();
 }

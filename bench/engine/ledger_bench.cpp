@@ -52,8 +52,9 @@ BENCHMARK(BM_BuildLedger)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_OpenLedger(benchmark::State& state) {
     engine::Sheet source;
     fillLedger(source);
-    bench::openRepeatedly(state, source, "ledger.vts",
-                          [&](const engine::Sheet& s) { return s.cellCount() == source.cellCount(); });
+    bench::openRepeatedly(state, source, "ledger.vts", [&](const engine::Sheet& s) {
+        return s.cellCount() == source.cellCount();
+    });
 }
 BENCHMARK(BM_OpenLedger)->Unit(benchmark::kMillisecond);
 

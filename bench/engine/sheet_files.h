@@ -1,9 +1,8 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include <string>
 

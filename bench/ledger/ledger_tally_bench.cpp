@@ -30,9 +30,9 @@ const char* const kCodes[] = {"e=tele", "e=v", "e=rt-f", "e=s/m", "a=5yr", "e=ut
 
 // A month ledger; its rows dated in `month` (March unless said).
 void fillLedger(engine::SSHandle h, int lastEntryRow = kLastEntryRow, int month = 3) {
-    static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                          "May",     "June",     "July",      "August",
-                                          "September", "October", "November", "December"};
+    static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
     engine::SSINITTABLE(h);
     engine::SSSETAUTORECALC(h, 0);
     engine::SSSETENTRYRC(h, 1, 2, "Ann's Bakery");
@@ -148,10 +148,12 @@ void BM_CheckEntriesTwelveMonths(benchmark::State& state) {
     for (auto _ : state) VELMCheckEntries(h, shell);
     platform::installHost(nullptr);
     state.SetLabel(host.last.substr(0, 120));
-    state.counters["messages"] = benchmark::Counter(host.messages, benchmark::Counter::kAvgIterations);
+    state.counters["messages"] =
+        benchmark::Counter(host.messages, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = 12.0 * lastRow;
-    state.counters["us/row"] = benchmark::Counter(
-        12.0 * lastRow, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us/row"] =
+        benchmark::Counter(12.0 * lastRow, benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
     engine::releaseSheet(h);
     fs::remove_all(dir);
 }

@@ -12,8 +12,8 @@
 #include "app/shell_globals.h"
 #include "commands/d_seek.h"
 #include "engine/api/sheet_registry.h"
-#include "engine/model/sheet.h"
 #include "engine/formula/cell_ref.h"
+#include "engine/model/sheet.h"
 #include "platform/core/button.h"
 #include "platform/core/host.h"
 #include "platform/core/prompts.h"
@@ -125,9 +125,10 @@ int main() {
     f->JUndoSettle();
     std::int32_t before = bytes;
     engine::SSGETUNDOSIZE(hview, &steps, &bytes);
-    std::printf("100 cell edits: %d steps kept, %.1f KB more history (%.0f bytes an edit; goal: "
-                "the cell, not the sheet), %.1f ms a mark\n",
-                int(steps), (bytes - before) / 1024.0, (bytes - before) / 100.0, marks / 100);
+    std::printf(
+        "100 cell edits: %d steps kept, %.1f KB more history (%.0f bytes an edit; goal: "
+        "the cell, not the sheet), %.1f ms a mark\n",
+        int(steps), (bytes - before) / 1024.0, (bytes - before) / 100.0, marks / 100);
     double undos = millis([&] {
         for (int i = 0; i < 100; ++i) f->CmEditUndo();
     });
@@ -138,8 +139,9 @@ int main() {
     const double findNext = millis([&] { f->CmSeekFindNext(); });
     std::int16_t row = 0, col = 0;
     engine::SSGETACTIVECELL(hview, &row, &col);
-    std::printf("Find Next from A1 to the last cell: %.1f ms (goal 200 ms), found at row %d col %d\n",
-                findNext, row, col);
+    std::printf(
+        "Find Next from A1 to the last cell: %.1f ms (goal 200 ms), found at row %d col %d\n",
+        findNext, row, col);
 
     IsSSModified = 0;
     const engine::SSHandle undoSheet = f->undoCopyHandle;

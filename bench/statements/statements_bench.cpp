@@ -143,7 +143,8 @@ Totals writeAccount(const fs::path& dir, int rows) {
                 engine::SSSETENTRYRC(h, row, 3, code);
                 engine::SSSETENTRYRC(h, row, 4, amount);
                 journal << "    (Debits:" << code << ")  " << amount << "\n\n";
-                csv << date << ',' << csvField(description) << ',' << code << ',' << amount << ",\n";
+                csv << date << ',' << csvField(description) << ',' << code << ',' << amount
+                    << ",\n";
                 t.debits += cents / 100.0;
             }
         }
@@ -299,12 +300,13 @@ int main(int argc, char** argv) {
     const bool pinned = installed("taskset");
     if (!ledger) std::printf("ledger is not installed: its columns are left empty\n");
     if (!hledger) std::printf("hledger is not installed: its columns are left empty\n");
-    std::printf("wall-clock milliseconds, medians of %d runs (hledger 3); CPU milliseconds of runs "
-                "pinned to one core; peak memory the largest\n",
-                kRuns);
-    std::printf("%6s %6s %7s %7s %7s %7s %7s %7s %6s %6s %6s %6s %6s %13s %13s %s\n", "rows",
-                "run", "VELM", "VELMcpu", "ledger", "ledgcpu", "hledger", "awk", "/ledg", "/lcpu",
-                "/hled", "/awk", "peakMB", "debits", "credits", "same totals");
+    std::printf(
+        "wall-clock milliseconds, medians of %d runs (hledger 3); CPU milliseconds of runs "
+        "pinned to one core; peak memory the largest\n",
+        kRuns);
+    std::printf("%6s %6s %7s %7s %7s %7s %7s %7s %6s %6s %6s %6s %6s %13s %13s %s\n", "rows", "run",
+                "VELM", "VELMcpu", "ledger", "ledgcpu", "hledger", "awk", "/ledg", "/lcpu", "/hled",
+                "/awk", "peakMB", "debits", "credits", "same totals");
     bool allSame = true;
     for (int rows : {1000, 10000, 16000}) {
         // Named as an account folder: its year from the name.
@@ -329,7 +331,8 @@ int main(int argc, char** argv) {
             if (pinned) argv.insert(argv.begin(), pin.begin(), pin.end());
             return argv;
         };
-        std::vector<std::string> awk = {"awk", "-F,", "{d += $4; c += $5} END {printf \"%.2f %.2f\\n\", d, c}"};
+        std::vector<std::string> awk = {"awk", "-F,",
+                                        "{d += $4; c += $5} END {printf \"%.2f %.2f\\n\", d, c}"};
         for (int month = 1; month <= 12; ++month)
             awk.push_back((dir / ("month" + std::to_string(month) + ".csv")).string());
         const std::string journal = (dir / "journal").string();
@@ -359,8 +362,8 @@ int main(int argc, char** argv) {
             runVelm(true, true);
             runVelm(false, true);
             if (ledger) {
-                const Run l = run({"ledger", "-f", journal, "balance"}, {},
-                                  (work / "ledger.out").string());
+                const Run l =
+                    run({"ledger", "-f", journal, "balance"}, {}, (work / "ledger.out").string());
                 ledgerMs.push_back(l.milliseconds);
                 const Totals counted = ledgerTotals(l.output);
                 agree = agree && same(counted.debits, written.debits) &&
@@ -370,8 +373,8 @@ int main(int argc, char** argv) {
                                         .cpuMilliseconds);
             }
             if (hledger && i < 3) {
-                const Run l = run({"hledger", "-f", journal, "balance"}, {},
-                                  (work / "hledger.out").string());
+                const Run l =
+                    run({"hledger", "-f", journal, "balance"}, {}, (work / "hledger.out").string());
                 hledgerMs.push_back(l.milliseconds);
             }
             const Run a = run(awk, {}, (work / "awk.out").string());
@@ -384,15 +387,15 @@ int main(int argc, char** argv) {
         auto med = [](const std::vector<double>& v) { return v.empty() ? 0.0 : median(v); };
         for (int k = 0; k < 2; ++k) {
             const double wall = median(velmMs[k]), cpu = med(velmCpu[k]);
-            std::printf("%6d %6s %7.0f %7.0f %7s %7s %7s %7.0f %6s %6s %6s %6s %6.1f %13.2f %13.2f %s\n",
-                        rows, k == 0 ? "first" : "rerun", wall, cpu,
-                        ledger ? figure(med(ledgerMs)).c_str() : "-",
-                        ledger ? figure(med(ledgerCpu)).c_str() : "-",
-                        hledger ? figure(med(hledgerMs)).c_str() : "-", med(awkMs),
-                        ratio(wall, med(ledgerMs)).c_str(), ratio(cpu, med(ledgerCpu)).c_str(),
-                        ratio(wall, med(hledgerMs)).c_str(), ratio(wall, med(awkMs)).c_str(),
-                        peakKilobytes / 1024.0, statement.debits, statement.credits,
-                        agree ? "yes" : "NO");
+            std::printf(
+                "%6d %6s %7.0f %7.0f %7s %7s %7s %7.0f %6s %6s %6s %6s %6.1f %13.2f %13.2f %s\n",
+                rows, k == 0 ? "first" : "rerun", wall, cpu,
+                ledger ? figure(med(ledgerMs)).c_str() : "-",
+                ledger ? figure(med(ledgerCpu)).c_str() : "-",
+                hledger ? figure(med(hledgerMs)).c_str() : "-", med(awkMs),
+                ratio(wall, med(ledgerMs)).c_str(), ratio(cpu, med(ledgerCpu)).c_str(),
+                ratio(wall, med(hledgerMs)).c_str(), ratio(wall, med(awkMs)).c_str(),
+                peakKilobytes / 1024.0, statement.debits, statement.credits, agree ? "yes" : "NO");
         }
     }
     allSame = otherCommands(velm, work) && allSame;

@@ -46,8 +46,8 @@ bool runOnce(const std::vector<std::string>& args, Run& run) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
-    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                 .count();
+    run.ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     run.peakKb = usage.ru_maxrss;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
                      velm.c_str());
         return 1;
     }
-    const fs::path dir = fs::temp_directory_path() / ("velm_version_bench_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("velm_version_bench_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string script = (dir / "start.script").string();
     std::ofstream(script) << "# start and end\n";

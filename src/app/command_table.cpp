@@ -79,7 +79,8 @@ void SDIDecFrame::bindCommands() {
     bind(CM_STYLE_ROW, [this] { CmStyleRow(); });
     bind(CM_STYLE_COL, [this] { CmStyleCol(); });
     for (int command : {CM_STYLE_FONT, CM_STYLE_ALIGN, CM_STYLE_BORDER, CM_STYLE_PATTERN})
-        onCommandEnable(command, [this](platform::TCommandEnabler& ce) { CM_StyleDialog_Enable(ce); });
+        onCommandEnable(command,
+                        [this](platform::TCommandEnabler& ce) { CM_StyleDialog_Enable(ce); });
     bind(CM_VIEW_FOCUS, [this] { CmViewFocus(); });
     bind(CM_VIEW_FORMULAS, [this] { CmViewFormulas(); });
     bind(CM_VIEW_GRID_LINES, [this] { CmViewGridLines(); });
@@ -128,9 +129,12 @@ void SDIDecFrame::bindCommands() {
     bind(CM_MONTH_OCT, [this] { Cm_Month_Oct(); });
     bind(CM_MONTH_NOV, [this] { Cm_Month_Nov(); });
     bind(CM_MONTH_DEC, [this] { Cm_Month_Dec(); });
-    onCommandEnable(CM_FILE_SAVE_SS, [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
-    onCommandEnable(CM_EDIT_UNDO, [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
-    onCommandEnable(CM_EDIT_REDO, [this](platform::TCommandEnabler& ce) { CM_EditRedo_Enable(ce); });
+    onCommandEnable(CM_FILE_SAVE_SS,
+                    [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
+    onCommandEnable(CM_EDIT_UNDO,
+                    [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
+    onCommandEnable(CM_EDIT_REDO,
+                    [this](platform::TCommandEnabler& ce) { CM_EditRedo_Enable(ce); });
     for (int i = 0; i < 5; ++i)
         onCommandEnable(velm::kRecentFileCommands[i],
                         [i](platform::TCommandEnabler& ce) { ce.Enable(JFileListHas(i)); });

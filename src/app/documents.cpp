@@ -233,9 +233,8 @@ void SDIDecFrame::CmFileRestoreBackup() {
     const std::vector<Backup> backups = listBackups(sheet);
     if (backups.empty()) {
         MessageBox(this,
-                   "There is no backup of '" + sheet +
-                       "' yet.  One is kept in the folder '" + backupFolderFor(sheet) +
-                       "' at the first save of each day.",
+                   "There is no backup of '" + sheet + "' yet.  One is kept in the folder '" +
+                       backupFolderFor(sheet) + "' at the first save of each day.",
                    "Restore Backup", MessageBoxButtons::Ok, MessageBoxIcon::Information);
         return;
     }

@@ -1,6 +1,6 @@
-#include <cstdio>
-
 #include "app/jstr_rc.h"
+
+#include <cstdio>
 
 void JstrRC(int row, int col, char* letters, char* reference) {
     char rowText[12];

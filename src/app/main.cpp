@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/owl_main.h"
 #include "app/module_printing.h"
+#include "app/owl_main.h"
 #include "app/tax_schedule_run.h"
 #include "import/import_command_line.h"
 #include "platform/qt/desktop_module.h"
@@ -121,8 +121,10 @@ int main(int argc, char** argv) {
     if (taxScheduleAsked && import.layout.empty() && !import.includePossible)
         return runTaxScheduleCommand(taxSchedule, import.account);
     if (!import.layout.empty() || !import.account.empty() || import.includePossible) {
-        std::fprintf(stderr, "velm: --layout, --account and --include-possible go with --import%s\n",
-                     taxScheduleAsked || !import.account.empty() ? " (--account also with --tax-schedule)" : "");
+        std::fprintf(
+            stderr, "velm: --layout, --account and --include-possible go with --import%s\n",
+            taxScheduleAsked || !import.account.empty() ? " (--account also with --tax-schedule)"
+                                                        : "");
         return 2;
     }
     int programArgc = static_cast<int>(programArgs.size()) - 1;

@@ -1,8 +1,9 @@
 // The recent-file list: keys File1 (most recent) to File5 of [FileList].
+#include "app/recent_files.h"
+
 #include <cstring>
 #include <string>
 
-#include "app/recent_files.h"
 #include "app/shell_globals.h"
 #include "ledger/velm_settings.h"
 #include "platform/services/profile.h"

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <chrono>
-#include <cstdint>
 #include <string>
 
 #include "engine/api/engine_calls.h"
@@ -203,7 +202,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     D_Replace* replaceEditor = nullptr;
     JssCopy* undoCopy = nullptr;
     static const char* const kTyping;  // the step of an entry typed in the view
-    std::uint64_t keptChanges = 0;  // the sheet's change count when last kept for recovery
+    std::uint64_t keptChanges = 0;     // the sheet's change count when last kept for recovery
     std::chrono::steady_clock::time_point lastInput = std::chrono::steady_clock::now();
     bool recoveryProblemTold = false;
     bool undoPending = false;  // the undo copy's change is not yet a step of the history

@@ -34,14 +34,14 @@ struct ShellState {
     std::int16_t equalctr = {};            // '=' key-downs in the edit bar, 0..2
     Flag bKeyNote = {};                    // a temporary hint shows in pSBstate
 
-    engine::SSHandle hview = {};   // the sheet in the view
-    std::int16_t sserr = {};       // result of the last engine call
-    JssDlg* pSSdlg = {};           // the frame's client
-    Flag IsSSModified = {};        // unsaved changes
+    engine::SSHandle hview = {};      // the sheet in the view
+    std::int16_t sserr = {};          // result of the last engine call
+    JssDlg* pSSdlg = {};              // the frame's client
+    Flag IsSSModified = {};           // unsaved changes
     std::int16_t rOld = 0, cOld = 0;  // active cell at the last cell-field update
-    Flag bUpdateSS = {};           // next idle pass rewrites the cell field and the edit bar
-    Flag bKeyFlag = {};            // next idle pass cancels an in-cell edit a command key started
-    Flag bDelete = {};             // next idle pass reloads the edit bar
+    Flag bUpdateSS = {};              // next idle pass rewrites the cell field and the edit bar
+    Flag bKeyFlag = {};  // next idle pass cancels an in-cell edit a command key started
+    Flag bDelete = {};   // next idle pass reloads the edit bar
 
     // Edit bar.
     Flag bEditBarEdit = {};  // a bar edit is under way

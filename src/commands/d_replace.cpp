@@ -44,11 +44,26 @@ long D_Replace::JStrABCWidth(const std::string& text) const {
     const int height = std::abs(fontDescription_.height);
     double factor = 4.5;
     switch (height) {
-        case 12: case 21: factor = 4.6; break;
-        case 11: case 27: case 29: case 35: factor = 4.4; break;
-        case 13: case 24: factor = 4.3; break;
-        case 15: case 19: factor = 4.2; break;
-        default: break;
+        case 12:
+        case 21:
+            factor = 4.6;
+            break;
+        case 11:
+        case 27:
+        case 29:
+        case 35:
+            factor = 4.4;
+            break;
+        case 13:
+        case 24:
+            factor = 4.3;
+            break;
+        case 15:
+        case 19:
+            factor = 4.2;
+            break;
+        default:
+            break;
     }
     const double tab = height * factor;
     long total = 0;

@@ -38,10 +38,12 @@ void insertAt(SDIDecFrame& f, bool row, int count) {
     const bool inserted = sserr == engine::Ok;
     if (sserr == engine::NotAllowed) {
         sserr = 0;
-        const std::string what = std::to_string(count) + (row ? " row" : " column") +
-                                 (count == 1 ? "" : "s");
-        MessageBox(&f, "There is no room to insert " + what + " here: data would be pushed off the "
-                           "end of the sheet.  Nothing was inserted.",
+        const std::string what =
+            std::to_string(count) + (row ? " row" : " column") + (count == 1 ? "" : "s");
+        MessageBox(&f,
+                   "There is no room to insert " + what +
+                       " here: data would be pushed off the "
+                       "end of the sheet.  Nothing was inserted.",
                    row ? "Insert Rows" : "Insert Columns", MessageBoxButtons::Ok,
                    MessageBoxIcon::Warning);
     }
@@ -68,15 +70,17 @@ int countOf(const std::string& text) {
 void insertMany(SDIDecFrame& f, bool row) {
     const char* caption = row ? "Insert Multiple Rows" : "Insert Multiple Columns";
     char buffer[7] = "1";
-    TInputDialog ask(&f, caption,
-                     row ? "How many rows do want (200 max)?" : "How many columns do want (200 max)?",
-                     buffer, sizeof buffer);
+    TInputDialog ask(
+        &f, caption,
+        row ? "How many rows do want (200 max)?" : "How many columns do want (200 max)?", buffer,
+        sizeof buffer);
     if (ask.Execute() != IDOK) return;
     const int count = countOf(buffer);
     if (count == 0) {
         const std::string what = row ? "rows" : "columns";
-        MessageBox(&f, "\"" + std::string(buffer) + "\" is not a number of " + what +
-                           " from 1 to 200.  Nothing was inserted.",
+        MessageBox(&f,
+                   "\"" + std::string(buffer) + "\" is not a number of " + what +
+                       " from 1 to 200.  Nothing was inserted.",
                    caption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }

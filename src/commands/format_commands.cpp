@@ -10,14 +10,36 @@ void SDIDecFrame::applyToSheet(std::int16_t (*call)(engine::SSHandle)) {
     JSSErrorHandler();
 }
 
-void SDIDecFrame::CmFormatDefault() { applyToSheet(engine::SSFORMATGENERAL); }
-void SDIDecFrame::CmFormatCustom() { applyToSheet(engine::SSFORMATNUMBERDLG); }
-void SDIDecFrame::CmFormatCurrencyZero() { applyToSheet(engine::SSFORMATCURRENCY0); }
-void SDIDecFrame::CmFormatCurrencyTwo() { applyToSheet(engine::SSFORMATCURRENCY2); }
-void SDIDecFrame::CmFormatFixedZero() { applyToSheet(engine::SSFORMATFIXED); }
-void SDIDecFrame::CmFormatFixedTwo() { applyToSheet(engine::SSFORMATFIXED2); }
-void SDIDecFrame::CmFormatPercent() { applyToSheet(engine::SSFORMATPERCENT); }
-void SDIDecFrame::CmFormatFraction() { applyToSheet(engine::SSFORMATFRACTION); }
-void SDIDecFrame::CmFormatScientific() { applyToSheet(engine::SSFORMATSCIENTIFIC); }
-void SDIDecFrame::CmFormatMDYY() { applyToSheet(engine::SSFORMATMDYY); }
-void SDIDecFrame::CmFormat12Hour() { applyToSheet(engine::SSFORMATHMMAMPM); }
+void SDIDecFrame::CmFormatDefault() {
+    applyToSheet(engine::SSFORMATGENERAL);
+}
+void SDIDecFrame::CmFormatCustom() {
+    applyToSheet(engine::SSFORMATNUMBERDLG);
+}
+void SDIDecFrame::CmFormatCurrencyZero() {
+    applyToSheet(engine::SSFORMATCURRENCY0);
+}
+void SDIDecFrame::CmFormatCurrencyTwo() {
+    applyToSheet(engine::SSFORMATCURRENCY2);
+}
+void SDIDecFrame::CmFormatFixedZero() {
+    applyToSheet(engine::SSFORMATFIXED);
+}
+void SDIDecFrame::CmFormatFixedTwo() {
+    applyToSheet(engine::SSFORMATFIXED2);
+}
+void SDIDecFrame::CmFormatPercent() {
+    applyToSheet(engine::SSFORMATPERCENT);
+}
+void SDIDecFrame::CmFormatFraction() {
+    applyToSheet(engine::SSFORMATFRACTION);
+}
+void SDIDecFrame::CmFormatScientific() {
+    applyToSheet(engine::SSFORMATSCIENTIFIC);
+}
+void SDIDecFrame::CmFormatMDYY() {
+    applyToSheet(engine::SSFORMATMDYY);
+}
+void SDIDecFrame::CmFormat12Hour() {
+    applyToSheet(engine::SSFORMATHMMAMPM);
+}

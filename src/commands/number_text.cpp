@@ -7,7 +7,9 @@
 
 namespace {
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // The digits of an integer part, separators dropped; false when the
 // separators do not stand every three digits.
@@ -35,7 +37,8 @@ bool ReadWholeNumber(const char* text, double* value) {
     if (!text) return false;
     std::string_view s(text);
     auto trim = [](std::string_view& v) {
-        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front()))) v.remove_prefix(1);
+        while (!v.empty() && std::isspace(static_cast<unsigned char>(v.front())))
+            v.remove_prefix(1);
         while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.remove_suffix(1);
     };
     trim(s);
@@ -79,7 +82,8 @@ bool ReadWholeNumber(const char* text, double* value) {
     if (!fraction.empty()) plain += "." + std::string(fraction);
     if (exponentAt != std::string_view::npos) {
         std::string_view exponentDigits = exponent;
-        if (!exponentDigits.empty() && (exponentDigits.front() == '+' || exponentDigits.front() == '-'))
+        if (!exponentDigits.empty() &&
+            (exponentDigits.front() == '+' || exponentDigits.front() == '-'))
             exponentDigits.remove_prefix(1);
         if (exponentDigits.empty()) return false;
         for (char c : exponentDigits)

@@ -13,11 +13,15 @@ bool ProjectRCVersion::get(const char* name, std::string& value) const {
     return true;
 }
 
-bool ProjectRCVersion::GetProductName(std::string& value) const { return get("ProductName", value); }
+bool ProjectRCVersion::GetProductName(std::string& value) const {
+    return get("ProductName", value);
+}
 bool ProjectRCVersion::GetProductVersion(std::string& value) const {
     return get("ProductVersion", value);
 }
 bool ProjectRCVersion::GetCopyright(std::string& value) const {
     return get("LegalCopyright", value);
 }
-bool ProjectRCVersion::GetDebug(std::string& value) const { return get("SpecialBuild", value); }
+bool ProjectRCVersion::GetDebug(std::string& value) const {
+    return get("SpecialBuild", value);
+}

@@ -158,8 +158,12 @@ void SDIDecFrame::CmSeekFindNext() {
                 makeActive(r, c);
                 JSSErrorHandler();
                 switch (askAbout(*this, *editor, r, c, at)) {
-                    case Answer::Stop: stopped = true; break;
-                    case Answer::Skipped: pos = at + 1; break;
+                    case Answer::Stop:
+                        stopped = true;
+                        break;
+                    case Answer::Skipped:
+                        pos = at + 1;
+                        break;
                     case Answer::Replaced:
                         text = displayedText(r, c);
                         JSSErrorHandler();

@@ -4,4 +4,6 @@
 #include "app/shell_globals.h"
 #include "engine/dialogs/dialog_calls.h"
 
-void SDIDecFrame::CM_Tools_Calculation() { applyToSheet(engine::SSCALCULATIONDLG); }
+void SDIDecFrame::CM_Tools_Calculation() {
+    applyToSheet(engine::SSCALCULATIONDLG);
+}

@@ -21,7 +21,8 @@ constexpr int kCellEdit = 3052, kKeywordEdit = 3054, kDictEdit = 3056, kCodeComb
               kMatchList = 3060, kAddButton = 3062, kFindButton = 3064, kHelpButton = 998;
 constexpr int kFieldLimit = 30;
 
-void inform(const TWindow* owner, const std::string& text, const char* caption, MessageBoxIcon icon) {
+void inform(const TWindow* owner, const std::string& text, const char* caption,
+            MessageBoxIcon icon) {
     MessageBox(owner, text, caption, MessageBoxButtons::Ok, icon);
 }
 
@@ -95,11 +96,12 @@ void D_Dict::ListMatches(const std::string& word) {
     std::ptrdiff_t at = dictionary::findWord(text, word, dictionary::kHeaderLength);
     matchList->ClearList();
     if (at == dictionary::kNotFound) {
-        inform(this,
-               "No keywords found.  You should choose another keyword from the description and select "
-               "a code.  Or make up a word and choose 'Find Match' again.  Then choose 'Add', to add "
-               "the word to the dictionary.   ",
-               "List Match Error", MessageBoxIcon::Information);
+        inform(
+            this,
+            "No keywords found.  You should choose another keyword from the description and select "
+            "a code.  Or make up a word and choose 'Find Match' again.  Then choose 'Add', to add "
+            "the word to the dictionary.   ",
+            "List Match Error", MessageBoxIcon::Information);
         matchList->AddString("none");
         codeCombo->SetText("");
         return;
@@ -126,10 +128,12 @@ int D_Dict::GetCellText(char* description, int size) {
     std::int16_t row = 1, col = 1;
     keep(engine::SSGETACTIVECELL(hview_, &row, &col));
     description[0] = '\0';
-    std::int16_t read = engine::SSGETFORMATTEDTEXTRC(hview_, row, 2, description, static_cast<std::int16_t>(size));
+    std::int16_t read =
+        engine::SSGETFORMATTEDTEXTRC(hview_, row, 2, description, static_cast<std::int16_t>(size));
     if (read != 7) keep(read);  // 7: the cell is empty, said below
     if (!description[0]) {
-        inform(this, "The description is empty at the active row! ", "Error", MessageBoxIcon::Error);
+        inform(this, "The description is empty at the active row! ", "Error",
+               MessageBoxIcon::Error);
         return 0;
     }
     return 1;
@@ -168,7 +172,9 @@ void D_Dict::OK_BNClicked() {
     TDialog::CmOk();
 }
 
-void D_Dict::Cancel_BNClicked() { TDialog::CmCancel(); }
+void D_Dict::Cancel_BNClicked() {
+    TDialog::CmCancel();
+}
 
 void D_Dict::Add_BNClicked() {
     std::string text = dictEdit->GetText();
@@ -182,16 +188,23 @@ void D_Dict::Add_BNClicked() {
 }
 
 void D_Dict::Help_BNClicked() {
-    inform(this,
-           "This dialog controls the code dictionary.  Most operations are automatic.  The description "
-           "is taken from the spreadsheet.  The description is then dissected for keywords.  If a "
-           "keyword is found, a code and the keyword are displayed.  Use OK, to transfer the code to "
-           "your spreadsheet.  If a code is not found, it is recommended that you type a keyword, pick "
-           "a code, and select 'Add'.  The word is then added to the VELM.DIC dictionary (a text "
-           "document).  Then OK.  \r\rIf you edit VELM.DIC, do not change the '[codes]'.   ",
-           "Quick Help", MessageBoxIcon::None);
+    inform(
+        this,
+        "This dialog controls the code dictionary.  Most operations are automatic.  The "
+        "description "
+        "is taken from the spreadsheet.  The description is then dissected for keywords.  If a "
+        "keyword is found, a code and the keyword are displayed.  Use OK, to transfer the code to "
+        "your spreadsheet.  If a code is not found, it is recommended that you type a keyword, "
+        "pick "
+        "a code, and select 'Add'.  The word is then added to the VELM.DIC dictionary (a text "
+        "document).  Then OK.  \r\rIf you edit VELM.DIC, do not change the '[codes]'.   ",
+        "Quick Help", MessageBoxIcon::None);
 }
 
-void D_Dict::BNClickedFindMatch() { ListMatches(keywordEdit->GetLine(0)); }
+void D_Dict::BNClickedFindMatch() {
+    ListMatches(keywordEdit->GetLine(0));
+}
 
-void D_Dict::LBNSelchangeMatch() { codeCombo->SetText(matchList->GetSelString().substr(0, 29)); }
+void D_Dict::LBNSelchangeMatch() {
+    codeCombo->SetText(matchList->GetSelString().substr(0, 29));
+}

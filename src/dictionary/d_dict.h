@@ -20,19 +20,19 @@ class TListBox;
 // Engine failures are not reported here: the first one is kept in `sserr`
 // for the caller's error report.
 class D_Dict : public platform::TDialog {
-public:
+  public:
     D_Dict(platform::TWindow* parent, engine::SSHandle hview, std::string appDir);
 
     std::int16_t sserr = 0;
     bool codeWritten = false;  // OK wrote a code into column C
 
-protected:
+  protected:
     void EvInitDialog() override;
     bool IdleAction(long idleCount) override;
     void CmOk() override { OK_BNClicked(); }
     void CmCancel() override { Cancel_BNClicked(); }
 
-private:
+  private:
     void OK_BNClicked();
     void Cancel_BNClicked();
     void Add_BNClicked();

@@ -31,8 +31,9 @@ ReadResult readDictionary(const std::string& path) {
     }
     ReadResult result;
     if (static_cast<std::size_t>(st.st_size) > kMaxFileSize) {
-        result = refused(ReadStatus::NotADictionary, path + " is too large for a code dictionary (more than " +
-                                                         std::to_string(kMaxFileSize >> 20) + " MB).");
+        result = refused(ReadStatus::NotADictionary,
+                         path + " is too large for a code dictionary (more than " +
+                             std::to_string(kMaxFileSize >> 20) + " MB).");
     } else {
         result.text.resize(static_cast<std::size_t>(st.st_size));
         std::size_t done = 0;
@@ -50,7 +51,8 @@ ReadResult readDictionary(const std::string& path) {
                              path + " is not a code dictionary: it is shorter than its " +
                                  std::to_string(kHeaderLength) + "-character header.");
         else if (result.text.find('\0') != std::string::npos)
-            result = refused(ReadStatus::NotADictionary, path + " is not a code dictionary: it holds a zero byte.");
+            result = refused(ReadStatus::NotADictionary,
+                             path + " is not a code dictionary: it holds a zero byte.");
     }
     ::close(fd);
     return result;

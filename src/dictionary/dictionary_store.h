@@ -19,8 +19,8 @@ std::string dictionaryPath(const std::string& appDir);
 struct SaveResult {
     bool ok = false;
     bool refused = false;  // Add refused the code or keyword; nothing was written
-    std::string path;     // where the dictionary was (or was to be) written
-    std::string message;  // for the user when not ok
+    std::string path;      // where the dictionary was (or was to be) written
+    std::string message;   // for the user when not ok
 };
 
 // Writes `text` as the whole dictionary, atomically, where look-ups read

@@ -8,9 +8,13 @@ namespace dictionary {
 
 namespace {
 
-bool wordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 128; }
+bool wordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 128;
+}
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 bool matchesAt(std::string_view text, std::size_t at, std::string_view word) {
     for (std::size_t i = 0; i < word.size(); ++i)
@@ -20,13 +24,15 @@ bool matchesAt(std::string_view text, std::size_t at, std::string_view word) {
 
 }  // namespace
 
-std::ptrdiff_t findWord(std::string_view text, std::string_view word, std::size_t from, bool wholeWord) {
+std::ptrdiff_t findWord(std::string_view text, std::string_view word, std::size_t from,
+                        bool wholeWord) {
     if (word.empty() || text.size() < word.size()) return kNotFound;
     if (from < kHeaderLength) from = kHeaderLength;
     for (std::size_t at = from; at + word.size() <= text.size(); ++at) {
         if (!matchesAt(text, at, word)) continue;
-        if (wholeWord && ((at > 0 && wordCharacter(text[at - 1])) ||
-                          (at + word.size() < text.size() && wordCharacter(text[at + word.size()]))))
+        if (wholeWord &&
+            ((at > 0 && wordCharacter(text[at - 1])) ||
+             (at + word.size() < text.size() && wordCharacter(text[at + word.size()]))))
             continue;
         return static_cast<std::ptrdiff_t>(at);
     }

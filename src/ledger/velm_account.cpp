@@ -4,9 +4,9 @@
 
 #include "ledger/d_dfind.h"
 #include "ledger/d_newacc.h"
-#include "ledger/velm_book_locks.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_asset_register.h"
+#include "ledger/velm_book_locks.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"

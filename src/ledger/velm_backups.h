@@ -15,4 +15,3 @@ std::string VELMBackUpBeforeSave(const std::string& path);
 // Tells the user what a backup could not keep, once the save is done (a save
 // that failed left the old file as it was, and says so itself).
 void VELMReportBackupProblem(platform::TWindow* owner, const std::string& problem);
-

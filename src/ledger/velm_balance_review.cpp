@@ -27,7 +27,7 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
     std::array<MonthTotals, 12> months;
-    VELMRowList unreadable;  // TOTAL rows that show an error, counted as 0
+    VELMRowList unreadable;    // TOTAL rows that show an error, counted as 0
     TallyRates quiet = rates;  // problems of the values named once per run
     const TallyRates* use = &rates;
     // The account's folder is flushed once, after the last of its saves.

@@ -1,7 +1,7 @@
 #include "ledger/velm_business_use.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/format/ascii_case.h"
@@ -9,8 +9,8 @@
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_ledger_sheet.h"
-#include "ledger/velm_mileage_log.h"
 #include "ledger/velm_lock.h"
+#include "ledger/velm_mileage_log.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
 #include "platform/core/button.h"
@@ -183,19 +183,18 @@ void VELMRecordBusinessUse(SSHandle hview, SheetShell& shell) {
     // use.vts keeps the old values (the failure was said): so do the settings.
     SettingsWriter back;
     const bool restored = VELMWriteBusinessUseSettings(before, back);
-    platform::MessageBox(shell.owner(),
-                         restored ? "The business-use values were not changed: '" +
-                                        shell.sheetPath() +
-                                        "' could not be saved, and the settings were put back "
-                                        "to the values it holds.  Free the disk or the folder, "
-                                        "then use Change again."
-                                  : "'" + shell.sheetPath() +
-                                        "' could not be saved, and the settings could not be "
-                                        "put back either: they hold the new values, the sheet "
-                                        "the old ones.  Use Change again once the disk or the "
-                                        "folder is free.",
-                         "Business Use", platform::MessageBoxButtons::Ok,
-                         platform::MessageBoxIcon::Warning);
+    platform::MessageBox(
+        shell.owner(),
+        restored ? "The business-use values were not changed: '" + shell.sheetPath() +
+                       "' could not be saved, and the settings were put back "
+                       "to the values it holds.  Free the disk or the folder, "
+                       "then use Change again."
+                 : "'" + shell.sheetPath() +
+                       "' could not be saved, and the settings could not be "
+                       "put back either: they hold the new values, the sheet "
+                       "the old ones.  Use Change again once the disk or the "
+                       "folder is free.",
+        "Business Use", platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Warning);
     dPBUx = restored ? before : dPBUx;
 }
 

@@ -83,8 +83,7 @@ std::string VELMCheckDate(const std::string& shown, const std::optional<LedgerDa
         if (!date) return "Not a calendar date.  ";
     }
     std::string report;
-    if (year > 0 && date->year != year)
-        report += "Date outside the tax year " + taxYear + ".  ";
+    if (year > 0 && date->year != year) report += "Date outside the tax year " + taxYear + ".  ";
     if (date->month != month)
         report += "Date outside " + VELMMonthName(month) + ", the month of this ledger.  ";
     return report;

@@ -13,8 +13,8 @@ bool VELMDateHasThreeParts(const std::string& date) {
 }
 
 std::string VELMCheckRow(int row, const LedgerRowCells& c) {
-    const bool hasAmount = c.debit + c.credit != 0 || !c.debitError.empty() ||
-                           !c.creditError.empty();
+    const bool hasAmount =
+        c.debit + c.credit != 0 || !c.debitError.empty() || !c.creditError.empty();
     const bool live = (!c.date.empty() || !c.description.empty() || !c.code.empty() || hasAmount) &&
                       c.date != "note";
     std::string report;
@@ -29,9 +29,13 @@ std::string VELMCheckRow(int row, const LedgerRowCells& c) {
             if (!hasAmount && c.description != "TOTAL")
                 report += "Debit or Credit amount missing.  Debits and Credits are zero.  ";
             if (VELMIsSumOfRowsAbove(c.debitEntry, 'D', row))
-                report += "Debit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ";
+                report +=
+                    "Debit is a sum of the rows above, as a TOTAL row's is: type the amount "
+                    "itself.  ";
             if (VELMIsSumOfRowsAbove(c.creditEntry, 'F', row))
-                report += "Credit is a sum of the rows above, as a TOTAL row's is: type the amount itself.  ";
+                report +=
+                    "Credit is a sum of the rows above, as a TOTAL row's is: type the amount "
+                    "itself.  ";
         }
         if (!c.date.empty() && !c.dateIsValue && !VELMDateHasThreeParts(c.date))
             report += "Incorrect date format.  ";

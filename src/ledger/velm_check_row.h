@@ -4,11 +4,11 @@
 
 // What entry checking reads of one ledger row.
 struct LedgerRowCells {
-    std::string date;         // A, as shown
-    std::string description;  // B, as shown
-    std::string code;         // C, as shown
-    double debit = 0;         // D, 0 when empty or not a number
-    double credit = 0;        // F
+    std::string date;          // A, as shown
+    std::string description;   // B, as shown
+    std::string code;          // C, as shown
+    double debit = 0;          // D, 0 when empty or not a number
+    double credit = 0;         // F
     bool dateIsValue = false;  // A holds a date value (its day, month and year are its own)
     std::string debitEntry{};  // D and F as typed (a formula with its "=")
     std::string creditEntry{};

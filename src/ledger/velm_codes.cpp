@@ -58,7 +58,9 @@ constexpr std::array<std::string_view, 3> kObsolete{"a=40yr", "e=trav-v", "e=tra
 
 }  // namespace
 
-std::span<const LedgerCode> VELMLedgerCodes() { return kCodes; }
+std::span<const LedgerCode> VELMLedgerCodes() {
+    return kCodes;
+}
 
 const LedgerCode* VELMCodeOfCommand(int command) {
     auto it = std::find_if(kCodes.begin(), kCodes.end(),
@@ -72,7 +74,8 @@ bool VELMIsObsoleteCode(std::string_view code) {
 
 bool VELMIsAcceptedCode(std::string_view code) {
     if (code == "void" || VELMIsObsoleteCode(code)) return true;
-    return std::any_of(kCodes.begin(), kCodes.end(), [&](const LedgerCode& c) { return code == c.code; });
+    return std::any_of(kCodes.begin(), kCodes.end(),
+                       [&](const LedgerCode& c) { return code == c.code; });
 }
 
 TallyClass VELMTallyClassOf(std::string_view code) {

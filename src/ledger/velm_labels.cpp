@@ -15,7 +15,8 @@ std::int16_t dateColumnWidth() {
     const std::vector<int> widths = platform::GetCharWidths(platform::FontOfPoints("Arial", 10));
     if (widths.size() < 256) return 2288;
     int digit = 0;
-    for (char c = '0'; c <= '9'; ++c) digit = std::max(digit, widths[static_cast<unsigned char>(c)]);
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, widths[static_cast<unsigned char>(c)]);
     constexpr int kCellMargins = 6;  // pixels left and right of a cell's text, and its gridline
     const int pixels = 8 * digit + 2 * widths['/'] + kCellMargins;
     return static_cast<std::int16_t>(std::max(2288, (pixels * 256 + 6) / 7));

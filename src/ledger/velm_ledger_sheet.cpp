@@ -100,7 +100,8 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
                              MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return 0;
     }
-    if (BookLocks* locks = shell.bookLocks(); locks && !locks->holdAccountSheet(shell.owner(), *path))
+    if (BookLocks* locks = shell.bookLocks();
+        locks && !locks->holdAccountSheet(shell.owner(), *path))
         return 0;
     std::int16_t fileType = 0;
     const std::int16_t read = SSREAD(hview, path->c_str(), &fileType);
@@ -112,7 +113,8 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
                              "Unable to open file!  Check, " + platform::settingsFilePath() +
                                  " to make sure that the directory information is correct.  You "
                                  "may need to use File | New Account to generate a directory and "
-                                 "files.  (" + *path + ": " + reason + ")",
+                                 "files.  (" +
+                                 *path + ": " + reason + ")",
                              "VELM Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         shell.refreshEditBar();
         return 0;

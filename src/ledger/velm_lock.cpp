@@ -57,7 +57,8 @@ bool VELMUnLockFile(SSHandle hview, SheetShell& shell) {
     // Books opened read-only are another program's: their files stay as they are.
     const BookLocks* locks = shell.bookLocks();
     const bool othersFile = locks && locks->isReadOnly(path);
-    if (int error = othersFile ? 0 : platform::setFileAttributes(path, platform::kAttributeNormal)) {
+    if (int error =
+            othersFile ? 0 : platform::setFileAttributes(path, platform::kAttributeNormal)) {
         reportAttributeFailure(shell, path, error, "writable");
         return false;
     }

@@ -9,8 +9,8 @@
 // The path of an account sheet: dir + "/" + stem, the year unless the stem
 // is one of "use", "grp", "bal", "per", "yr", "tax" (or the register's "dep"
 // and the mileage log's "mil"), then ".vts"; the file name
-// lower-cased (ASCII letters only), the folder kept as given. Nothing when the path would be longer than a
-// setting may hold: paths are refused, never cut.
+// lower-cased (ASCII letters only), the folder kept as given. Nothing when the path would be longer
+// than a setting may hold: paths are refused, never cut.
 std::optional<std::string> VELMBuildFileName(std::string_view dir, std::string_view stem,
                                              std::string_view year);
 

@@ -43,8 +43,7 @@ std::string VELMRowList::text() const {
 void VELMReportUnreadAmounts(SheetShell& shell, const VELMRowList& unreadable) {
     if (unreadable.empty()) return;
     platform::MessageBox(shell.owner(),
-                         "These amounts show an error and were counted as 0: " +
-                             unreadable.text() +
+                         "These amounts show an error and were counted as 0: " + unreadable.text() +
                              ".  Correct them (Tools | Check Entries finds them) and generate "
                              "the statement again.",
                          "Amounts Not Read", platform::MessageBoxButtons::Ok,

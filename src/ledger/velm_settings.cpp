@@ -17,7 +17,8 @@ std::string VELMReadSetting(const char* section, const char* key, const char* de
 
 int VELMReadCountSetting(const char* section, const char* key, int fallback) {
     const std::string text = VELMReadSetting(section, key, "");
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         return fallback;
     return std::atoi(text.c_str());
 }

@@ -8,7 +8,8 @@ using namespace engine;
 
 std::int16_t VELMDateStamp(SSHandle hview, SheetShell& shell, const std::string& prefix,
                            const std::string& suffix) {
-    std::string text = (prefix.empty() ? std::string("Updated: ") : prefix) + VELMMakeNumDate() + suffix;
+    std::string text =
+        (prefix.empty() ? std::string("Updated: ") : prefix) + VELMMakeNumDate() + suffix;
     ledger::FirstFailure r;
     r = SSSETENTRYRC(hview, 3, 2, text.c_str());
     shell.markModified();

@@ -63,7 +63,8 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
         const double credit = VELMCellNumber(h, row, 6, failure);
         if (debit + credit == 0) {
             if (debit == 0 && VELMShowsError(h, row, 4, failure)) t.unreadable.add(month, row, "D");
-            if (credit == 0 && VELMShowsError(h, row, 6, failure)) t.unreadable.add(month, row, "F");
+            if (credit == 0 && VELMShowsError(h, row, 6, failure))
+                t.unreadable.add(month, row, "F");
             continue;
         }
         const std::string code = VELMShownText(h, row, 3, failure);

@@ -15,8 +15,8 @@ using namespace engine;
 
 namespace {
 
-
-std::optional<std::string> checked(const char* key, const char* value, std::vector<std::string>& problems) {
+std::optional<std::string> checked(const char* key, const char* value,
+                                   std::vector<std::string>& problems) {
     if (platform::equalsIgnoreCase(value, "void")) return std::nullopt;
     if (VELMIsPlainDecimal(value)) return std::string(value);
     problems.push_back("The business-use value " + std::string(key) + " is '" + value +
@@ -50,9 +50,9 @@ std::string tidyDecimal(std::string text) {
 
 // The rates as the engine shows them in the formulas it keeps.
 TallyRates tidied(TallyRates rates) {
-    for (std::optional<std::string>* value : {&rates.vehicle, &rates.office, &rates.telePercent,
-                                              &rates.teleSubtract, &rates.utilities,
-                                              &rates.allOthers})
+    for (std::optional<std::string>* value :
+         {&rates.vehicle, &rates.office, &rates.telePercent, &rates.teleSubtract, &rates.utilities,
+          &rates.allOthers})
         if (*value) **value = tidyDecimal(**value);
     return rates;
 }
@@ -70,8 +70,7 @@ constexpr int kSheetRows = 16384;
 // E or F was one that the user typed over: those sums go, and so do its
 // code "void", "note" in A and the TOTAL text in B where they are left;
 // `code` follows. True when something was cleared.
-bool clearTypedOverTotal(SSHandle h, std::int16_t row, std::string& code,
-                         ledger::FirstFailure& w) {
+bool clearTypedOverTotal(SSHandle h, std::int16_t row, std::string& code, ledger::FirstFailure& w) {
     bool sums = false;
     for (std::int16_t col = 4; col <= 6; ++col) {
         char entry[256] = "";
@@ -128,14 +127,18 @@ std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view co
         return build("*", *value, "/100)");
     };
     switch (VELMTallyClassOf(code)) {
-        case TallyClass::Vehicle: return percent(rates.vehicle);
-        case TallyClass::Office: return percent(rates.office);
+        case TallyClass::Vehicle:
+            return percent(rates.vehicle);
+        case TallyClass::Office:
+            return percent(rates.office);
         case TallyClass::Telephone:
             if (rates.percentMethod) return percent(rates.telePercent);
             if (!rates.teleSubtract) return std::nullopt;
             return build("-", *rates.teleSubtract, ")");
-        case TallyClass::Utilities: return percent(rates.utilities);
-        case TallyClass::AllOther: break;
+        case TallyClass::Utilities:
+            return percent(rates.utilities);
+        case TallyClass::AllOther:
+            break;
     }
     return percent(rates.allOthers);
 }
@@ -153,14 +156,18 @@ std::optional<double> VELMAdjustedDebitValue(std::string_view code, double debit
         return debit * number(*value) / 100;
     };
     switch (VELMTallyClassOf(code)) {
-        case TallyClass::Vehicle: return percent(rates.vehicle);
-        case TallyClass::Office: return percent(rates.office);
+        case TallyClass::Vehicle:
+            return percent(rates.vehicle);
+        case TallyClass::Office:
+            return percent(rates.office);
         case TallyClass::Telephone:
             if (rates.percentMethod) return percent(rates.telePercent);
             if (!rates.teleSubtract) return std::nullopt;
             return debit - number(*rates.teleSubtract) * rows;
-        case TallyClass::Utilities: return percent(rates.utilities);
-        case TallyClass::AllOther: break;
+        case TallyClass::Utilities:
+            return percent(rates.utilities);
+        case TallyClass::AllOther:
+            break;
     }
     return percent(rates.allOthers);
 }
@@ -243,15 +250,14 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
     SSGETREVISION(h, &before);
     const bool circle = report(SSCHECKRECALC(h)) && failure.code == CircularReference;
     for (const std::string& problem : rates.problems)
-        platform::MessageBox(shell.owner(), problem, "Business Use", platform::MessageBoxButtons::Ok,
-                             platform::MessageBoxIcon::Warning);
+        platform::MessageBox(shell.owner(), problem, "Business Use",
+                             platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Warning);
 
     std::int16_t last = 0;
     if (report(SSGETLASTROW(h, &last))) return failure.code;
     if (!VELMTotalRowFits(h, last)) {
-        platform::MessageBox(shell.owner(), VELMNoRoomForTotalText("the sheet", last),
-                             "VELM Error", platform::MessageBoxButtons::Ok,
-                             platform::MessageBoxIcon::Warning);
+        platform::MessageBox(shell.owner(), VELMNoRoomForTotalText("the sheet", last), "VELM Error",
+                             platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Warning);
         return NotAllowed;
     }
 
@@ -278,7 +284,8 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
         ledger::FirstFailure read;
         std::string code = shownText(h, row, 3, read);
         if (code.empty()) continue;
-        if (code == "void" && VELMIsTotalRow(shownText(h, row, 1, read), shownText(h, row, 2, read), code)) {
+        if (code == "void" &&
+            VELMIsTotalRow(shownText(h, row, 1, read), shownText(h, row, 2, read), code)) {
             totals.push_back(row);
             lastIsTotal = row == last;
             continue;

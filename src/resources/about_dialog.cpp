@@ -30,14 +30,15 @@ platform::DialogResource aboutDialog() {
                             style::Child | style::Visible | style::IconPicture),
         ControlResource::of(ControlKind::Static, -1, "Dorvan Ink", {83, 30, 60, 8}),
         ControlResource::of(ControlKind::Button, 1, "&OK", {82, 67, 40, 14},
-                            style::Child | style::Visible | style::TabStop |
-                                style::DefaultButton),
+                            style::Child | style::Visible | style::TabStop | style::DefaultButton),
     };
     return d;
 }
 
 }  // namespace
 
-void registerAboutDialog() { platform::resources().addDialog(kAboutDialog, aboutDialog()); }
+void registerAboutDialog() {
+    platform::resources().addDialog(kAboutDialog, aboutDialog());
+}
 
 }  // namespace velm::detail

@@ -16,11 +16,16 @@ platform::DialogResource newAccountDialog() {
     d.caption = "New Account Data";
     d.place = {20, 20, 250, 88};
     d.controls = {
-        label("Account Name:", 6, 8, 64),       edit(3304, 72, 6, 172),
-        label("Account Directory:", 6, 26, 64), edit(3306, 72, 24, 172),
-        label("Tax Year:", 6, 44, 64),          edit(3302, 72, 42, 48),
-        button(1, "&OK", {6, 66, 44, 14}, true),          button(2, "&Cancel", {55, 66, 44, 14}),
-        button(3308, "&Browse", {104, 66, 44, 14}),       button(3310, "&Reset", {153, 66, 44, 14}),
+        label("Account Name:", 6, 8, 64),
+        edit(3304, 72, 6, 172),
+        label("Account Directory:", 6, 26, 64),
+        edit(3306, 72, 24, 172),
+        label("Tax Year:", 6, 44, 64),
+        edit(3302, 72, 42, 48),
+        button(1, "&OK", {6, 66, 44, 14}, true),
+        button(2, "&Cancel", {55, 66, 44, 14}),
+        button(3308, "&Browse", {104, 66, 44, 14}),
+        button(3310, "&Reset", {153, 66, 44, 14}),
         button(998, "&Help", {202, 66, 44, 14}),
     };
     return d;

@@ -18,13 +18,13 @@ inline constexpr int IDC_ABOUT_COPYRIGHT = 22002;  // the legal notice, two line
 inline constexpr int IDC_ABOUT_BUILD = 22003;      // the build note
 // The Seek dialog (900).
 inline constexpr int IDC_SEEK_SEARCH_GROUP = 910;
-inline constexpr int IDC_SEEK_SEARCH = 912;          // "Search for:"
+inline constexpr int IDC_SEEK_SEARCH = 912;  // "Search for:"
 inline constexpr int IDC_SEEK_REPLACE_ENABLE = 914;
 inline constexpr int IDC_SEEK_FROM_START = 916;
 inline constexpr int IDC_SEEK_CASE = 918;
 inline constexpr int IDC_SEEK_WHOLE_WORD = 919;
 inline constexpr int IDC_SEEK_REPLACE_GROUP = 920;
-inline constexpr int IDC_SEEK_REPLACE = 922;         // "Replace with:"
+inline constexpr int IDC_SEEK_REPLACE = 922;  // "Replace with:"
 inline constexpr int IDC_SEEK_MODE_GROUP = 924;
 inline constexpr int IDC_SEEK_PROMPT = 926;
 inline constexpr int IDC_SEEK_ALL = 928;

@@ -14,9 +14,9 @@ inline platform::ControlResource label(const char* text, int x, int y, int w) {
 
 // A single-line edit that scrolls sideways.
 inline platform::ControlResource edit(int id, int x, int y, int w) {
-    return platform::ControlResource::of(platform::ControlKind::Edit, id, "", {x, y, w, 12},
-                                         kTabControl | platform::style::Border |
-                                             platform::style::AutoHScroll);
+    return platform::ControlResource::of(
+        platform::ControlKind::Edit, id, "", {x, y, w, 12},
+        kTabControl | platform::style::Border | platform::style::AutoHScroll);
 }
 
 // A push button; the default one also starts a group.

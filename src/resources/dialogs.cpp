@@ -31,10 +31,11 @@ platform::DialogResource sheetDialog() {
                     style::TabStop),
         ControlResource::of(ControlKind::Edit, IDC_EDIT_BAR, "", {30, 4, 326, 12},
                             style::Child | style::Visible | style::Border | style::TabStop),
-        library(IDC_ACCEPT_MARQUEE, "MHMQ200.VBX;MhMarque;", {15, 4, 10, 12}, hidden, "IDC_MHMQ_CHECK"),
+        library(IDC_ACCEPT_MARQUEE, "MHMQ200.VBX;MhMarque;", {15, 4, 10, 12}, hidden,
+                "IDC_MHMQ_CHECK"),
         library(IDC_CANCEL_MARQUEE, "MHMQ200.VBX;MhMarque;", {2, 4, 10, 12}, hidden, "IDC_MHMQ_X"),
-        library(IDC_EDIT_LINE, "VTSS.VBX;SSEdit;SSEdit102", {32, 4, 324, 12}, hidden | style::Border,
-                "IDC_SSEDIT1"),
+        library(IDC_EDIT_LINE, "VTSS.VBX;SSEdit;SSEdit102", {32, 4, 324, 12},
+                hidden | style::Border, "IDC_SSEDIT1"),
     };
     return d;
 }

@@ -21,9 +21,11 @@ platform::DialogResource dictionaryDialog() {
     d.place = {91, 28, 261, 158};
     d.controls = {
         label("Cell:", 6, 6, 60),
-        ControlResource::of(ControlKind::Edit, 3052, "", {6, 16, 204, 12}, kField | style::AutoHScroll),
+        ControlResource::of(ControlKind::Edit, 3052, "", {6, 16, 204, 12},
+                            kField | style::AutoHScroll),
         label("Keyword:", 6, 34, 60),
-        ControlResource::of(ControlKind::Edit, 3054, "", {6, 44, 100, 12}, kField | style::AutoHScroll),
+        ControlResource::of(ControlKind::Edit, 3054, "", {6, 44, 100, 12},
+                            kField | style::AutoHScroll),
         ControlResource::of(ControlKind::Button, 3064, "> &Find Matches", {112, 43, 98, 14},
                             kShown | style::TabStop),
         label("Property Code List:", 6, 62, 100),
@@ -34,9 +36,12 @@ platform::DialogResource dictionaryDialog() {
                             kField | style::Sorted | style::Notify | style::VScroll),
         ControlResource::of(ControlKind::Button, 1, "&OK", {218, 28, 35, 22},
                             kShown | style::TabStop | style::DefaultButton),
-        ControlResource::of(ControlKind::Button, 2, "&Cancel", {218, 55, 35, 22}, kShown | style::TabStop),
-        ControlResource::of(ControlKind::Button, 3062, "&Add", {218, 82, 35, 22}, kShown | style::TabStop),
-        ControlResource::of(ControlKind::Button, 998, "&Help", {218, 109, 35, 22}, kShown | style::TabStop),
+        ControlResource::of(ControlKind::Button, 2, "&Cancel", {218, 55, 35, 22},
+                            kShown | style::TabStop),
+        ControlResource::of(ControlKind::Button, 3062, "&Add", {218, 82, 35, 22},
+                            kShown | style::TabStop),
+        ControlResource::of(ControlKind::Button, 998, "&Help", {218, 109, 35, 22},
+                            kShown | style::TabStop),
         ControlResource::of(ControlKind::Edit, 3056, "", {5, 183, 250, 40},
                             kShown | style::Border | style::MultiLine | style::VScroll),
         label("Invisable Dictionary", 12, 166, 100),
@@ -46,6 +51,8 @@ platform::DialogResource dictionaryDialog() {
 
 }  // namespace
 
-void registerDictionaryDialog() { platform::resources().addDialog(kDictionaryDialog, dictionaryDialog()); }
+void registerDictionaryDialog() {
+    platform::resources().addDialog(kDictionaryDialog, dictionaryDialog());
+}
 
 }  // namespace velm::detail

@@ -20,7 +20,8 @@ void JARemoveFirstWord(char* word, std::size_t wordSize, char* rest, std::size_t
                        const char* text, std::uint16_t separators);
 
 template <std::size_t W, std::size_t R>
-void JARemoveFirstWord(char (&word)[W], char (&rest)[R], const char* text, std::uint16_t separators) {
+void JARemoveFirstWord(char (&word)[W], char (&rest)[R], const char* text,
+                       std::uint16_t separators) {
     JARemoveFirstWord(word, W, rest, R, text, separators);
 }
 

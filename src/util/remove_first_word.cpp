@@ -36,7 +36,8 @@ void JARemoveFirstWord(char* word, std::size_t wordSize, char* rest, std::size_t
     copyCut(word, wordSize, "", 0);
     copyCut(rest, restSize, "", 0);
     if (!printable(text))
-        platform::MessageBox(platform::GetActiveWindow(), "A character needs to be at the start of a line",
+        platform::MessageBox(platform::GetActiveWindow(),
+                             "A character needs to be at the start of a line",
                              "APP_API - Read Error!", platform::MessageBoxButtons::Ok,
                              platform::MessageBoxIcon::Error);
 
@@ -46,7 +47,9 @@ void JARemoveFirstWord(char* word, std::size_t wordSize, char* rest, std::size_t
 
     const char* kept = text + split;
     while (*kept) {
-        if (separators ? asciiLetterOrDigit(*kept) || util::utf8SequenceAt(kept) > 0 : printable(kept)) break;
+        if (separators ? asciiLetterOrDigit(*kept) || util::utf8SequenceAt(kept) > 0
+                       : printable(kept))
+            break;
         ++kept;
     }
     copyCut(rest, restSize, kept, std::strlen(kept));

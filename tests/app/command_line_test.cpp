@@ -26,7 +26,8 @@ TEST(CommandLine, HelpAndVersion) {
 // Started through a link in a folder whose name holds blanks and capitals,
 // as a user's "/home/Ann Lee/My Programs" would.
 TEST(CommandLine, StartsFromAFolderWithBlanks) {
-    fs::path dir = fs::temp_directory_path() / ("Ann Lee " + std::to_string(getpid())) / "My Programs";
+    fs::path dir =
+        fs::temp_directory_path() / ("Ann Lee " + std::to_string(getpid())) / "My Programs";
     fs::create_directories(dir);
     fs::create_symlink(kProgram, dir / "velm");
     CommandRun version = runProgram({(dir / "velm").string(), "--version"});

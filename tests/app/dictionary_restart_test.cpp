@@ -25,17 +25,18 @@ TEST(DictionaryRestart, AKeywordAddedInOneRunIsFoundInTheNext) {
     std::string pattern = (fs::temp_directory_path() / "velm_dict_restart_XXXXXX").string();
     const std::string dir = mkdtemp(pattern.data());
     std::ofstream(dir + "/VELM.DIC", std::ios::binary)
-        << "Test dictionary: keywords under their codes.     \r\n[e=tele]\r\nphone\r\n[e=oe]\r\npostage\r\n";
+        << "Test dictionary: keywords under their codes.     "
+           "\r\n[e=tele]\r\nphone\r\n[e=oe]\r\npostage\r\n";
     // The program's folder is this one, where the dictionary is.
     std::ofstream(dir + "/VELM.ini") << "[Setup]\nAppDir=" << dir << "\n";
     auto run = [&](const std::string& script) {
         std::ofstream(dir + "/s.script") << script;
-        return runProgram({"timeout", "60", std::string(VELM_BIN_DIR) + "/velm", "--script", "s.script"},
-                          RunOptions{dir,
-                                     {"VELM_INI=" + dir + "/VELM.ini", "HOME=" + dir,
-                                      "XDG_CONFIG_HOME=" + dir, "XDG_DATA_HOME=" + dir + "/data",
-                                      "QT_QPA_PLATFORM=offscreen"},
-                                     true});
+        return runProgram(
+            {"timeout", "60", std::string(VELM_BIN_DIR) + "/velm", "--script", "s.script"},
+            RunOptions{dir,
+                       {"VELM_INI=" + dir + "/VELM.ini", "HOME=" + dir, "XDG_CONFIG_HOME=" + dir,
+                        "XDG_DATA_HOME=" + dir + "/data", "QT_QPA_PLATFORM=offscreen"},
+                       true});
     };
     CommandRun first = run(std::string(kTypeDescription) + R"(answer OK caption "Match not found"
 key Ctrl+K

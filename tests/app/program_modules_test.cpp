@@ -99,17 +99,18 @@ TEST(ProgramModules, MissingModulesAreNamed) {
     Scratch scratch;
     fs::copy_file(kProgram, scratch.dir / "velm");
     std::ofstream(scratch.dir / "print.script") << "menu \"File|Sheet|New\"\n"
-                                                    "click-cell A1\n"
-                                                    "focus 106\n"
-                                                    "type \"Rent\"\n"
-                                                    "key Enter\n"
-                                                    "menu \"File|Print\"\n"
-                                                    "input \"0\" caption \"Additional Copies\"\n"
-                                                    "answer OK\n"
-                                                    "click OK\n";
-    const RunOptions in{scratch.dir.string(),
-                        {"QT_QPA_PLATFORM=offscreen", "VELM_INI=velm.ini", "VELM_PRINT_DIR=printed"},
-                        true};
+                                                   "click-cell A1\n"
+                                                   "focus 106\n"
+                                                   "type \"Rent\"\n"
+                                                   "key Enter\n"
+                                                   "menu \"File|Print\"\n"
+                                                   "input \"0\" caption \"Additional Copies\"\n"
+                                                   "answer OK\n"
+                                                   "click OK\n";
+    const RunOptions in{
+        scratch.dir.string(),
+        {"QT_QPA_PLATFORM=offscreen", "VELM_INI=velm.ini", "VELM_PRINT_DIR=printed"},
+        true};
     const std::string copy = (scratch.dir / "velm").string();
     CommandRun desktop = runProgram({copy}, in);
     EXPECT_EQ(desktop.exitCode, 1);
@@ -118,10 +119,8 @@ TEST(ProgramModules, MissingModulesAreNamed) {
     EXPECT_NE(desktop.out.find("velm-desktop.so"), std::string::npos) << desktop.out;
 
     CommandRun print = runProgram({copy, "--script", "print.script"}, in);
-    EXPECT_NE(print.out.find("velm: printing is not available: "), std::string::npos)
-        << print.out;
-    EXPECT_NE(print.out.find("The pages could not be printed #18"), std::string::npos)
-        << print.out;
+    EXPECT_NE(print.out.find("velm: printing is not available: "), std::string::npos) << print.out;
+    EXPECT_NE(print.out.find("The pages could not be printed #18"), std::string::npos) << print.out;
     EXPECT_FALSE(fs::exists(scratch.dir / "printed" / "untitled.pdf"));
 
     // A workbook made by the whole program, then read and written without
@@ -137,8 +136,7 @@ TEST(ProgramModules, MissingModulesAreNamed) {
                             "cannot be loaded: "),
               std::string::npos)
         << open.out;
-    std::ofstream(scratch.dir / "save.script")
-        << saveWorkbook("copy.xlsx", kAnswerError);
+    std::ofstream(scratch.dir / "save.script") << saveWorkbook("copy.xlsx", kAnswerError);
     CommandRun save = runProgram({copy, "--script", "save.script"}, in);
     EXPECT_NE(save.out.find("\"The file could not be written; the old file is kept: the "
                             "workbook module cannot be loaded: "),

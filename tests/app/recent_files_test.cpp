@@ -1,4 +1,6 @@
 // The recent-file list in a settings file of the test's own.
+#include "app/recent_files.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/recent_files.h"
 #include "platform/core/menu.h"
 #include "platform/core/resources.h"
 #include "platform/services/profile.h"

@@ -1,9 +1,9 @@
 // The Seek scan's comparison along one cell's text.
+#include "commands/seek_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "commands/seek_text.h"
 
 namespace {
 

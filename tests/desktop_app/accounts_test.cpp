@@ -59,7 +59,6 @@ TEST_F(Accounts, NewAccountThenAMonthLedgerAndBusinessUse) {
     EXPECT_EQ(run(), 0);
 }
 
-
 // A month whose last entry is in row 16383 stops the yearly statement with
 // one message naming the month; the box is looked at on the screenshot.
 TEST_F(Accounts, AFullMonthStopsTheYearlyStatementWithOneMessage) {

@@ -4,10 +4,10 @@
 // column shows a date of two-digit month and day whole.
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QRadioButton>
-#include <QStyle>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
 
 #include "account_desktop.h"
 #include "platform/core/grid_presentation.h"
@@ -26,16 +26,15 @@ QStringList cutLabels(QWidget* dialog) {
         const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
         if (!b->isVisible() || (!radio && !qobject_cast<QCheckBox*>(b))) continue;
         QStyle* style = b->style();
-        const int indicator =
-            style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                               nullptr, b) +
-            style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
-                                     : QStyle::PM_CheckBoxLabelSpacing,
-                               nullptr, b);
+        const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                       : QStyle::PM_IndicatorWidth,
+                                                 nullptr, b) +
+                              style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                       : QStyle::PM_CheckBoxLabelSpacing,
+                                                 nullptr, b);
         QString label = b->text();
         label.remove(QLatin1Char('&'));
-        if (QFontMetrics(b->font()).horizontalAdvance(label) > b->width() - indicator)
-            cut << label;
+        if (QFontMetrics(b->font()).horizontalAdvance(label) > b->width() - indicator) cut << label;
     }
     return cut;
 }

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <string>
 
-#include "program_on_desktop.h"
 #include "platform/core/application.h"
+#include "program_on_desktop.h"
 #include "resources/command_ids.h"
 
 using namespace platform;

@@ -13,7 +13,9 @@ namespace {
 
 using FindDirectory = desktop_test::AccountDesktop;
 
-QListWidget* folderList(QWidget* dialog) { return dialog->findChild<QListWidget*>(); }
+QListWidget* folderList(QWidget* dialog) {
+    return dialog->findChild<QListWidget*>();
+}
 
 QPoint centreOf(QListWidget* list, const QString& entry) {
     const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);

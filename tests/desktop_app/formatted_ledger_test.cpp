@@ -44,7 +44,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string output(const std::string& command) { return runShellCommand(command).out; }
+std::string output(const std::string& command) {
+    return runShellCommand(command).out;
+}
 
 // The modal dialog in front (the sheet dialog is a child dialog, never modal).
 TDialog* modalDialog() {
@@ -228,7 +230,8 @@ TEST_F(FormattedLedger, ViewPrintVtsAndWorkbookAgree) {
                              "$1,250.00", "Description"})
         EXPECT_NE(printed.find(text), std::string::npos) << text << " in\n" << printed;
     const QString picture = desktop_test::screenshotPath("desktop_app_formatted_ledger_print");
-    output("pdftoppm -png -r 60 -singlefile '" + pdf.string() + "' '" + picture.toStdString() + "'");
+    output("pdftoppm -png -r 60 -singlefile '" + pdf.string() + "' '" + picture.toStdString() +
+           "'");
 
     // The .vts read back into a fresh sheet shows the same.
     steps.then([&] {

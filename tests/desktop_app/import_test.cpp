@@ -24,13 +24,14 @@ TEST_F(Import, ThePreviewListsTheRowsAndImportWritesTheTickedOnes) {
         << "\r\n[e=tele]\r\nphone\r\n[e=oe]\r\noffice\r\n";
     newAccount();
     steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
-    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, [&] {
-        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(files, nullptr);
-        EXPECT_EQ(files->windowTitle(), "Import Transactions");
-        files->selectFile(QString::fromStdString((dir / "bank.csv").string()));
-        static_cast<QDialog*>(files)->accept();
-    });
+    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+               [&] {
+                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                   ASSERT_NE(files, nullptr);
+                   EXPECT_EQ(files->windowTitle(), "Import Transactions");
+                   files->selectFile(QString::fromStdString((dir / "bank.csv").string()));
+                   static_cast<QDialog*>(files)->accept();
+               });
     steps.when(dialogInFront, [&] {
         TDialog* d = dialogInFront();
         ASSERT_NE(d, nullptr);
@@ -56,12 +57,13 @@ TEST_F(Import, AFileWithoutKnownColumnsAsksForItsLayout) {
     std::ofstream(dir / "card.csv") << "1997-03-01;Hardware store;-19,99\n1997-03-02;Refund;5,00\n";
     newAccount();
     steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
-    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, [&] {
-        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(files, nullptr);
-        files->selectFile(QString::fromStdString((dir / "card.csv").string()));
-        static_cast<QDialog*>(files)->accept();
-    });
+    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+               [&] {
+                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                   ASSERT_NE(files, nullptr);
+                   files->selectFile(QString::fromStdString((dir / "card.csv").string()));
+                   static_cast<QDialog*>(files)->accept();
+               });
     steps.when(dialogInFront, [&] {
         TDialog* d = dialogInFront();
         ASSERT_NE(d, nullptr);

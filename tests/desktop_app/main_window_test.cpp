@@ -15,13 +15,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "main_window_fixture.h"
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
 #include "app/jss_dlg.h"
 #include "app/owl_main.h"
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "main_window_fixture.h"
 #include "platform/core/edit.h"
 #include "platform/core/grid_presentation.h"
 #include "platform/core/key_state.h"

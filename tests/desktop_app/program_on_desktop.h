@@ -25,7 +25,7 @@ class ProgramOnDesktop : public testing::Test {
               ("velm_desktop_app_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         setenv("VELM_INI", (dir / "VELM.ini").c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);  // no dictionary of the user's own
+        setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);    // no dictionary of the user's own
         setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);  // no recovery files of the user's
         platform::keyState().reset();
         platform::installHost(&host);

@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <string>
 
-#include "program_on_desktop.h"
 #include "commands/d_replace.h"
 #include "commands/d_seek.h"
 #include "platform/core/application.h"
+#include "program_on_desktop.h"
 #include "resources/command_ids.h"
 
 using namespace platform;
@@ -29,9 +29,7 @@ class SeekDialogs : public ProgramOnDesktop {
         dsx = SeekRecord{};
         dsx.prompt = 1;
     }
-    void sheetHolds() {
-        PostCommand(frame->GetHandle(), CM_FILE_NEW);
-    }
+    void sheetHolds() { PostCommand(frame->GetHandle(), CM_FILE_NEW); }
     static void fill() {
         engine::SSSETENTRYRC(hview, 2, 2, "Office rent paid");
         engine::SSSETENTRYRC(hview, 4, 3, "Rent");

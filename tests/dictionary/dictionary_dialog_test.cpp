@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kDictionary =
-    "Test dictionary: keywords under their codes.     \r\n[e=tele]\r\nphone\r\n[e=oe]\r\npostage\r\n";
+    "Test dictionary: keywords under their codes.     "
+    "\r\n[e=tele]\r\nphone\r\n[e=oe]\r\npostage\r\n";
 
 // The dialog over a sheet whose B1 reads "stapler refill", with a dictionary
 // in a folder of its own.

@@ -1,6 +1,8 @@
 // Where the dictionary is read and written: the program's folder, or the
 // user's own copy once there is one or the program's folder may not be
 // written.
+#include "dictionary/dictionary_store.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,15 +11,14 @@
 #include <sstream>
 #include <string>
 
-#include "dictionary/dictionary_store.h"
-
 namespace fs = std::filesystem;
 using namespace dictionary;
 
 namespace {
 
 const std::string kShipped =
-    "Shipped dictionary: keywords under their codes.   \r\n[e=tele]\r\nphone\r\n[e=oe]\r\npostage\r\n";
+    "Shipped dictionary: keywords under their codes.   "
+    "\r\n[e=tele]\r\nphone\r\n[e=oe]\r\npostage\r\n";
 
 struct DictionaryStore : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("velm-dict-store-" + std::to_string(::getpid()));
@@ -78,21 +79,25 @@ TEST_F(DictionaryStore, AddWritesTheUsersOwnOnceThereIsOne) {
     SaveResult r = addToDictionary(program.string(), "e=oe", "stapler");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.path, own.string());
-    EXPECT_EQ(text(own), "Shipped dictionary: keywords under their codes.   \r\n[e=tele]\r\nphone\r\n"
-                         "[e=oe]\r\nstapler\r\npostage\r\n[e=s/m]\r\nglue\r\n");
+    EXPECT_EQ(text(own),
+              "Shipped dictionary: keywords under their codes.   \r\n[e=tele]\r\nphone\r\n"
+              "[e=oe]\r\nstapler\r\npostage\r\n[e=s/m]\r\nglue\r\n");
     EXPECT_EQ(text(program / "VELM.DIC"), kShipped);
 }
 
 TEST_F(DictionaryStore, AReadOnlyProgramFolderSendsAddToTheUsersOwn) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any folder (tests/install checks this as another user)";
-    fs::permissions(program, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may write any folder (tests/install checks this as another user)";
+    fs::permissions(program,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     SaveResult r = addToDictionary(program.string(), "e=oe", "stapler");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.path, own.string());
     EXPECT_EQ(text(program / "VELM.DIC"), kShipped);
-    EXPECT_EQ(text(own), "Shipped dictionary: keywords under their codes.   \r\n[e=tele]\r\nphone\r\n"
-                         "[e=oe]\r\nstapler\r\npostage\r\n");
+    EXPECT_EQ(text(own),
+              "Shipped dictionary: keywords under their codes.   \r\n[e=tele]\r\nphone\r\n"
+              "[e=oe]\r\nstapler\r\npostage\r\n");
     // From now on the user's own is read and written.
     EXPECT_EQ(dictionaryPath(program.string()), own.string());
     ASSERT_TRUE(addToDictionary(program.string(), "e=tele", "cellular").ok);

@@ -36,17 +36,28 @@ std::string shipped() {
 TEST(ShippedDictionary, EverydayDescriptionsFindTheirCodes) {
     const std::string text = shipped();
     const std::pair<const char*, const char*> cases[] = {
-        {"cellular bill March", "e=tele"},     {"Phone bill March", "e=tele"},
-        {"Internet service", "e=tele"},        {"Fuel for van", "e=v"},
-        {"gas station", "e=v"},                {"new tires", "e=r/m-v"},
-        {"Office rent", "e=oe"},               {"rent for May", "e=rt-f"},
-        {"postage stamps", "e=oe"},            {"printer toner", "e=oe"},
-        {"newspaper advertising", "e=ad"},     {"bank charges", "e=misc"},
-        {"lunch with client", "e=m/e"},        {"hotel in Denver", "e=trav"},
-        {"electric bill", "e=util"},           {"attorney retainer", "e=l/p"},
-        {"new laptop", "a=5yr"},               {"desk and chair", "a=7yr"},
-        {"payroll June", "e=wage"},            {"business license renewal", "e=t/l-o"},
-        {"lumber and nails", "e=s/m"},         {"liability insurance", "e=ins-o"},
+        {"cellular bill March", "e=tele"},
+        {"Phone bill March", "e=tele"},
+        {"Internet service", "e=tele"},
+        {"Fuel for van", "e=v"},
+        {"gas station", "e=v"},
+        {"new tires", "e=r/m-v"},
+        {"Office rent", "e=oe"},
+        {"rent for May", "e=rt-f"},
+        {"postage stamps", "e=oe"},
+        {"printer toner", "e=oe"},
+        {"newspaper advertising", "e=ad"},
+        {"bank charges", "e=misc"},
+        {"lunch with client", "e=m/e"},
+        {"hotel in Denver", "e=trav"},
+        {"electric bill", "e=util"},
+        {"attorney retainer", "e=l/p"},
+        {"new laptop", "a=5yr"},
+        {"desk and chair", "a=7yr"},
+        {"payroll June", "e=wage"},
+        {"business license renewal", "e=t/l-o"},
+        {"lumber and nails", "e=s/m"},
+        {"liability insurance", "e=ins-o"},
     };
     for (const auto& [description, code] : cases) {
         BoxHost host;
@@ -73,7 +84,8 @@ TEST(ShippedDictionary, HasASectionForEveryCodeAndAHeaderOfFiftyCharacters) {
 }
 
 TEST(DictionaryText, MatchesWholeWordsCaseBlindOutsideTheHeader) {
-    const std::string text = kHeader + "[e=tele]\r\nphone\r\ncell\r\n[e=oe]\r\nphone\r\nphone,x\r\n";
+    const std::string text =
+        kHeader + "[e=tele]\r\nphone\r\ncell\r\n[e=oe]\r\nphone\r\nphone,x\r\n";
     EXPECT_EQ(findWord(text, "PHONE", 0), static_cast<std::ptrdiff_t>(kHeader.size() + 10));
     EXPECT_EQ(findWord(text, "pho", 0), kNotFound);
     EXPECT_EQ(findWord(text, "dictionary", 0), kNotFound);  // header only
@@ -126,12 +138,13 @@ TEST(DictionaryText, AddPutsTheKeywordUnderItsOwnHeaderLine) {
 }
 
 TEST(DictionaryText, KeywordsWithBracketsOrLineBreaksAreRefused) {
-    for (const char* bad : {"[x", "x]", "a\r\nb", "a\nb"}) EXPECT_NE(keywordProblem(bad), "") << bad;
+    for (const char* bad : {"[x", "x]", "a\r\nb", "a\nb"})
+        EXPECT_NE(keywordProblem(bad), "") << bad;
     EXPECT_EQ(keywordProblem("fax"), "");
 }
 
 class DictionaryFile : public ::testing::Test {
-protected:
+  protected:
     fs::path dir = fs::temp_directory_path() / ("velm-dict-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
@@ -150,7 +163,8 @@ TEST_F(DictionaryFile, RefusesWhatIsNoDictionary) {
     const Case cases[] = {
         {(dir / "missing.dic").string(), ReadStatus::Missing},
         {write("short.dic", "[e=tele]\r\nphone\r\n"), ReadStatus::NotADictionary},
-        {write("nul.dic", kHeader + std::string("[e=tele]\r\nph\0one\r\n", 19)), ReadStatus::NotADictionary},
+        {write("nul.dic", kHeader + std::string("[e=tele]\r\nph\0one\r\n", 19)),
+         ReadStatus::NotADictionary},
         {(dir / "fifo").string(), ReadStatus::Unreadable},
         {dir.string(), ReadStatus::Unreadable},
     };

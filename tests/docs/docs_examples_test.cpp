@@ -111,15 +111,16 @@ struct Result {
 // Runs velm or vts from the build in `folder` with the settings, date and
 // home of a scenario run; standard output is captured.
 Result run(const fs::path& folder, const std::vector<std::string>& words) {
-    std::string command = "cd " + shellQuoted(folder.string()) +
-                          " && env -u VELM_PRINT_DIR VELM_TODAY=1997-03-15 VELM_INI=VELM.ini HOME=" +
-                          shellQuoted((folder / "home").string()) +
-                          " XDG_CONFIG_HOME=" + shellQuoted((folder / "config").string()) +
-                          " XDG_STATE_HOME=" + shellQuoted((folder / "state").string()) +
-                          " QT_QPA_PLATFORM=offscreen";
+    std::string command =
+        "cd " + shellQuoted(folder.string()) +
+        " && env -u VELM_PRINT_DIR VELM_TODAY=1997-03-15 VELM_INI=VELM.ini HOME=" +
+        shellQuoted((folder / "home").string()) +
+        " XDG_CONFIG_HOME=" + shellQuoted((folder / "config").string()) +
+        " XDG_STATE_HOME=" + shellQuoted((folder / "state").string()) +
+        " QT_QPA_PLATFORM=offscreen";
     for (size_t i = 0; i < words.size(); ++i)
-        command += " " + shellQuoted(i == 0 ? std::string(VELM_BIN_DIR) + "/" + words[0]
-                                             : words[i]);
+        command +=
+            " " + shellQuoted(i == 0 ? std::string(VELM_BIN_DIR) + "/" + words[0] : words[i]);
     command += " </dev/null 2>/dev/null";
     Result r;
     if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -166,14 +167,14 @@ std::string formulaScript(const std::string& formulas) {
             script += "key =\ntype " + scriptQuoted(formula.substr(1)) + "\n";
         else
             script += "type " + scriptQuoted(formula) + "\n";
-        script += "key Enter\nclick-cell " + cell + "\nexpect text 102 " + scriptQuoted(formula) +
-                  "\n";
+        script +=
+            "key Enter\nclick-cell " + cell + "\nexpect text 102 " + scriptQuoted(formula) + "\n";
     }
     return script;
 }
 
 class Page {
-public:
+  public:
     explicit Page(const fs::path& page) : page_(page) {
         folder_ = fs::path(VELM_BIN_DIR).parent_path() / "tests" / "docs_examples" / page.stem();
         fs::remove_all(folder_);
@@ -196,7 +197,7 @@ public:
         }
     }
 
-private:
+  private:
     std::string where(const Block& b) const {
         return page_.filename().string() + ":" + std::to_string(b.line);
     }
@@ -215,11 +216,12 @@ private:
     void runScript(const Block& b, const std::string& script, const Block* transcript) {
         const fs::path dir = freshFolder(b);
         writeFile(dir / "example.script", script);
-        Result r = run(dir, {"velm", "--script", "example.script", "--transcript",
-                             "transcript.txt"});
+        Result r =
+            run(dir, {"velm", "--script", "example.script", "--transcript", "transcript.txt"});
         const std::string got = readFile(dir / "transcript.txt");
         EXPECT_EQ(r.status, expectedExit(script))
-            << where(b) << ": the script ended with status " << r.status << "\n" << got;
+            << where(b) << ": the script ended with status " << r.status << "\n"
+            << got;
         if (transcript) {
             EXPECT_EQ(got, transcript->text) << where(*transcript) << ": another transcript";
         }
@@ -233,7 +235,8 @@ private:
             std::vector<std::string> words = commandWords(command);
             ASSERT_FALSE(words.empty());
             if (words[0] != "vts" && words[0] != "velm" && words[0] != "velm-chart") {
-                ADD_FAILURE() << where(b) << ": only vts, velm and velm-chart run here: " << command;
+                ADD_FAILURE() << where(b)
+                              << ": only vts, velm and velm-chart run here: " << command;
             } else {
                 Result r = run(folder_, words);
                 EXPECT_EQ(r.status, 0) << where(b) << ": " << command;

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <set>
 
-#include "api_fixture.h"
 #include "../engine_file/small_workbooks.h"
+#include "api_fixture.h"
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -168,10 +168,12 @@ TEST_F(SheetApi, RevisionMovesOnlyWithChanges) {
         {"a selection", [](SSHandle s) { return SSSETSELECTION(s, 1, 1, 1, 1); }, false},
         {"recalculation", [](SSHandle s) { return SSCHECKRECALC(s); }, false},
         {"an entry", [](SSHandle s) { return SSSETENTRYRC(s, 3, 1, "x"); }, true},
-        {"another format", [](SSHandle s) {
+        {"another format",
+         [](SSHandle s) {
              SSSETSELECTION(s, 1, 4, 1, 4);
              return SSFORMATPERCENT(s);
-         }, true},
+         },
+         true},
         {"a column width", [](SSHandle s) { return SSSETCOLWIDTH(s, 2, 2, 3000, 0); }, true},
     };
     for (const Step& step : steps) {

@@ -38,11 +38,8 @@ TEST(CsvSheet, FormattedNumbersStayNumbersUnlessTheyLookLikeFormulas) {
         const char* field;
     };
     const Case cases[] = {
-        {"$#,##0.00", -5, "-$5.00"},
-        {"0.00", -1234.5, "-1234.50"},
-        {"\"=cmd|\"0", 5, "'=cmd|5"},
-        {"\"-cmd \"0", 5, "'-cmd 5"},
-        {"\"+\"0", 5, "+5"},
+        {"$#,##0.00", -5, "-$5.00"},  {"0.00", -1234.5, "-1234.50"}, {"\"=cmd|\"0", 5, "'=cmd|5"},
+        {"\"-cmd \"0", 5, "'-cmd 5"}, {"\"+\"0", 5, "+5"},
     };
     for (const Case& c : cases) {
         Sheet s;
@@ -89,7 +86,9 @@ TEST(CsvSheet, WriteThenReadKeepsValues) {
     s.setEntry(3, 1, "''quoted'");
     s.setEntry(3, 2, "''");
     Sheet bom;
-    bom.setEntry(1, 1, "\xEF\xBB\xBF" "starts with a byte-order mark");
+    bom.setEntry(1, 1,
+                 "\xEF\xBB\xBF"
+                 "starts with a byte-order mark");
     Sheet bomBack;
     ASSERT_EQ(readCsvSheet(writeCsvSheet(bom), bomBack), Ok);
     EXPECT_EQ(bomBack.value(1, 1), bom.value(1, 1));
@@ -116,7 +115,8 @@ TEST(CsvSheet, RefusesWhatASheetCannotHold) {
         {"open quote", "a,\"b\n", "line 1: quoted field is not closed"},
         {"257 columns", "a\n" + tooWide + "\n", "line 2: more than 256 columns"},
         {"16385 rows", tooLong, "line 16385: more than 16384 rows"},
-        {"zero byte", std::string("a,b\n\"c\0d\",1\n", 12), "line 2: a zero byte; the file is not text"},
+        {"zero byte", std::string("a,b\n\"c\0d\",1\n", 12),
+         "line 2: a zero byte; the file is not text"},
     };
     for (const Case& c : cases) {
         Sheet s;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-
 #include <tuple>
 
 #include "engine/file/native_fields.h"

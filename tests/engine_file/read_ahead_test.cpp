@@ -1,13 +1,12 @@
 // A sheet file read ahead on another thread is taken by the read that
 // follows only while the file is what was read; otherwise the read reads it.
-#include "engine/file/sheet_read_ahead.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/file/native_format.h"
 #include "engine/file/sheet_file.h"
+#include "engine/file/sheet_read_ahead.h"
 #include "engine/model/clock.h"
 #include "temp_dir.h"
 

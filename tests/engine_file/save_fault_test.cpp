@@ -157,8 +157,8 @@ TEST(SaveFaults, AFullTemporaryFolderDuringAWorkbookExportIsDiskFull) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << limit;
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "file-size limit " << limit << ": code "
-                                          << WEXITSTATUS(status) - 100;
+        EXPECT_EQ(WEXITSTATUS(status), 0)
+            << "file-size limit " << limit << ": code " << WEXITSTATUS(status) - 100;
         EXPECT_EQ(tmp.names(), std::vector<std::string>{}) << limit;
     }
 }

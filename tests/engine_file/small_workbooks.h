@@ -70,18 +70,17 @@ inline const char kSmallTexts[] =
     "uniqueCount=\"1\"><si><t>Name</t></si></sst>";
 
 inline std::string smallXlsx(std::string_view sheet, std::string_view styles = kSmallStyles,
-                              std::string_view texts = kSmallTexts) {
+                             std::string_view texts = kSmallTexts) {
     return engine::storedZip({{"[Content_Types].xml", kContentTypes},
-                  {"_rels/.rels", kRootRels},
-                  {"xl/workbook.xml", kWorkbook},
-                  {"xl/_rels/workbook.xml.rels", kWorkbookRels},
-                  {"xl/worksheets/sheet1.xml", std::string(sheet)},
-                  {"xl/styles.xml", std::string(styles)},
-                  {"xl/sharedStrings.xml", std::string(texts)}});
+                              {"_rels/.rels", kRootRels},
+                              {"xl/workbook.xml", kWorkbook},
+                              {"xl/_rels/workbook.xml.rels", kWorkbookRels},
+                              {"xl/worksheets/sheet1.xml", std::string(sheet)},
+                              {"xl/styles.xml", std::string(styles)},
+                              {"xl/sharedStrings.xml", std::string(texts)}});
 }
 
 inline std::string smallOds(std::string_view content) {
     return engine::storedZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                  {"content.xml", std::string(content)}});
+                              {"content.xml", std::string(content)}});
 }
-

@@ -2,16 +2,16 @@
 
 #include <atomic>
 #include <cmath>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "engine/file/sheet_file.h"
-#include "engine/file/workbook_reader.h"
 #include "engine/file/workbook_formula.h"
+#include "engine/file/workbook_reader.h"
 #include "engine/file/zip_directory.h"
 #include "sample_sheet.h"
 #include "small_workbooks.h"
@@ -153,7 +153,9 @@ TEST(WorkbookRead, OpenDocumentWrittenByLibreOfficeNow) {
     Read ods = readFile(dir.file("sample.ods"));
     ASSERT_EQ(ods.code, Ok) << ods.detail;
     expectSampleContent(ods.sheet, sample, "ods by LibreOffice");
-    EXPECT_EQ(std::system(("rm -rf '" + dir.file(".config") + "' '" + dir.file(".cache") + "'").c_str()), 0);
+    EXPECT_EQ(
+        std::system(("rm -rf '" + dir.file(".config") + "' '" + dir.file(".cache") + "'").c_str()),
+        0);
 }
 
 TEST(WorkbookRead, FirstSheetOnlyAndFormulasItCannotComputeKeepTheirValues) {
@@ -161,10 +163,11 @@ TEST(WorkbookRead, FirstSheetOnlyAndFormulasItCannotComputeKeepTheirValues) {
     std::string cells =
         "<row r=\"1\"><c r=\"A1\"><v>2</v></c>"
         "<c r=\"B1\"><f>A1*3</f><v>6</v></c>"
-        "<c r=\"C1\"><f>_xlfn.STDEV.S(A1:A3)</f><v>1.5</v></c>"     // unknown function
+        "<c r=\"C1\"><f>_xlfn.STDEV.S(A1:A3)</f><v>1.5</v></c>"       // unknown function
         "<c r=\"D1\" t=\"str\"><f>Two!A1&amp;\"x\"</f><v>yx</v></c>"  // another sheet
         "<c r=\"E1\"><f t=\"shared\" ref=\"E1:E3\" si=\"0\">A1+1</f><v>3</v></c></row>"
-        "<row r=\"2\"><c r=\"A2\"><v>5</v></c><c r=\"E2\"><f t=\"shared\" si=\"0\"/><v>6</v></c></row>";
+        "<row r=\"2\"><c r=\"A2\"><v>5</v></c><c r=\"E2\"><f t=\"shared\" "
+        "si=\"0\"/><v>6</v></c></row>";
     Read r = readBytesAs(dir, "two.xlsx", smallXlsx(sheetRow(cells)));
     ASSERT_EQ(r.code, Ok) << r.detail;
     EXPECT_EQ(r.sheet.entry(1, 2), "=A1*3");
@@ -378,11 +381,14 @@ TEST(WorkbookRead, LargeOpenDocumentReadInPiecesKeepsEveryRowInItsPlace) {
     auto cells = [](int r) {
         std::string n = std::to_string(r);
         return "<table:table-cell office:value-type=\"float\" office:value=\"" + n + "\"><text:p>" +
-               n + "</text:p></table:table-cell><table:table-cell office:value-type=\"string\">"
-               "<text:p>row " + n + "</text:p><text:p>" + std::string(40, 'x') +
+               n +
+               "</text:p></table:table-cell><table:table-cell office:value-type=\"string\">"
+               "<text:p>row " +
+               n + "</text:p><text:p>" + std::string(40, 'x') +
                "</text:p></table:table-cell><table:table-cell table:formula=\"of:=[.A" + n +
                "]*2\" office:value-type=\"float\" office:value=\"" + std::to_string(2 * r) +
-               "\"><text:p>" + std::to_string(2 * r) + "</text:p></table:table-cell>"
+               "\"><text:p>" + std::to_string(2 * r) +
+               "</text:p></table:table-cell>"
                "<table:table-cell table:number-columns-repeated=\"16381\"/>";
     };
     std::vector<int> filled;
@@ -391,8 +397,9 @@ TEST(WorkbookRead, LargeOpenDocumentReadInPiecesKeepsEveryRowInItsPlace) {
     filled.push_back(row);
     while (row < 12000) {
         if (row % 1000 == 7) {
-            rows += "<table:table-row table:number-rows-repeated=\"5\"><table:table-cell "
-                    "table:number-columns-repeated=\"16384\"/></table:table-row>";
+            rows +=
+                "<table:table-row table:number-rows-repeated=\"5\"><table:table-cell "
+                "table:number-columns-repeated=\"16384\"/></table:table-row>";
             row += 5;
         } else if (row % 1000 == 500) {
             rows += "<table:table-row-group>";
@@ -432,8 +439,8 @@ TEST(WorkbookRead, LargeOpenDocumentReadInPiecesKeepsEveryRowInItsPlace) {
         }
         ++next;
         ASSERT_EQ(r.sheet.value(at, 1), Value::number(at)) << "row " << at;
-        ASSERT_EQ(r.sheet.value(at, 2), Value::text("row " + std::to_string(at) + "\n" +
-                                                    std::string(40, 'x')))
+        ASSERT_EQ(r.sheet.value(at, 2),
+                  Value::text("row " + std::to_string(at) + "\n" + std::string(40, 'x')))
             << "row " << at;
         ASSERT_EQ(r.sheet.entry(at, 3), "=A" + std::to_string(at) + "*2") << "row " << at;
     }

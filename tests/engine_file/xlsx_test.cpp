@@ -110,10 +110,10 @@ TEST(XlsxText, ValidUtf8StaysLatin1BytesBecomeTheirCharacters) {
         {"plain \t\n\r", "plain \t\n\r"},
         {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
         {"caf\xe9", "caf\xc3\xa9"},
-        {"\xc0\xaf", "\xc3\x80\xc2\xaf"},                  // overlong "/"
-        {"\xed\xa0\x80", "\xc3\xad\xc2\xa0\xc2\x80"},      // a surrogate
+        {"\xc0\xaf", "\xc3\x80\xc2\xaf"},                          // overlong "/"
+        {"\xed\xa0\x80", "\xc3\xad\xc2\xa0\xc2\x80"},              // a surrogate
         {"\xf4\x90\x80\x80", "\xc3\xb4\xc2\x90\xc2\x80\xc2\x80"},  // past U+10FFFF
-        {"\xe2\x82", "\xc3\xa2\xc2\x82"},                  // cut short
+        {"\xe2\x82", "\xc3\xa2\xc2\x82"},                          // cut short
         {std::string("a\0b\x01\x1f\x7f", 6), "ab\x7f"},
         {"\xef\xbf\xbex\xef\xbf\xbf\xef\xbf\xbd", "x\xef\xbf\xbd"},  // no U+FFFE, U+FFFF
     };
@@ -138,7 +138,9 @@ TEST(XlsxText, EveryPartIsWellFormedXmlWhateverTheTexts) {
     s.pageSetup().header = bad;
     s.pageSetup().footer = "R&G, &&G, &[Picture] " + bad;
     s.applyStyle(RangeRef::cell({4, 1}), [&](Style& st) {
-        st.font.face = "Ari\x01" "al \xe9";
+        st.font.face =
+            "Ari\x01"
+            "al \xe9";
         st.numberFormat = "0.00\" \xe9\x02\"";
     });
     std::string detail;
@@ -155,8 +157,8 @@ TEST(XlsxText, EveryPartIsWellFormedXmlWhateverTheTexts) {
     EXPECT_NE(all.find("<dc:title>" + shown + "</dc:title>"), std::string::npos);
     EXPECT_NE(all.find("<name val=\"Arial \xc3\xa9\"/>"), std::string::npos);  // the font
     const std::string zwsp = "\xE2\x80\x8B";
-    EXPECT_NE(all.find("<oddFooter>&amp;CR&amp;&amp;" + zwsp + "G, &amp;&amp;" + zwsp + "G, &amp;&amp;" +
-                       zwsp + "[Picture] caf\xc3\xa9"),
+    EXPECT_NE(all.find("<oddFooter>&amp;CR&amp;&amp;" + zwsp + "G, &amp;&amp;" + zwsp +
+                       "G, &amp;&amp;" + zwsp + "[Picture] caf\xc3\xa9"),
               std::string::npos);
     EXPECT_NE(all.find("<t>plain, \"quoted\" &lt;b&gt;&amp;amp;&lt;/b&gt;\ttab\nline</t>"),
               std::string::npos);

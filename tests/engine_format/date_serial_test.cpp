@@ -15,11 +15,10 @@ struct DateCase {
 // Dates and serials both ways, around the fictitious 1900-02-29 and the ends.
 TEST(DateSerial, KnownDatesRoundTrip) {
     const DateCase cases[] = {
-        {1900, 1, 1, 1},         {1900, 1, 31, 31},       {1900, 2, 28, 59},
-        {1900, 2, 29, 60},       {1900, 3, 1, 61},        {1900, 12, 31, 366},
-        {1901, 1, 1, 367},       {1904, 2, 28, 1520},     {1904, 2, 29, 1521},
-        {1904, 3, 1, 1522},      {1996, 1, 15, 35079},    {2000, 2, 29, 36585},
-        {2026, 12, 22, 46378},   {9999, 12, 31, 2958465},
+        {1900, 1, 1, 1},       {1900, 1, 31, 31},       {1900, 2, 28, 59},    {1900, 2, 29, 60},
+        {1900, 3, 1, 61},      {1900, 12, 31, 366},     {1901, 1, 1, 367},    {1904, 2, 28, 1520},
+        {1904, 2, 29, 1521},   {1904, 3, 1, 1522},      {1996, 1, 15, 35079}, {2000, 2, 29, 36585},
+        {2026, 12, 22, 46378}, {9999, 12, 31, 2958465},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
@@ -80,9 +79,9 @@ TEST(DateSerial, Weekday) {
     EXPECT_EQ(weekdayOfSerial(0), 7);  // Saturday
     EXPECT_EQ(weekdayOfSerial(1), 1);  // Sunday
     EXPECT_EQ(weekdayOfSerial(60), 4);
-    EXPECT_EQ(weekdayOfSerial(61), 5);      // 1900-03-01, Thursday
+    EXPECT_EQ(weekdayOfSerial(61), 5);       // 1900-03-01, Thursday
     EXPECT_EQ(weekdayOfSerial(35079.9), 2);  // 1996-01-15, Monday
-    EXPECT_EQ(weekdayOfSerial(46378), 3);   // 2026-12-22, Tuesday
+    EXPECT_EQ(weekdayOfSerial(46378), 3);    // 2026-12-22, Tuesday
     EXPECT_EQ(weekdayOfSerial(2958465), 6);  // 9999-12-31, Friday
 }
 

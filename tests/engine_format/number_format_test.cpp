@@ -256,8 +256,8 @@ TEST(NumberFormat, TextAndBooleans) {
 }
 
 TEST(NumberFormat, BadCodesAreRefused) {
-    for (const char* code : {"0\"abc", "[Red", "0;0;0;@;0", "[Purple]0", "[Color57]0", "0\\",
-                             "0_", "0*", "[>abc]0", "0.0E+00E+0", "# ?/? E+00", "0 General"}) {
+    for (const char* code : {"0\"abc", "[Red", "0;0;0;@;0", "[Purple]0", "[Color57]0", "0\\", "0_",
+                             "0*", "[>abc]0", "0.0E+00E+0", "# ?/? E+00", "0 General"}) {
         std::string error;
         EXPECT_FALSE(NumberFormat::compile(code, &error)) << code;
         EXPECT_FALSE(error.empty()) << code;

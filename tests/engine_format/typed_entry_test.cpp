@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-double day(int y, int m, int d) { return *serialFromValidDate(y, m, d); }
+double day(int y, int m, int d) {
+    return *serialFromValidDate(y, m, d);
+}
 
 struct NumberCase {
     const char* entry;

@@ -171,9 +171,9 @@ TEST(EvaluateSharing, AggregatesOverRangesAreSharedWhereverTheFormulaSits) {
         {"SUM(A1:A3,A5)", "30", true},
         {"COUNTA(A1:A5)+MAX(A1:A2)", "24", true},
         {"SUMPRODUCT(A1:A2,A1:A2)", "500", true},
-        {"SUM(A1:A5,1)", "31", false},   // a value among the arguments
-        {"SUM(A1)", "10", false},        // single cells only
-        {"ABS(A1:A5)", "20", false},     // takes the cell in the formula's row
+        {"SUM(A1:A5,1)", "31", false},  // a value among the arguments
+        {"SUM(A1)", "10", false},       // single cells only
+        {"ABS(A1:A5)", "20", false},    // takes the cell in the formula's row
         {"COUNTIF(A1:A5,\">5\")", "2", false},
     };
     for (const SharingCase& c : cases) {

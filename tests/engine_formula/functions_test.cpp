@@ -383,10 +383,10 @@ TEST_F(FunctionsTest, BeyondThePeerComparison) {
         {"COMBIN(1030,515)", "#NUM!"},
         {"GCD(2^53,2)", "#NUM!"},
         {"SUMSQ(A1:A7)", "#DIV/0!"},  // an error in a range passes on
-        {"LARGE(A1:A5,2)", "10"},       // text and logical cells are skipped
-        {"SUM({1,2}*2)", "2"},          // an array in a single value's place gives its first item
+        {"LARGE(A1:A5,2)", "10"},     // text and logical cells are skipped
+        {"SUM({1,2}*2)", "2"},        // an array in a single value's place gives its first item
         {"SUM(CHOOSE(2,D1:D5,F1:F5))", "1900"},  // a chosen reference stays one
-        {"CHOOSE(1,D1:D5)", "#VALUE!"},           // as a value, outside its rows
+        {"CHOOSE(1,D1:D5)", "#VALUE!"},          // as a value, outside its rows
     });
 }
 

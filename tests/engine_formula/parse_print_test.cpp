@@ -58,13 +58,34 @@ TEST(ParsePrintTest, RefusesMalformedText) {
         const char* text;
         int position;
     } cases[] = {
-        {"", 0},       {"1+", 2},    {"(1+2", 4},   {"1+2)", 3},     {"SUM(1,2", 7},
-        {"\"open", 0}, {"A1:", 3},   {"A1:5", 3},   {"eighty", 0},   {"D12*abc/100", 4},
-        {"1 2", 2},    {"#BAD!", 0}, {"A16385", 0}, {"ROUND(1)", 0}, {"ROUND(1,2,3)", 0},
-        {"1 ; 2", 2},  {"*1", 0},    {"1e999", 0},
+        {"", 0},
+        {"1+", 2},
+        {"(1+2", 4},
+        {"1+2)", 3},
+        {"SUM(1,2", 7},
+        {"\"open", 0},
+        {"A1:", 3},
+        {"A1:5", 3},
+        {"eighty", 0},
+        {"D12*abc/100", 4},
+        {"1 2", 2},
+        {"#BAD!", 0},
+        {"A16385", 0},
+        {"ROUND(1)", 0},
+        {"ROUND(1,2,3)", 0},
+        {"1 ; 2", 2},
+        {"*1", 0},
+        {"1e999", 0},
         // array constants: rows of one length, constants only, closed
-        {"{1,2;3}", 0}, {"{}", 1}, {"{1,A1}", 3}, {"{1,2", 4}, {"{1+2}", 2}, {"{-\"a\"}", 2},
-        {"{1,,2}", 3}, {"{TRUE(),1}", 5}, {"{{1}}", 1},
+        {"{1,2;3}", 0},
+        {"{}", 1},
+        {"{1,A1}", 3},
+        {"{1,2", 4},
+        {"{1+2}", 2},
+        {"{-\"a\"}", 2},
+        {"{1,,2}", 3},
+        {"{TRUE(),1}", 5},
+        {"{{1}}", 1},
     };
     for (const Case& c : cases) {
         ParseError error;
@@ -92,8 +113,8 @@ TEST(ParsePrintTest, ListsReferencesAndVolatility) {
     EXPECT_FALSE(f->isVolatile());
     EXPECT_TRUE(Formula::parse("TODAY()+1")->isVolatile());
     // dynamic references and random numbers are redone at every recalculation
-    for (const char* text : {"SUM(OFFSET(A1,1,0,2,1))", "INDIRECT(\"B\"&2)", "RAND()",
-                             "RANDBETWEEN(1,6)"})
+    for (const char* text :
+         {"SUM(OFFSET(A1,1,0,2,1))", "INDIRECT(\"B\"&2)", "RAND()", "RANDBETWEEN(1,6)"})
         EXPECT_TRUE(Formula::parse(text)->isVolatile()) << text;
     EXPECT_FALSE(Formula::parse("SUM({1,2})+ADDRESS(1,2)=\"$B$1\"")->isVolatile());
     EXPECT_TRUE(Formula::parse("SUM({1,2;3,4})")->references().empty());

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iomanip>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 #include <string>
@@ -43,23 +43,23 @@ struct Chosen {
     const char* shown;
 };
 const Chosen kChosenOtherwise[] = {
-    {"ATAN2(0,0)", "#DIV/0!"},                   // the peer gives 0
-    {"LARGE(A1:A10,11)", "#NUM!"},               // the peer: #VALUE!
-    {"SMALL(A1:A10,0)", "#NUM!"},                // the peer: #VALUE!
-    {"MODE(1,2,3)", "#N/A"},                     // the peer: #VALUE!
-    {"CODE(\"\")", "#VALUE!"},                   // the peer gives 0
-    {"SYD(30000,7500,10,11)", "#NUM!"},          // the peer gives 0 past the life
+    {"ATAN2(0,0)", "#DIV/0!"},                          // the peer gives 0
+    {"LARGE(A1:A10,11)", "#NUM!"},                      // the peer: #VALUE!
+    {"SMALL(A1:A10,0)", "#NUM!"},                       // the peer: #VALUE!
+    {"MODE(1,2,3)", "#N/A"},                            // the peer: #VALUE!
+    {"CODE(\"\")", "#VALUE!"},                          // the peer gives 0
+    {"SYD(30000,7500,10,11)", "#NUM!"},                 // the peer gives 0 past the life
     {"ADDRESS(2,3,1,TRUE,\"Ledger\")", "Ledger!$C$2"},  // the peer writes Ledger.$C$2
-    {"MROUND(5,-2)", "#NUM!"},                   // signs differ; the peer gives 6
-    {"RANK(7,A1:A10)", "#N/A"},                  // 7 is not in the list; the peer gives 2
-    {"MODE(A1:A10)", "3"},                       // the first met of the modes; the peer: the smallest
+    {"MROUND(5,-2)", "#NUM!"},                          // signs differ; the peer gives 6
+    {"RANK(7,A1:A10)", "#N/A"},                         // 7 is not in the list; the peer gives 2
+    {"MODE(A1:A10)", "3"},  // the first met of the modes; the peer: the smallest
     {"MODE({4,4,2,2,3})", "4"},
-    {"WEEKNUM(DATE(2008,12,31),2)", "53"},       // week 1 holds 1 January; the peer counts ISO-like
-    {"MAX({-1,-5,\"x\",TRUE})", "-1"},         // a logical value in an array is skipped
+    {"WEEKNUM(DATE(2008,12,31),2)", "53"},  // week 1 holds 1 January; the peer counts ISO-like
+    {"MAX({-1,-5,\"x\",TRUE})", "-1"},      // a logical value in an array is skipped
     {"COUNT({1,\"a\",TRUE,2})", "2"},
-    {"DOLLAR(-1234.5)", "($1,234.50)"},          // the peer writes -$1,234.50
-    {"SUMPRODUCT(D1:D5=\"apple\")", "0"},        // logical values count as 0; the peer: 2
-    {"SUMPRODUCT(E1:E5*E1:E4)", "#VALUE!"},      // shapes differ; the peer pairs the overlap
+    {"DOLLAR(-1234.5)", "($1,234.50)"},      // the peer writes -$1,234.50
+    {"SUMPRODUCT(D1:D5=\"apple\")", "0"},    // logical values count as 0; the peer: 2
+    {"SUMPRODUCT(E1:E5*E1:E4)", "#VALUE!"},  // shapes differ; the peer pairs the overlap
 };
 
 const Chosen* chosenFor(const std::string& formula) {
@@ -96,7 +96,8 @@ class PeerResultsTest : public ::testing::Test {
         for (const std::string& line : lines(kPeerDir + "peer_results.tsv")) {
             size_t a = line.find('\t'), b = line.find('\t', a + 1);
             ASSERT_NE(b, std::string::npos) << line;
-            results.push_back({line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
+            results.push_back(
+                {line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)});
         }
     }
     TestSheet sheet;

@@ -94,7 +94,7 @@ TEST(SheetEntry, ExtentCountsContentOnly) {
 // its own format deciding what a date or a currency implies.
 TEST(SheetEntry, EntriesMadeWhileHeldAreAsTypedAlone) {
     const char* const entries[] = {"1/15/1996", "Flour", "$5", "TRUE", "#N/A", "'12",
-                                   "129.95",    "1/15",  "",   " 7 ", "=A1+1"};
+                                   "129.95",    "1/15",  "",   " 7 ",  "=A1+1"};
     Sheet typed, held;
     held.holdRecalc();
     for (int round = 0; round < 2; ++round)

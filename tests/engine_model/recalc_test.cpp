@@ -271,8 +271,8 @@ TEST(SheetRecalc, StoppedRecalculationKeepsOldValuesUntilTheNext) {
     EXPECT_EQ(watch.begun, 1);
     EXPECT_EQ(watch.ended, 1);
     EXPECT_EQ(watch.asked, 1);
-    EXPECT_EQ(num(sheet, 1, 2), 2002);    // computed before the stop
-    EXPECT_EQ(num(sheet, 1, 3), chain);   // the chain keeps its old values
+    EXPECT_EQ(num(sheet, 1, 2), 2002);   // computed before the stop
+    EXPECT_EQ(num(sheet, 1, 3), chain);  // the chain keeps its old values
     EXPECT_EQ(num(sheet, rows, 2), 2 * rows);
     EXPECT_TRUE(sheet.hasCircularReference());
     EXPECT_TRUE(sheet.cell(1, 4)->circular());

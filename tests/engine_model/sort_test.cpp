@@ -31,7 +31,8 @@ TEST(SheetSort, TextsAsFormulasCompareThemThenBooleansThenErrors) {
     Sheet sheet;
     const char* keys[] = {"=1/0",
                           "TRUE",
-                          "\xC3\x89" "b\xC3\xA8ne",
+                          "\xC3\x89"
+                          "b\xC3\xA8ne",
                           "b",
                           "FALSE",
                           "3",
@@ -39,11 +40,12 @@ TEST(SheetSort, TextsAsFormulasCompareThemThenBooleansThenErrors) {
                           "a"};
     for (int i = 0; i < 7; ++i) sheet.setEntry(i + 1, 1, keys[i]);
     ASSERT_EQ(sheet.sort(orderedRange(1, 1, 7, 1), true, {{1, true}}), Ok);
-    EXPECT_EQ(column(sheet, 1, 1, 7),
-              (std::vector<std::string>{"3", "b",
-                                        "\xC3\xA9"
-                                        "a",
-                                        "\xC3\x89" "b\xC3\xA8ne", "FALSE", "TRUE", "=1/0"}));
+    EXPECT_EQ(column(sheet, 1, 1, 7), (std::vector<std::string>{"3", "b",
+                                                                "\xC3\xA9"
+                                                                "a",
+                                                                "\xC3\x89"
+                                                                "b\xC3\xA8ne",
+                                                                "FALSE", "TRUE", "=1/0"}));
 }
 
 TEST(SheetSort, SecondKeyBreaksTiesAndFormulasFollowTheirRow) {

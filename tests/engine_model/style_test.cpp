@@ -86,9 +86,9 @@ TEST(SheetRowHeight, AutomaticRowFitsItsLargestFont) {
     sheet.applyStyle(orderedRange(2, 2, 2, 2), [](Style& s) { s.font.size = 8; });
     sheet.applyStyle(orderedRange(3, 1, 3, kMaxCols), [](Style& s) { s.font.size = 20; });
 
-    EXPECT_EQ(sheet.rowHeight(1), 360);  // 14 points, in whole pixels
+    EXPECT_EQ(sheet.rowHeight(1), 360);                // 14 points, in whole pixels
     EXPECT_EQ(sheet.rowHeight(2), kDefaultRowHeight);  // never below the default
-    EXPECT_EQ(sheet.rowHeight(3), 510);  // the row's own style
+    EXPECT_EQ(sheet.rowHeight(3), 510);                // the row's own style
     EXPECT_EQ(sheet.rowHeight(4), kDefaultRowHeight);
     EXPECT_TRUE(sheet.rowHeights().empty());  // automatic heights are not the rows' own
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/view/cell_editor.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,13 +23,15 @@ TEST(CellEditor, EditsAtTheCaret) {
     ed.home();
     ed.backspace();  // nothing before the caret
     ed.end();
-    ed.erase();      // nothing after it
+    ed.erase();  // nothing after it
     EXPECT_EQ(ed.text(), "A1+2");
 }
 
 TEST(CellEditor, CaretNeverSplitsACharacter) {
     CellEditor ed;
-    ed.start("a\xC3\xA9" "b");  // a, e-acute, b
+    ed.start(
+        "a\xC3\xA9"
+        "b");  // a, e-acute, b
     ed.left();
     ed.left();
     EXPECT_EQ(ed.caret(), 1);

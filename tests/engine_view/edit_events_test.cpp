@@ -12,8 +12,8 @@ TEST_F(ViewTest, TypedEditRaisesStartEditThenEndEditOnEnter) {
     type("7");
     EXPECT_EQ(takeEvents(true), (Names{"KeyDown", "KeyPress", "StartEdit", "KeyUp"}));
     key(vk::Return);
-    EXPECT_EQ(takeEvents(true), (Names{"KeyDown", "StartRecalc", "EndRecalc", "EndEdit", "SelChange", "KeyPress",
-                                       "KeyUp"}));
+    EXPECT_EQ(takeEvents(true), (Names{"KeyDown", "StartRecalc", "EndRecalc", "EndEdit",
+                                       "SelChange", "KeyPress", "KeyUp"}));
 }
 
 TEST_F(ViewTest, EditEventsCarryTheCell) {
@@ -76,7 +76,8 @@ TEST_F(ViewTest, LosingTheFocusEndsTheEditAsEnterWould) {
     EXPECT_FALSE(model().editing());
     EXPECT_EQ(sheet().entry(2, 2), "Rent");
     EXPECT_EQ(active(), (CellRef{2, 2})) << "the active cell stays";
-    EXPECT_EQ(takeEvents(), (Names{"StartEdit", "StartRecalc", "EndRecalc", "EndEdit", "LostFocus"}));
+    EXPECT_EQ(takeEvents(),
+              (Names{"StartEdit", "StartRecalc", "EndRecalc", "EndEdit", "LostFocus"}));
 
     // Without an edit only LostFocus is raised.
     view->SetFocus();

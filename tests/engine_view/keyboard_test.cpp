@@ -26,7 +26,8 @@ TEST_P(KeyboardMoves, MoveTheActiveCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyboardMoves,
-    ::testing::Values(MoveCase{"down", 3, 3, vk::Down, NoShift, 4, 3}, MoveCase{"up", 3, 3, vk::Up, NoShift, 2, 3},
+    ::testing::Values(MoveCase{"down", 3, 3, vk::Down, NoShift, 4, 3},
+                      MoveCase{"up", 3, 3, vk::Up, NoShift, 2, 3},
                       MoveCase{"up at the top edge", 1, 3, vk::Up, NoShift, 1, 3},
                       MoveCase{"left at the left edge", 3, 1, vk::Left, NoShift, 3, 1},
                       MoveCase{"right at column IV", 3, 256, vk::Right, NoShift, 3, 256},

@@ -5,7 +5,7 @@ namespace view_test {
 namespace {
 
 class PresentationTest : public ViewTest {
-protected:
+  protected:
     void SetUp() override {
         ViewTest::SetUp();
         SSHandle h = handle();
@@ -37,7 +37,8 @@ protected:
 TEST_F(PresentationTest, FontBackgroundAndBordersOfCells) {
     GridCell title = grid().cell(1, 1);
     EXPECT_EQ(title.text, "Title");
-    EXPECT_EQ(title.font, (GridFont{"Times New Roman", 14, true, true, true, true, rgb(0, 0, 255)}));
+    EXPECT_EQ(title.font,
+              (GridFont{"Times New Roman", 14, true, true, true, true, rgb(0, 0, 255)}));
     EXPECT_EQ(title.background, rgb(255, 255, 0));
     EXPECT_EQ(title.hAlign, GridHAlign::Left);
     EXPECT_TRUE(title.overflow);
@@ -58,9 +59,10 @@ TEST_F(PresentationTest, DisplayedTextAndResolvedAlignment) {
         const char* text;
         GridHAlign align;
     };
-    for (const Case& c : {Case{2, "$1,234.50 ", GridHAlign::Right}, Case{3, "$2,469.00 ", GridHAlign::Right},
-                          Case{4, "0", GridHAlign::Right}, Case{5, "TRUE", GridHAlign::Center},
-                          Case{6, "#DIV/0!", GridHAlign::Center}, Case{7, "-3", GridHAlign::Right}}) {
+    for (const Case& c :
+         {Case{2, "$1,234.50 ", GridHAlign::Right}, Case{3, "$2,469.00 ", GridHAlign::Right},
+          Case{4, "0", GridHAlign::Right}, Case{5, "TRUE", GridHAlign::Center},
+          Case{6, "#DIV/0!", GridHAlign::Center}, Case{7, "-3", GridHAlign::Right}}) {
         GridCell cell = grid().cell(c.row, 1);
         EXPECT_EQ(cell.text, c.text) << "row " << c.row;
         EXPECT_EQ(cell.hAlign, c.align) << "row " << c.row;

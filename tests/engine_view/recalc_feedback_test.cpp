@@ -1,10 +1,11 @@
+#include "engine/view/recalc_feedback.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "engine/model/sheet.h"
-#include "engine/view/recalc_feedback.h"
 #include "platform/core/application.h"
 #include "platform/core/frame.h"
 #include "platform/core/host.h"

@@ -23,14 +23,18 @@ using namespace engine::view;
 using namespace platform;
 
 class RecordingHost : public Host {
-public:
+  public:
     bool waitForInput(Wait) override { return false; }
     int messageBox(const MessageBoxRequest& request) override {
         boxes.push_back(request.text);
         return IDOK;
     }
-    std::optional<std::string> inputDialog(const InputDialogRequest&) override { return std::nullopt; }
-    std::optional<std::string> fileDialog(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> inputDialog(const InputDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> fileDialog(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
     void windowChanged(const TWindow& window, WindowChange what) override {
         if (what == WindowChange::Paint) paints.push_back(&window);
     }
@@ -39,7 +43,7 @@ public:
 };
 
 class RecordingDialog : public TWindow {
-public:
+  public:
     RecordingDialog() : TWindow(nullptr, "Sheet", WindowKind::Dialog) {}
     void EvVbxEvent(const VbxEvent& event) override {
         events.push_back(event);
@@ -50,7 +54,7 @@ public:
 };
 
 class ViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         installHost(&host);
         RegisterSheetControls();
@@ -116,7 +120,8 @@ protected:
     std::vector<std::string> takeEvents(bool withKeys = false) {
         std::vector<std::string> names;
         for (const VbxEvent& e : dialog->events) {
-            if (!withKeys && (e.eventIndex == EvKeyDown || e.eventIndex == EvKeyPress || e.eventIndex == EvKeyUp))
+            if (!withKeys && (e.eventIndex == EvKeyDown || e.eventIndex == EvKeyPress ||
+                              e.eventIndex == EvKeyUp))
                 continue;
             names.push_back(view->GetEventName(e.eventIndex));
         }

@@ -81,8 +81,8 @@ void readParts(std::string_view workbook, std::string_view rest) {
         for (int c = 1; c <= 3; ++c) sheet.setNumber(r, c, r * 10 + c + 0.5);
     if (parts) engine::applyInlineTexts(*parts, sheet);
     engine::applyOpenDocumentStyles(rest, rest, sheet);
-    for (auto grammar : {engine::FormulaGrammar::A1, engine::FormulaGrammar::Open,
-                         engine::FormulaGrammar::R1C1}) {
+    for (auto grammar :
+         {engine::FormulaGrammar::A1, engine::FormulaGrammar::Open, engine::FormulaGrammar::R1C1}) {
         auto formula = engine::workbookFormula(rest.substr(0, 512), grammar, 5, 3);
         if (formula && !engine::Formula::parse(formula->print())) std::abort();
     }

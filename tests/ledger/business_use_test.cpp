@@ -42,8 +42,8 @@ TEST_F(LedgerFixture, MethodKeysAreReadAsDecimalIntegers) {
     const struct {
         const char* stored;
         int chosen;
-    } cases[] = {{"1", 1}, {"2", 1}, {"01", 1}, {"12abc", 1}, {"0", 0},
-                 {"00", 0}, {"", 0},  {"no", 0},  {"yes", 0},   {"0.9", 0}};
+    } cases[] = {{"1", 1},  {"2", 1}, {"01", 1}, {"12abc", 1}, {"0", 0},
+                 {"00", 0}, {"", 0},  {"no", 0}, {"yes", 0},   {"0.9", 0}};
     for (const auto& c : cases) {
         setting("BusinessUse", "RBtpercent", c.stored);
         setting("BusinessUse", "RBtsubtract", c.stored);

@@ -13,14 +13,14 @@ const std::string kMarch = "Date outside March, the month of this ledger.  ";
 
 TEST(CheckDate, TextsAgainstTheLedgersMonthAndTaxYear) {
     const std::pair<const char*, std::string> cases[] = {
-        {"3/15/1996", ""},          {"3/15/96", ""},          {"3-15-96", ""},
-        {"Mar 15 96", ""},          {"March 15, 1996", ""},   {"15-Mar-96", ""},
-        {"1996-03-15", ""},         {"3/31/1996", ""},        {"99/99/99", kNoDate},
-        {"2/30/1996", kNoDate},     {"3/32/1996", kNoDate},   {"13/1/1996", kNoDate},
-        {"Mxr 15 96", kNoDate},     {"3/15/997", kNoDate},    {"3/15/1997", kYear},
-        {"3/15/97", kYear},         {"4/1/1996", kMarch},     {"4/1/1995", kYear + kMarch},
-        {"2/29/1996", kMarch},      {"2/29/1995", kNoDate},   {"3/15/96 x", kNoDate},
-        {"1/15", ""},               {"note", ""},             {"", ""},
+        {"3/15/1996", ""},      {"3/15/96", ""},        {"3-15-96", ""},
+        {"Mar 15 96", ""},      {"March 15, 1996", ""}, {"15-Mar-96", ""},
+        {"1996-03-15", ""},     {"3/31/1996", ""},      {"99/99/99", kNoDate},
+        {"2/30/1996", kNoDate}, {"3/32/1996", kNoDate}, {"13/1/1996", kNoDate},
+        {"Mxr 15 96", kNoDate}, {"3/15/997", kNoDate},  {"3/15/1997", kYear},
+        {"3/15/97", kYear},     {"4/1/1996", kMarch},   {"4/1/1995", kYear + kMarch},
+        {"2/29/1996", kMarch},  {"2/29/1995", kNoDate}, {"3/15/96 x", kNoDate},
+        {"1/15", ""},           {"note", ""},           {"", ""},
     };
     for (const auto& [date, report] : cases) {
         TestHost host;

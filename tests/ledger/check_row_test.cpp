@@ -80,9 +80,9 @@ TEST(CheckRow, SumsOfTheRowsAboveErrorsAndDateValues) {
 
 TEST(CheckRow, DateFormsOfThreeParts) {
     const std::pair<const char*, bool> cases[] = {
-        {"1/15/96", true},   {"1-15-96", true},  {"Jan 15 96", true}, {"1.15.1996", true},
-        {"1,15,96", true},   {"12/31/1995", true}, {"1/15", false},   {"1996", false},
-        {"1/15/", false},    {"Jan 15", false},
+        {"1/15/96", true}, {"1-15-96", true},    {"Jan 15 96", true}, {"1.15.1996", true},
+        {"1,15,96", true}, {"12/31/1995", true}, {"1/15", false},     {"1996", false},
+        {"1/15/", false},  {"Jan 15", false},
     };
     for (const auto& [date, expected] : cases) {
         BoxHost host;

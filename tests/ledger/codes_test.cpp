@@ -32,9 +32,9 @@ TEST(LedgerCodes, AcceptedAndObsoleteTextsAreExact) {
         bool accepted, obsolete;
     };
     const Case cases[] = {
-        {"void", true, false},      {"a=40yr", true, true},   {"e=trav-v", true, true},
-        {"e=trav-o", true, true},   {"e=trav", true, false},  {"E=tele", false, false},
-        {"e=tele ", false, false},  {"Void", false, false},   {"", false, false},
+        {"void", true, false},     {"a=40yr", true, true},  {"e=trav-v", true, true},
+        {"e=trav-o", true, true},  {"e=trav", true, false}, {"E=tele", false, false},
+        {"e=tele ", false, false}, {"Void", false, false},  {"", false, false},
         {"a=5yr", true, false},
     };
     for (const Case& c : cases) {
@@ -45,12 +45,12 @@ TEST(LedgerCodes, AcceptedAndObsoleteTextsAreExact) {
 
 TEST(LedgerCodes, TallyClassFollowsTheLastLetterAndTheTwoNamedCodes) {
     const std::pair<const char*, TallyClass> cases[] = {
-        {"e=ins-v", TallyClass::Vehicle},   {"e=v", TallyClass::Vehicle},
-        {"e=trav-v", TallyClass::Vehicle},  {"e=trav", TallyClass::AllOther},
-        {"e=ins-V", TallyClass::AllOther},  {"e=rt-f", TallyClass::Office},
-        {"e=tele", TallyClass::Telephone},  {"E=TELE", TallyClass::Telephone},
-        {"e=Util", TallyClass::Utilities},  {"a=5yr", TallyClass::AllOther},
-        {"void", TallyClass::AllOther},     {"anything", TallyClass::AllOther},
+        {"e=ins-v", TallyClass::Vehicle},  {"e=v", TallyClass::Vehicle},
+        {"e=trav-v", TallyClass::Vehicle}, {"e=trav", TallyClass::AllOther},
+        {"e=ins-V", TallyClass::AllOther}, {"e=rt-f", TallyClass::Office},
+        {"e=tele", TallyClass::Telephone}, {"E=TELE", TallyClass::Telephone},
+        {"e=Util", TallyClass::Utilities}, {"a=5yr", TallyClass::AllOther},
+        {"void", TallyClass::AllOther},    {"anything", TallyClass::AllOther},
     };
     for (const auto& [code, expected] : cases) EXPECT_EQ(VELMTallyClassOf(code), expected) << code;
     // Every menu code's class as the code table gives it.
@@ -62,7 +62,6 @@ TEST(LedgerCodes, TallyClassFollowsTheLastLetterAndTheTwoNamedCodes) {
     EXPECT_EQ(vehicle, 4);
     EXPECT_EQ(office, 5);
 }
-
 
 // The code table of docs/ledger.md gives each code the class the tally uses.
 TEST(LedgerCodes, TheLedgerPageGivesEachCodeItsTallyClass) {

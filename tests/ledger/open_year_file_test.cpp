@@ -24,7 +24,8 @@ TEST_F(OpenYearFile, LoadsTheMonthNamedAndCaptioned) {
     EXPECT_EQ(VELMOpenYearFile(shell.hview, shell, "03_", "March"), 1);
     EXPECT_EQ(shell.caption, "VELM  -  March  1997");
     EXPECT_TRUE(shell.named);
-    EXPECT_TRUE(shell.path.ends_with("/Books/03_1997.vts")) << "the folder as given, the name lower-cased";
+    EXPECT_TRUE(shell.path.ends_with("/Books/03_1997.vts"))
+        << "the folder as given, the name lower-cased";
     EXPECT_EQ(shell.entry(2, 2), "March, 1997 ");
     EXPECT_FALSE(shell.lockMark);
 }

@@ -160,10 +160,9 @@ TEST_F(StatementAccount, MonthsTheTallyLeftAsTheyWereAreNotSavedAgain) {
     addRow(3, 4, "e=ad", 100);
     addRow(7, 4, "e=ad", 20);
     ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
-    const std::vector<std::string> months = {"01_1996.vts", "02_1996.vts", "03_1996.vts",
-                                             "04_1996.vts", "05_1996.vts", "06_1996.vts",
-                                             "07_1996.vts", "08_1996.vts", "09_1996.vts",
-                                             "10_1996.vts", "11_1996.vts", "12_1996.vts"};
+    const std::vector<std::string> months = {
+        "01_1996.vts", "02_1996.vts", "03_1996.vts", "04_1996.vts", "05_1996.vts", "06_1996.vts",
+        "07_1996.vts", "08_1996.vts", "09_1996.vts", "10_1996.vts", "11_1996.vts", "12_1996.vts"};
     std::vector<std::string> saved = counting.saved;
     saved.erase(std::remove(saved.begin(), saved.end(), "yr.vts"), saved.end());
     EXPECT_EQ(saved, months);  // every month gets its TOTAL row

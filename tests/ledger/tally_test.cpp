@@ -25,8 +25,10 @@ BusinessUseRecord record(const char* vehicle, const char* office, const char* te
 }
 
 TEST(Tally, FormulaByClassAndMethod) {
-    const TallyRates percent = VELMTallyRates(record("80.00", "void", "60", "15.00", true, "50", "100.00"));
-    const TallyRates subtract = VELMTallyRates(record("80.00", "VOID", "60", "15.00", false, "50", "100.00"));
+    const TallyRates percent =
+        VELMTallyRates(record("80.00", "void", "60", "15.00", true, "50", "100.00"));
+    const TallyRates subtract =
+        VELMTallyRates(record("80.00", "VOID", "60", "15.00", false, "50", "100.00"));
     struct Case {
         const TallyRates* rates;
         int row;
@@ -86,12 +88,18 @@ TEST(Tally, SumsOfTheRowsAbove) {
         int row;
         bool sum;
     } cases[] = {
-        {"=SUM(D1:D4)", 'D', 5, true},          {"=SUM(D1:D9,D11:D15)", 'D', 16, true},
-        {"=SUM(d2:d3)", 'D', 9, true},          {"=SUM(D1:D5)", 'D', 5, false},
-        {"=SUM(E1:E4)", 'D', 5, false},         {"=SUM(D1:D4)+1", 'D', 5, false},
-        {"=SUM(D1:D4,F1:F2)", 'D', 5, false},   {"=SUM(D3)", 'D', 5, false},
-        {"=D1+D2", 'D', 5, false},              {"41.07", 'D', 5, false},
-        {"", 'F', 5, false},                    {"=SUM(F1:F4)", 'F', 5, true},
+        {"=SUM(D1:D4)", 'D', 5, true},
+        {"=SUM(D1:D9,D11:D15)", 'D', 16, true},
+        {"=SUM(d2:d3)", 'D', 9, true},
+        {"=SUM(D1:D5)", 'D', 5, false},
+        {"=SUM(E1:E4)", 'D', 5, false},
+        {"=SUM(D1:D4)+1", 'D', 5, false},
+        {"=SUM(D1:D4,F1:F2)", 'D', 5, false},
+        {"=SUM(D3)", 'D', 5, false},
+        {"=D1+D2", 'D', 5, false},
+        {"41.07", 'D', 5, false},
+        {"", 'F', 5, false},
+        {"=SUM(F1:F4)", 'F', 5, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VELMIsSumOfRowsAbove(c.entry, c.col, c.row), c.sum) << c.entry << " " << c.row;
@@ -141,7 +149,8 @@ TEST_F(TallySheet, OnlyTitleRowsGetTheTotalInRowFiveAndTwiceChangesNothing) {
 TEST_F(TallySheet, ChangedRatesRewriteTheFormulasThatStand) {
     row(4, "3/1/96", "Gas", "e=v", "40");
     row(5, "3/2/96", "Rent", "e=rt-o", "100");
-    const TallyRates spelled = VELMTallyRates(record("080.50", "100", "100", "0", true, "100", "100.00"));
+    const TallyRates spelled =
+        VELMTallyRates(record("080.50", "100", "100", "0", true, "100", "100.00"));
     ASSERT_EQ(VELMRecalculate(shell.hview, shell, spelled), 0);
     EXPECT_EQ(shell.entry(4, 5), "=(D4*80.5/100)");
     EXPECT_EQ(shell.entry(5, 5), "=(D5*100/100)");

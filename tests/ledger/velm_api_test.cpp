@@ -1,15 +1,16 @@
 // The ledger's layouts on a sheet of their own, without the shell.
-#include <gtest/gtest.h>
-
-#include "engine/api/sheet_registry.h"
-#include "engine/model/sheet.h"
-#include "engine/result_codes.h"
 #include "ledger/velm_api.h"
-#include "platform/core/font.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "engine/api/sheet_registry.h"
+#include "engine/model/sheet.h"
+#include "engine/result_codes.h"
+#include "platform/core/font.h"
 
 namespace {
 

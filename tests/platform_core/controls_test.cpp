@@ -204,7 +204,8 @@ TEST_F(Parent, PromptsPassTheirRequestsAndAnswers) {
     EXPECT_EQ(MessageBox(frame, "Save?", "SS Save Warning", MessageBoxButtons::YesNoCancel,
                          MessageBoxIcon::Question),
               IDYES);
-    EXPECT_EQ(MessageBox(frame, "x", "y", MessageBoxButtons::YesNo), IDNO) << "an answer not offered: the last button";
+    EXPECT_EQ(MessageBox(frame, "x", "y", MessageBoxButtons::YesNo), IDNO)
+        << "an answer not offered: the last button";
 
     char buffer[6] = "12";
     host.textAnswers = {std::string("123456789"), std::nullopt};

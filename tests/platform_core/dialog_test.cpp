@@ -1,10 +1,11 @@
+#include "platform/core/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "platform/core/application.h"
 #include "platform/core/combo_box.h"
-#include "platform/core/dialog.h"
 #include "platform/core/edit.h"
 #include "platform/core/frame.h"
 #include "platform/core/list_box.h"
@@ -29,8 +30,10 @@ void defineSeekDialog() {
         C::of(ControlKind::GroupBox, 924, "Direction", {9, 40, 80, 30}, style::Visible),
         C::of(ControlKind::RadioButton, 926, "&Up", {12, 50, 30, 10}, kTab | style::Group),
         C::of(ControlKind::RadioButton, 928, "&Down", {45, 50, 30, 10}, style::Visible),
-        C::of(ControlKind::Edit, 930, "", {9, 72, 100, 30}, kTab | style::MultiLine | style::WantReturn),
-        C::of(ControlKind::Button, 1, "&OK", {160, 60, 50, 14}, kTab | style::Group | style::DefaultButton),
+        C::of(ControlKind::Edit, 930, "", {9, 72, 100, 30},
+              kTab | style::MultiLine | style::WantReturn),
+        C::of(ControlKind::Button, 1, "&OK", {160, 60, 50, 14},
+              kTab | style::Group | style::DefaultButton),
         C::of(ControlKind::Button, 2, "&Cancel", {160, 78, 50, 14}, kTab),
         C::of(ControlKind::Button, 932, "&Help", {160, 96, 50, 14}, kTab),
         C::of(ControlKind::Button, 934, "&Off", {100, 96, 50, 14}, kTab | style::Disabled),
@@ -40,7 +43,8 @@ void defineSeekDialog() {
     DialogResource inner;
     inner.caption = "Quick";
     inner.place = {10, 10, 100, 50};
-    inner.controls = {C::of(ControlKind::Button, 1, "OK", {5, 5, 40, 14}, kTab | style::DefaultButton)};
+    inner.controls = {
+        C::of(ControlKind::Button, 1, "OK", {5, 5, 40, 14}, kTab | style::DefaultButton)};
     resources().addDialog(901, inner);
 }
 
@@ -52,7 +56,7 @@ struct SeekRecord {
 };
 
 class SeekDialog : public TDialog {
-public:
+  public:
     SeekDialog(TWindow* parent, SeekRecord& record) : TDialog(parent, 900) {
         auto* whole = new TCheckBox(this, 914);
         auto* up = new TRadioButton(this, 926);
@@ -117,8 +121,10 @@ TEST_F(DialogFixture, CancelAndEscapeLeaveTheRecordAlone) {
         SeekDialog dlg(frame, record);
         whenOpen([&] {
             input::post(MsgType::SetText, dlg.text->GetHandle(), -1, "changed");
-            if (escape) input::key(0, vk::Escape);
-            else input::click(item(dlg, 2));
+            if (escape)
+                input::key(0, vk::Escape);
+            else
+                input::click(item(dlg, 2));
         });
         EXPECT_EQ(dlg.Execute(), IDCANCEL);
         EXPECT_STREQ(record.text, "old");
@@ -135,8 +141,10 @@ TEST_F(DialogFixture, TheFocusGoesBackWhereItWasWhenTheDialogCloses) {
         SeekDialog dlg(frame, record);
         whenOpen([&] {
             EXPECT_NE(GetFocus(), edit);
-            if (escape) input::key(0, vk::Escape);
-            else input::click(item(dlg, 1));
+            if (escape)
+                input::key(0, vk::Escape);
+            else
+                input::click(item(dlg, 1));
         });
         dlg.Execute();
         EXPECT_EQ(GetFocus(), edit) << (escape ? "after Esc" : "after OK");
@@ -162,7 +170,8 @@ TEST_F(DialogFixture, TabMovesFocusOverEnabledTabStopsInCreationOrder) {
     });
     dlg.Execute();
     // Creation order: 912, 914, 926, 928 (no tab stop), 930, 1, 2, 932, 934 (disabled).
-    EXPECT_EQ(order, (std::vector<int>{912, 912, 932})) << "seven stops: Tab seven times comes round, Shift+Tab goes back";
+    EXPECT_EQ(order, (std::vector<int>{912, 912, 932}))
+        << "seven stops: Tab seven times comes round, Shift+Tab goes back";
 }
 
 TEST_F(DialogFixture, EnterClicksTheDefaultOrFocusedButtonButBreaksLinesInMultiLineEdits) {
@@ -199,7 +208,8 @@ TEST_F(DialogFixture, HandlersBoundByIdAndNotificationAndNestedModalDialogs) {
         EXPECT_TRUE(dlg.IsWindowEnabled());
         events.push_back(AnswerName(MessageBox(&dlg, "Seek finds text.", "Quick Help")));
     });
-    dlg.onNotify(912, Notification::Change, [&] { events.push_back("change " + dlg.text->GetText()); });
+    dlg.onNotify(912, Notification::Change,
+                 [&] { events.push_back("change " + dlg.text->GetText()); });
     dlg.onNotify(934, Notification::Clicked, [&] { events.push_back("disabled button ran"); });
     host.messageBoxAnswers = {IDOK};
     whenOpen([&] {
@@ -244,7 +254,8 @@ TEST_F(DialogFixture, ModelessDialogLivesInTheMainLoopAndClosesByDestroying) {
     EXPECT_FALSE(sheet->IsModal());
     EXPECT_TRUE(sheet->IsWindowVisible());
     EXPECT_TRUE(bar->IsWindow());
-    EXPECT_EQ(bar->GetRect(), (Rect{45, 7, 489, 20})) << "dialog units to pixels at 6 x 13 base units";
+    EXPECT_EQ(bar->GetRect(), (Rect{45, 7, 489, 20}))
+        << "dialog units to pixels at 6 x 13 base units";
     EXPECT_TRUE(bar->HasFocus());
     PostTypedText(0, "x");
     app.PumpWaitingMessages();
@@ -263,7 +274,7 @@ TEST_F(DialogFixture, TabSelectsAnEditsTextAndAltMnemonicsChooseControls) {
         input::key(0, 'W', AltDown);  // "&Whole word"
         input::key(0, 'D', AltDown);  // "&Down"
         input::post(MsgType::SetFocus, item(dlg, 928)->GetHandle());
-        input::key(0, vk::Right);  // round the group to "&Up"
+        input::key(0, vk::Right);     // round the group to "&Up"
         input::key(0, 'O', AltDown);  // "&OK"
     });
     EXPECT_EQ(dlg.Execute(), IDOK);

@@ -1,9 +1,9 @@
+#include "platform/core/edit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "platform/core/edit.h"
 
 using namespace platform;
 
@@ -37,11 +37,11 @@ TEST(EditSearch, FindsAndSelectsMatches) {
         {13, "phone", false, false, false, 29},  // part of a word without wholeWord
         {0, "tele", false, true, false, 22},     // '=' and ']' end a word
         {0, "TELE", true, false, false, -1},
-        {29, "[", false, false, true, 19},       // backward from an offset
+        {29, "[", false, false, true, 19},  // backward from an offset
         {20, "]", false, false, false, 26},
-        {17, "phone", false, false, true, 12},   // backward: match ending at the offset counts
-        {16, "phone", false, false, true, 0},    // ... one that ends after it does not
-        {0, "", false, false, false, -1},        // an empty pattern never matches
+        {17, "phone", false, false, true, 12},  // backward: match ending at the offset counts
+        {16, "phone", false, false, true, 0},   // ... one that ends after it does not
+        {0, "", false, false, false, -1},       // an empty pattern never matches
         {0, "Phone bill, phone\r\n[e=tele]\r\nphones telephone!", false, false, false, -1},
         {999, "phone", false, false, false, -1},  // start clamped to the end
         {999, "telephone", false, true, true, 36},
@@ -178,10 +178,8 @@ TEST(EditTyping, UpAndDownKeepTheColumnWherePossible) {
     } cases[] = {
         {5, vk::Down, 10},  // "abcdef\r\nxy\r\nlonger": column 5 is past the end of "xy"
         {9, vk::Down, 13},  // column 1 of "xy" to column 1 of "longer"
-        {13, vk::Up, 9},
-        {9, vk::Up, 1},
-        {2, vk::Up, 2},      // first line: stays
-        {17, vk::Down, 17},  // last line: stays
+        {13, vk::Up, 9},    {9, vk::Up, 1}, {2, vk::Up, 2},  // first line: stays
+        {17, vk::Down, 17},                                  // last line: stays
     };
     for (const auto& c : cases) {
         auto edit = multiLine("abcdef\r\nxy\r\nlonger");

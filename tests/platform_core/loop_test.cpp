@@ -21,22 +21,26 @@ struct Trace {
 };
 
 class TracingFrame : public TFrameWindow {
-public:
+  public:
     TracingFrame(Trace& trace) : TFrameWindow(nullptr, "main"), trace_(trace) {}
-    void EvKeyDown(int key, ShiftState) override { trace_.events.push_back("key " + std::to_string(key)); }
-    void EvChar(int c, ShiftState) override { trace_.events.push_back(std::string("char ") + static_cast<char>(c)); }
+    void EvKeyDown(int key, ShiftState) override {
+        trace_.events.push_back("key " + std::to_string(key));
+    }
+    void EvChar(int c, ShiftState) override {
+        trace_.events.push_back(std::string("char ") + static_cast<char>(c));
+    }
     bool CanClose() override {
         trace_.events.push_back("can close?");
         return allowClose;
     }
     bool allowClose = true;
 
-private:
+  private:
     Trace& trace_;
 };
 
 class TracingApp : public TApplication {
-public:
+  public:
     Trace trace;
     TracingFrame* frame = nullptr;
     std::function<bool(Message&)> filter;
@@ -47,7 +51,8 @@ public:
         SetMainWindow(frame);
     }
     bool ProcessAppMsg(Message& msg) override {
-        if (msg.type == MsgType::KeyDown) trace.events.push_back("filter " + std::to_string(msg.key));
+        if (msg.type == MsgType::KeyDown)
+            trace.events.push_back("filter " + std::to_string(msg.key));
         if (filter && filter(msg)) return true;
         return TApplication::ProcessAppMsg(msg);
     }
@@ -58,7 +63,9 @@ public:
     }
 };
 
-void closeMain(TApplication& app) { input::post(MsgType::Close, app.GetMainWindow()->GetHandle()); }
+void closeMain(TApplication& app) {
+    input::post(MsgType::Close, app.GetMainWindow()->GetHandle());
+}
 
 }  // namespace
 
@@ -78,8 +85,8 @@ TEST(MessageLoop, FilterRunsBeforeDispatchAndIdleWhenTheQueueIsEmpty) {
     host.steps.push_back([&] { closeMain(app); });
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.trace.events,
-              (std::vector<std::string>{"idle 0", "filter 112", "filter 65", "key 65", "char a", "filter 66",
-                                        "key 66", "char b", "idle 0", "can close?"}));
+              (std::vector<std::string>{"idle 0", "filter 112", "filter 65", "key 65", "char a",
+                                        "filter 66", "key 66", "char b", "idle 0", "can close?"}));
 }
 
 // What the program posts while handling a key is handled before the keys
@@ -114,7 +121,8 @@ TEST(MessageLoop, IdleThatAsksForMoreGetsPollsNotWaits) {
     app.Run();
     EXPECT_EQ(host.polls, 2);
     EXPECT_EQ(host.blockWaits, 1);
-    EXPECT_EQ(app.trace.events, (std::vector<std::string>{"idle 0", "idle 1", "idle 2", "can close?"}));
+    EXPECT_EQ(app.trace.events,
+              (std::vector<std::string>{"idle 0", "idle 1", "idle 2", "can close?"}));
 }
 
 TEST(MessageLoop, CanCloseRefusalKeepsTheProgramRunning) {
@@ -160,8 +168,8 @@ TEST(MessageLoop, UnansweredMessageBoxEndsTheRun) {
     TestHost host;
     TracingApp app;
     host.steps.push_back([&] {
-        MessageBox(app.frame, "The spreadsheet has changed.", "SS Save Warning", MessageBoxButtons::YesNoCancel,
-                   MessageBoxIcon::Question);
+        MessageBox(app.frame, "The spreadsheet has changed.", "SS Save Warning",
+                   MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
     });
     EXPECT_EQ(app.Run(), 3);
     EXPECT_NE(app.AbortReason().find("SS Save Warning"), std::string::npos);
@@ -209,7 +217,8 @@ TEST(KeyState, LongLoopSeesEscapePressedMeanwhile) {
     EXPECT_EQ(GetAsyncKeyState(vk::Escape), 0) << "the press is reported once";
 
     keyState().physicalDown(vk::Escape);
-    EXPECT_EQ(static_cast<unsigned short>(GetAsyncKeyState(vk::Escape)), 0x8001u) << "held and pressed";
+    EXPECT_EQ(static_cast<unsigned short>(GetAsyncKeyState(vk::Escape)), 0x8001u)
+        << "held and pressed";
     EXPECT_EQ(static_cast<unsigned short>(GetAsyncKeyState(vk::Escape)), 0x8000u) << "still held";
     keyState().reset();
 }
@@ -220,9 +229,17 @@ TEST(Translation, KeysTypeUsKeyboardCharacters) {
         ShiftState shift;
         int expected;
     } cases[] = {
-        {'A', NoShift, 'a'},      {'A', ShiftDown, 'A'},     {'Z', CtrlDown, 26},       {'1', ShiftDown, '!'},
-        {vk::Equal, NoShift, '='}, {vk::Equal, ShiftDown, '+'}, {vk::Numpad0 + 7, NoShift, '7'},
-        {vk::Return, NoShift, 13}, {vk::F1, NoShift, 0},     {vk::Delete, NoShift, 0}, {'A', AltDown, 0},
+        {'A', NoShift, 'a'},
+        {'A', ShiftDown, 'A'},
+        {'Z', CtrlDown, 26},
+        {'1', ShiftDown, '!'},
+        {vk::Equal, NoShift, '='},
+        {vk::Equal, ShiftDown, '+'},
+        {vk::Numpad0 + 7, NoShift, '7'},
+        {vk::Return, NoShift, 13},
+        {vk::F1, NoShift, 0},
+        {vk::Delete, NoShift, 0},
+        {'A', AltDown, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(charCodeForKey(c.key, c.shift), c.expected) << c.key;
     EXPECT_EQ(charCodeForKey('A', NoShift, true), 'A') << "Caps Lock";

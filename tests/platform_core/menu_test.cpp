@@ -14,9 +14,12 @@ void defineResources() {
     using M = MenuItemResource;
     MenuResource menu;
     menu.items = {
-        M::popupOf("&File", {M::popupOf("S&heet", {M::item("&New ", 24331), M::item("&Open...\bCtrl+o", 24332)}),
-                             M::item("&Save\bCtrl+s", 24333), M::separatorItem(), M::item("E&xit", CM_EXIT)}),
-        M::popupOf("St&yle", {M::item("&Font...", 500, false, true), M::item("&Gridlines", 565, true)}),
+        M::popupOf(
+            "&File",
+            {M::popupOf("S&heet", {M::item("&New ", 24331), M::item("&Open...\bCtrl+o", 24332)}),
+             M::item("&Save\bCtrl+s", 24333), M::separatorItem(), M::item("E&xit", CM_EXIT)}),
+        M::popupOf("St&yle",
+                   {M::item("&Font...", 500, false, true), M::item("&Gridlines", 565, true)}),
         M::popupOf("&Insert", {M::item("&Row", 312)}),
     };
     resources().addMenu(100, menu);
@@ -25,7 +28,9 @@ void defineResources() {
     resources().addString(24333, "Saves this document");
     resources().addString(600, "Recalculate");
     AcceleratorResource acc;
-    acc.entries = {{true, 'S', CtrlDown, 24333}, {false, 26, NoShift, 24321}, {true, vk::F9, NoShift, 600},
+    acc.entries = {{true, 'S', CtrlDown, 24333},
+                   {false, 26, NoShift, 24321},
+                   {true, vk::F9, NoShift, 600},
                    {true, 'F', CtrlDown, 500}};
     resources().addAccelerators(100, acc);
 }
@@ -51,7 +56,8 @@ struct MenuFixture : ::testing::Test {
         frame->Insert(*bar);
         status = new TStatusBar(frame);
         frame->Insert(*status);
-        for (int c : {24333, 500, 600, 24321, 312}) frame->onCommand(c, [this, c] { ran.push_back(c); });
+        for (int c : {24333, 500, 600, 24321, 312})
+            frame->onCommand(c, [this, c] { ran.push_back(c); });
         frame->onCommandEnable(24333, [this](TCommandEnabler& ce) { ce.Enable(modified); });
         ASSERT_TRUE(frame->Create());
     }
@@ -119,7 +125,8 @@ TEST_F(MenuFixture, RecentFilesComeAndGoBeforeExit) {
     EXPECT_TRUE(menu.InsertBefore(CM_EXIT, MenuItemResource::item("&1 jan.vts", 255)));
     EXPECT_TRUE(menu.InsertAfter(255, MenuItemResource::item("&2 feb.vts", 260)));
     EXPECT_FALSE(menu.InsertAfter(4242, MenuItemResource::item("x", 1)));
-    EXPECT_EQ(menu.Commands(), (std::vector<int>{24331, 24332, 24333, 255, 260, CM_EXIT, 500, 565, 312}));
+    EXPECT_EQ(menu.Commands(),
+              (std::vector<int>{24331, 24332, 24333, 255, 260, CM_EXIT, 500, 565, 312}));
     {
         Counting counting;
         counting.changes = &changes;
@@ -173,7 +180,7 @@ TEST_F(MenuFixture, AcceleratorsRunCommandsButNotGrayedOnes) {
     PostKeyDown(frame->GetHandle(), 'S', CtrlDown, charCodeForKey('S', CtrlDown));  // Ctrl+S
     PostKeyDown(frame->GetHandle(), 'Z', CtrlDown, charCodeForKey('Z', CtrlDown));  // character 26
     PostKeyDown(frame->GetHandle(), vk::F9, NoShift, 0);
-    PostKeyDown(frame->GetHandle(), 'F', CtrlDown, 6);  // 500 is grayed
+    PostKeyDown(frame->GetHandle(), 'F', CtrlDown, 6);   // 500 is grayed
     PostKeyDown(frame->GetHandle(), 'S', NoShift, 's');  // no accelerator
     app.PumpWaitingMessages();
     EXPECT_EQ(ran, (std::vector<int>{24333, 24321, 600}));

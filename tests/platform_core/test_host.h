@@ -13,7 +13,7 @@
 // step (which posts input); prompts take the next queued answer and are
 // recorded. Installed for the life of the object.
 class TestHost : public platform::Host {
-public:
+  public:
     TestHost() : previous_(&platform::currentHost()) { platform::installHost(this); }
     ~TestHost() override { platform::installHost(previous_); }
 
@@ -61,7 +61,8 @@ public:
     int messageBox(const platform::MessageBoxRequest& r) override {
         messageBoxes.push_back(r);
         if (messageBoxAnswers.empty() && defaultAnswer) return *defaultAnswer;
-        if (messageBoxAnswers.empty()) throw platform::RunAborted{3, "unanswered message box " + r.caption};
+        if (messageBoxAnswers.empty())
+            throw platform::RunAborted{3, "unanswered message box " + r.caption};
         int answer = messageBoxAnswers.front();
         messageBoxAnswers.pop_front();
         return answer;
@@ -75,7 +76,7 @@ public:
         return nextText(r.title);
     }
 
-private:
+  private:
     platform::Host* previous_;
     std::optional<std::string> nextText(const std::string& name) {
         if (textAnswers.empty()) throw platform::RunAborted{3, "unanswered prompt " + name};
@@ -88,7 +89,8 @@ private:
 // Helpers that post what a user does.
 namespace input {
 
-inline void post(platform::MsgType type, platform::WindowHandle target, int item = -1, std::string text = {}) {
+inline void post(platform::MsgType type, platform::WindowHandle target, int item = -1,
+                 std::string text = {}) {
     platform::Message m;
     m.type = type;
     m.target = target;
@@ -97,11 +99,14 @@ inline void post(platform::MsgType type, platform::WindowHandle target, int item
     platform::PostInput(std::move(m));
 }
 
-inline void key(platform::WindowHandle target, int vk, platform::ShiftState shift = platform::NoShift) {
+inline void key(platform::WindowHandle target, int vk,
+                platform::ShiftState shift = platform::NoShift) {
     platform::PostKeyDown(target, vk, shift, platform::charCodeForKey(vk, shift));
     platform::PostKeyUp(target, vk, shift);
 }
 
-inline void click(const platform::TWindow* w, int item = -1) { post(platform::MsgType::Click, w->GetHandle(), item); }
+inline void click(const platform::TWindow* w, int item = -1) {
+    post(platform::MsgType::Click, w->GetHandle(), item);
+}
 
 }  // namespace input

@@ -9,7 +9,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 class ClipboardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { clipboard::setBackend(nullptr); }
     void TearDown() override { clipboard::setBackend(nullptr); }
 };

@@ -23,13 +23,20 @@ TEST(FileSearch, WildcardTable) {
         bool match;
     };
     const Case cases[] = {
-        {"*.vts", "03_1996.vts", true},   {"*.vts", "03_1996.VTS", true},
-        {"*.vts", "03_1996.vts.bak", false}, {"VELM???.EXE", "velm100.exe", true},
-        {"VELM???.EXE", "velm10.exe", false}, {"VELM???.EXE", "velm1000.exe", false},
-        {"*.*", "velm", true},            {"*", "", true},
-        {"a*b*c", "aXbYbZc", true},       {"a*b*c", "aXbYbZ", false},
-        {"??_*", "03_1996.vts", true},    {"use.vts", "USE.vts", true},
-        {"*1996*", "03_1996.vts", true},  {"x", "xy", false},
+        {"*.vts", "03_1996.vts", true},
+        {"*.vts", "03_1996.VTS", true},
+        {"*.vts", "03_1996.vts.bak", false},
+        {"VELM???.EXE", "velm100.exe", true},
+        {"VELM???.EXE", "velm10.exe", false},
+        {"VELM???.EXE", "velm1000.exe", false},
+        {"*.*", "velm", true},
+        {"*", "", true},
+        {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},
+        {"??_*", "03_1996.vts", true},
+        {"use.vts", "USE.vts", true},
+        {"*1996*", "03_1996.vts", true},
+        {"x", "xy", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;

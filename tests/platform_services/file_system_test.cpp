@@ -34,8 +34,7 @@ TEST(FileSystem, CurrentDirectory) {
     std::filesystem::create_directory(dir / "Sub");
     const std::string old = currentDirectory();
     ASSERT_EQ(setCurrentDirectory(dir / "sub"), 0);
-    EXPECT_EQ(std::filesystem::path(currentDirectory()),
-              std::filesystem::canonical(dir / "Sub"));
+    EXPECT_EQ(std::filesystem::path(currentDirectory()), std::filesystem::canonical(dir / "Sub"));
     EXPECT_EQ(setCurrentDirectory(".."), 0);
     EXPECT_EQ(std::filesystem::path(currentDirectory()), std::filesystem::canonical(dir.path()));
     EXPECT_EQ(setCurrentDirectory(dir / "missing"), ENOENT);

@@ -1,14 +1,15 @@
-#include "platform/services/help_engine.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/services/help_engine.h"
 #include "test_dir.h"
 
 using namespace platform;
 
 namespace {
 
-std::string fixtures() { return SERVICES_FIXTURES; }
+std::string fixtures() {
+    return SERVICES_FIXTURES;
+}
 
 TEST(HelpDocument, LoadsTopicsParagraphsAndContents) {
     HelpLoadResult r = loadHelpDocument(fixtures() + "/Sample.HLP");
@@ -66,7 +67,7 @@ struct RecordingViewer : HelpViewer {
 };
 
 class HelpEngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setHelpDirectory(fixtures());
         setHelpViewer(&viewer);

@@ -78,7 +78,9 @@ TEST(ProgramStart, FailuresGiveTheChartsCodes) {
     TempDir dir;
     writeWholeFile(dir / "plain.txt", "not a program");
     chmod((dir / "plain.txt").c_str(), 0644);
-    writeWholeFile(dir / "garbage", std::string("\x7f" "ELF garbage", 12));
+    writeWholeFile(dir / "garbage", std::string("\x7f"
+                                                "ELF garbage",
+                                                12));
     chmod((dir / "garbage").c_str(), 0755);
     std::filesystem::create_directory(dir / "folder");
     struct Case {
@@ -86,8 +88,11 @@ TEST(ProgramStart, FailuresGiveTheChartsCodes) {
         int code;
     };
     const Case cases[] = {
-        {dir / "missing.exe", 2}, {dir / "no/such/dir/zolto.exe", 3}, {"", 2},
-        {dir / "folder", 5},      {dir / "plain.txt", 5},
+        {dir / "missing.exe", 2},
+        {dir / "no/such/dir/zolto.exe", 3},
+        {"", 2},
+        {dir / "folder", 5},
+        {dir / "plain.txt", 5},
         {dir / "garbage", 11},
     };
     for (const Case& c : cases) {

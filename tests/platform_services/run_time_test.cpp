@@ -28,10 +28,14 @@ TEST(RunTime, IsoDates) {
         std::optional<Date> date;
     };
     const Case cases[] = {
-        {"2024-02-29", Date{2024, 2, 29}}, {"1900-02-29", std::nullopt},
-        {"2000-02-29", Date{2000, 2, 29}}, {"1996-13-01", std::nullopt},
-        {"1996-1-5", std::nullopt},        {"1996-01-05x", std::nullopt},
-        {"", std::nullopt},                {"1996-12-31", Date{1996, 12, 31}},
+        {"2024-02-29", Date{2024, 2, 29}},
+        {"1900-02-29", std::nullopt},
+        {"2000-02-29", Date{2000, 2, 29}},
+        {"1996-13-01", std::nullopt},
+        {"1996-1-5", std::nullopt},
+        {"1996-01-05x", std::nullopt},
+        {"", std::nullopt},
+        {"1996-12-31", Date{1996, 12, 31}},
     };
     for (const Case& c : cases) EXPECT_EQ(parseIsoDate(c.text), c.date) << c.text;
 }
@@ -55,7 +59,10 @@ TEST(RunTime, LowerCasing) {
     EXPECT_EQ(lowerCase("C:\\VELM\\YR1996\\USE.VTS"), "c:\\velm\\yr1996\\use.vts");
     EXPECT_EQ(lowerCase("Ärger ÖL ×"), "ärger öl ×");
     EXPECT_EQ(lowerCase("日本 AB"), "日本 ab");
-    EXPECT_EQ(lowerCase("\xC3" "AB\xC3"), "\xC3" "ab\xC3")
+    EXPECT_EQ(lowerCase("\xC3"
+                        "AB\xC3"),
+              "\xC3"
+              "ab\xC3")
         << "after a broken sequence letters still lower";
     char text[] = "C:\\VELM\\03_1996.VTS";
     EXPECT_STREQ(AnsiLower(text), "c:\\velm\\03_1996.vts");

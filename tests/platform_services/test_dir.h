@@ -9,7 +9,7 @@
 
 // A fresh, empty directory for one test, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "velm_svc_XXXXXX").string();
         path_ = mkdtemp(pattern.data());
@@ -23,7 +23,7 @@ public:
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

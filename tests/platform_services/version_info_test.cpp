@@ -48,10 +48,10 @@ TEST(VersionInfo, FilesWithoutAUsableBlock) {
     TempDir dir;
     const std::string self = readWholeFile(currentExecutablePath());
     writeWholeFile(dir / "text", "just text, no ELF");
-    writeWholeFile(dir / "head", self.substr(0, 64));           // header only
+    writeWholeFile(dir / "head", self.substr(0, 64));               // header only
     writeWholeFile(dir / "half", self.substr(0, self.size() / 2));  // section table cut off
-    for (const std::string& path : {dir / "missing", dir / "text", dir / "head", dir / "half",
-                                    std::string("/bin/sh")})
+    for (const std::string& path :
+         {dir / "missing", dir / "text", dir / "head", dir / "half", std::string("/bin/sh")})
         EXPECT_FALSE(readVersionInfo(path).has_value()) << path;
 }
 

@@ -30,7 +30,7 @@ TEST_F(KeysAndDialogs, AcceleratorTable100) {
     const Expected expected[] = {
         {false, 26, NoShift, 24321}, {false, 24, NoShift, 24322},  {false, 3, NoShift, 24323},
         {false, 22, NoShift, 24324}, {true, vk::F9, NoShift, 600}, {true, 'S', CtrlDown, 24333},
-        {true, 'R', CtrlDown, 312},  {true, 'K', CtrlDown, 3754}, {true, 'E', CtrlDown, 3750},
+        {true, 'R', CtrlDown, 312},  {true, 'K', CtrlDown, 3754},  {true, 'E', CtrlDown, 3750},
         {false, 25, NoShift, 24340},  // Redo, beyond the old table
     };
     ASSERT_EQ(table->entries.size(), std::size(expected));

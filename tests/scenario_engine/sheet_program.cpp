@@ -63,7 +63,7 @@ std::string eventArgs(const VbxEvent& e) {
 
 // The frame's client: the edit line above the view.
 class SheetDialog : public TDialog {
-public:
+  public:
     SheetDialog() : TDialog(nullptr, kSheetDialog) {
         line = new TVbxControl(this, kEditLine);
         view = new TVbxControl(this, kView);
@@ -82,16 +82,18 @@ public:
     void EvVbxEvent(const VbxEvent& e) override {
         TDialog::EvVbxEvent(e);
         if (e.controlId != kView || !logged(e.eventIndex) || !showEvent) return;
-        showEvent("event " + std::to_string(++count_) + ": " + view->GetEventName(e.eventIndex) + eventArgs(e));
+        showEvent("event " + std::to_string(++count_) + ": " + view->GetEventName(e.eventIndex) +
+                  eventArgs(e));
     }
 
-private:
+  private:
     long count_ = 0;
 };
 
 class SheetFrame : public TDecoratedFrame {
-public:
-    explicit SheetFrame(SheetDialog* client) : TDecoratedFrame(nullptr, "Sheet host", client), client_(client) {
+  public:
+    explicit SheetFrame(SheetDialog* client)
+        : TDecoratedFrame(nullptr, "Sheet host", client), client_(client) {
         client->showEvent = [this](const std::string& text) { show(kEventField, text); };
 
         onCommand(CmOpen, [this] { openFile(); });
@@ -146,14 +148,14 @@ public:
 
     TStatusBar* status = nullptr;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDecoratedFrame::SetupWindow();
         engine::SSSETTITLE(hss(), "Ledger");
         client_->view->SetFocus();
     }
 
-private:
+  private:
     engine::SSHandle hss() const {
         long handle = 0;
         client_->view->GetProp("SS", handle);
@@ -194,7 +196,8 @@ private:
             int16_t type = 0;
             code = engine::SSREAD(hss(), path, &type);
             // The sheet read is titled after its file, which names its PDFs.
-            if (code == engine::Ok) engine::SSSETTITLE(hss(), std::filesystem::path(path).stem().c_str());
+            if (code == engine::Ok)
+                engine::SSSETTITLE(hss(), std::filesystem::path(path).stem().c_str());
         }
         result("Open", code);
     }
@@ -223,7 +226,7 @@ private:
 };
 
 class SheetApp : public TApplication {
-public:
+  public:
     SheetApp() : TApplication("Sheet host") {}
 
     void InitMainWindow() override {

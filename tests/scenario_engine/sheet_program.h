@@ -37,20 +37,20 @@ enum Command : int {
     CmColWidth,            // Format|Column Width...
     CmPalette,             // Format|Palette...
 
-    CmGoto = 621,    // Data|Goto...
-    CmSort,          // Data|Sort...
-    CmCalculation,   // Data|Calculation...
+    CmGoto = 621,   // Data|Goto...
+    CmSort,         // Data|Sort...
+    CmCalculation,  // Data|Calculation...
 
-    CmPrintArea = 631,    // Sheet|Print Area...: an input box for the view's "PrintArea"
-    CmPageBreak,          // Sheet|Page Break: a row break above the active cell
-    CmProtect,            // Sheet|Protect: switches the sheet's protection on and off
-    CmShowStyle,          // Sheet|Show Style: the active cell's appearance
-    CmShowPageSetup,      // Sheet|Show Page Setup
-    CmShowCalculation,    // Sheet|Show Calculation
-    CmShowPalette,        // Sheet|Show Palette: the colours that differ from the defaults
-    CmAllowSelections,    // Sheet|Allow Selections: the view's "AllowSelections", checked while 1
-    CmAllowEditHeaders,   // Sheet|Allow Edit Headers: the view's "AllowEditHeaders", checked while 1
-    CmShowHeading,        // Sheet|Show Heading: the active column's heading text
+    CmPrintArea = 631,   // Sheet|Print Area...: an input box for the view's "PrintArea"
+    CmPageBreak,         // Sheet|Page Break: a row break above the active cell
+    CmProtect,           // Sheet|Protect: switches the sheet's protection on and off
+    CmShowStyle,         // Sheet|Show Style: the active cell's appearance
+    CmShowPageSetup,     // Sheet|Show Page Setup
+    CmShowCalculation,   // Sheet|Show Calculation
+    CmShowPalette,       // Sheet|Show Palette: the colours that differ from the defaults
+    CmAllowSelections,   // Sheet|Allow Selections: the view's "AllowSelections", checked while 1
+    CmAllowEditHeaders,  // Sheet|Allow Edit Headers: the view's "AllowEditHeaders", checked while 1
+    CmShowHeading,       // Sheet|Show Heading: the active column's heading text
 };
 
 // Status-bar fields.

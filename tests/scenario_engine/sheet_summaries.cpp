@@ -39,27 +39,39 @@ std::string line(const char* side, const BorderLine& l) {
 
 const char* hName(HAlign a) {
     switch (a) {
-        case HAlign::General: return "general";
-        case HAlign::Left: return "left";
-        case HAlign::Center: return "center";
-        case HAlign::Right: return "right";
-        case HAlign::Fill: return "fill";
+        case HAlign::General:
+            return "general";
+        case HAlign::Left:
+            return "left";
+        case HAlign::Center:
+            return "center";
+        case HAlign::Right:
+            return "right";
+        case HAlign::Fill:
+            return "fill";
     }
     return "?";
 }
 
 const char* vName(VAlign a) {
     switch (a) {
-        case VAlign::Bottom: return "bottom";
-        case VAlign::Center: return "middle";
-        case VAlign::Top: return "top";
+        case VAlign::Bottom:
+            return "bottom";
+        case VAlign::Center:
+            return "middle";
+        case VAlign::Top:
+            return "top";
     }
     return "?";
 }
 
-std::string inches(int twips) { return number(twips / 1440.0); }
+std::string inches(int twips) {
+    return number(twips / 1440.0);
+}
 
-std::string onOff(bool on) { return on ? "on" : "off"; }
+std::string onOff(bool on) {
+    return on ? "on" : "off";
+}
 
 }  // namespace
 
@@ -82,12 +94,14 @@ std::string styleSummary(const Sheet& sheet, int row, int col) {
     if (f.color != kBlack) out += " color " + hex(f.color);
     out += std::string("; align ") + hName(s.hAlign) + " " + vName(s.vAlign);
     if (s.wrap) out += " wrap";
-    out += "; format \"" + (s.numberFormat.empty() ? std::string("General") : s.numberFormat) + "\"";
+    out +=
+        "; format \"" + (s.numberFormat.empty() ? std::string("General") : s.numberFormat) + "\"";
     out += "; borders " + line("L", s.borders.left) + ", " + line("T", s.borders.top) + ", " +
            line("R", s.borders.right) + ", " + line("B", s.borders.bottom);
     out += "; back " + (s.background == kNoColor ? std::string("none") : hex(s.background));
     if (s.shaded) out += " shaded";
-    out += "; height " + number(sheet.rowHeight(row) / 20.0) + " width " + number(sheet.colWidth(col) / 256.0);
+    out += "; height " + number(sheet.rowHeight(row) / 20.0) + " width " +
+           number(sheet.colWidth(col) / 256.0);
     out += s.locked ? "; locked" : "; unlocked";
     if (s.hidden) out += " hidden";
     return out;
@@ -96,13 +110,14 @@ std::string styleSummary(const Sheet& sheet, int row, int col) {
 std::string pageSetupSummary(const Sheet& sheet) {
     const PageSetup& p = sheet.pageSetup();
     const auto& papers = dialogs::paperNames();
-    std::string out = "paper \"" + (size_t(p.paper) < papers.size() ? papers[size_t(p.paper)] : "?") + "\" ";
+    std::string out =
+        "paper \"" + (size_t(p.paper) < papers.size() ? papers[size_t(p.paper)] : "?") + "\" ";
     out += p.orientation == Orientation::Landscape ? "landscape" : "portrait";
-    out += "; margins " + inches(p.marginLeft) + " " + inches(p.marginRight) + " " + inches(p.marginTop) + " " +
-           inches(p.marginBottom);
+    out += "; margins " + inches(p.marginLeft) + " " + inches(p.marginRight) + " " +
+           inches(p.marginTop) + " " + inches(p.marginBottom);
     out += "; header \"" + p.header + "\" footer \"" + p.footer + "\"";
-    out += "; scale " + std::to_string(p.scalePercent) + " fit " + std::to_string(p.fitPagesWide) + "x" +
-           std::to_string(p.fitPagesTall);
+    out += "; scale " + std::to_string(p.scalePercent) + " fit " + std::to_string(p.fitPagesWide) +
+           "x" + std::to_string(p.fitPagesTall);
     out += "; center " + onOff(p.centerHorizontally) + " " + onOff(p.centerVertically);
     out += "; gridlines " + onOff(p.printGridlines) + " headings " + onOff(p.printHeadings);
     out += p.leftToRight ? "; over then down" : "; down then over";
@@ -111,8 +126,8 @@ std::string pageSetupSummary(const Sheet& sheet) {
 
 std::string calculationSummary(const Sheet& sheet) {
     const CalcSettings& c = sheet.settings().calc;
-    return std::string(c.autoRecalc ? "automatic" : "manual") + "; iteration " + onOff(c.iterate) + " " +
-           std::to_string(c.maxIterations) + " " + number(c.maxChange);
+    return std::string(c.autoRecalc ? "automatic" : "manual") + "; iteration " + onOff(c.iterate) +
+           " " + std::to_string(c.maxIterations) + " " + number(c.maxChange);
 }
 
 std::string paletteSummary(const Sheet& sheet) {
@@ -120,7 +135,8 @@ std::string paletteSummary(const Sheet& sheet) {
     std::string out;
     for (size_t i = 0; i < palette.size(); ++i)
         if (palette[i] != kDefaultPalette[i])
-            out += (out.empty() ? "palette " : ", ") + std::to_string(i + 1) + "=" + hex(palette[i]);
+            out +=
+                (out.empty() ? "palette " : ", ") + std::to_string(i + 1) + "=" + hex(palette[i]);
     return out.empty() ? "palette default" : out;
 }
 

@@ -1,3 +1,5 @@
+#include "util/j_func.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "platform_core/test_host.h"
-#include "util/j_func.h"
 
 namespace {
 
@@ -39,7 +40,12 @@ TEST(RemoveFirstWord, SplitsAsTheTableSays) {
         {0, " lead", "", "lead", true},
         {0, "\xE9t\xE9 x", "\xE9t\xE9", "x", true},  // Latin-1 byte first
         // A UTF-8 letter is a letter: no report, and it starts the rest.
-        {0, "\xC3\x89" "cole fees", "\xC3\x89" "cole", "fees", false},
+        {0,
+         "\xC3\x89"
+         "cole fees",
+         "\xC3\x89"
+         "cole",
+         "fees", false},
         {0, "oil \xC3\x96l", "oil", "\xC3\x96l", false},
         {1, "x -\xC3\x96l", "x", "\xC3\x96l", false},
     };
@@ -70,7 +76,7 @@ TEST(RemoveFirstWord, OutputsAreCutToTheirBuffers) {
 
 TEST(ExtractNumber, KeepsWhatCanBelongToANumber) {
     const std::pair<const char*, const char*> cases[] = {
-        {"$1,234.50", "1234.50"}, {"-12.5%", "-12.5"}, {"(45)", "45"},
+        {"$1,234.50", "1234.50"}, {"-12.5%", "-12.5"},      {"(45)", "45"},
         {"1.2.3", "1.23"},        {"12-31-95", "12-31-95"}, {"1-2-3-4", "1-2-34"},
         {"Fee 12", "e12"},        {"+-+3", "+-3"},          {"", ""},
         {"1E5e3", "1E53"},

@@ -1,12 +1,12 @@
+#include <cctype>
+#include <string>
+
 #include "engine/api/api_support.h"
 #include "engine/api/engine_calls.h"
 #include "engine/api/file_outcome.h"
 #include "engine/api/sheet_registry.h"
 #include "engine/file/sheet_file.h"
 #include "engine/file/sheet_read_ahead.h"
-
-#include <cctype>
-#include <string>
 
 namespace engine {
 

@@ -55,9 +55,10 @@ bool agreeToXlsxName(std::string& name, const char* caption) {
     std::string xlsx = name + (name.back() == 'S' ? "X" : "x");
     size_t slash = xlsx.find_last_of("/\\");
     std::string shown = slash == std::string::npos ? xlsx : xlsx.substr(slash + 1);
-    std::string text = "Workbooks are saved in the newer format, whose names end in .xlsx; a "
-                       "file named .xls would not hold what its name says.  Save the sheet as \"" +
-                       shown + "\" instead?";
+    std::string text =
+        "Workbooks are saved in the newer format, whose names end in .xlsx; a "
+        "file named .xls would not hold what its name says.  Save the sheet as \"" +
+        shown + "\" instead?";
     if (fileExists(xlsx)) text += "  The file of that name is replaced.";
     if (MessageBox(dialogOwner(), text, caption, MessageBoxButtons::OkCancel,
                    MessageBoxIcon::Question) != IDOK)
@@ -139,7 +140,8 @@ int16_t SSSAVEFILEDLG(SSHandle hss, const char* title, char* buffer, int16_t len
         begin = begin == std::string::npos ? 0 : begin + 1;
         size_t end = name.find_first_of("/\\", at);
         buffer[0] = '\0';
-        api::rememberFileFailure(visibleName(name.substr(begin, end == std::string::npos ? end : end - begin)));
+        api::rememberFileFailure(
+            visibleName(name.substr(begin, end == std::string::npos ? end : end - begin)));
         return BadFileName;
     }
     if (!agreeToXlsxName(data.FileName, title ? title : "Save As")) {

@@ -86,8 +86,8 @@ bool readFields(std::string_view text, const FieldSink& sink, const Limits& limi
     }
 }
 
-bool parse(std::string_view text, std::vector<Row>& rows, std::string* error,
-           const Limits& limits, char delimiter) {
+bool parse(std::string_view text, std::vector<Row>& rows, std::string* error, const Limits& limits,
+           char delimiter) {
     rows.clear();
     bool ok = readFields(
         text,

@@ -233,8 +233,8 @@ ResultCode readIsolated(std::string_view bytes, Sheet& sheet, std::string* detai
     Sheet fresh;
     std::string nativeWhy;
     if (readNative(native, fresh, &nativeWhy) != Ok)
-        return refuse(NotASheetFile, "the workbook reader gave back a damaged sheet (" +
-                                         nativeWhy + ")");
+        return refuse(NotASheetFile,
+                      "the workbook reader gave back a damaged sheet (" + nativeWhy + ")");
     sheet = std::move(fresh);
     if (note) *note = std::string(left);
     return Ok;

@@ -60,7 +60,8 @@ class StyleNumbers {
     // The style's field text, kept: most cells share a few styles.
     const std::string& field(StyleId id) {
         auto [it, added] = texts_.try_emplace(id);
-        if (added) it->second = id == kInheritStyle ? std::string("-") : std::to_string(numberOf(id));
+        if (added)
+            it->second = id == kInheritStyle ? std::string("-") : std::to_string(numberOf(id));
         return it->second;
     }
     const std::vector<StyleId>& order() const { return order_; }
@@ -201,11 +202,7 @@ std::string writeNative(const Sheet& sheet) {
                 .field(entry)
                 .end();
         } else {
-            body.begin("cell")
-                .field(ref)
-                .field(styles.field(cell.style()))
-                .field(entry)
-                .end();
+            body.begin("cell").field(ref).field(styles.field(cell.style())).field(entry).end();
         }
     });
 

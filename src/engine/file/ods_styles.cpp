@@ -15,9 +15,9 @@
 namespace engine {
 
 using xml::attr;
+using xml::decoded;
 using xml::nextTag;
 using xml::Tag;
-using xml::decoded;
 
 namespace {
 
@@ -31,7 +31,7 @@ int count(const Tag& tag, std::string_view name) {
 
 struct NumberStyle {
     std::string code;
-    std::string color;  // "[Red]"
+    std::string color;                // "[Red]"
     std::vector<std::string> mapped;  // styles of the sections before this one
 };
 
@@ -52,7 +52,9 @@ std::string quotedLiteral(const std::string& text) {
 }
 
 std::string numberPart(const Tag& tag) {
-    int decimals = attr(tag, "number:decimal-places") ? std::atoi(attr(tag, "number:decimal-places")->c_str()) : 0;
+    int decimals = attr(tag, "number:decimal-places")
+                       ? std::atoi(attr(tag, "number:decimal-places")->c_str())
+                       : 0;
     int integers = attr(tag, "number:min-integer-digits")
                        ? std::atoi(attr(tag, "number:min-integer-digits")->c_str())
                        : 1;
@@ -67,8 +69,8 @@ std::string numberPart(const Tag& tag) {
 
 std::string colorName(const std::string& hex) {
     static const std::pair<const char*, const char*> kNames[] = {
-        {"#ff0000", "[Red]"},   {"#0000ff", "[Blue]"},    {"#00ff00", "[Green]"},
-        {"#000000", "[Black]"}, {"#ffffff", "[White]"},   {"#ffff00", "[Yellow]"},
+        {"#ff0000", "[Red]"},     {"#0000ff", "[Blue]"},  {"#00ff00", "[Green]"},
+        {"#000000", "[Black]"},   {"#ffffff", "[White]"}, {"#ffff00", "[Yellow]"},
         {"#ff00ff", "[Magenta]"}, {"#00ffff", "[Cyan]"}};
     std::string lower = hex;
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -97,20 +99,22 @@ NumberStyle readNumberStyle(std::string_view xml, size_t& at, const Tag& start) 
         if (n == "number:number") {
             style.code += numberPart(tag);
         } else if (n == "number:scientific-number") {
-            int e = attr(tag, "number:min-exponent-digits")
-                        ? std::clamp(std::atoi(attr(tag, "number:min-exponent-digits")->c_str()), 1, 4)
-                        : 2;
+            int e =
+                attr(tag, "number:min-exponent-digits")
+                    ? std::clamp(std::atoi(attr(tag, "number:min-exponent-digits")->c_str()), 1, 4)
+                    : 2;
             style.code += numberPart(tag) + "E+" + std::string(size_t(e), '0');
         } else if (n == "number:fraction") {
             int num = std::clamp(
                 std::atoi(attr(tag, "number:min-numerator-digits").value_or("1").c_str()), 1, 5);
             int den = std::clamp(
                 std::atoi(attr(tag, "number:min-denominator-digits").value_or("1").c_str()), 1, 5);
-            style.code += "# " + std::string(size_t(num), '?') + "/" + std::string(size_t(den), '?');
+            style.code +=
+                "# " + std::string(size_t(num), '?') + "/" + std::string(size_t(den), '?');
         } else if (n == "number:text") {
             std::string text = textAfter();
-            style.code += start.name == "number:percentage-style" && text == "%" ? "%"
-                                                                               : quotedLiteral(text);
+            style.code +=
+                start.name == "number:percentage-style" && text == "%" ? "%" : quotedLiteral(text);
         } else if (n == "number:currency-symbol") {
             std::string symbol = textAfter();
             style.code += symbol.empty() || symbol == "$" ? "$" : quotedLiteral(symbol);

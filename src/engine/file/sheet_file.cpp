@@ -132,8 +132,8 @@ ResultCode readSheetBytes(const std::string& path, std::string_view bytes, Sheet
         } else if (ext == ".csv") {
             type = FileTypeOther;
             code = readCsvSheet(bytes, fresh, detail);
-        } else if (workbookKind(bytes) != WorkbookKind::None || ext == ".xlsx" ||
-                   ext == ".xls" || ext == ".ods") {
+        } else if (workbookKind(bytes) != WorkbookKind::None || ext == ".xlsx" || ext == ".xls" ||
+                   ext == ".ods") {
             type = FileTypeOther;
             code = readWorkbook(bytes, fresh, detail, note);
         } else {
@@ -167,8 +167,9 @@ ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t f
             // Only the newer workbook format is written; a name promising the
             // old one would not match what the file holds.
             if (detail)
-                *detail = "workbooks are written in the .xlsx format; give the name the "
-                          "extension .xlsx";
+                *detail =
+                    "workbooks are written in the .xlsx format; give the name the "
+                    "extension .xlsx";
             return UnknownFileType;
         } else if (format == ".xlsx") {
             ResultCode code = writeXlsx(sheet, bytes, detail);

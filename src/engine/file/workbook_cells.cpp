@@ -43,8 +43,7 @@ void enterNumber(Sheet& sheet, int row, int col, double number) {
     if (sheet.effectiveStyle(row, col).numberFormat.empty()) return;
     std::string shown = trimmed(sheet.displayText(row, col));
     TypedEntry typed = parseTypedEntry(shown);
-    if (typed.kind == EntryKind::Number && typed.number == number)
-        sheet.setEntry(row, col, shown);
+    if (typed.kind == EntryKind::Number && typed.number == number) sheet.setEntry(row, col, shown);
 }
 
 // A value as the cell's entry: the saved result of a formula kept as a value.
@@ -90,8 +89,10 @@ std::string leftOutNote(const std::vector<std::string>& sheetNames,
                         "\", was read; not read: " + quotedList(others, 5) + ".");
     }
     if (!keptAsValues.empty())
-        lines.push_back("Formulas this program cannot compute keep the values the workbook "
-                        "saved: " + quotedList(keptAsValues, 6) + ".");
+        lines.push_back(
+            "Formulas this program cannot compute keep the values the workbook "
+            "saved: " +
+            quotedList(keptAsValues, 6) + ".");
     std::string note;
     for (const std::string& line : lines) note += (note.empty() ? "" : "\n") + line;
     return note;

@@ -67,8 +67,10 @@ std::optional<std::string> openRefPart(std::string_view part) {
 }
 
 std::optional<std::string> fromOpen(std::string_view text) {
-    if (text.substr(0, 3) == "of:") text.remove_prefix(3);
-    else if (text.substr(0, 5) == "oooc:") text.remove_prefix(5);
+    if (text.substr(0, 3) == "of:")
+        text.remove_prefix(3);
+    else if (text.substr(0, 5) == "oooc:")
+        text.remove_prefix(5);
     if (!text.empty() && text[0] == '=') text.remove_prefix(1);
     return walk(text, [](std::string_view t, size_t i, std::string& out) {
         char c = t[i];
@@ -168,8 +170,8 @@ std::optional<std::string> fromR1C1(std::string_view text, int row, int col) {
 
 }  // namespace
 
-std::optional<std::string> translateFormula(std::string_view text, FormulaGrammar grammar,
-                                            int row, int col) {
+std::optional<std::string> translateFormula(std::string_view text, FormulaGrammar grammar, int row,
+                                            int col) {
     switch (grammar) {
         case FormulaGrammar::A1:
             if (!text.empty() && text[0] == '=') text.remove_prefix(1);

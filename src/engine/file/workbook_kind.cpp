@@ -103,8 +103,9 @@ WorkbookKind judgeWorkbook(std::string_view bytes, std::string& refusal) {
         return kind;
     }
     if (startsWith(bytes, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
-        refusal = "an old binary workbook (or one protected by a password), which this program "
-                  "cannot read; save it as .xlsx or .ods in the program that made it";
+        refusal =
+            "an old binary workbook (or one protected by a password), which this program "
+            "cannot read; save it as .xlsx or .ods in the program that made it";
         return WorkbookKind::OldBinary;
     }
     if (looksLikeXml2003(bytes)) return WorkbookKind::Xml2003;

@@ -1,11 +1,5 @@
 #include "engine/file/workbook_reader.h"
 
-#include <orcus/exception.hpp>
-#include <orcus/orcus_ods.hpp>
-#include <orcus/orcus_xls_xml.hpp>
-#include <orcus/orcus_xlsx.hpp>
-#include <orcus/spreadsheet/import_interface.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -13,6 +7,11 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <orcus/exception.hpp>
+#include <orcus/orcus_ods.hpp>
+#include <orcus/orcus_xls_xml.hpp>
+#include <orcus/orcus_xlsx.hpp>
+#include <orcus/spreadsheet/import_interface.hpp>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +22,8 @@
 #include "engine/file/workbook_cells.h"
 #include "engine/file/workbook_formula.h"
 #include "engine/file/workbook_relations.h"
-#include "engine/file/xlsx_inline.h"
 #include "engine/file/workbook_styles.h"
+#include "engine/file/xlsx_inline.h"
 #include "engine/file/zip_directory.h"
 #include "engine/format/date_serial.h"
 #include "engine/model/sheet.h"
@@ -198,8 +197,9 @@ class FirstSheet : public ss::iface::import_sheet,
     // ---- sizes ----
     void set_column_width(ss::col_t col, double width, orcus::length_unit_t unit) override {
         if (col < 0 || col >= kMaxCols || !std::isfinite(width) || width < 0) return;
-        double chars = unit == orcus::length_unit_t::xlsx_column_digit ? charsOfDigits(width)
-                                                                       : lengthInPoints(width, unit) / 7.6;
+        double chars = unit == orcus::length_unit_t::xlsx_column_digit
+                           ? charsOfDigits(width)
+                           : lengthInPoints(width, unit) / 7.6;
         colWidths.emplace_back(col + 1, int(std::lround(std::min(chars, 255.0) * 256)));
     }
     void set_column_hidden(ss::col_t col, bool hidden) override {
@@ -227,7 +227,9 @@ class FirstSheet : public ss::iface::import_sheet,
         formula_.grammar = grammarOf(grammar);
     }
     void set_shared_formula_index(size_t index) override { formula_.shared = index; }
-    void set_result_string(std::string_view value) override { formula_.result = Value::text(value); }
+    void set_result_string(std::string_view value) override {
+        formula_.result = Value::text(value);
+    }
     void set_result_value(double value) override { formula_.result = Value::number(value); }
     void set_result_bool(bool value) override { formula_.result = Value::boolean(value); }
     void set_result_empty() override { formula_.result = Value(); }
@@ -332,12 +334,14 @@ class AddressReader : public ss::iface::import_reference_resolver {
         if (i < text.size() && text[i] == '$') ++i;
         long col = 0;
         size_t letters = i;
-        while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) && col <= kWorkbookCols)
+        while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])) &&
+               col <= kWorkbookCols)
             col = col * 26 + (std::toupper(static_cast<unsigned char>(text[i++])) - 'A' + 1);
         if (i < text.size() && text[i] == '$') ++i;
         long row = 0;
         size_t digits = i;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && row <= kWorkbookRows)
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) &&
+               row <= kWorkbookRows)
             row = row * 10 + (text[i++] - '0');
         if (i == letters || i == digits || i != text.size() || col < 1 || col > kWorkbookCols ||
             row < 1 || row > kWorkbookRows)
@@ -351,8 +355,8 @@ class AddressReader : public ss::iface::import_reference_resolver {
         size_t colon = text.find(':');
         ss::src_range_t range;
         range.first = resolve_address(text.substr(0, colon));
-        range.last = colon == std::string_view::npos ? range.first
-                                                     : resolve_address(text.substr(colon + 1));
+        range.last =
+            colon == std::string_view::npos ? range.first : resolve_address(text.substr(colon + 1));
         return range;
     }
 };
@@ -576,10 +580,10 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
             const std::string styles(archive.part("styles.xml"));
             for (size_t i = 0; i < cut.pieces.size(); ++i) {
                 factory->startPiece();
-                std::string piece = storedZip(
-                    {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                     {"styles.xml", styles},
-                     {"content.xml", cut.piece(archive.part("content.xml"), i)}});
+                std::string piece =
+                    storedZip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                               {"styles.xml", styles},
+                               {"content.xml", cut.piece(archive.part("content.xml"), i)}});
                 orcus::orcus_ods(factory.get()).read_stream(piece);
             }
         } else {
@@ -613,7 +617,8 @@ ResultCode readHere(WorkbookKind kind, std::string_view bytes, Sheet& sheet, std
     // cells' styles: gathered, the parts can go before the sheet is built.
     std::shared_ptr<const OpenDocumentCellStyles> odsStyles;
     if (kind == WorkbookKind::OpenDocument) {
-        odsStyles = gatherOpenDocumentStyles(archive.part("content.xml"), archive.part("styles.xml"));
+        odsStyles =
+            gatherOpenDocumentStyles(archive.part("content.xml"), archive.part("styles.xml"));
         std::string().swap(archive.bytes);
         archive.parts.clear();
     }

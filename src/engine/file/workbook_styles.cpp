@@ -43,12 +43,28 @@ std::string builtinNumberFormat(size_t id) {
         "h:mm",  // 20
         "h:mm:ss",
         "m/d/yyyy h:mm",
-        "", "", "", "", "", "", "", "", "", "", "", "", "", "",  // 23..36: other locales
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",  // 23..36: other locales
         "#,##0_);(#,##0)",
         "#,##0_);[Red](#,##0)",
         "#,##0.00_);(#,##0.00)",
         "#,##0.00_);[Red](#,##0.00)",  // 40
-        "", "", "", "",
+        "",
+        "",
+        "",
+        "",
         "mm:ss",
         "[h]:mm:ss",
         "mm:ss.0",
@@ -166,13 +182,13 @@ size_t WorkbookStyles::commit_font() {
     return fonts_.size() - 1;
 }
 
-void WorkbookStyles::set_fill_fg_color(ss::color_elem_t, ss::color_elem_t red, ss::color_elem_t green,
-                                       ss::color_elem_t blue) {
+void WorkbookStyles::set_fill_fg_color(ss::color_elem_t, ss::color_elem_t red,
+                                       ss::color_elem_t green, ss::color_elem_t blue) {
     fill_.foreground = colorOf(red, green, blue);
 }
 
-void WorkbookStyles::set_fill_bg_color(ss::color_elem_t, ss::color_elem_t red, ss::color_elem_t green,
-                                       ss::color_elem_t blue) {
+void WorkbookStyles::set_fill_bg_color(ss::color_elem_t, ss::color_elem_t red,
+                                       ss::color_elem_t green, ss::color_elem_t blue) {
     fill_.background = colorOf(red, green, blue);
 }
 
@@ -347,8 +363,8 @@ std::optional<Style> WorkbookStyles::styleOf(size_t index) const {
             return BorderLine{borderStyleOf(s.style, s.widthPoints), s.color};
         };
         style.borders = {line(b.left), line(b.top), line(b.right), line(b.bottom)};
-        for (BorderLine* l : {&style.borders.left, &style.borders.top, &style.borders.right,
-                              &style.borders.bottom})
+        for (BorderLine* l :
+             {&style.borders.left, &style.borders.top, &style.borders.right, &style.borders.bottom})
             if (l->style == BorderStyle::None) l->color = kBlack;
     }
     if (xf.protection < protections_.size()) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <orcus/spreadsheet/import_interface.hpp>
-
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <orcus/spreadsheet/import_interface.hpp>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,12 @@ class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
     void set_font_underline_width(orcus::spreadsheet::underline_width_t) override {}
     void set_font_underline_mode(orcus::spreadsheet::underline_mode_t) override {}
     void set_font_underline_type(orcus::spreadsheet::underline_type_t) override {}
-    void set_font_underline_color(orcus::spreadsheet::color_elem_t, orcus::spreadsheet::color_elem_t,
+    void set_font_underline_color(orcus::spreadsheet::color_elem_t,
+                                  orcus::spreadsheet::color_elem_t,
                                   orcus::spreadsheet::color_elem_t,
                                   orcus::spreadsheet::color_elem_t) override {}
-    void set_font_color(orcus::spreadsheet::color_elem_t alpha, orcus::spreadsheet::color_elem_t red,
+    void set_font_color(orcus::spreadsheet::color_elem_t alpha,
+                        orcus::spreadsheet::color_elem_t red,
                         orcus::spreadsheet::color_elem_t green,
                         orcus::spreadsheet::color_elem_t blue) override;
     void set_strikethrough_style(orcus::spreadsheet::strikethrough_style_t s) override;
@@ -55,11 +56,15 @@ class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
     size_t commit_font() override;
 
     void set_fill_count(size_t) override {}
-    void set_fill_pattern_type(orcus::spreadsheet::fill_pattern_t fp) override { fill_.pattern = fp; }
-    void set_fill_fg_color(orcus::spreadsheet::color_elem_t alpha, orcus::spreadsheet::color_elem_t red,
+    void set_fill_pattern_type(orcus::spreadsheet::fill_pattern_t fp) override {
+        fill_.pattern = fp;
+    }
+    void set_fill_fg_color(orcus::spreadsheet::color_elem_t alpha,
+                           orcus::spreadsheet::color_elem_t red,
                            orcus::spreadsheet::color_elem_t green,
                            orcus::spreadsheet::color_elem_t blue) override;
-    void set_fill_bg_color(orcus::spreadsheet::color_elem_t alpha, orcus::spreadsheet::color_elem_t red,
+    void set_fill_bg_color(orcus::spreadsheet::color_elem_t alpha,
+                           orcus::spreadsheet::color_elem_t red,
                            orcus::spreadsheet::color_elem_t green,
                            orcus::spreadsheet::color_elem_t blue) override;
     size_t commit_fill() override;
@@ -68,7 +73,8 @@ class WorkbookStyles : public orcus::spreadsheet::iface::import_styles {
     void set_border_style(orcus::spreadsheet::border_direction_t dir,
                           orcus::spreadsheet::border_style_t style) override;
     void set_border_color(orcus::spreadsheet::border_direction_t dir,
-                          orcus::spreadsheet::color_elem_t alpha, orcus::spreadsheet::color_elem_t red,
+                          orcus::spreadsheet::color_elem_t alpha,
+                          orcus::spreadsheet::color_elem_t red,
                           orcus::spreadsheet::color_elem_t green,
                           orcus::spreadsheet::color_elem_t blue) override;
     void set_border_width(orcus::spreadsheet::border_direction_t dir, double width,

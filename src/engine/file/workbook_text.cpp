@@ -17,16 +17,15 @@ size_t sequenceLength(std::string_view text, size_t i) {
     if (c < 0x80) return 1;
     if (c >= 0xC2 && c <= 0xDF) return isContinuation(at(1)) ? 2 : 0;
     if (c >= 0xE0 && c <= 0xEF) {
-        unsigned char low = c == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        unsigned char low = c == 0xE0 ? 0xA0 : 0x80;   // no overlong forms
         unsigned char high = c == 0xED ? 0x9F : 0xBF;  // no surrogates
         return at(1) >= low && at(1) <= high && isContinuation(at(2)) ? 3 : 0;
     }
     if (c >= 0xF0 && c <= 0xF4) {
         unsigned char low = c == 0xF0 ? 0x90 : 0x80;
         unsigned char high = c == 0xF4 ? 0x8F : 0xBF;  // up to U+10FFFF
-        return at(1) >= low && at(1) <= high && isContinuation(at(2)) && isContinuation(at(3))
-                   ? 4
-                   : 0;
+        return at(1) >= low && at(1) <= high && isContinuation(at(2)) && isContinuation(at(3)) ? 4
+                                                                                               : 0;
     }
     return 0;
 }
@@ -49,8 +48,8 @@ std::string workbookText(std::string_view text, ControlChars controls) {
         i += length;
         if (length == 1) {
             char c = sequence[0];
-            bool control = static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' &&
-                           c != '\r';
+            bool control =
+                static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
             if (c == '\0' || (control && controls == ControlChars::LeaveOut)) continue;
         } else if (sequence == "\xEF\xBF\xBE" || sequence == "\xEF\xBF\xBF") {
             continue;

@@ -491,9 +491,8 @@ ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail
                         DiskFull);
     if (!slurp(file, bytes)) {
         int error = errno;
-        return failWith(
-            std::string("the workbook could not be read back: ") + std::strerror(error),
-            isDiskFull(error) ? DiskFull : WriteFailed);
+        return failWith(std::string("the workbook could not be read back: ") + std::strerror(error),
+                        isDiskFull(error) ? DiskFull : WriteFailed);
     }
     return Ok;
 }

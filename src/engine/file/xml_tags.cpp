@@ -4,7 +4,6 @@
 
 namespace engine::xml {
 
-
 bool nextTag(std::string_view xml, size_t& at, Tag& tag) {
     while (true) {
         size_t open = xml.find('<', at);
@@ -53,11 +52,16 @@ std::string decoded(std::string_view text) {
             continue;
         }
         std::string_view name = text.substr(i + 1, semi - i - 1);
-        if (name == "lt") out += '<';
-        else if (name == "gt") out += '>';
-        else if (name == "amp") out += '&';
-        else if (name == "quot") out += '"';
-        else if (name == "apos") out += '\'';
+        if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "amp")
+            out += '&';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
         else if (!name.empty() && name[0] == '#') {
             long code = name.size() > 1 && (name[1] == 'x' || name[1] == 'X')
                             ? std::strtol(std::string(name.substr(2)).c_str(), nullptr, 16)
@@ -73,8 +77,8 @@ std::optional<std::string_view> rawAttr(const Tag& tag, std::string_view name) {
     size_t at = 0;
     while ((at = tag.attrs.find(name, at)) != std::string_view::npos) {
         size_t after = at + name.size();
-        bool starts = at > 0 && std::string_view(" \t\r\n").find(tag.attrs[at - 1]) !=
-                                    std::string_view::npos;
+        bool starts =
+            at > 0 && std::string_view(" \t\r\n").find(tag.attrs[at - 1]) != std::string_view::npos;
         if (starts && tag.attrs.compare(after, 2, "=\"") == 0) {
             size_t close = tag.attrs.find('"', after + 2);
             if (close == std::string_view::npos) return std::nullopt;
@@ -90,6 +94,5 @@ std::optional<std::string> attr(const Tag& tag, std::string_view name) {
     if (!raw) return std::nullopt;
     return decoded(*raw);
 }
-
 
 }  // namespace engine::xml

@@ -251,7 +251,8 @@ std::optional<StoredArchive> unpackStored(std::string_view bytes,
                           ? std::min(amend(e.name, out.data() + at, size_t(e.size)), size_t(e.size))
                           : size_t(e.size);
         out.resize(at + size);
-        uint32_t crc = uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(out.data() + at), uInt(size)));
+        uint32_t crc =
+            uint32_t(::crc32(0, reinterpret_cast<const Bytef*>(out.data() + at), uInt(size)));
         std::string sizes;
         put32(sizes, crc);
         put32(sizes, uint32_t(size));

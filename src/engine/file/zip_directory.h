@@ -16,7 +16,7 @@ namespace engine {
 struct ZipEntry {
     std::string name;
     uint64_t packedSize = 0;
-    uint64_t size = 0;  // unpacked, as the directory states it
+    uint64_t size = 0;    // unpacked, as the directory states it
     uint16_t method = 0;  // 0 stored, 8 deflated
     uint64_t offset = 0;  // of the part's own header
 };

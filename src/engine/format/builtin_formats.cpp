@@ -7,19 +7,20 @@ namespace engine {
 namespace {
 
 const std::string_view kDialogCodes[] = {
-    kFormatGeneral,    kFormatFixed0,      kFormatFixed2,     kFormatThousands0,
-    kFormatThousands2, kFormatCurrency0,   kFormatCurrency2,  kFormatPercent0,
-    kFormatPercent2,   kFormatScientific,  kFormatFraction1,  kFormatFraction2,
-    kFormatMDYY,       kFormatMDYYYY,      kFormatDMMMYY,     kFormatDMMM,
-    kFormatMMMYY,      kFormatHMMAMPM,     kFormatHMMSSAMPM,  kFormatHMM,
-    kFormatHMMSS,      kFormatMDYYHMM,     kFormatElapsedHMMSS, kFormatText,
+    kFormatGeneral,   kFormatFixed0,    kFormatFixed2,       kFormatThousands0, kFormatThousands2,
+    kFormatCurrency0, kFormatCurrency2, kFormatPercent0,     kFormatPercent2,   kFormatScientific,
+    kFormatFraction1, kFormatFraction2, kFormatMDYY,         kFormatMDYYYY,     kFormatDMMMYY,
+    kFormatDMMM,      kFormatMMMYY,     kFormatHMMAMPM,      kFormatHMMSSAMPM,  kFormatHMM,
+    kFormatHMMSS,     kFormatMDYYHMM,   kFormatElapsedHMMSS, kFormatText,
 };
 
 bool hasCurrencySign(const FormatSection& s) {
     for (const auto& t : s.tokens) {
         if (t.kind != TokenKind::Literal) continue;
-        if (t.text.find('$') != std::string::npos || t.text.find("\xE2\x82\xAC") != std::string::npos ||
-            t.text.find("\xC2\xA3") != std::string::npos || t.text.find("\xC2\xA5") != std::string::npos) {
+        if (t.text.find('$') != std::string::npos ||
+            t.text.find("\xE2\x82\xAC") != std::string::npos ||
+            t.text.find("\xC2\xA3") != std::string::npos ||
+            t.text.find("\xC2\xA5") != std::string::npos) {
             return true;
         }
     }
@@ -28,7 +29,9 @@ bool hasCurrencySign(const FormatSection& s) {
 
 }  // namespace
 
-std::span<const std::string_view> builtinFormatCodes() { return kDialogCodes; }
+std::span<const std::string_view> builtinFormatCodes() {
+    return kDialogCodes;
+}
 
 FormatInfo classifyFormat(std::string_view code) {
     FormatInfo info;

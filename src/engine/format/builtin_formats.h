@@ -17,7 +17,9 @@ inline constexpr std::string_view kFormatThousands2 = "#,##0.00";
 inline constexpr std::string_view kFormatPercent0 = "0%";
 inline constexpr std::string_view kFormatPercent2 = "0.00%";
 inline constexpr std::string_view kFormatFraction1 = "# ?/?";
-inline constexpr std::string_view kFormatFraction2 = "# ??" "/??";  // split: no trigraph
+inline constexpr std::string_view kFormatFraction2 =
+    "# ??"
+    "/??";  // split: no trigraph
 inline constexpr std::string_view kFormatScientific = "0.00E+00";
 inline constexpr std::string_view kFormatMDYY = "m/d/yy";
 inline constexpr std::string_view kFormatMDYYYY = "m/d/yyyy";
@@ -37,15 +39,15 @@ std::span<const std::string_view> builtinFormatCodes();
 
 enum class FormatCategory {
     General,
-    Number,      // fixed decimals, thousands separators
-    Currency,    // a currency sign
+    Number,    // fixed decimals, thousands separators
+    Currency,  // a currency sign
     Percent,
     Fraction,
     Scientific,
-    Date,        // date codes only
-    Time,        // time codes only (elapsed included)
-    DateTime,    // both
-    Text,        // text placeholder only
+    Date,      // date codes only
+    Time,      // time codes only (elapsed included)
+    DateTime,  // both
+    Text,      // text placeholder only
 };
 
 struct FormatInfo {
@@ -62,8 +64,7 @@ FormatInfo classifyFormat(std::string_view code);
 
 inline bool isDateOrTimeFormat(std::string_view code) {
     auto c = classifyFormat(code).category;
-    return c == FormatCategory::Date || c == FormatCategory::Time ||
-           c == FormatCategory::DateTime;
+    return c == FormatCategory::Date || c == FormatCategory::Time || c == FormatCategory::DateTime;
 }
 
 }  // namespace engine

@@ -37,7 +37,9 @@ int64_t serialOfMonthStart(int64_t year, int64_t month) {
     return s >= 60 ? s + 1 : s;
 }
 
-bool isLeap(int y) { return y == 1900 || (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)); }
+bool isLeap(int y) {
+    return y == 1900 || (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0));
+}
 
 int daysInMonth(int y, int m) {
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

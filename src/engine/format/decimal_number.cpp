@@ -1,8 +1,8 @@
 #include "engine/format/decimal_number.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -66,9 +66,13 @@ void DecimalNumber::roundAt(int keep) {
     if (digits.empty()) exponent = 0;
 }
 
-void DecimalNumber::roundToDecimals(int decimals) { roundAt(exponent + decimals); }
+void DecimalNumber::roundToDecimals(int decimals) {
+    roundAt(exponent + decimals);
+}
 
-void DecimalNumber::roundToSignificant(int count) { roundAt(count); }
+void DecimalNumber::roundToSignificant(int count) {
+    roundAt(count);
+}
 
 std::string DecimalNumber::integerDigits() const {
     if (exponent <= 0 || digits.empty()) return {};

@@ -31,7 +31,7 @@ struct DecimalNumber {
     // Number of digits before the point (0 below 1).
     int integerDigitCount() const { return exponent > 0 ? exponent : 0; }
 
-private:
+  private:
     void roundAt(int keep);
 };
 

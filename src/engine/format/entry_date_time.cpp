@@ -15,8 +15,12 @@
 namespace engine {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A run of digits, a run of letters, or one separator (blanks count as one).
 struct Piece {
@@ -54,9 +58,9 @@ std::vector<Piece> splitPieces(std::string_view s) {
 }
 
 int monthOfWord(std::string_view w) {
-    static const std::string_view kNames[12] = {"january", "february", "march",     "april",
-                                                "may",     "june",     "july",      "august",
-                                                "september", "october", "november", "december"};
+    static const std::string_view kNames[12] = {"january",   "february", "march",    "april",
+                                                "may",       "june",     "july",     "august",
+                                                "september", "october",  "november", "december"};
     for (int m = 0; m < 12; ++m) {
         if (equalsLower(w, kNames[m]) || equalsLower(w, kNames[m].substr(0, 3))) return m + 1;
     }
@@ -65,13 +69,16 @@ int monthOfWord(std::string_view w) {
 }
 
 int yearOf(const Piece& p) {
-    if (p.text.size() <= 2) return p.number < 30 ? 2000 + static_cast<int>(p.number)
-                                                 : 1900 + static_cast<int>(p.number);
+    if (p.text.size() <= 2)
+        return p.number < 30 ? 2000 + static_cast<int>(p.number)
+                             : 1900 + static_cast<int>(p.number);
     if (p.text.size() == 4) return static_cast<int>(p.number);
     return -1;
 }
 
-bool canBeDay(const Piece& p) { return p.text.size() <= 2 && p.number >= 1 && p.number <= 31; }
+bool canBeDay(const Piece& p) {
+    return p.text.size() <= 2 && p.number >= 1 && p.number <= 31;
+}
 
 // Time at the end of the pieces: h:mm[:ss[.f]] [AM/PM], h AM/PM, m:ss.f.
 struct TimeReading {
@@ -85,9 +92,12 @@ std::optional<TimeReading> readTime(const std::vector<Piece>& p) {
     int ampm = 0;  // 1 am, 2 pm
     if (end > 0 && p[end - 1].kind == Piece::Word) {
         const std::string_view w = p[end - 1].text;
-        if (equalsLower(w, "am") || equalsLower(w, "a")) ampm = 1;
-        else if (equalsLower(w, "pm") || equalsLower(w, "p")) ampm = 2;
-        else return std::nullopt;
+        if (equalsLower(w, "am") || equalsLower(w, "a"))
+            ampm = 1;
+        else if (equalsLower(w, "pm") || equalsLower(w, "p"))
+            ampm = 2;
+        else
+            return std::nullopt;
         --end;
         if (end > 0 && p[end - 1].kind == Piece::Separator && p[end - 1].text == " ") --end;
     }
@@ -147,7 +157,7 @@ std::optional<TimeReading> readTime(const std::vector<Piece>& p) {
         if (ampm == 2) h += 12;
         format = fields.size() > 2 ? std::string(kFormatHMMSSAMPM) : std::string(kFormatHMMAMPM);
     } else if (format.empty()) {
-        format = h >= 24 ? std::string(kFormatElapsedHMMSS)
+        format = h >= 24             ? std::string(kFormatElapsedHMMSS)
                  : fields.size() > 2 ? std::string(kFormatHMMSS)
                                      : std::string(kFormatHMM);
         if (fractionPiece) format = "h:mm:ss.0";
@@ -206,7 +216,8 @@ std::optional<EntryReading> readDate(const std::vector<Piece>& all, size_t end, 
     } else if (kinds == "nn") {
         if (!numericSeps) return std::nullopt;
         m = static_cast<int>(items[0]->number);
-        if (canBeDay(*items[1]) && isValidDate(currentYear, m, static_cast<int>(items[1]->number))) {
+        if (canBeDay(*items[1]) &&
+            isValidDate(currentYear, m, static_cast<int>(items[1]->number))) {
             y = currentYear, d = static_cast<int>(items[1]->number);
             format = kFormatDMMM;
         } else {
@@ -234,7 +245,8 @@ std::optional<EntryReading> readDate(const std::vector<Piece>& all, size_t end, 
             d = static_cast<int>(items[1]->number);
             y = yearOf(*items[2]);
             format = kFormatDMMMYY;
-        } else if (canBeDay(*items[1]) && isValidDate(currentYear, m, static_cast<int>(items[1]->number))) {
+        } else if (canBeDay(*items[1]) &&
+                   isValidDate(currentYear, m, static_cast<int>(items[1]->number))) {
             y = currentYear, d = static_cast<int>(items[1]->number);
             format = kFormatDMMM;
         } else {

@@ -24,7 +24,7 @@ struct NamedColor {
     uint32_t rgb;
 };
 const NamedColor kNamedColors[] = {
-    {"black", 0x000000}, {"white", 0xFFFFFF},   {"red", 0xFF0000},  {"green", 0x00FF00},
+    {"black", 0x000000}, {"white", 0xFFFFFF},  {"red", 0xFF0000},     {"green", 0x00FF00},
     {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"magenta", 0xFF00FF}, {"cyan", 0x00FFFF},
 };
 
@@ -86,8 +86,9 @@ bool readBracket(std::string_view inside, FormatSection& s, std::string* error) 
         } else if (low[0] == '>' && low.size() > 1 && low[1] == '=') {
             c.op = ConditionOp::GreaterEqual, n = 2;
         } else {
-            c.op = low[0] == '<' ? ConditionOp::Less
-                                 : low[0] == '>' ? ConditionOp::Greater : ConditionOp::Equal;
+            c.op = low[0] == '<'   ? ConditionOp::Less
+                   : low[0] == '>' ? ConditionOp::Greater
+                                   : ConditionOp::Equal;
         }
         const std::string number = low.substr(n);
         char* end = nullptr;
@@ -100,8 +101,8 @@ bool readBracket(std::string_view inside, FormatSection& s, std::string* error) 
     }
     if (!low.empty() && low[0] == '$') {
         const size_t dash = inside.find('-');
-        s.tokens.push_back(literal(std::string(inside.substr(1, dash == inside.npos ? inside.npos
-                                                                                 : dash - 1))));
+        s.tokens.push_back(
+            literal(std::string(inside.substr(1, dash == inside.npos ? inside.npos : dash - 1))));
         return true;
     }
     if (!low.empty() && low.find_first_not_of(low[0]) == std::string::npos &&
@@ -253,7 +254,8 @@ void finishDateTime(FormatSection& s) {
         FormatToken t = tk[i];
         if (t.kind == TokenKind::Point && i + 1 < tk.size() && tk[i + 1].kind == TokenKind::Digit &&
             tk[i + 1].ch == '0' && !out.empty() &&
-            (out.back().kind == TokenKind::Second || out.back().kind == TokenKind::ElapsedSeconds)) {
+            (out.back().kind == TokenKind::Second ||
+             out.back().kind == TokenKind::ElapsedSeconds)) {
             int n = 0;
             while (i + 1 < tk.size() && tk[i + 1].kind == TokenKind::Digit && tk[i + 1].ch == '0') {
                 ++n, ++i;
@@ -264,11 +266,11 @@ void finishDateTime(FormatSection& s) {
         } else if (t.kind == TokenKind::AmPm) {
             s.twelveHour = true;
         } else if (!isDateKind(t.kind) && t.kind != TokenKind::Literal) {
-            std::string text = t.kind == TokenKind::Digit      ? std::string(1, t.ch)
-                               : t.kind == TokenKind::Point    ? "."
-                               : t.kind == TokenKind::Percent  ? "%"
-                               : t.kind == TokenKind::Slash    ? "/"
-                               : t.kind == TokenKind::Exponent ? t.text + t.ch
+            std::string text = t.kind == TokenKind::Digit       ? std::string(1, t.ch)
+                               : t.kind == TokenKind::Point     ? "."
+                               : t.kind == TokenKind::Percent   ? "%"
+                               : t.kind == TokenKind::Slash     ? "/"
+                               : t.kind == TokenKind::Exponent  ? t.text + t.ch
                                : t.kind == TokenKind::TextValue ? "@"
                                                                 : "";
             t = literal(text);
@@ -359,8 +361,8 @@ void finishNumber(FormatSection& s) {
     if (d < tk.size() && isDigitChar(tk[d])) {
         int value = 0;
         size_t e = d;
-        while (e < tk.size() && (isDigitChar(tk[e]) ||
-                                 (tk[e].kind == TokenKind::Digit && tk[e].ch == '0'))) {
+        while (e < tk.size() &&
+               (isDigitChar(tk[e]) || (tk[e].kind == TokenKind::Digit && tk[e].ch == '0'))) {
             value = value * 10 + (tk[e].kind == TokenKind::Digit ? 0 : tk[e].text[0] - '0');
             if (value > 99999) value = 99999;
             ++e;
@@ -436,12 +438,18 @@ bool compileSection(std::string_view text, FormatSection& s, std::string* error)
 
 bool FormatCondition::holds(double v) const {
     switch (op) {
-        case ConditionOp::Less: return v < operand;
-        case ConditionOp::LessEqual: return v <= operand;
-        case ConditionOp::Greater: return v > operand;
-        case ConditionOp::GreaterEqual: return v >= operand;
-        case ConditionOp::Equal: return v == operand;
-        case ConditionOp::NotEqual: return v != operand;
+        case ConditionOp::Less:
+            return v < operand;
+        case ConditionOp::LessEqual:
+            return v <= operand;
+        case ConditionOp::Greater:
+            return v > operand;
+        case ConditionOp::GreaterEqual:
+            return v >= operand;
+        case ConditionOp::Equal:
+            return v == operand;
+        case ConditionOp::NotEqual:
+            return v != operand;
     }
     return false;
 }

@@ -28,7 +28,7 @@ enum class TokenKind : uint8_t {
     ElapsedHours,  // [h] [hh]
     ElapsedMinutes,
     ElapsedSeconds,
-    AmPm,          // AM/PM or A/P; `text` as written
+    AmPm,  // AM/PM or A/P; `text` as written
 };
 
 struct FormatToken {
@@ -56,9 +56,9 @@ struct FormatSection {
     std::optional<uint32_t> color;
     std::optional<FormatCondition> condition;
     // Number, Scientific and Fraction sections:
-    bool grouping = false;  // thousands separator
-    int scalePower = 0;     // +2 per "%", -3 per scaling comma
-    int decimals = 0;       // placeholders after the point
+    bool grouping = false;    // thousands separator
+    int scalePower = 0;       // +2 per "%", -3 per scaling comma
+    int decimals = 0;         // placeholders after the point
     bool twelveHour = false;  // DateTime: AM/PM present
     int secondDecimals = 0;   // DateTime: digits of fractions of a second
     int slashIndex = -1;      // Fraction: index of the bar in `tokens`

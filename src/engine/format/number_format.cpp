@@ -12,9 +12,13 @@ namespace {
 
 const char kUnshowable[] = "########";
 
-bool isGeneralCode(std::string_view code) { return code.empty() || equalsLower(code, "general"); }
+bool isGeneralCode(std::string_view code) {
+    return code.empty() || equalsLower(code, "general");
+}
 
-FormattedText unshowable() { return {kUnshowable, std::nullopt, true}; }
+FormattedText unshowable() {
+    return {kUnshowable, std::nullopt, true};
+}
 
 // The section for text: the fourth, or a last one that places "@".
 const FormatSection* textSection(const std::vector<FormatSection>& s) {
@@ -72,7 +76,9 @@ std::optional<NumberFormat> NumberFormat::compile(std::string_view code, std::st
     return f;
 }
 
-bool NumberFormat::isGeneral() const { return !sections_; }
+bool NumberFormat::isGeneral() const {
+    return !sections_;
+}
 
 FormattedText NumberFormat::formatNumber(double value) const {
     if (!std::isfinite(value)) return unshowable();
@@ -120,7 +126,8 @@ FormattedText NumberFormat::formatNumber(double value) const {
 FormattedText NumberFormat::formatText(std::string_view text) const {
     if (sections_) {
         const auto& s = *sections_;
-        if (const FormatSection* sec = textSection(s)) return {renderTextSection(*sec, std::string(text)), sec->color, false};
+        if (const FormatSection* sec = textSection(s))
+            return {renderTextSection(*sec, std::string(text)), sec->color, false};
     }
     return {std::string(text), std::nullopt, false};
 }

@@ -31,7 +31,7 @@ struct FormattedText {
 struct FormatSection;  // compiled section, see format_section.h
 
 class NumberFormat {
-public:
+  public:
     // The General format.
     NumberFormat();
 
@@ -39,8 +39,7 @@ public:
     // with a message in `error` when given, for a code that cannot be used
     // (unbalanced quotes or brackets, more than four sections, an unknown
     // [...] part, a misplaced exponent or fraction).
-    static std::optional<NumberFormat> compile(std::string_view code,
-                                               std::string* error = nullptr);
+    static std::optional<NumberFormat> compile(std::string_view code, std::string* error = nullptr);
 
     // The code as given to compile ("General" for the default).
     const std::string& code() const { return code_; }
@@ -53,7 +52,7 @@ public:
     // TRUE / FALSE; booleans are not changed by number sections.
     static FormattedText formatBoolean(bool value);
 
-private:
+  private:
     std::string code_;
     std::shared_ptr<const std::vector<FormatSection>> sections_;  // empty = General
 };
@@ -65,11 +64,11 @@ std::optional<std::string> formatNumberWithCode(double value, std::string_view c
 
 // Compiled formats by code, for callers that format many cells.
 class FormatCache {
-public:
+  public:
     // The compiled format; the General format for a code that cannot be compiled.
     const NumberFormat& get(std::string_view code);
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                 "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                 "May",       "June",     "July",     "August",
+                                 "September", "October",  "November", "December"};
 const char* const kDays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                               "Thursday", "Friday", "Saturday"};
 
@@ -42,7 +43,7 @@ std::optional<std::string> renderDateTimeSection(const FormatSection& s, double 
                     out += padded(date->month, tok.count);
                 } else {
                     const std::string name = kMonths[date->month - 1];
-                    out += tok.count == 3 ? name.substr(0, 3)
+                    out += tok.count == 3   ? name.substr(0, 3)
                            : tok.count == 4 ? name
                                             : name.substr(0, 1);
                 }

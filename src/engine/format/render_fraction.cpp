@@ -13,7 +13,9 @@ bool hasWholePart(const FormatSection& s) {
     return false;
 }
 
-int64_t roundHalfUp(double x) { return static_cast<int64_t>(std::floor(x + 0.5)); }
+int64_t roundHalfUp(double x) {
+    return static_cast<int64_t>(std::floor(x + 0.5));
+}
 
 }  // namespace
 

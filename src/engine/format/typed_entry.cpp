@@ -15,8 +15,12 @@ namespace {
 
 using Reading = EntryReading;
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
@@ -56,7 +60,8 @@ std::optional<Reading> readNumber(std::string_view s) {
     bool thousands = false;
     for (; i < s.size() && (isDigit(s[i]) || s[i] == ','); ++i) {
         if (s[i] == ',') {
-            if ((thousands && groupDigits != 3) || (!thousands && (intDigits == 0 || intDigits > 3)))
+            if ((thousands && groupDigits != 3) ||
+                (!thousands && (intDigits == 0 || intDigits > 3)))
                 return std::nullopt;
             thousands = true;
             groupDigits = 0;
@@ -184,7 +189,9 @@ const char* canonicalError(std::string_view s) {
 
 }  // namespace
 
-bool isErrorText(std::string_view text) { return canonicalError(text) != nullptr; }
+bool isErrorText(std::string_view text) {
+    return canonicalError(text) != nullptr;
+}
 
 std::optional<double> parseNumericText(std::string_view text, const EntryContext& context) {
     if (auto r = readNumeric(text, context)) return r->value;

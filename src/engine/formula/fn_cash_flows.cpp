@@ -100,8 +100,8 @@ Value datedFlows(Args& a, int values, int dates, std::vector<double>& v, std::ve
     return Value();
 }
 
-void datedValue(const std::vector<double>& v, const std::vector<double>& d, double r,
-                double& value, double& slope) {
+void datedValue(const std::vector<double>& v, const std::vector<double>& d, double r, double& value,
+                double& slope) {
     value = 0;
     slope = 0;
     for (size_t i = 0; i < v.size(); ++i) {

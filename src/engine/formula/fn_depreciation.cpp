@@ -37,8 +37,8 @@ Value fnDdb(Args& a) {
 // The declining-balance depreciation of the first `periods` periods (the
 // last one in part when fractional) of an asset with `life` periods left of
 // `fullLife`, going over to straight-line when that gives more.
-double switchingBalance(double cost, double salvage, double fullLife, double life,
-                        double periods, double factor) {
+double switchingBalance(double cost, double salvage, double fullLife, double life, double periods,
+                        double factor) {
     double whole = std::ceil(periods);
     double left = cost - salvage;
     double total = 0, straight = 0;

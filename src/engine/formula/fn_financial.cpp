@@ -106,7 +106,6 @@ Value fnSln(Args& a) {
     return numberResult((v[0] - v[1]) / v[2]);
 }
 
-
 // clang-format off
 const FunctionInfo kFinancial[] = {
     {"PMT", fnPmt, 3, 5},

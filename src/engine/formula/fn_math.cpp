@@ -66,7 +66,6 @@ Value fnSumProduct(Args& a) {
     return Value::number(total);
 }
 
-
 Value roundFamily(Args& a, int mode) {
     double x, digits;
     Value err;
@@ -86,7 +85,6 @@ Value fnRoundDown(Args& a) {
 Value fnTrunc(Args& a) {
     return roundFamily(a, -1);
 }
-
 
 double absOf(double x) {
     return std::fabs(x);

@@ -116,7 +116,8 @@ Value fnAddress(Args& a) {
     bool absRow = kind == 1 || kind == 2, absCol = kind == 1 || kind == 3;
     std::string ref;
     if (a1) {
-        ref = toString(CellRef{static_cast<int16_t>(row), static_cast<int16_t>(col), absRow, absCol});
+        ref =
+            toString(CellRef{static_cast<int16_t>(row), static_cast<int16_t>(col), absRow, absCol});
     } else {
         ref = "R" + (absRow ? std::to_string(row) : "[" + std::to_string(row) + "]") + "C" +
               (absCol ? std::to_string(col) : "[" + std::to_string(col) + "]");

@@ -148,8 +148,8 @@ class Formula {
     friend class FormulaMemo;  // gives a moved formula the text it knows print() makes
     std::string printCode() const;
 
-    std::vector<Token> code_;   // postfix order
-    std::vector<Value> texts_;  // string literals, unknown names and array items
+    std::vector<Token> code_;      // postfix order
+    std::vector<Value> texts_;     // string literals, unknown names and array items
     mutable std::string printed_;  // print()'s text once made; cleared when code_ changes
 };
 

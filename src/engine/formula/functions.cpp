@@ -13,13 +13,14 @@ struct Library {
     std::unordered_map<std::string_view, int> byName;
 
     Library() {
-        for (auto family :
-             {mathFunctions(), trigFunctions(), integerFunctions(), randomFunctions(),
-              statisticalFunctions(), spreadFunctions(), orderFunctions(), conditionalFunctions(),
-              logicalFunctions(), textFunctions(), charCodeFunctions(), textNumberFunctions(),
-              dateFunctions(), dateSpanFunctions(), workdayFunctions(), dateTextFunctions(),
-              lookupFunctions(), referenceFunctions(), financialFunctions(), loanFunctions(),
-              cashFlowFunctions(), depreciationFunctions()}) {
+        for (auto family : {mathFunctions(),        trigFunctions(),        integerFunctions(),
+                            randomFunctions(),      statisticalFunctions(), spreadFunctions(),
+                            orderFunctions(),       conditionalFunctions(), logicalFunctions(),
+                            textFunctions(),        charCodeFunctions(),    textNumberFunctions(),
+                            dateFunctions(),        dateSpanFunctions(),    workdayFunctions(),
+                            dateTextFunctions(),    lookupFunctions(),      referenceFunctions(),
+                            financialFunctions(),   loanFunctions(),        cashFlowFunctions(),
+                            depreciationFunctions()}) {
             for (const FunctionInfo& f : family) {
                 byName.emplace(f.name, static_cast<int>(all.size()));
                 all.push_back(f);

@@ -210,7 +210,8 @@ class Parser {
             if (k != Lexeme::Kind::Semicolon && k != Lexeme::Kind::RightBrace)
                 return fail("Missing ',', ';' or '}' in an array constant");
             if (rows == 0) cols = inRow;
-            if (inRow != cols) return failAt("The rows of an array constant differ in length", open);
+            if (inRow != cols)
+                return failAt("The rows of an array constant differ in length", open);
             ++rows;
             inRow = 0;
             ++pos_;
@@ -247,11 +248,13 @@ class Parser {
                 break;
             case Lexeme::Kind::Name:
                 if (v.text != "TRUE" && v.text != "FALSE")
-                    return fail("An array constant holds only numbers, texts, TRUE, FALSE and errors");
+                    return fail(
+                        "An array constant holds only numbers, texts, TRUE, FALSE and errors");
                 item = Value::boolean(v.text == "TRUE");
                 break;
             default:
-                if (lx.kind == Lexeme::Kind::End) return fail("Missing '}' after an array constant");
+                if (lx.kind == Lexeme::Kind::End)
+                    return fail("Missing '}' after an array constant");
                 return fail("An array constant holds only numbers, texts, TRUE, FALSE and errors");
         }
         ++pos_;

@@ -16,8 +16,9 @@ enum class Op : uint8_t {
     Range,     // ref.row1/col1 .. row2/col2, flags = absolute bits
     RefError,  // a reference that no longer exists, prints "#REF!"
     Missing,   // an omitted argument: IF(A1,,2)
-    Array,     // array constant: its items row by row are texts[index ...], ref.row1 rows x ref.col1 columns
-    Paren,     // parentheses as written
+    Array,  // array constant: its items row by row are texts[index ...], ref.row1 rows x ref.col1
+            // columns
+    Paren,  // parentheses as written
     Negate,
     UnaryPlus,
     Percent,

@@ -40,9 +40,9 @@ struct Lexeme {
         LeftParen,
         RightParen,
         Comma,
-        LeftBrace,   // { opens an array constant
+        LeftBrace,  // { opens an array constant
         RightBrace,
-        Semicolon,   // ; ends a row of an array constant
+        Semicolon,  // ; ends a row of an array constant
         End,
     };
     Kind kind = Kind::End;

@@ -396,7 +396,8 @@ int Sheet::automaticRowHeight(int row) const {
     }
     // Rounded up to whole screen pixels of 15 twips.
     constexpr double kTwipsPerPixel = 15;
-    const double twips = std::ceil(points * kTwipsPerFontPoint / kTwipsPerPixel - 1e-9) * kTwipsPerPixel;
+    const double twips =
+        std::ceil(points * kTwipsPerFontPoint / kTwipsPerPixel - 1e-9) * kTwipsPerPixel;
     return int(std::clamp(twips, double(kDefaultRowHeight), double(kMaxRowHeight)));
 }
 
@@ -435,8 +436,10 @@ std::vector<RangeRef> parsePrintAreas(const std::string& text, int* invalid) {
         std::string part = text.substr(start, end - start);
         part.erase(0, part.find_first_not_of(" \t"));
         part.erase(part.find_last_not_of(" \t") + 1);
-        if (auto range = parseRangeRef(part)) areas.push_back(*range);
-        else if (!part.empty() && invalid) ++*invalid;
+        if (auto range = parseRangeRef(part))
+            areas.push_back(*range);
+        else if (!part.empty() && invalid)
+            ++*invalid;
         start = end + 1;
     }
     return areas;
@@ -448,7 +451,9 @@ std::vector<RangeRef> Sheet::printAreas() const {
     return parsePrintAreas(printArea_, nullptr);
 }
 
-bool Sheet::printAreaIsValid() const { return printAreaTextIsValid(printArea_); }
+bool Sheet::printAreaIsValid() const {
+    return printAreaTextIsValid(printArea_);
+}
 
 bool printAreaTextIsValid(const std::string& text) {
     int invalid = 0;

@@ -259,10 +259,12 @@ class Sheet {
     FormulaMemo formulaMemo_;  // spares compiling a formula moved down a column
     struct TextHash {
         using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>()(text);
+        }
     };
     std::unordered_map<std::string, TypedEntry, TextHash, std::equal_to<>> heldEntries_;
-    TypedEntry reading_;  // the last entry read that is not kept
+    TypedEntry reading_;         // the last entry read that is not kept
     std::vector<Key> dirty_;     // formula cells waiting for computation
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW
     int holds_ = 0;

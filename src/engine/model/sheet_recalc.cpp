@@ -53,8 +53,7 @@ RecalcWatch* recalcWatch() {
 
 class Sheet::Evaluator : public EvalContext {
   public:
-    explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr)
-        : sheet_(sheet), watch_(watch) {}
+    explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr) : sheet_(sheet), watch_(watch) {}
 
     Value cellValue(int row, int col) override {
         Cell* c = sheet_.findCell(row, col);

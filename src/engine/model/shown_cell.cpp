@@ -50,7 +50,8 @@ ShownCell shownCell(const Sheet& sheet, int row, int col, const Style& style,
             align = out.numeric                      ? HAlign::Right
                     : (v.isBoolean() || v.isError()) ? HAlign::Center
                                                      : HAlign::Left;
-        out.overflow = !out.numeric && !style.wrap && align == HAlign::Left && (v.isText() || formulaShown);
+        out.overflow =
+            !out.numeric && !style.wrap && align == HAlign::Left && (v.isText() || formulaShown);
     } else if (align == HAlign::General) {
         align = HAlign::Left;
     }

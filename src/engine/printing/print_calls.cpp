@@ -14,7 +14,9 @@ namespace {
 int dialogCopies = 0;
 }  // namespace
 
-int SSLastDialogCopies() { return dialogCopies; }
+int SSLastDialogCopies() {
+    return dialogCopies;
+}
 
 int16_t SSFILEPRINT(SSHandle hss, int16_t showDialog) {
     dialogCopies = 0;

@@ -7,7 +7,9 @@
 namespace engine::view {
 namespace {
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
@@ -16,7 +18,9 @@ void CellEditor::start(std::string text) {
     caret_ = int(text_.size());
 }
 
-void CellEditor::setText(std::string text) { start(std::move(text)); }
+void CellEditor::setText(std::string text) {
+    start(std::move(text));
+}
 
 void CellEditor::insert(std::string_view typed) {
     text_.insert(size_t(caret_), typed);
@@ -35,12 +39,17 @@ void CellEditor::erase() {
     text_.erase(size_t(caret_), size_t(next(caret_) - caret_));
 }
 
-void CellEditor::left() { caret_ = previous(caret_); }
-void CellEditor::right() { caret_ = next(caret_); }
+void CellEditor::left() {
+    caret_ = previous(caret_);
+}
+void CellEditor::right() {
+    caret_ = next(caret_);
+}
 
 void CellEditor::setCaret(int offset) {
     caret_ = std::clamp(offset, 0, int(text_.size()));
-    while (caret_ > 0 && caret_ < int(text_.size()) && continuation(text_[size_t(caret_)])) --caret_;
+    while (caret_ > 0 && caret_ < int(text_.size()) && continuation(text_[size_t(caret_)]))
+        --caret_;
 }
 
 int CellEditor::previous(int offset) const {

@@ -8,7 +8,7 @@
 namespace engine::view {
 
 class CellEditor {
-public:
+  public:
     void start(std::string text);  // caret at the end
     const std::string& text() const { return text_; }
     int caret() const { return caret_; }
@@ -23,7 +23,7 @@ public:
     void setCaret(int offset);  // clamped, moved back to a character start
     void setText(std::string text);
 
-private:
+  private:
     int previous(int offset) const;
     int next(int offset) const;
     std::string text_;

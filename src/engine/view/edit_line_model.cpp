@@ -58,24 +58,33 @@ bool EditLineModel::editing() const {
 
 PropertyValue EditLineModel::getProperty(int index) const {
     switch (index) {
-        case 0: return PropertyValue(long(control_.IsWindowEnabled()));
-        case 1: return PropertyValue(long(control_.IsWindowVisible()));
-        case 2: return PropertyValue(text());
-        default: return LibraryControlModel::getProperty(index);
+        case 0:
+            return PropertyValue(long(control_.IsWindowEnabled()));
+        case 1:
+            return PropertyValue(long(control_.IsWindowVisible()));
+        case 2:
+            return PropertyValue(text());
+        default:
+            return LibraryControlModel::getProperty(index);
     }
 }
 
 bool EditLineModel::setProperty(int index, const PropertyValue& value) {
     switch (index) {
-        case 0: control_.EnableWindow(platform::propertyAsLong(value) != 0); return true;
-        case 1: control_.Show(platform::propertyAsLong(value) != 0); return true;
+        case 0:
+            control_.EnableWindow(platform::propertyAsLong(value) != 0);
+            return true;
+        case 1:
+            control_.Show(platform::propertyAsLong(value) != 0);
+            return true;
         case 2:
             if (SheetViewModel* v = view()) {
                 v->replaceEditText(platform::propertyAsText(value));
                 return v->editing();
             }
             return false;
-        default: return LibraryControlModel::setProperty(index, value);
+        default:
+            return LibraryControlModel::setProperty(index, value);
     }
 }
 
@@ -91,11 +100,14 @@ bool EditLineModel::handleMessage(const platform::Message& msg) {
             fire("KeyDown", {msg.key, long(msg.shift)});
             if (v && control_.IsWindowEnabled()) v->editKey(msg.key, msg.shift);
             return true;
-        case MsgType::KeyUp: fire("KeyUp", {msg.key, long(msg.shift)}); return true;
+        case MsgType::KeyUp:
+            fire("KeyUp", {msg.key, long(msg.shift)});
+            return true;
         case MsgType::Char: {
             const int code = msg.key ? msg.key : msg.charCode;
             fire("KeyPress", {code});
-            const bool chord = (int(msg.shift) & (int(platform::CtrlDown) | int(platform::AltDown))) != 0;
+            const bool chord =
+                (int(msg.shift) & (int(platform::CtrlDown) | int(platform::AltDown))) != 0;
             if (v && control_.IsWindowEnabled() && code >= 32 && code != 127 && !chord)
                 v->typeText(utf8Of(code));
             return true;
@@ -103,7 +115,8 @@ bool EditLineModel::handleMessage(const platform::Message& msg) {
         case MsgType::SetText:
             if (v && control_.IsWindowEnabled()) v->replaceEditText(msg.text);
             return true;
-        default: return LibraryControlModel::handleMessage(msg);
+        default:
+            return LibraryControlModel::handleMessage(msg);
     }
 }
 

@@ -11,7 +11,7 @@ namespace engine::view {
 class SheetViewModel;
 
 class EditLineModel : public platform::LibraryControlModel, public platform::EditLinePresentation {
-public:
+  public:
     explicit EditLineModel(platform::TVbxControl& control);
     ~EditLineModel() override;
 

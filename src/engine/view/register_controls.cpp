@@ -30,8 +30,10 @@ void onSheetChanged(SSHandle handle) {
         if (view->sheet() != sheet) continue;
         bool shared = false;
         for (SheetViewModel* d : done) shared = shared || d->sharesStateWith(*view);
-        if (!shared) view->sheetChanged();
-        else view->control().Invalidate();
+        if (!shared)
+            view->sheetChanged();
+        else
+            view->control().Invalidate();
         done.push_back(view);
     }
     repaintEditLines(sheet);
@@ -48,21 +50,30 @@ void RegisterSheetControls() {
     LibraryControlClass view;
     view.name = kViewClass;
     view.properties = {
-        {"Enabled", PropertyValue(1L)},       {"Visible", PropertyValue(1L)},
+        {"Enabled", PropertyValue(1L)},
+        {"Visible", PropertyValue(1L)},
         {"PrintArea", PropertyValue(std::string())},
-        {"AllowEditHeaders", PropertyValue(0L)}, {"AllowAppLaunch", PropertyValue(0L)},
-        {"AllowSelections", PropertyValue(1L)}, {"Row", PropertyValue(1L)},
-        {"Col", PropertyValue(1L)},           {"TopRow", PropertyValue(1L)},
-        {"LeftCol", PropertyValue(1L)},       {"MaxRows", PropertyValue(long(kMaxRows))},
-        {"MaxCols", PropertyValue(long(kMaxCols))}, {"Text", PropertyValue(std::string())},
-        {"Editing", PropertyValue(0L)},       {"Title", PropertyValue(std::string())},
+        {"AllowEditHeaders", PropertyValue(0L)},
+        {"AllowAppLaunch", PropertyValue(0L)},
+        {"AllowSelections", PropertyValue(1L)},
+        {"Row", PropertyValue(1L)},
+        {"Col", PropertyValue(1L)},
+        {"TopRow", PropertyValue(1L)},
+        {"LeftCol", PropertyValue(1L)},
+        {"MaxRows", PropertyValue(long(kMaxRows))},
+        {"MaxCols", PropertyValue(long(kMaxCols))},
+        {"Text", PropertyValue(std::string())},
+        {"Editing", PropertyValue(0L)},
+        {"Title", PropertyValue(std::string())},
         {"SS", PropertyValue(0L)},
     };
-    view.events = {"Click",      "DblClick",   "DragDrop",    "DragOver",  "GotFocus",   "KeyDown",
-                   "KeyPress",   "KeyUp",      "LostFocus",   "CancelEdit", "SelChange", "StartEdit",
-                   "EndEdit",    "StartRecalc", "EndRecalc",  "DataRowLoad", "DataNewRow",
-                   "TopLeftChanged"};
-    view.makeModel = [](platform::TVbxControl& control) { return std::make_unique<SheetViewModel>(control); };
+    view.events = {"Click",       "DblClick",   "DragDrop",      "DragOver",    "GotFocus",
+                   "KeyDown",     "KeyPress",   "KeyUp",         "LostFocus",   "CancelEdit",
+                   "SelChange",   "StartEdit",  "EndEdit",       "StartRecalc", "EndRecalc",
+                   "DataRowLoad", "DataNewRow", "TopLeftChanged"};
+    view.makeModel = [](platform::TVbxControl& control) {
+        return std::make_unique<SheetViewModel>(control);
+    };
     platform::RegisterLibraryControl(std::move(view));
 
     LibraryControlClass line;
@@ -70,9 +81,11 @@ void RegisterSheetControls() {
     line.properties = {{"Enabled", PropertyValue(1L)},
                        {"Visible", PropertyValue(1L)},
                        {"Text", PropertyValue(std::string())}};
-    line.events = {"Click", "DblClick", "DragDrop", "DragOver", "GotFocus", "KeyDown", "KeyPress", "KeyUp",
-                   "LostFocus"};
-    line.makeModel = [](platform::TVbxControl& control) { return std::make_unique<EditLineModel>(control); };
+    line.events = {"Click",   "DblClick", "DragDrop", "DragOver", "GotFocus",
+                   "KeyDown", "KeyPress", "KeyUp",    "LostFocus"};
+    line.makeModel = [](platform::TVbxControl& control) {
+        return std::make_unique<EditLineModel>(control);
+    };
     platform::RegisterLibraryControl(std::move(line));
 
     setSheetChangeListener(onSheetChanged);

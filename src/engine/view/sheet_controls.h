@@ -12,38 +12,38 @@ inline constexpr const char* kEditLineClass = "SSEdit";
 enum ViewProperty : int {
     PropEnabled = 0,
     PropVisible,
-    PropPrintArea,          // print areas as typed ("a2:d3, b7:b52"; "" = none)
-    PropAllowEditHeaders,   // 1: a double click on a column heading edits its text
-    PropAllowAppLaunch,     // kept; the view launches nothing
-    PropAllowSelections,    // 1: Shift and the mouse select ranges
-    PropRow,                // active cell
+    PropPrintArea,         // print areas as typed ("a2:d3, b7:b52"; "" = none)
+    PropAllowEditHeaders,  // 1: a double click on a column heading edits its text
+    PropAllowAppLaunch,    // kept; the view launches nothing
+    PropAllowSelections,   // 1: Shift and the mouse select ranges
+    PropRow,               // active cell
     PropCol,
-    PropTopRow,             // scroll position: first row and column shown
+    PropTopRow,  // scroll position: first row and column shown
     PropLeftCol,
-    PropMaxRows,            // read-only
-    PropMaxCols,            // read-only
-    PropText,               // the active cell's entry
-    PropEditing,            // read-only: 1 while an in-cell edit is under way
-    PropTitle,              // the sheet's title
-    PropSS,                 // read-only: the sheet handle
+    PropMaxRows,  // read-only
+    PropMaxCols,  // read-only
+    PropText,     // the active cell's entry
+    PropEditing,  // read-only: 1 while an in-cell edit is under way
+    PropTitle,    // the sheet's title
+    PropSS,       // read-only: the sheet handle
     kViewPropertyCount
 };
 
 // Events of the view, by index, with their arguments.
 enum ViewEvent : int {
-    EvClick = 0,       // row, col
-    EvDblClick,        // row, col
-    EvDragDrop,        // not raised
-    EvDragOver,        // not raised
+    EvClick = 0,  // row, col
+    EvDblClick,   // row, col
+    EvDragDrop,   // not raised
+    EvDragOver,   // not raised
     EvGotFocus,
-    EvKeyDown,         // key, shift state
-    EvKeyPress,        // character
-    EvKeyUp,           // key, shift state
+    EvKeyDown,   // key, shift state
+    EvKeyPress,  // character
+    EvKeyUp,     // key, shift state
     EvLostFocus,
-    EvCancelEdit,      // row, col
-    EvSelChange,       // top, left, bottom, right of the first range
-    EvStartEdit,       // row, col
-    EvEndEdit,         // row, col
+    EvCancelEdit,  // row, col
+    EvSelChange,   // top, left, bottom, right of the first range
+    EvStartEdit,   // row, col
+    EvEndEdit,     // row, col
     EvStartRecalc,
     EvEndRecalc,
     EvDataRowLoad,     // not raised: the view has no data source
@@ -53,7 +53,12 @@ enum ViewEvent : int {
 };
 
 // Properties of the edit line.
-enum EditLineProperty : int { LinePropEnabled = 0, LinePropVisible, LinePropText, kEditLinePropertyCount };
+enum EditLineProperty : int {
+    LinePropEnabled = 0,
+    LinePropVisible,
+    LinePropText,
+    kEditLinePropertyCount
+};
 
 // Registers both classes with the control library and makes the views
 // follow the engine's sheet changes. Safe to call more than once.

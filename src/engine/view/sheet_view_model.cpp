@@ -8,9 +8,9 @@
 
 namespace engine::view {
 
-using platform::PropertyValue;
 using platform::propertyAsLong;
 using platform::propertyAsText;
+using platform::PropertyValue;
 
 namespace {
 
@@ -39,7 +39,9 @@ int linesShown(int room, int first, int last, Size size) {
 
 }  // namespace
 
-const std::vector<SheetViewModel*>& liveViews() { return views(); }
+const std::vector<SheetViewModel*>& liveViews() {
+    return views();
+}
 
 void repaintShowing(const Sheet* sheet) {
     if (!sheet || !sheet->settings().repaint) return;
@@ -69,40 +71,63 @@ SheetViewModel::~SheetViewModel() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-Sheet* SheetViewModel::sheet() const { return sheetOf(state_->handle); }
+Sheet* SheetViewModel::sheet() const {
+    return sheetOf(state_->handle);
+}
 
 // ---- properties ---------------------------------------------------------
 
 PropertyValue SheetViewModel::getProperty(int index) const {
     const Sheet* s = sheet();
     switch (index) {
-        case PropEnabled: return PropertyValue(long(control_.IsWindowEnabled()));
-        case PropVisible: return PropertyValue(long(control_.IsWindowVisible()));
-        case PropPrintArea: return PropertyValue(s ? s->printAreaText() : std::string());
-        case PropAllowEditHeaders: return PropertyValue(long(s && s->settings().allowEditHeaders));
-        case PropRow: return PropertyValue(long(s ? s->selection().active().row : 0));
-        case PropCol: return PropertyValue(long(s ? s->selection().active().col : 0));
-        case PropTopRow: return PropertyValue(long(state_->topRow));
-        case PropLeftCol: return PropertyValue(long(state_->leftCol));
+        case PropEnabled:
+            return PropertyValue(long(control_.IsWindowEnabled()));
+        case PropVisible:
+            return PropertyValue(long(control_.IsWindowVisible()));
+        case PropPrintArea:
+            return PropertyValue(s ? s->printAreaText() : std::string());
+        case PropAllowEditHeaders:
+            return PropertyValue(long(s && s->settings().allowEditHeaders));
+        case PropRow:
+            return PropertyValue(long(s ? s->selection().active().row : 0));
+        case PropCol:
+            return PropertyValue(long(s ? s->selection().active().col : 0));
+        case PropTopRow:
+            return PropertyValue(long(state_->topRow));
+        case PropLeftCol:
+            return PropertyValue(long(state_->leftCol));
         case PropText:
-            return PropertyValue(s ? s->entry(s->selection().active().row, s->selection().active().col)
-                                   : std::string());
-        case PropEditing: return PropertyValue(long(editing()));
-        case PropTitle: return PropertyValue(s ? s->settings().title : std::string());
-        case PropSS: return PropertyValue(long(state_->handle));
-        case PropAllowAppLaunch: return PropertyValue(long(state_->allowAppLaunch));
-        case PropAllowSelections: return PropertyValue(long(state_->allowSelections));
-        case PropMaxRows: return PropertyValue(long(kMaxRows));
-        case PropMaxCols: return PropertyValue(long(kMaxCols));
-        default: return PropertyValue(0L);
+            return PropertyValue(
+                s ? s->entry(s->selection().active().row, s->selection().active().col)
+                  : std::string());
+        case PropEditing:
+            return PropertyValue(long(editing()));
+        case PropTitle:
+            return PropertyValue(s ? s->settings().title : std::string());
+        case PropSS:
+            return PropertyValue(long(state_->handle));
+        case PropAllowAppLaunch:
+            return PropertyValue(long(state_->allowAppLaunch));
+        case PropAllowSelections:
+            return PropertyValue(long(state_->allowSelections));
+        case PropMaxRows:
+            return PropertyValue(long(kMaxRows));
+        case PropMaxCols:
+            return PropertyValue(long(kMaxCols));
+        default:
+            return PropertyValue(0L);
     }
 }
 
 bool SheetViewModel::setProperty(int index, const PropertyValue& value) {
     Sheet* s = sheet();
     switch (index) {
-        case PropEnabled: control_.EnableWindow(propertyAsLong(value) != 0); return true;
-        case PropVisible: control_.Show(propertyAsLong(value) != 0); return true;
+        case PropEnabled:
+            control_.EnableWindow(propertyAsLong(value) != 0);
+            return true;
+        case PropVisible:
+            control_.Show(propertyAsLong(value) != 0);
+            return true;
         case PropPrintArea:
             if (!s) return false;
             s->setPrintArea(propertyAsText(value));
@@ -111,8 +136,12 @@ bool SheetViewModel::setProperty(int index, const PropertyValue& value) {
             if (!s) return false;
             s->settings().allowEditHeaders = propertyAsLong(value) != 0;
             return true;
-        case PropAllowAppLaunch: state_->allowAppLaunch = propertyAsLong(value) != 0; return true;
-        case PropAllowSelections: state_->allowSelections = propertyAsLong(value) != 0; return true;
+        case PropAllowAppLaunch:
+            state_->allowAppLaunch = propertyAsLong(value) != 0;
+            return true;
+        case PropAllowSelections:
+            state_->allowSelections = propertyAsLong(value) != 0;
+            return true;
         case PropRow:
         case PropCol: {
             if (!s || editing()) return false;
@@ -142,11 +171,14 @@ bool SheetViewModel::setProperty(int index, const PropertyValue& value) {
             if (!s) return false;
             s->settings().title = propertyAsText(value);
             return true;
-        default: return false;  // read-only
+        default:
+            return false;  // read-only
     }
 }
 
-bool SheetViewModel::allowSelections() const { return state_->allowSelections; }
+bool SheetViewModel::allowSelections() const {
+    return state_->allowSelections;
+}
 
 // ---- messages -----------------------------------------------------------
 
@@ -155,11 +187,21 @@ bool SheetViewModel::handleMessage(const platform::Message& msg) {
     // A disabled view takes no input (and raises no events for it).
     if (!control_.IsWindowEnabled() && msg.type != MsgType::User) return true;
     switch (msg.type) {
-        case MsgType::KeyDown: onKeyDown(msg); return true;
-        case MsgType::KeyUp: fire(EvKeyUp, {msg.key, long(msg.shift)}); return true;
-        case MsgType::Char: onChar(msg); return true;
-        case MsgType::Click: onMouse(msg); return true;
-        case MsgType::DoubleClick: onDoubleClick(msg); return true;
+        case MsgType::KeyDown:
+            onKeyDown(msg);
+            return true;
+        case MsgType::KeyUp:
+            fire(EvKeyUp, {msg.key, long(msg.shift)});
+            return true;
+        case MsgType::Char:
+            onChar(msg);
+            return true;
+        case MsgType::Click:
+            onMouse(msg);
+            return true;
+        case MsgType::DoubleClick:
+            onDoubleClick(msg);
+            return true;
         case MsgType::SetFocus:
             if (!control_.HasFocus()) fire(EvGotFocus);
             return false;  // the window takes the focus too
@@ -168,15 +210,20 @@ bool SheetViewModel::handleMessage(const platform::Message& msg) {
             sheetChanged();
             scrollTo(int(msg.args[0]), int(msg.args[1]));
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
-void SheetViewModel::fire(ViewEvent event, std::vector<long> args) { control_.FireEvent(event, std::move(args)); }
+void SheetViewModel::fire(ViewEvent event, std::vector<long> args) {
+    control_.FireEvent(event, std::move(args));
+}
 
 void SheetViewModel::repaint() {
-    if (const Sheet* s = sheet()) repaintShowing(s);
-    else control_.Invalidate();
+    if (const Sheet* s = sheet())
+        repaintShowing(s);
+    else
+        control_.Invalidate();
 }
 
 void SheetViewModel::sheetChanged() {
@@ -231,7 +278,8 @@ bool SheetViewModel::editActiveEntry() {
 
 bool SheetViewModel::startHeadingEdit(int col) {
     Sheet* s = sheet();
-    if (!s || editing() || !s->settings().allowEditHeaders || col < 1 || col > kMaxCols) return false;
+    if (!s || editing() || !s->settings().allowEditHeaders || col < 1 || col > kMaxCols)
+        return false;
     state_->mode = EditMode::Edit;
     state_->editRow = 0;
     state_->editCol = col;
@@ -272,10 +320,10 @@ ResultCode SheetViewModel::commitEdit() {
         if (!unchanged) code = s->setEntry(row, col, state_->editor.text());
         if (recalc) fire(EvEndRecalc);
         if (code == BadEntry) {
-            platform::MessageBox(&control_,
-                                 "The formula contains an error. Correct it, or press Esc to cancel the entry.",
-                                 "Entry Error", platform::MessageBoxButtons::Ok,
-                                 platform::MessageBoxIcon::Error);
+            platform::MessageBox(
+                &control_,
+                "The formula contains an error. Correct it, or press Esc to cancel the entry.",
+                "Entry Error", platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Error);
             state_->mode = EditMode::Edit;
             repaint();
             return BadEntry;
@@ -299,7 +347,8 @@ std::string SheetViewModel::activeEntryShown() const {
     if (!s) return {};
     CellRef a = s->selection().active();
     const Cell* c = s->cell(a.row, a.col);
-    if (c && c->isFormula() && s->settings().protectionEnabled && s->effectiveStyle(a.row, a.col).hidden)
+    if (c && c->isFormula() && s->settings().protectionEnabled &&
+        s->effectiveStyle(a.row, a.col).hidden)
         return {};
     return s->entry(a.row, a.col);
 }
@@ -382,7 +431,9 @@ int SheetViewModel::visibleColsFrom(int left) const {
                       [this](int col) { return colWidth(col); });
 }
 
-int SheetViewModel::pageRows() const { return visibleRowsFrom(state_->topRow); }
+int SheetViewModel::pageRows() const {
+    return visibleRowsFrom(state_->topRow);
+}
 
 void SheetViewModel::ensureVisible(int row, int col) {
     if (row < state_->topRow) {

@@ -14,7 +14,7 @@
 namespace engine::view {
 
 class SheetViewModel : public platform::LibraryControlModel, public platform::GridPresentation {
-public:
+  public:
     explicit SheetViewModel(platform::TVbxControl& control);
     ~SheetViewModel() override;
 
@@ -79,7 +79,7 @@ public:
     platform::GridCellRef topLeft() const override;
     platform::GridEditor editor() const override;
 
-private:
+  private:
     void fire(ViewEvent event, std::vector<long> args = {});
     void repaint();
     bool allowSelections() const;

@@ -29,8 +29,12 @@ GridLine gridLine(const BorderLine& line) {
 
 }  // namespace
 
-int SheetViewModel::rowCount() const { return kMaxRows; }
-int SheetViewModel::colCount() const { return kMaxCols; }
+int SheetViewModel::rowCount() const {
+    return kMaxRows;
+}
+int SheetViewModel::colCount() const {
+    return kMaxCols;
+}
 
 int SheetViewModel::colWidth(int col) const {
     const Sheet* s = sheet();
@@ -81,10 +85,18 @@ GridCell SheetViewModel::cell(int row, int col) const {
     out.overflow = shown.overflow;
 
     switch (shown.hAlign) {
-        case HAlign::Center: out.hAlign = GridHAlign::Center; break;
-        case HAlign::Right: out.hAlign = GridHAlign::Right; break;
-        case HAlign::Fill: out.hAlign = GridHAlign::Fill; break;
-        default: out.hAlign = GridHAlign::Left; break;
+        case HAlign::Center:
+            out.hAlign = GridHAlign::Center;
+            break;
+        case HAlign::Right:
+            out.hAlign = GridHAlign::Right;
+            break;
+        case HAlign::Fill:
+            out.hAlign = GridHAlign::Fill;
+            break;
+        default:
+            out.hAlign = GridHAlign::Left;
+            break;
     }
     out.vAlign = style.vAlign == VAlign::Top      ? GridVAlign::Top
                  : style.vAlign == VAlign::Center ? GridVAlign::Center
@@ -93,8 +105,8 @@ GridCell SheetViewModel::cell(int row, int col) const {
     out.font = gridFont(style.font, shown.color);
     out.background = style.background == kNoColor ? kGridNoColor : style.background;
     out.shaded = style.shaded;
-    out.borders = {gridLine(style.borders.left), gridLine(style.borders.top), gridLine(style.borders.right),
-                   gridLine(style.borders.bottom)};
+    out.borders = {gridLine(style.borders.left), gridLine(style.borders.top),
+                   gridLine(style.borders.right), gridLine(style.borders.bottom)};
     return out;
 }
 
@@ -109,8 +121,8 @@ GridSwitches SheetViewModel::switches() const {
     const Sheet* s = sheet();
     if (!s) return {};
     const SheetSettings& set = s->settings();
-    return GridSwitches{set.showGridlines, set.showRowHeading, set.showColHeading, set.showHScrollBar != 0,
-                        set.showVScrollBar != 0};
+    return GridSwitches{set.showGridlines, set.showRowHeading, set.showColHeading,
+                        set.showHScrollBar != 0, set.showVScrollBar != 0};
 }
 
 GridCellRef SheetViewModel::activeCell() const {
@@ -124,11 +136,14 @@ std::vector<GridRange> SheetViewModel::selection() const {
     std::vector<GridRange> out;
     const Sheet* s = sheet();
     if (!s) return out;
-    for (const RangeRef& r : s->selection().ranges()) out.push_back({r.first.row, r.first.col, r.last.row, r.last.col});
+    for (const RangeRef& r : s->selection().ranges())
+        out.push_back({r.first.row, r.first.col, r.last.row, r.last.col});
     return out;
 }
 
-GridCellRef SheetViewModel::topLeft() const { return {state_->topRow, state_->leftCol}; }
+GridCellRef SheetViewModel::topLeft() const {
+    return {state_->topRow, state_->leftCol};
+}
 
 GridEditor SheetViewModel::editor() const {
     GridEditor out;

@@ -6,6 +6,8 @@ namespace engine::view {
 
 ViewState::ViewState() : handle(createSheet()), shown(sharedSheetOf(handle)) {}
 
-ViewState::~ViewState() { releaseSheet(handle); }
+ViewState::~ViewState() {
+    releaseSheet(handle);
+}
 
 }  // namespace engine::view

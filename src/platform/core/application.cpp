@@ -12,7 +12,7 @@ TApplication* running = nullptr;
 
 // Disables a window for the life of a modal loop, when it was enabled.
 class DisabledWhileModal {
-public:
+  public:
     explicit DisabledWhileModal(TWindow* owner) {
         if (owner && owner->IsWindow() && owner->IsWindowEnabled()) {
             handle_ = owner->GetHandle();
@@ -25,7 +25,7 @@ public:
     DisabledWhileModal(const DisabledWhileModal&) = delete;
     DisabledWhileModal& operator=(const DisabledWhileModal&) = delete;
 
-private:
+  private:
     WindowHandle handle_ = 0;
 };
 
@@ -39,9 +39,13 @@ WindowHandle inputTarget(WindowHandle target) {
 
 }  // namespace
 
-TApplication* GetApplicationObject() { return running; }
+TApplication* GetApplicationObject() {
+    return running;
+}
 
-TApplication::TApplication(std::string name) : name_(std::move(name)) { running = this; }
+TApplication::TApplication(std::string name) : name_(std::move(name)) {
+    running = this;
+}
 
 TApplication::~TApplication() {
     mainWindow_.reset();
@@ -80,15 +84,21 @@ bool TApplication::PreProcessChain(const Message& msg) {
     return false;
 }
 
-bool TApplication::ProcessAppMsg(Message& msg) { return PreProcessChain(msg); }
+bool TApplication::ProcessAppMsg(Message& msg) {
+    return PreProcessChain(msg);
+}
 
 bool TApplication::IdleAction(long idleCount) {
     return mainWindow_ && mainWindow_->IsWindow() && mainWindow_->IdleAction(idleCount);
 }
 
-bool TApplication::CanClose() { return !mainWindow_ || mainWindow_->CanClose(); }
+bool TApplication::CanClose() {
+    return !mainWindow_ || mainWindow_->CanClose();
+}
 
-void TApplication::onCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
+void TApplication::onCommand(int id, std::function<void()> handler) {
+    commands_[id] = std::move(handler);
+}
 
 void TApplication::onCommandEnable(int id, std::function<void(TCommandEnabler&)> handler) {
     enablers_[id] = std::move(handler);
@@ -109,11 +119,17 @@ bool TApplication::EvCommandEnable(TCommandEnabler& enabler) {
     return true;
 }
 
-bool TApplication::hasCommandHandler(int id) const { return commands_.count(id) != 0; }
+bool TApplication::hasCommandHandler(int id) const {
+    return commands_.count(id) != 0;
+}
 
-void TApplication::PostMessage(Message msg) { posted_.push_back(std::move(msg)); }
+void TApplication::PostMessage(Message msg) {
+    posted_.push_back(std::move(msg));
+}
 
-void TApplication::PostInput(Message msg) { input_.push_back(std::move(msg)); }
+void TApplication::PostInput(Message msg) {
+    input_.push_back(std::move(msg));
+}
 
 bool TApplication::SendMessage(const Message& msg) {
     TWindow* w = WindowFromHandle(msg.target);
@@ -138,8 +154,10 @@ static bool inputRefused(const Message& msg) {
         case MsgType::SelectItem:
         case MsgType::CloseUp:
         case MsgType::SetText:
-        case MsgType::SetFocus: break;
-        default: return false;
+        case MsgType::SetFocus:
+            break;
+        default:
+            return false;
     }
     for (TWindow* w = WindowFromHandle(msg.target); w; w = w->Parent()) {
         if (!w->IsWindowEnabled()) return true;
@@ -199,13 +217,15 @@ void TApplication::loop(TDialog* modal) {
             idleCount = 0;
             continue;
         }
-        const bool more = modal ? modal->IsWindow() && modal->IdleAction(idleCount) : IdleAction(idleCount);
+        const bool more =
+            modal ? modal->IsWindow() && modal->IdleAction(idleCount) : IdleAction(idleCount);
         ++idleCount;
         if (done() || HasPendingMessages()) continue;
         if (currentHost().waitForInput(more ? Host::Wait::Poll : Host::Wait::Block)) continue;
         if (HasPendingMessages()) continue;
         if (modal)
-            throw RunAborted{1, "the input ended while the dialog \"" + modal->GetText() + "\" was open"};
+            throw RunAborted{
+                1, "the input ended while the dialog \"" + modal->GetText() + "\" was open"};
         quit_ = true;
     }
 }
@@ -233,7 +253,9 @@ void PostMessage(Message msg) {
     if (running) running->PostMessage(std::move(msg));
 }
 
-bool SendMessage(const Message& msg) { return running && running->SendMessage(msg); }
+bool SendMessage(const Message& msg) {
+    return running && running->SendMessage(msg);
+}
 
 void PostInput(Message msg) {
     if (running) running->PostInput(std::move(msg));

@@ -36,7 +36,7 @@ struct RunAborted {
 // IdleAction asks for more it lets the host post pending input without
 // waiting, otherwise it waits for the host's input.
 class TApplication {
-public:
+  public:
     explicit TApplication(std::string name = {});
     virtual ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -97,7 +97,7 @@ public:
     // Why the last run ended early ("" when it did not).
     const std::string& AbortReason() const { return abortReason_; }
 
-private:
+  private:
     bool takeMessage(Message& msg);
     void process(Message& msg, bool modal);
     void dispatch(const Message& msg);

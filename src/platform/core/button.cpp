@@ -4,11 +4,13 @@
 
 namespace platform {
 
-TButton::TButton(TWindow* parent, int resourceId) : TControl(parent, resourceId, WindowKind::Button) {
+TButton::TButton(TWindow* parent, int resourceId)
+    : TControl(parent, resourceId, WindowKind::Button) {
     SetStyle(GetStyle() | style::TabStop);
 }
 
-TButton::TButton(TWindow* parent, int id, const std::string& text, const Rect& place, bool isDefault)
+TButton::TButton(TWindow* parent, int id, const std::string& text, const Rect& place,
+                 bool isDefault)
     : TControl(parent, id, WindowKind::Button, text, place,
                style::Visible | style::TabStop | (isDefault ? style::DefaultButton : 0)) {}
 
@@ -46,7 +48,9 @@ void TCheckBox::SetCheck(std::uint16_t state) {
     changed(WindowChange::Content);
 }
 
-void TCheckBox::Toggle() { SetCheck(check_ == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED); }
+void TCheckBox::Toggle() {
+    SetCheck(check_ == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED);
+}
 
 void TCheckBox::Click() {
     if (!IsWindow() || !IsWindowEnabled() || !IsWindowVisible()) return;
@@ -56,8 +60,10 @@ void TCheckBox::Click() {
 
 void TCheckBox::Transfer(TransferDirection direction) {
     if (!field_) return;
-    if (direction == TransferDirection::SetData) SetCheck(*field_);
-    else *field_ = GetCheck();
+    if (direction == TransferDirection::SetData)
+        SetCheck(*field_);
+    else
+        *field_ = GetCheck();
 }
 
 TRadioButton::TRadioButton(TWindow* parent, int resourceId, TWindow* group)
@@ -65,7 +71,8 @@ TRadioButton::TRadioButton(TWindow* parent, int resourceId, TWindow* group)
     setKind(WindowKind::RadioButton);
 }
 
-TRadioButton::TRadioButton(TWindow* parent, int id, const std::string& text, const Rect& place, TWindow* group)
+TRadioButton::TRadioButton(TWindow* parent, int id, const std::string& text, const Rect& place,
+                           TWindow* group)
     : TCheckBox(parent, id, text, place), groupBox_(group) {
     setKind(WindowKind::RadioButton);
 }
@@ -93,7 +100,8 @@ void TRadioButton::Click() {
     TButton::Click();
 }
 
-TGroupBox::TGroupBox(TWindow* parent, int resourceId) : TControl(parent, resourceId, WindowKind::GroupBox) {}
+TGroupBox::TGroupBox(TWindow* parent, int resourceId)
+    : TControl(parent, resourceId, WindowKind::GroupBox) {}
 
 TGroupBox::TGroupBox(TWindow* parent, int id, const std::string& text, const Rect& place)
     : TControl(parent, id, WindowKind::GroupBox, text, place, style::Visible) {}

@@ -22,9 +22,10 @@ inline constexpr std::uint16_t BF_GRAYED = 2;
 
 // A push button; a click tells the parent (Notification::Clicked).
 class TButton : public TControl {
-public:
+  public:
     TButton(TWindow* parent, int resourceId);
-    TButton(TWindow* parent, int id, const std::string& text, const Rect& place, bool isDefault = false);
+    TButton(TWindow* parent, int id, const std::string& text, const Rect& place,
+            bool isDefault = false);
 
     bool IsDefault() const { return HasStyle(style::DefaultButton); }
     // The user's click (Click from the host, Space on the focused button,
@@ -36,7 +37,7 @@ public:
 
 // Check boxes and radio buttons check themselves when clicked.
 class TCheckBox : public TButton {
-public:
+  public:
     TCheckBox(TWindow* parent, int resourceId);
     TCheckBox(TWindow* parent, int id, const std::string& text, const Rect& place);
 
@@ -52,7 +53,7 @@ public:
     bool HasTransfer() const override { return field_ != nullptr; }
     void BindTransfer(std::uint16_t* state) { field_ = state; }
 
-private:
+  private:
     std::uint16_t check_ = BF_UNCHECKED;
     std::uint16_t* field_ = nullptr;
 };
@@ -62,7 +63,7 @@ private:
 // siblings from the nearest one with style::Group at or before it up to
 // the next control with style::Group.
 class TRadioButton : public TCheckBox {
-public:
+  public:
     TRadioButton(TWindow* parent, int resourceId, TWindow* group = nullptr);
     TRadioButton(TWindow* parent, int id, const std::string& text, const Rect& place,
                  TWindow* group = nullptr);
@@ -70,12 +71,12 @@ public:
     void Click() override;
     TWindow* GetGroupBox() const { return groupBox_; }
 
-private:
+  private:
     TWindow* groupBox_;
 };
 
 class TGroupBox : public TControl {
-public:
+  public:
     TGroupBox(TWindow* parent, int resourceId);
     TGroupBox(TWindow* parent, int id, const std::string& text, const Rect& place);
 };

@@ -12,7 +12,8 @@ TComboBox::TComboBox(TWindow* parent, int resourceId, unsigned textLimit)
     SetStyle(GetStyle() | style::TabStop | style::DropDown);
 }
 
-TComboBox::TComboBox(TWindow* parent, int id, const Rect& place, Type type, unsigned textLimit, bool sorted)
+TComboBox::TComboBox(TWindow* parent, int id, const Rect& place, Type type, unsigned textLimit,
+                     bool sorted)
     : TControl(parent, id, WindowKind::ComboBox, {}, place,
                style::Visible | style::TabStop | (sorted ? style::Sorted : 0) |
                    (type == Type::Simple     ? style::SimpleCombo
@@ -92,9 +93,13 @@ bool TComboBox::SetSelIndex(int index) {
     return true;
 }
 
-std::string TComboBox::GetSelString() const { return items_.SelectedText(); }
+std::string TComboBox::GetSelString() const {
+    return items_.SelectedText();
+}
 
-int TComboBox::GetSelString(char* buffer, int size) const { return items_.CopySelected(buffer, size); }
+int TComboBox::GetSelString(char* buffer, int size) const {
+    return items_.CopySelected(buffer, size);
+}
 
 void TComboBox::ShowList(bool show) {
     if (GetType() == Type::Simple || dropped_ == show) return;
@@ -111,8 +116,10 @@ int TComboBox::DirectoryList(unsigned what, const std::string& pattern) {
 
 void TComboBox::Transfer(TransferDirection direction) {
     if (!binding_.bound()) return;
-    if (direction == TransferDirection::SetData) SetText(binding_.read());
-    else binding_.write(GetText());
+    if (direction == TransferDirection::SetData)
+        SetText(binding_.read());
+    else
+        binding_.write(GetText());
 }
 
 void TComboBox::EvChar(int charCode, ShiftState) {
@@ -120,7 +127,8 @@ void TComboBox::EvChar(int charCode, ShiftState) {
         if (charCode < 32 || charCode >= 256) return;
         const int selected = items_.Selected();
         int index = items_.Find(std::string(1, static_cast<char>(charCode)), selected);
-        if (index >= 0 && index != selected && SetSelIndex(index)) notifyParent(Notification::SelChange);
+        if (index >= 0 && index != selected && SetSelIndex(index))
+            notifyParent(Notification::SelChange);
         return;
     }
     EditState state = edit_;
@@ -154,8 +162,10 @@ void TComboBox::Dispatch(const Message& msg) {
             if (IsWindowVisible()) SetFocus();
             if (GetType() != Type::Simple) {
                 ShowList(!dropped_);
-                if (dropped_) notifyParent(Notification::DropDown);
-                else notifyParent(Notification::CloseUp);
+                if (dropped_)
+                    notifyParent(Notification::DropDown);
+                else
+                    notifyParent(Notification::CloseUp);
             }
             return;
         case MsgType::SelectItem:
@@ -171,7 +181,8 @@ void TComboBox::Dispatch(const Message& msg) {
             showText(detail::cutTo(msg.text, limit_));
             notifyParent(Notification::Change);
             return;
-        default: break;
+        default:
+            break;
     }
     TControl::Dispatch(msg);
 }

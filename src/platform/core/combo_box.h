@@ -12,7 +12,7 @@ namespace platform {
 // (edit field and a list that opens) or drop-down list (no edit field).
 // textLimit as for TEdit: the user may type textLimit - 1 characters.
 class TComboBox : public TControl {
-public:
+  public:
     enum class Type { Simple, DropDown, DropDownList };
 
     TComboBox(TWindow* parent, int resourceId, unsigned textLimit = 0);
@@ -52,14 +52,16 @@ public:
 
     void Transfer(TransferDirection direction) override;
     bool HasTransfer() const override { return binding_.bound(); }
-    void BindTransfer(char* buffer, int size) { binding_.bind(buffer, size); }  // the edit field's text
+    void BindTransfer(char* buffer, int size) {
+        binding_.bind(buffer, size);
+    }  // the edit field's text
     void BindTransfer(std::string* text) { binding_.bind(text); }
 
     void EvChar(int charCode, ShiftState shift) override;
     void EvKeyDown(int key, ShiftState shift) override;
     void Dispatch(const Message& msg) override;  // SelectItem, CloseUp, SetText, Click
 
-private:
+  private:
     void showText(const std::string& text);  // replaces the field, caret at its end
     void typed(EditState state, EditOutcome outcome);
     ItemList items_;

@@ -5,7 +5,7 @@ namespace platform {
 // Asked for one command (a menu item or a tool-bar button) before it is
 // shown; a handler bound with onCommandEnable decides its state.
 class TCommandEnabler {
-public:
+  public:
     explicit TCommandEnabler(int id) : id_(id) {}
 
     int GetId() const { return id_; }
@@ -21,7 +21,7 @@ public:
     bool IsEnabled() const { return enabled_; }
     int GetCheck() const { return checked_; }  // -1: not set
 
-private:
+  private:
     int id_;
     bool enabled_ = true;
     int checked_ = -1;

@@ -7,8 +7,8 @@ TControl::TControl(TWindow* parent, int id, WindowKind kind) : TWindow(parent, {
     SetStyle(GetStyle() | style::Visible | style::Child);
 }
 
-TControl::TControl(TWindow* parent, int id, WindowKind kind, const std::string& text, const Rect& place,
-                   style::Bits bits)
+TControl::TControl(TWindow* parent, int id, WindowKind kind, const std::string& text,
+                   const Rect& place, style::Bits bits)
     : TWindow(parent, text, kind) {
     SetId(id);
     SetStyle(bits | style::Child);

@@ -11,7 +11,7 @@ enum class TransferDirection { SetData, GetData };
 // of that id in its dialog's resource and takes text, place and style from
 // there when the dialog is created.
 class TControl : public TWindow {
-public:
+  public:
     TControl(TWindow* parent, int id, WindowKind kind);
     // A control placed by code (pixels).
     TControl(TWindow* parent, int id, WindowKind kind, const std::string& text, const Rect& place,

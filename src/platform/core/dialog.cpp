@@ -15,20 +15,30 @@ namespace {
 
 int mulDiv(int value, int numerator, int denominator) {
     long long product = static_cast<long long>(value) * numerator;
-    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) / denominator);
+    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -denominator / 2)) /
+                            denominator);
 }
 
 TControl* makeControl(TWindow* parent, const ControlResource& res) {
     switch (res.kind) {
-        case ControlKind::Edit: return new TEdit(parent, res.id);
-        case ControlKind::ListBox: return new TListBox(parent, res.id);
-        case ControlKind::ComboBox: return new TComboBox(parent, res.id);
-        case ControlKind::Button: return new TButton(parent, res.id);
-        case ControlKind::CheckBox: return new TCheckBox(parent, res.id);
-        case ControlKind::RadioButton: return new TRadioButton(parent, res.id);
-        case ControlKind::GroupBox: return new TGroupBox(parent, res.id);
-        case ControlKind::Static: return new TStatic(parent, res.id);
-        case ControlKind::Library: return new TVbxControl(parent, res.id);
+        case ControlKind::Edit:
+            return new TEdit(parent, res.id);
+        case ControlKind::ListBox:
+            return new TListBox(parent, res.id);
+        case ControlKind::ComboBox:
+            return new TComboBox(parent, res.id);
+        case ControlKind::Button:
+            return new TButton(parent, res.id);
+        case ControlKind::CheckBox:
+            return new TCheckBox(parent, res.id);
+        case ControlKind::RadioButton:
+            return new TRadioButton(parent, res.id);
+        case ControlKind::GroupBox:
+            return new TGroupBox(parent, res.id);
+        case ControlKind::Static:
+            return new TStatic(parent, res.id);
+        case ControlKind::Library:
+            return new TVbxControl(parent, res.id);
     }
     return nullptr;
 }
@@ -44,9 +54,13 @@ TDialog::TDialog(TWindow* parent, int resourceId)
     SetStyle(GetStyle() & ~style::Visible);
 }
 
-TDialog::~TDialog() { Destroy(); }
+TDialog::~TDialog() {
+    Destroy();
+}
 
-const DialogResource* TDialog::Resource() const { return resources().dialog(resourceId_); }
+const DialogResource* TDialog::Resource() const {
+    return resources().dialog(resourceId_);
+}
 
 Rect TDialog::ToPixels(const Rect& du) const {
     const DialogResource* res = Resource();
@@ -123,7 +137,9 @@ void TDialog::SetupWindow() {
     TransferData(TransferDirection::SetData);
 }
 
-void TDialog::EvInitDialog() { SetupWindow(); }
+void TDialog::EvInitDialog() {
+    SetupWindow();
+}
 
 void TDialog::TransferData(TransferDirection direction) {
     for (TWindow* child : Children())
@@ -147,11 +163,14 @@ void TDialog::CmOk() {
     EndDialog(IDOK);
 }
 
-void TDialog::CmCancel() { EndDialog(IDCANCEL); }
+void TDialog::CmCancel() {
+    EndDialog(IDCANCEL);
+}
 
 TWindow* TDialog::DefaultButton() const {
     for (TWindow* child : Children())
-        if (child->kind() == WindowKind::Button && child->HasStyle(style::DefaultButton)) return child;
+        if (child->kind() == WindowKind::Button && child->HasStyle(style::DefaultButton))
+            return child;
     return nullptr;
 }
 
@@ -181,7 +200,8 @@ bool TDialog::PreProcessMsg(const Message& msg) {
     if (!isKeyboard(msg) || !IsWindow()) return false;
     // A child dialog leaves the function keys to the windows around it, so
     // that the frame's accelerators (F9) work while the focus is inside it.
-    if (HasStyle(style::Child) && msg.type == MsgType::KeyDown && msg.key >= vk::F1 && msg.key <= vk::F1 + 23)
+    if (HasStyle(style::Child) && msg.type == MsgType::KeyDown && msg.key >= vk::F1 &&
+        msg.key <= vk::F1 + 23)
         return false;
     TWindow* target = WindowFromHandle(msg.target);
     if (!target) return false;
@@ -212,15 +232,20 @@ bool TDialog::PreProcessMsg(const Message& msg) {
             return true;
         }
         const bool editWantsEnter = target->kind() == WindowKind::Edit &&
-                                    target->HasStyle(style::MultiLine) && target->HasStyle(style::WantReturn);
+                                    target->HasStyle(style::MultiLine) &&
+                                    target->HasStyle(style::WantReturn);
         if (msg.key == vk::Return && !editWantsEnter) {
-            TWindow* button = target->kind() == WindowKind::Button && target->Parent() == this ? target
-                                                                                              : DefaultButton();
-            if (auto* b = dynamic_cast<TButton*>(button)) b->Click();
-            else if (!button) EvNotify(IDOK, Notification::Clicked);
+            TWindow* button = target->kind() == WindowKind::Button && target->Parent() == this
+                                  ? target
+                                  : DefaultButton();
+            if (auto* b = dynamic_cast<TButton*>(button))
+                b->Click();
+            else if (!button)
+                EvNotify(IDOK, Notification::Clicked);
             return true;
         }
-        const bool arrow = msg.key == vk::Left || msg.key == vk::Up || msg.key == vk::Right || msg.key == vk::Down;
+        const bool arrow =
+            msg.key == vk::Left || msg.key == vk::Up || msg.key == vk::Right || msg.key == vk::Down;
         if (arrow && target->kind() == WindowKind::RadioButton && target->Parent() == this) {
             // Arrows move to the next radio button of the group and choose it.
             const auto& children = Children();
@@ -250,9 +275,10 @@ bool TDialog::PreProcessMsg(const Message& msg) {
             return true;
         }
     }
-    const bool ownKey = msg.type == MsgType::Char && (msg.key == 9 || msg.key == 27 ||
-                                                      (msg.key == 13 && !(target->kind() == WindowKind::Edit &&
-                                                                          target->HasStyle(style::MultiLine))));
+    const bool ownKey =
+        msg.type == MsgType::Char && (msg.key == 9 || msg.key == 27 ||
+                                      (msg.key == 13 && !(target->kind() == WindowKind::Edit &&
+                                                          target->HasStyle(style::MultiLine))));
     if (ownKey) return true;
     if (TApplication* app = GetApplicationObject()) app->TranslateKey(msg);
     target->Dispatch(msg);
@@ -277,15 +303,18 @@ void FocusNextTabStop(TWindow& dialog, bool backward) {
     TWindow* focus = GetFocus();
     auto focusOn = [](TWindow* w) {
         w->SetFocus();
-        if (auto* edit = dynamic_cast<TEdit*>(w)) edit->SetSelection(0, -1);  // as typing replaces it
+        if (auto* edit = dynamic_cast<TEdit*>(w))
+            edit->SetSelection(0, -1);  // as typing replaces it
     };
     std::size_t at = stops.size();
     for (std::size_t i = 0; i < stops.size(); ++i)
         for (TWindow* w = focus; w; w = w->Parent())
             if (w == stops[i]) at = i;
     std::size_t next;
-    if (at == stops.size()) next = backward ? stops.size() - 1 : 0;
-    else next = backward ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    if (at == stops.size())
+        next = backward ? stops.size() - 1 : 0;
+    else
+        next = backward ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
     focusOn(stops[next]);
 }
 

@@ -19,7 +19,7 @@ namespace platform {
 // controls back into their fields and closes with IDOK; Cancel (id 2)
 // closes with IDCANCEL and copies nothing.
 class TDialog : public TWindow {
-public:
+  public:
     TDialog(TWindow* parent, int resourceId);
     ~TDialog() override;
 
@@ -66,11 +66,11 @@ public:
     // Dialog units to pixels with this dialog's font.
     Rect ToPixels(const Rect& dialogUnits) const;
 
-protected:
+  protected:
     void SetupWindow() override;  // transfer in
     void AfterCreate() override { EvInitDialog(); }
 
-private:
+  private:
     friend class TApplication;
     bool createWindow(bool modal);
     int resourceId_;

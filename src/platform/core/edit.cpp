@@ -8,14 +8,17 @@
 namespace platform {
 namespace {
 
-bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 128; }
+bool isWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 128;
+}
 
 char lower(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return (u >= 'A' && u <= 'Z') ? static_cast<char>(u - 'A' + 'a') : c;
 }
 
-bool matchesAt(const std::string& text, std::size_t pos, const std::string& pattern, bool caseSensitive) {
+bool matchesAt(const std::string& text, std::size_t pos, const std::string& pattern,
+               bool caseSensitive) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         char a = text[pos + i];
         char b = pattern[i];
@@ -37,10 +40,11 @@ TEdit::TEdit(TWindow* parent, int resourceId, unsigned textLimit)
     SetStyle(GetStyle() | style::TabStop | style::Border);
 }
 
-TEdit::TEdit(TWindow* parent, int id, const std::string& text, const Rect& place, unsigned textLimit,
-             bool multiLine)
-    : TControl(parent, id, WindowKind::Edit, text, place,
-               style::Visible | style::TabStop | style::Border | (multiLine ? style::MultiLine : 0)),
+TEdit::TEdit(TWindow* parent, int id, const std::string& text, const Rect& place,
+             unsigned textLimit, bool multiLine)
+    : TControl(
+          parent, id, WindowKind::Edit, text, place,
+          style::Visible | style::TabStop | style::Border | (multiLine ? style::MultiLine : 0)),
       limit_(textLimit) {}
 
 void TEdit::ApplyResource(const ControlResource& resource, const Rect& pixels) {
@@ -94,7 +98,8 @@ int TEdit::GetLineLength(int line) const {
 std::string TEdit::GetLine(int line) const {
     int start = GetLineIndex(line);
     if (start < 0) return {};
-    return GetText().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(GetLineLength(line)));
+    return GetText().substr(static_cast<std::size_t>(start),
+                            static_cast<std::size_t>(GetLineLength(line)));
 }
 
 bool TEdit::GetLine(char* buffer, int size, int line) const {
@@ -111,8 +116,10 @@ bool TEdit::DeleteLine(int line) {
     if (start < 0) return false;
     const std::string& text = GetText();
     int end = start + GetLineLength(line);
-    if (int br = lineBreakAt(text, end)) end += br;
-    else start -= lineBreakBefore(text, start);
+    if (int br = lineBreakAt(text, end))
+        end += br;
+    else
+        start -= lineBreakBefore(text, start);
     select(start, end, false);
     replaceSelection(std::string(), false);
     return true;
@@ -127,7 +134,9 @@ void TEdit::select(int start, int end, bool) {
     changed(WindowChange::Content);
 }
 
-void TEdit::SetSelection(int start, int end) { select(start, end, false); }
+void TEdit::SetSelection(int start, int end) {
+    select(start, end, false);
+}
 
 void TEdit::GetSelection(int& start, int& end) const {
     start = selStart_;
@@ -135,12 +144,17 @@ void TEdit::GetSelection(int& start, int& end) const {
 }
 
 std::string TEdit::GetSelectedText() const {
-    return GetText().substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selEnd_ - selStart_));
+    return GetText().substr(static_cast<std::size_t>(selStart_),
+                            static_cast<std::size_t>(selEnd_ - selStart_));
 }
 
-EditState TEdit::editState() const { return {GetText(), selStart_, selEnd_, anchor_}; }
+EditState TEdit::editState() const {
+    return {GetText(), selStart_, selEnd_, anchor_};
+}
 
-EditRules TEdit::editRules() const { return {limit_, IsMultiLine(), HasStyle(style::ReadOnly)}; }
+EditRules TEdit::editRules() const {
+    return {limit_, IsMultiLine(), HasStyle(style::ReadOnly)};
+}
 
 void TEdit::apply(EditState state, EditOutcome outcome, bool byUser) {
     if (outcome == EditOutcome::None) return;
@@ -162,9 +176,12 @@ void TEdit::replaceSelection(const std::string& text, bool byUser) {
     apply(std::move(state), EditOutcome::Changed, byUser);
 }
 
-void TEdit::Insert(const std::string& text) { replaceSelection(fitToLimit(editState(), text, limit_), false); }
+void TEdit::Insert(const std::string& text) {
+    replaceSelection(fitToLimit(editState(), text, limit_), false);
+}
 
-int TEdit::Search(int startPos, const std::string& pattern, bool caseSensitive, bool wholeWord, bool up) {
+int TEdit::Search(int startPos, const std::string& pattern, bool caseSensitive, bool wholeWord,
+                  bool up) {
     const std::string& text = GetText();
     if (pattern.empty() || pattern.size() > text.size()) return -1;
     const int len = static_cast<int>(text.size());
@@ -194,8 +211,10 @@ int TEdit::Search(int startPos, const std::string& pattern, bool caseSensitive, 
 
 void TEdit::Transfer(TransferDirection direction) {
     if (!binding_.bound()) return;
-    if (direction == TransferDirection::SetData) SetText(binding_.read());
-    else binding_.write(GetText());
+    if (direction == TransferDirection::SetData)
+        SetText(binding_.read());
+    else
+        binding_.write(GetText());
 }
 
 void TEdit::EvKeyDown(int key, ShiftState shift) {

@@ -13,12 +13,12 @@ namespace platform {
 // whole text. The user's typing (characters, Backspace, Delete, arrows,
 // Home/End with Shift selecting) is handled here, so every host edits alike.
 class TEdit : public TControl {
-public:
+  public:
     // textLimit: size of a text buffer with its terminator; the user may
     // type textLimit - 1 characters (0: no limit).
     TEdit(TWindow* parent, int resourceId, unsigned textLimit = 0);
-    TEdit(TWindow* parent, int id, const std::string& text, const Rect& place, unsigned textLimit = 0,
-          bool multiLine = false);
+    TEdit(TWindow* parent, int id, const std::string& text, const Rect& place,
+          unsigned textLimit = 0, bool multiLine = false);
 
     bool IsMultiLine() const { return HasStyle(style::MultiLine); }
     void SetTextLimit(unsigned limit) { limit_ = limit; }
@@ -31,10 +31,10 @@ public:
 
     // Lines.
     int GetNumLines() const;
-    int GetLineIndex(int line) const;       // offset of the line's start, -1 beyond the end
+    int GetLineIndex(int line) const;  // offset of the line's start, -1 beyond the end
     int GetLineFromPos(int pos) const;
-    int GetLineLength(int line) const;      // -1 beyond the end
-    std::string GetLine(int line) const;    // "" beyond the end
+    int GetLineLength(int line) const;    // -1 beyond the end
+    std::string GetLine(int line) const;  // "" beyond the end
     // Copies at most size - 1 characters of the line and a terminator
     // (a longer line is cut); false when the line does not exist.
     bool GetLine(char* buffer, int size, int line) const;
@@ -73,7 +73,7 @@ public:
     void Dispatch(const Message& msg) override;  // SetText from the host
     void ApplyResource(const ControlResource& resource, const Rect& pixels) override;
 
-private:
+  private:
     EditState editState() const;
     EditRules editRules() const;
     void apply(EditState state, EditOutcome outcome, bool byUser);

@@ -8,11 +8,14 @@
 namespace platform {
 namespace {
 
-int length(const EditState& s) { return static_cast<int>(s.text.size()); }
+int length(const EditState& s) {
+    return static_cast<int>(s.text.size());
+}
 
 int breakAt(const std::string& text, int pos) {
     if (pos < 0 || pos >= static_cast<int>(text.size())) return 0;
-    if (text[pos] == '\r' && pos + 1 < static_cast<int>(text.size()) && text[pos + 1] == '\n') return 2;
+    if (text[pos] == '\r' && pos + 1 < static_cast<int>(text.size()) && text[pos + 1] == '\n')
+        return 2;
     if (text[pos] == '\n') return 1;
     return 0;
 }
@@ -33,7 +36,9 @@ int lineEnd(const std::string& text, int pos) {
     return pos;
 }
 
-int caretOf(const EditState& s) { return s.selStart == s.anchor ? s.selEnd : s.selStart; }
+int caretOf(const EditState& s) {
+    return s.selStart == s.anchor ? s.selEnd : s.selStart;
+}
 
 void moveTo(EditState& s, int pos, bool extend) {
     pos = std::clamp(pos, 0, length(s));
@@ -46,7 +51,8 @@ void moveTo(EditState& s, int pos, bool extend) {
 }
 
 std::string selected(const EditState& s) {
-    return s.text.substr(static_cast<std::size_t>(s.selStart), static_cast<std::size_t>(s.selEnd - s.selStart));
+    return s.text.substr(static_cast<std::size_t>(s.selStart),
+                         static_cast<std::size_t>(s.selEnd - s.selStart));
 }
 
 }  // namespace
@@ -59,11 +65,16 @@ void normalizeSelection(int& start, int& end, int length) {
     if (start > end) std::swap(start, end);
 }
 
-int lineBreakAt(const std::string& text, int pos) { return breakAt(text, pos); }
-int lineBreakBefore(const std::string& text, int pos) { return breakBefore(text, pos); }
+int lineBreakAt(const std::string& text, int pos) {
+    return breakAt(text, pos);
+}
+int lineBreakBefore(const std::string& text, int pos) {
+    return breakBefore(text, pos);
+}
 
 void replaceSelection(EditState& s, const std::string& text) {
-    s.text.replace(static_cast<std::size_t>(s.selStart), static_cast<std::size_t>(s.selEnd - s.selStart), text);
+    s.text.replace(static_cast<std::size_t>(s.selStart),
+                   static_cast<std::size_t>(s.selEnd - s.selStart), text);
     s.selStart = s.selEnd = s.anchor = s.selStart + static_cast<int>(text.size());
 }
 
@@ -79,15 +90,23 @@ EditOutcome editKeyDown(EditState& s, int key, ShiftState shift, const EditRules
     const EditState before = s;
     switch (key) {
         case vk::Left:
-            if (!extend && s.selStart != s.selEnd) moveTo(s, s.selStart, false);
-            else moveTo(s, caret - std::max(1, breakBefore(s.text, caret)), extend);
+            if (!extend && s.selStart != s.selEnd)
+                moveTo(s, s.selStart, false);
+            else
+                moveTo(s, caret - std::max(1, breakBefore(s.text, caret)), extend);
             break;
         case vk::Right:
-            if (!extend && s.selStart != s.selEnd) moveTo(s, s.selEnd, false);
-            else moveTo(s, caret + std::max(1, breakAt(s.text, caret)), extend);
+            if (!extend && s.selStart != s.selEnd)
+                moveTo(s, s.selEnd, false);
+            else
+                moveTo(s, caret + std::max(1, breakAt(s.text, caret)), extend);
             break;
-        case vk::Home: moveTo(s, rules.multiLine ? lineStart(s.text, caret) : 0, extend); break;
-        case vk::End: moveTo(s, rules.multiLine ? lineEnd(s.text, caret) : length(s), extend); break;
+        case vk::Home:
+            moveTo(s, rules.multiLine ? lineStart(s.text, caret) : 0, extend);
+            break;
+        case vk::End:
+            moveTo(s, rules.multiLine ? lineEnd(s.text, caret) : length(s), extend);
+            break;
         case vk::Up:
         case vk::Down: {
             if (!rules.multiLine) return EditOutcome::None;
@@ -113,7 +132,8 @@ EditOutcome editKeyDown(EditState& s, int key, ShiftState shift, const EditRules
             }
             replaceSelection(s, std::string());
             return EditOutcome::Changed;
-        default: return EditOutcome::None;
+        default:
+            return EditOutcome::None;
     }
     const bool moved = s.selStart != before.selStart || s.selEnd != before.selEnd;
     return moved ? EditOutcome::Moved : EditOutcome::None;
@@ -146,7 +166,8 @@ EditOutcome editChar(EditState& s, int charCode, const EditRules& rules) {
             }
             replaceSelection(s, std::string());
             return EditOutcome::Changed;
-        default: break;
+        default:
+            break;
     }
     std::string typed;
     if (charCode == 13) {

@@ -33,7 +33,9 @@ bool TFrameWindow::SetAcceleratorTable(int acceleratorId) {
     return true;
 }
 
-void TFrameWindow::menuChanged() { changed(WindowChange::Menu); }
+void TFrameWindow::menuChanged() {
+    changed(WindowChange::Menu);
+}
 
 void TFrameWindow::SetClientWindow(TWindow* client) {
     client_ = client;
@@ -65,16 +67,19 @@ void TFrameWindow::Layout() {
     }
 }
 
-void TFrameWindow::EvSize(int, int) { Layout(); }
+void TFrameWindow::EvSize(int, int) {
+    Layout();
+}
 
 bool TFrameWindow::PreProcessMsg(const Message& msg) {
     if (!IsWindowEnabled()) return false;
     for (const Accelerator& acc : accelerators_.entries) {
-        const bool match = acc.virtualKey
-                               ? msg.type == MsgType::KeyDown && msg.key == acc.key && msg.shift == acc.shift
-                               : msg.type == MsgType::Char && msg.key == acc.key;
+        const bool match = acc.virtualKey ? msg.type == MsgType::KeyDown && msg.key == acc.key &&
+                                                msg.shift == acc.shift
+                                          : msg.type == MsgType::Char && msg.key == acc.key;
         if (!match) continue;
-        if (!(menu_.HasCommand(acc.command) && menu_.IsGrayed(acc.command))) PostCommand(GetHandle(), acc.command);
+        if (!(menu_.HasCommand(acc.command) && menu_.IsGrayed(acc.command)))
+            PostCommand(GetHandle(), acc.command);
         return true;
     }
     return false;
@@ -181,7 +186,8 @@ void TControlBar::AddSeparator(int width) {
 void TControlBar::SetButtonEnabled(int command, bool enabled) {
     bool change = false;
     for (Gadget& g : gadgets_) {
-        if (g.kind != Gadget::Kind::Button || g.command != command || g.enabled == enabled) continue;
+        if (g.kind != Gadget::Kind::Button || g.command != command || g.enabled == enabled)
+            continue;
         g.enabled = enabled;
         change = true;
     }
@@ -199,7 +205,8 @@ void TControlBar::Dispatch(const Message& msg) {
         auto* frame = dynamic_cast<TDecoratedFrame*>(Parent());
         if (!frame || !frame->GetStatusBar()) return;
         const bool button = onGadget && gadgets_[hovered_].kind == Gadget::Kind::Button;
-        frame->GetStatusBar()->SetHintText(button ? LoadString(gadgets_[hovered_].command) : std::string());
+        frame->GetStatusBar()->SetHintText(button ? LoadString(gadgets_[hovered_].command)
+                                                  : std::string());
         return;
     }
     if (msg.type == MsgType::Click) {
@@ -256,7 +263,9 @@ std::string TStatusBar::FieldText(int id) const {
     return {};
 }
 
-bool TStatusBar::IndicatorOn(Indicator which) const { return on_[static_cast<int>(which)]; }
+bool TStatusBar::IndicatorOn(Indicator which) const {
+    return on_[static_cast<int>(which)];
+}
 
 void TStatusBar::UpdateIndicators() {
     static constexpr int keys[4] = {vk::CapsLock, vk::NumLock, vk::ScrollLock, vk::Insert};
@@ -273,10 +282,14 @@ void TStatusBar::UpdateIndicators() {
 
 const char* TStatusBar::IndicatorText(Indicator which) {
     switch (which) {
-        case Indicator::Caps: return "CAPS";
-        case Indicator::Num: return "NUM";
-        case Indicator::Scroll: return "SCRL";
-        case Indicator::Overtype: return "OVR";
+        case Indicator::Caps:
+            return "CAPS";
+        case Indicator::Num:
+            return "NUM";
+        case Indicator::Scroll:
+            return "SCRL";
+        case Indicator::Overtype:
+            return "OVR";
     }
     return "";
 }
@@ -324,7 +337,8 @@ void TDecoratedFrame::EnableCommands() {
     if (!toolBar_) return;
     for (const Gadget& g : toolBar_->Gadgets())
         if (g.kind == Gadget::Kind::Button)
-            toolBar_->SetButtonEnabled(g.command, commandEnabled(g.command, routeHasHandler(g.command)));
+            toolBar_->SetButtonEnabled(g.command,
+                                       commandEnabled(g.command, routeHasHandler(g.command)));
 }
 
 bool TDecoratedFrame::IdleAction(long idleCount) {

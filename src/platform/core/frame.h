@@ -14,7 +14,7 @@ inline constexpr int CM_EXIT = 24310;  // the framework's Exit command
 
 // A top-level window with a menu, an accelerator table and a client window.
 class TFrameWindow : public TWindow {
-public:
+  public:
     TFrameWindow(TWindow* parent, const std::string& title, TWindow* client = nullptr,
                  bool shrinkToClient = false);
 
@@ -51,7 +51,7 @@ public:
     bool EvCommand(int id) override;           // CM_EXIT closes the window
     void EvSize(int width, int height) override;
 
-protected:
+  protected:
     void SetupWindow() override;
     // Lays out bars and client in the client area (decorated frames).
     virtual void Layout();
@@ -64,7 +64,7 @@ protected:
     // item of the same command, else whether some handler exists.
     bool commandEnabled(int command, bool fallback);
 
-private:
+  private:
     void menuChanged();
     TWindow* client_;
     Menu menu_;
@@ -80,17 +80,17 @@ private:
 struct Gadget {
     enum class Kind { Button, Separator };
     Kind kind = Kind::Button;
-    int command = 0;     // button: its command and the number of its bitmap
-    int width = 6;       // separator: pixels
+    int command = 0;  // button: its command and the number of its bitmap
+    int width = 6;    // separator: pixels
     bool enabled = false;
     bool pressed = false;
 };
 
 class TControlBar : public TWindow {
-public:
+  public:
     explicit TControlBar(TWindow* parent);
 
-    void AddButton(int command);          // glyph: bitmap `command`; starts disabled
+    void AddButton(int command);  // glyph: bitmap `command`; starts disabled
     void AddSeparator(int width = 6);
     const std::vector<Gadget>& Gadgets() const { return gadgets_; }
     void SetButtonEnabled(int command, bool enabled);
@@ -103,7 +103,7 @@ public:
     void EvMouseMove(int x, int y, bool nonClient) override;
     void Dispatch(const Message& msg) override;  // MouseMove(item), Click(item)
 
-private:
+  private:
     std::vector<Gadget> gadgets_;
     bool hintOnEnter_ = true;
     int hovered_ = -1;
@@ -114,7 +114,7 @@ class TStatusBar;
 
 // A text field of the status bar; SetText shows the text at once.
 class TTextGadget {
-public:
+  public:
     enum class Align { Left, Center, Right };
     TTextGadget(TStatusBar& bar, int id, int widthChars, std::string text)
         : bar_(&bar), id_(id), widthChars_(widthChars), text_(std::move(text)) {}
@@ -130,7 +130,7 @@ public:
     bool recessed = true;
     Align align = Align::Left;
 
-private:
+  private:
     TStatusBar* bar_;
     int id_;
     int widthChars_;
@@ -141,9 +141,10 @@ private:
 enum class Indicator { Caps, Num, Scroll, Overtype };
 
 class TStatusBar : public TWindow {
-public:
+  public:
     explicit TStatusBar(TWindow* parent, std::vector<Indicator> indicators = {
-        Indicator::Caps, Indicator::Num, Indicator::Scroll, Indicator::Overtype});
+                                             Indicator::Caps, Indicator::Num, Indicator::Scroll,
+                                             Indicator::Overtype});
 
     // The message area (menu and tool-bar hints).
     void SetHintText(const std::string& text);
@@ -164,7 +165,7 @@ public:
 
     static const char* IndicatorText(Indicator which);  // "CAPS", "NUM", "SCRL", "OVR"
 
-private:
+  private:
     friend class TTextGadget;
     void fieldChanged() { changed(WindowChange::StatusBar); }
     std::string hint_;
@@ -175,7 +176,7 @@ private:
 
 // A frame with a tool bar at the top and a status bar at the bottom.
 class TDecoratedFrame : public TFrameWindow {
-public:
+  public:
     static constexpr int ToolBarHeight = 30;
     static constexpr int StatusBarHeight = 22;
 
@@ -192,13 +193,13 @@ public:
     void EnableCommands() override;
     bool IdleAction(long idleCount) override;  // also the status-bar indicators
 
-protected:
+  protected:
     void Layout() override;
     void ShowHint(const std::string& hint) override;
     int ReservedTop() const override { return toolBar_ ? ToolBarHeight : 0; }
     int ReservedBottom() const override { return statusBar_ ? StatusBarHeight : 0; }
 
-private:
+  private:
     TControlBar* toolBar_ = nullptr;
     TStatusBar* statusBar_ = nullptr;
 };

@@ -72,11 +72,11 @@ struct GridCell {
     GridFont font;
     GridHAlign hAlign = GridHAlign::Left;
     GridVAlign vAlign = GridVAlign::Bottom;
-    bool wrap = false;                     // wrap the text inside the cell
-    bool overflow = false;                 // the text may run on into empty cells beside it
-    bool numeric = false;                  // a number: shown as "#" across the cell when it does not fit
-    GridColor background = kGridNoColor;   // none: the grid's background
-    bool shaded = false;                   // a light pattern over the background
+    bool wrap = false;      // wrap the text inside the cell
+    bool overflow = false;  // the text may run on into empty cells beside it
+    bool numeric = false;   // a number: shown as "#" across the cell when it does not fit
+    GridColor background = kGridNoColor;  // none: the grid's background
+    bool shaded = false;                  // a light pattern over the background
     GridBorders borders;
     bool operator==(const GridCell&) const = default;
 };
@@ -115,7 +115,7 @@ struct GridEditor {
 };
 
 class GridPresentation {
-public:
+  public:
     virtual ~GridPresentation() = default;
 
     // ---- extent and sizes (pixels)
@@ -146,7 +146,7 @@ public:
 // The engine's edit line: a one-line text that shows the active cell's entry
 // of the view it belongs to, or the in-cell edit being typed.
 class EditLinePresentation {
-public:
+  public:
     virtual ~EditLinePresentation() = default;
     virtual std::string text() const = 0;  // UTF-8
     virtual int caret() const = 0;         // byte offset, -1 when no caret is shown

@@ -7,7 +7,7 @@ namespace {
 
 // Stands in while no host is installed: no input, no answers.
 class NoHost : public Host {
-public:
+  public:
     bool waitForInput(Wait) override { return false; }
     int messageBox(const MessageBoxRequest& r) override {
         throw RunAborted{1, "no host to answer the message box \"" + r.caption + "\""};
@@ -24,13 +24,17 @@ Host* installed = nullptr;
 
 }  // namespace
 
-std::vector<int> Host::characterWidths(const LogFont& font) { return EstimatedCharWidths(font); }
+std::vector<int> Host::characterWidths(const LogFont& font) {
+    return EstimatedCharWidths(font);
+}
 
 Host& currentHost() {
     static NoHost none;
     return installed ? *installed : none;
 }
 
-void installHost(Host* host) { installed = host; }
+void installHost(Host* host) {
+    installed = host;
+}
 
 }  // namespace platform

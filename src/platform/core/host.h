@@ -26,7 +26,7 @@ struct DialogBaseUnits {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     enum class Wait { Block, Poll };
@@ -65,7 +65,8 @@ public:
 
     // The base units of a dialog font, for dialog units to pixels.
     virtual DialogBaseUnits dialogBaseUnits(const std::string& face, int pointSize) {
-        return {pointSize * 6 / 8 > 0 ? pointSize * 6 / 8 : 1, pointSize * 13 / 8 > 0 ? pointSize * 13 / 8 : 1};
+        return {pointSize * 6 / 8 > 0 ? pointSize * 6 / 8 : 1,
+                pointSize * 13 / 8 > 0 ? pointSize * 13 / 8 : 1};
     }
 };
 

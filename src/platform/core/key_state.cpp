@@ -4,7 +4,9 @@
 
 namespace platform {
 namespace {
-bool valid(int key) { return key >= 0 && key < 256; }
+bool valid(int key) {
+    return key >= 0 && key < 256;
+}
 }  // namespace
 
 void KeyState::physicalDown(int key) {
@@ -42,9 +44,13 @@ std::int16_t KeyState::asyncKeyState(int key) {
     return static_cast<std::int16_t>(state);
 }
 
-bool KeyState::isToggled(int key) const { return valid(key) && toggled_[key]; }
+bool KeyState::isToggled(int key) const {
+    return valid(key) && toggled_[key];
+}
 
-void KeyState::reset() { *this = KeyState(); }
+void KeyState::reset() {
+    *this = KeyState();
+}
 
 void KeyState::releaseAll() {
     for (int key = 0; key < kKeys; ++key) held_[key] = physical_[key] = false;
@@ -55,7 +61,9 @@ KeyState& keyState() {
     return state;
 }
 
-std::int16_t GetKeyState(int key) { return keyState().keyState(key); }
+std::int16_t GetKeyState(int key) {
+    return keyState().keyState(key);
+}
 
 std::int16_t GetAsyncKeyState(int key) {
     currentHost().waitForInput(Host::Wait::Poll);

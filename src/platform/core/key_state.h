@@ -9,7 +9,7 @@ namespace platform {
 // message is taken from the queue) and the physical state (updated when
 // the host posts the key), which long loops poll.
 class KeyState {
-public:
+  public:
     // Physical side: the host posts a key.
     void physicalDown(int key);
     void physicalUp(int key);
@@ -31,7 +31,7 @@ public:
     // No key reads as held (the lock keys keep their toggles).
     void releaseAll();
 
-private:
+  private:
     static constexpr int kKeys = 256;
     bool held_[kKeys] = {};
     bool physical_[kKeys] = {};

@@ -72,11 +72,16 @@ bool LibraryControlModel::handleMessage(const Message& msg) {
         case MsgType::Click:
             if (control_.IsWindowEnabled() && control_.TakesFocus()) control_.SetFocus();
             return fire("Click", msg.args);
-        case MsgType::DoubleClick: return fire("DblClick", msg.args);
-        case MsgType::KeyDown: return fire("KeyDown", {msg.key, static_cast<long>(msg.shift)});
-        case MsgType::KeyUp: return fire("KeyUp", {msg.key, static_cast<long>(msg.shift)});
-        case MsgType::Char: return fire("KeyPress", {msg.key});
-        default: return false;
+        case MsgType::DoubleClick:
+            return fire("DblClick", msg.args);
+        case MsgType::KeyDown:
+            return fire("KeyDown", {msg.key, static_cast<long>(msg.shift)});
+        case MsgType::KeyUp:
+            return fire("KeyUp", {msg.key, static_cast<long>(msg.shift)});
+        case MsgType::Char:
+            return fire("KeyPress", {msg.key});
+        default:
+            return false;
     }
 }
 
@@ -93,9 +98,10 @@ const LibraryControlClass* FindLibraryControl(const std::string& name) {
 void RegisterMarqueeControl() {
     LibraryControlClass marquee;
     marquee.name = "MhMarque";
-    marquee.properties = {{"Interval", PropertyValue(15000L)}, {"Caption", PropertyValue(std::string())}};
-    marquee.events = {"Click",   "DragDrop", "DragOver",  "GotFocus",  "KeyDown", "KeyPress",
-                      "KeyUp",   "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
+    marquee.properties = {{"Interval", PropertyValue(15000L)},
+                          {"Caption", PropertyValue(std::string())}};
+    marquee.events = {"Click", "DragDrop",  "DragOver",  "GotFocus",  "KeyDown", "KeyPress",
+                      "KeyUp", "LostFocus", "MouseDown", "MouseMove", "MouseUp"};
     marquee.takesFocus = false;
     RegisterLibraryControl(std::move(marquee));
 }
@@ -116,8 +122,8 @@ LibraryClassName ParseLibraryClass(const std::string& name) {
 TVbxControl::TVbxControl(TWindow* parent, int resourceId)
     : TControl(parent, resourceId, WindowKind::LibraryControl) {}
 
-TVbxControl::TVbxControl(TWindow* parent, int id, const std::string& className, const std::string& text,
-                         const Rect& place)
+TVbxControl::TVbxControl(TWindow* parent, int id, const std::string& className,
+                         const std::string& text, const Rect& place)
     : TControl(parent, id, WindowKind::LibraryControl, text, place, style::Visible) {
     bindClass(className);
 }
@@ -132,7 +138,8 @@ void TVbxControl::bindClass(const std::string& className) {
     class_ = FindLibraryControl(className);
     model_.reset();
     if (!class_) return;
-    model_ = class_->makeModel ? class_->makeModel(*this) : std::make_unique<LibraryControlModel>(*this);
+    model_ =
+        class_->makeModel ? class_->makeModel(*this) : std::make_unique<LibraryControlModel>(*this);
     model_->values_.clear();
     for (const auto& p : class_->properties) model_->values_.push_back(p.defaultValue);
 }
@@ -159,7 +166,9 @@ void TVbxControl::EvKillFocus() {
     if (model_) model_->focusChanged(false);
 }
 
-int TVbxControl::GetNumProps() const { return class_ ? static_cast<int>(class_->properties.size()) : 0; }
+int TVbxControl::GetNumProps() const {
+    return class_ ? static_cast<int>(class_->properties.size()) : 0;
+}
 
 int TVbxControl::GetPropIndex(const std::string& name) const {
     if (!class_) return -1;
@@ -173,9 +182,13 @@ std::string TVbxControl::GetPropName(int index) const {
     return class_->properties[static_cast<std::size_t>(index)].name;
 }
 
-int TVbxControl::GetNumEvents() const { return class_ ? static_cast<int>(class_->events.size()) : 0; }
+int TVbxControl::GetNumEvents() const {
+    return class_ ? static_cast<int>(class_->events.size()) : 0;
+}
 
-int TVbxControl::GetEventIndex(const std::string& name) const { return class_ ? indexOf(class_->events, name) : -1; }
+int TVbxControl::GetEventIndex(const std::string& name) const {
+    return class_ ? indexOf(class_->events, name) : -1;
+}
 
 std::string TVbxControl::GetEventName(int index) const {
     if (index < 0 || index >= GetNumEvents()) return {};
@@ -199,7 +212,9 @@ bool TVbxControl::GetProp(int index, long& value) const {
     return true;
 }
 
-bool TVbxControl::GetProp(const std::string& name, long& value) const { return GetProp(GetPropIndex(name), value); }
+bool TVbxControl::GetProp(const std::string& name, long& value) const {
+    return GetProp(GetPropIndex(name), value);
+}
 
 bool TVbxControl::GetProp(const std::string& name, std::string& value) const {
     PropertyValue v;

@@ -23,7 +23,7 @@ class TVbxControl;
 // property values; a class with behaviour of its own (a sheet view)
 // overrides what it needs.
 class LibraryControlModel {
-public:
+  public:
     explicit LibraryControlModel(TVbxControl& control) : control_(control) {}
     virtual ~LibraryControlModel() = default;
 
@@ -43,7 +43,7 @@ public:
 
     TVbxControl& control() const { return control_; }
 
-protected:
+  protected:
     TVbxControl& control_;
     std::vector<PropertyValue> values_;
     friend class TVbxControl;
@@ -55,9 +55,9 @@ struct LibraryPropertyDef {
 };
 
 struct LibraryControlClass {
-    std::string name;                         // "MhMarque"
+    std::string name;                            // "MhMarque"
     std::vector<LibraryPropertyDef> properties;  // by index
-    std::vector<std::string> events;          // by index
+    std::vector<std::string> events;             // by index
     // Makes the behaviour; empty: the base model.
     std::function<std::unique_ptr<LibraryControlModel>(TVbxControl&)> makeModel;
     bool takesFocus = true;  // false: a click leaves the focus where it is
@@ -79,7 +79,7 @@ void RegisterMarqueeControl();
 // holds library controls: registers the marquee class (other libraries, such
 // as the sheet view's, register their own classes).
 class TBIVbxLibrary {
-public:
+  public:
     TBIVbxLibrary() { RegisterMarqueeControl(); }
 };
 
@@ -94,7 +94,7 @@ LibraryClassName ParseLibraryClass(const std::string& name);
 // A control of a library class. Made with a resource id it takes its class
 // from the dialog's resource; events go to the parent's onVbxEvent handlers.
 class TVbxControl : public TControl {
-public:
+  public:
     TVbxControl(TWindow* parent, int resourceId);
     TVbxControl(TWindow* parent, int id, const std::string& className, const std::string& text,
                 const Rect& place);
@@ -119,7 +119,9 @@ public:
     bool GetProp(const std::string& name, std::string& value) const;
     bool SetProp(int index, const PropertyValue& value);
     bool SetProp(const std::string& name, const PropertyValue& value);
-    bool SetProp(const std::string& name, long value) { return SetProp(name, PropertyValue(value)); }
+    bool SetProp(const std::string& name, long value) {
+        return SetProp(name, PropertyValue(value));
+    }
     bool SetProp(const std::string& name, const char* value) {
         return SetProp(name, PropertyValue(std::string(value)));
     }
@@ -131,12 +133,12 @@ public:
     bool TakesFocus() const override { return !class_ || class_->takesFocus; }
     void ApplyResource(const ControlResource& resource, const Rect& pixels) override;
 
-protected:
+  protected:
     void SetupWindow() override;
     void EvSetFocus() override;
     void EvKillFocus() override;
 
-private:
+  private:
     void bindClass(const std::string& className);
     std::string className_;
     const LibraryControlClass* class_ = nullptr;

@@ -45,8 +45,10 @@ int ItemList::InsertAt(const std::string& item, int index) {
 bool ItemList::Delete(int index) {
     if (index < 0 || index >= Count()) return false;
     items_.erase(items_.begin() + index);
-    if (selected_ == index) selected_ = -1;
-    else if (selected_ > index) --selected_;
+    if (selected_ == index)
+        selected_ = -1;
+    else if (selected_ > index)
+        --selected_;
     return true;
 }
 
@@ -109,18 +111,22 @@ std::vector<std::string> directoryListEntries(unsigned what, const std::string& 
         // as "[-~-]", so the third character names the drive.
         const std::vector<std::string> roots = userRoots();
         for (std::size_t i = 0; i < roots.size(); ++i)
-            entries.push_back(roots[i] == "/" ? "[-/-]" : i == 1 ? "[-~-]" : "[-" + roots[i] + "-]");
+            entries.push_back(roots[i] == "/" ? "[-/-]"
+                              : i == 1        ? "[-~-]"
+                                              : "[-" + roots[i] + "-]");
     }
     return entries;
 }
 
-TListBox::TListBox(TWindow* parent, int resourceId) : TControl(parent, resourceId, WindowKind::ListBox) {
+TListBox::TListBox(TWindow* parent, int resourceId)
+    : TControl(parent, resourceId, WindowKind::ListBox) {
     SetStyle(GetStyle() | style::TabStop | style::Border | style::VScroll);
 }
 
 TListBox::TListBox(TWindow* parent, int id, const Rect& place, bool sorted)
     : TControl(parent, id, WindowKind::ListBox, {}, place,
-               style::Visible | style::TabStop | style::Border | style::VScroll | (sorted ? style::Sorted : 0)) {}
+               style::Visible | style::TabStop | style::Border | style::VScroll |
+                   (sorted ? style::Sorted : 0)) {}
 
 int TListBox::AddString(const std::string& item) {
     int index = items_.Add(item, HasStyle(style::Sorted));
@@ -152,9 +158,13 @@ bool TListBox::SetSelIndex(int index) {
     return true;
 }
 
-std::string TListBox::GetSelString() const { return items_.SelectedText(); }
+std::string TListBox::GetSelString() const {
+    return items_.SelectedText();
+}
 
-int TListBox::GetSelString(char* buffer, int size) const { return items_.CopySelected(buffer, size); }
+int TListBox::GetSelString(char* buffer, int size) const {
+    return items_.CopySelected(buffer, size);
+}
 
 int TListBox::SetSelString(const std::string& prefix, int after) {
     int index = items_.Find(prefix, after);
@@ -170,8 +180,8 @@ int TListBox::DirectoryList(unsigned what, const std::string& pattern) {
 }
 
 void TListBox::Dispatch(const Message& msg) {
-    if (!IsWindowEnabled() &&
-        (msg.type == MsgType::SelectItem || msg.type == MsgType::DoubleClick || msg.type == MsgType::Click))
+    if (!IsWindowEnabled() && (msg.type == MsgType::SelectItem ||
+                               msg.type == MsgType::DoubleClick || msg.type == MsgType::Click))
         return;
     switch (msg.type) {
         case MsgType::Click:
@@ -187,7 +197,9 @@ void TListBox::Dispatch(const Message& msg) {
             // starts with the letter typed.
             if (msg.key > ' ' && msg.key < 127 && GetCount() > 0) {
                 const int count = GetCount();
-                const auto lower = [](int c) { return std::tolower(static_cast<unsigned char>(c)); };
+                const auto lower = [](int c) {
+                    return std::tolower(static_cast<unsigned char>(c));
+                };
                 for (int step = 1; step <= count; ++step) {
                     const int i = (items_.Selected() + step + count) % count;
                     const std::string item = items_.At(i);
@@ -210,7 +222,8 @@ void TListBox::Dispatch(const Message& msg) {
                 return;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     TControl::Dispatch(msg);
 }

@@ -18,7 +18,7 @@ inline constexpr unsigned Exclusive = 0x8000;    // only the kinds asked for, no
 // Items of a list (list boxes and combo boxes), kept sorted with style::Sorted,
 // and the one selected: it stays on its item while others come and go.
 class ItemList {
-public:
+  public:
     int Add(const std::string& item, bool sorted);  // returns its index
     int InsertAt(const std::string& item, int index);
     bool Delete(int index);
@@ -34,7 +34,7 @@ public:
     int Find(const std::string& prefix, int after = -1) const;  // case-insensitive prefix
     int FindExact(const std::string& item, int after = -1) const;
 
-private:
+  private:
     std::vector<std::string> items_;
     int selected_ = -1;
 };
@@ -44,7 +44,7 @@ private:
 std::vector<std::string> directoryListEntries(unsigned what, const std::string& pattern);
 
 class TListBox : public TControl {
-public:
+  public:
     TListBox(TWindow* parent, int resourceId);
     TListBox(TWindow* parent, int id, const Rect& place, bool sorted = false);
 
@@ -57,7 +57,7 @@ public:
     const std::vector<std::string>& Items() const { return items_.Items(); }
 
     int GetSelIndex() const { return items_.Selected(); }  // -1: none
-    bool SetSelIndex(int index);                   // -1 clears
+    bool SetSelIndex(int index);                           // -1 clears
     std::string GetSelString() const;
     // Copies at most size - 1 characters; returns the length copied, -1 without selection.
     int GetSelString(char* buffer, int size) const;
@@ -69,7 +69,7 @@ public:
 
     void Dispatch(const Message& msg) override;  // SelectItem, DoubleClick from the host
 
-private:
+  private:
     ItemList items_;
 };
 

@@ -62,7 +62,9 @@ bool Menu::SetMenuItemText(int command, const std::string& text) {
     });
 }
 
-bool Menu::HasCommand(int command) const { return findItem(items_, command) != nullptr; }
+bool Menu::HasCommand(int command) const {
+    return findItem(items_, command) != nullptr;
+}
 
 bool Menu::IsChecked(int command) const {
     const MenuItemResource* item = findItem(items_, command);

@@ -12,7 +12,7 @@ namespace platform {
 // check mark and gray kept per item. Changes reach the host through the
 // frame that owns the menu.
 class Menu {
-public:
+  public:
     Menu() = default;
     explicit Menu(const MenuResource& resource);
 
@@ -43,7 +43,7 @@ public:
     // Called after every change (the frame tells the host).
     void setChangeListener(std::function<void()> listener) { onChange_ = std::move(listener); }
 
-private:
+  private:
     template <class Fn>
     bool forEachWithCommand(int command, Fn fn);
     std::vector<MenuItemResource> items_;

@@ -33,19 +33,19 @@ enum class MsgType {
     // (MenuIdleSourceMenu = 2 for a menu), id: the highlighted command.
     MenuIdle,
     // Input that a host makes from the user's mouse and typing on controls:
-    Click,           // a button, check box, radio, tool-bar gadget (item),
-                     // library control (args), list item (item)
-    DoubleClick,     // item as for Click
-    SelectItem,      // list or combo box: item is the index chosen (-1: none)
-    CloseUp,         // a drop-down list closed
-    SetText,         // the user replaced a control's whole text with `text`
-    SetFocus,        // the user moved the focus to the target window
-    Size,            // the user resized the target: x, y = new width, height
-    Move,            // the user moved the target: x, y = new position
-    Close,           // the user asked to close the target window
-    Paint,           // the target needs repainting (coalesced)
-    Quit,            // ends the message loop with code id
-    User,            // application-defined: id, item, text
+    Click,        // a button, check box, radio, tool-bar gadget (item),
+                  // library control (args), list item (item)
+    DoubleClick,  // item as for Click
+    SelectItem,   // list or combo box: item is the index chosen (-1: none)
+    CloseUp,      // a drop-down list closed
+    SetText,      // the user replaced a control's whole text with `text`
+    SetFocus,     // the user moved the focus to the target window
+    Size,         // the user resized the target: x, y = new width, height
+    Move,         // the user moved the target: x, y = new position
+    Close,        // the user asked to close the target window
+    Paint,        // the target needs repainting (coalesced)
+    Quit,         // ends the message loop with code id
+    User,         // application-defined: id, item, text
 };
 
 inline constexpr int MenuIdleSourceMenu = 2;

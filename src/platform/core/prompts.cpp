@@ -9,49 +9,74 @@ namespace platform {
 
 std::vector<int> MessageBoxAnswers(MessageBoxButtons buttons) {
     switch (buttons) {
-        case MessageBoxButtons::Ok: return {IDOK};
-        case MessageBoxButtons::OkCancel: return {IDOK, IDCANCEL};
-        case MessageBoxButtons::YesNo: return {IDYES, IDNO};
-        case MessageBoxButtons::YesNoCancel: return {IDYES, IDNO, IDCANCEL};
-        case MessageBoxButtons::RetryCancel: return {IDRETRY, IDCANCEL};
-        case MessageBoxButtons::AbortRetryIgnore: return {IDABORT, IDRETRY, IDIGNORE};
+        case MessageBoxButtons::Ok:
+            return {IDOK};
+        case MessageBoxButtons::OkCancel:
+            return {IDOK, IDCANCEL};
+        case MessageBoxButtons::YesNo:
+            return {IDYES, IDNO};
+        case MessageBoxButtons::YesNoCancel:
+            return {IDYES, IDNO, IDCANCEL};
+        case MessageBoxButtons::RetryCancel:
+            return {IDRETRY, IDCANCEL};
+        case MessageBoxButtons::AbortRetryIgnore:
+            return {IDABORT, IDRETRY, IDIGNORE};
     }
     return {IDOK};
 }
 
 const char* MessageBoxButtonsName(MessageBoxButtons buttons) {
     switch (buttons) {
-        case MessageBoxButtons::Ok: return "Ok";
-        case MessageBoxButtons::OkCancel: return "OkCancel";
-        case MessageBoxButtons::YesNo: return "YesNo";
-        case MessageBoxButtons::YesNoCancel: return "YesNoCancel";
-        case MessageBoxButtons::RetryCancel: return "RetryCancel";
-        case MessageBoxButtons::AbortRetryIgnore: return "AbortRetryIgnore";
+        case MessageBoxButtons::Ok:
+            return "Ok";
+        case MessageBoxButtons::OkCancel:
+            return "OkCancel";
+        case MessageBoxButtons::YesNo:
+            return "YesNo";
+        case MessageBoxButtons::YesNoCancel:
+            return "YesNoCancel";
+        case MessageBoxButtons::RetryCancel:
+            return "RetryCancel";
+        case MessageBoxButtons::AbortRetryIgnore:
+            return "AbortRetryIgnore";
     }
     return "";
 }
 
 const char* MessageBoxIconName(MessageBoxIcon icon) {
     switch (icon) {
-        case MessageBoxIcon::None: return "None";
-        case MessageBoxIcon::Error: return "Error";
-        case MessageBoxIcon::Warning: return "Warning";
-        case MessageBoxIcon::Information: return "Information";
-        case MessageBoxIcon::Question: return "Question";
+        case MessageBoxIcon::None:
+            return "None";
+        case MessageBoxIcon::Error:
+            return "Error";
+        case MessageBoxIcon::Warning:
+            return "Warning";
+        case MessageBoxIcon::Information:
+            return "Information";
+        case MessageBoxIcon::Question:
+            return "Question";
     }
     return "";
 }
 
 const char* AnswerName(int answer) {
     switch (answer) {
-        case IDOK: return "OK";
-        case IDCANCEL: return "Cancel";
-        case IDABORT: return "Abort";
-        case IDRETRY: return "Retry";
-        case IDIGNORE: return "Ignore";
-        case IDYES: return "Yes";
-        case IDNO: return "No";
-        default: return "";
+        case IDOK:
+            return "OK";
+        case IDCANCEL:
+            return "Cancel";
+        case IDABORT:
+            return "Abort";
+        case IDRETRY:
+            return "Retry";
+        case IDIGNORE:
+            return "Ignore";
+        case IDYES:
+            return "Yes";
+        case IDNO:
+            return "No";
+        default:
+            return "";
     }
 }
 
@@ -64,15 +89,16 @@ int MessageBox(const TWindow* owner, const std::string& text, const std::string&
     return offered.back();
 }
 
-TInputDialog::TInputDialog(TWindow* parent, std::string caption, std::string prompt, std::string initialText,
-                           int bufferSize)
+TInputDialog::TInputDialog(TWindow* parent, std::string caption, std::string prompt,
+                           std::string initialText, int bufferSize)
     : parent_(parent),
       caption_(std::move(caption)),
       prompt_(std::move(prompt)),
       text_(std::move(initialText)),
       bufferSize_(bufferSize) {}
 
-TInputDialog::TInputDialog(TWindow* parent, std::string caption, std::string prompt, char* buffer, int bufferSize)
+TInputDialog::TInputDialog(TWindow* parent, std::string caption, std::string prompt, char* buffer,
+                           int bufferSize)
     : parent_(parent),
       caption_(std::move(caption)),
       prompt_(std::move(prompt)),
@@ -84,7 +110,8 @@ int TInputDialog::Execute() {
     InputDialogRequest request{parent_, caption_, prompt_, text_, bufferSize_};
     std::optional<std::string> answer = currentHost().inputDialog(request);
     if (!answer) return IDCANCEL;
-    text_ = bufferSize_ > 0 ? answer->substr(0, static_cast<std::size_t>(bufferSize_ - 1)) : *answer;
+    text_ =
+        bufferSize_ > 0 ? answer->substr(0, static_cast<std::size_t>(bufferSize_ - 1)) : *answer;
     if (buffer_) detail::copyOut(text_, buffer_, bufferSize_);
     return IDOK;
 }

@@ -45,7 +45,7 @@ struct InputDialogRequest {
 
 // The text-input dialog: a caption, a prompt and one edit field.
 class TInputDialog {
-public:
+  public:
     TInputDialog(TWindow* parent, std::string caption, std::string prompt, std::string initialText,
                  int bufferSize);
     // With a caller's buffer: shown as the initial text, and on OK the
@@ -54,11 +54,12 @@ public:
                  int bufferSize);
     TInputDialog(TWindow* parent, std::string caption, std::string prompt, const char* initialText,
                  int bufferSize)
-        : TInputDialog(parent, std::move(caption), std::move(prompt), std::string(initialText), bufferSize) {}
+        : TInputDialog(parent, std::move(caption), std::move(prompt), std::string(initialText),
+                       bufferSize) {}
     int Execute();  // IDOK or IDCANCEL
     const std::string& GetText() const { return text_; }
 
-private:
+  private:
     TWindow* parent_;
     std::string caption_;
     std::string prompt_;
@@ -109,21 +110,21 @@ struct TOpenSaveData {
 };
 
 class TFileOpenDialog {
-public:
+  public:
     TFileOpenDialog(TWindow* parent, TOpenSaveData& data, std::string title = {});
     int Execute();  // IDOK (data.FileName set) or IDCANCEL
 
-protected:
+  protected:
     FileDialogRequest::Mode mode_ = FileDialogRequest::Mode::Open;
 
-private:
+  private:
     TWindow* parent_;
     TOpenSaveData& data_;
     std::string title_;
 };
 
 class TFileSaveDialog : public TFileOpenDialog {
-public:
+  public:
     TFileSaveDialog(TWindow* parent, TOpenSaveData& data, std::string title = {});
 };
 

@@ -26,7 +26,8 @@ struct MenuItemResource {
 
     bool isPopup() const { return !popup.empty(); }
 
-    static MenuItemResource item(std::string text, int command, bool checked = false, bool grayed = false) {
+    static MenuItemResource item(std::string text, int command, bool checked = false,
+                                 bool grayed = false) {
         MenuItemResource r;
         r.text = std::move(text);
         r.command = command;
@@ -73,26 +74,27 @@ enum class ControlKind {
     Edit,
     ListBox,
     ComboBox,
-    Button,       // push button; style::DefaultButton for the default one
+    Button,  // push button; style::DefaultButton for the default one
     CheckBox,
     RadioButton,
     GroupBox,
     Static,
-    Library,      // a control of a control library, see libraryClass
+    Library,  // a control of a control library, see libraryClass
 };
 
 struct ControlResource {
     ControlKind kind = ControlKind::Static;
-    int id = -1;        // -1 for labels without an id
+    int id = -1;  // -1 for labels without an id
     std::string text;
-    Rect place;         // dialog units
+    Rect place;  // dialog units
     style::Bits style = style::Visible | style::Child;
     // Library controls: "FILE;Class;Text", for example "VTSS.VBX;SSView;Sheet101".
     std::string libraryClass;
-    std::string name;   // the stored control name (IDC_...), informative
+    std::string name;  // the stored control name (IDC_...), informative
 
     static ControlResource of(ControlKind kind, int id, std::string text, Rect place,
-                              style::Bits bits = style::Visible | style::Child, std::string library = {}) {
+                              style::Bits bits = style::Visible | style::Child,
+                              std::string library = {}) {
         ControlResource r;
         r.kind = kind;
         r.id = id;
@@ -140,7 +142,7 @@ struct CursorResource {
 
 // ---- the registry
 class Resources {
-public:
+  public:
     void addMenu(int id, MenuResource menu);
     void addAccelerators(int id, AcceleratorResource table);
     void addDialog(int id, DialogResource dialog);
@@ -160,7 +162,7 @@ public:
 
     void clear();
 
-private:
+  private:
     std::map<int, MenuResource> menus_;
     std::map<int, AcceleratorResource> accelerators_;
     std::map<int, DialogResource> dialogs_;

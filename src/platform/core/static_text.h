@@ -8,7 +8,7 @@
 namespace platform {
 
 class TStatic : public TControl {
-public:
+  public:
     // textLimit: size of a text buffer with its terminator; the text keeps
     // textLimit - 1 characters (0: no limit).
     TStatic(TWindow* parent, int resourceId, unsigned textLimit = 0);
@@ -22,7 +22,7 @@ public:
     bool HasTransfer() const override { return binding_.bound(); }
     void BindTransfer(char* buffer, int size) { binding_.bind(buffer, size); }
 
-private:
+  private:
     unsigned limit_;
     detail::TextBinding binding_;
 };

@@ -19,7 +19,9 @@ inline std::string cutTo(const std::string& text, unsigned limit) {
 // Copies at most size - 1 characters and a terminator; returns the length copied.
 inline int copyOut(const std::string& text, char* buffer, int size) {
     if (!buffer || size <= 0) return 0;
-    std::size_t n = text.size() < static_cast<std::size_t>(size - 1) ? text.size() : static_cast<std::size_t>(size - 1);
+    std::size_t n = text.size() < static_cast<std::size_t>(size - 1)
+                        ? text.size()
+                        : static_cast<std::size_t>(size - 1);
     std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
@@ -36,7 +38,7 @@ inline std::string copyIn(const char* buffer, int size) {
 // Where a control's text transfers to and from: a fixed buffer (cut to
 // size - 1) or a string; nothing until bound.
 class TextBinding {
-public:
+  public:
     void bind(char* buffer, int size) {
         buffer_ = buffer;
         size_ = size;
@@ -47,13 +49,17 @@ public:
         buffer_ = nullptr;
     }
     bool bound() const { return buffer_ || string_; }
-    std::string read() const { return buffer_ ? copyIn(buffer_, size_) : string_ ? *string_ : std::string(); }
+    std::string read() const {
+        return buffer_ ? copyIn(buffer_, size_) : string_ ? *string_ : std::string();
+    }
     void write(const std::string& text) const {
-        if (buffer_) copyOut(text, buffer_, size_);
-        else if (string_) *string_ = text;
+        if (buffer_)
+            copyOut(text, buffer_, size_);
+        else if (string_)
+            *string_ = text;
     }
 
-private:
+  private:
     char* buffer_ = nullptr;
     int size_ = 0;
     std::string* string_ = nullptr;

@@ -13,9 +13,9 @@ struct Punctuation {
 };
 
 constexpr Punctuation kPunctuation[] = {
-    {vk::Semicolon, ';', ':'},   {vk::Equal, '=', '+'},        {vk::Comma, ',', '<'},
-    {vk::Minus, '-', '_'},       {vk::Period, '.', '>'},       {vk::Slash, '/', '?'},
-    {vk::Backquote, '`', '~'},   {vk::OpenBracket, '[', '{'},  {vk::Backslash, '\\', '|'},
+    {vk::Semicolon, ';', ':'},    {vk::Equal, '=', '+'},       {vk::Comma, ',', '<'},
+    {vk::Minus, '-', '_'},        {vk::Period, '.', '>'},      {vk::Slash, '/', '?'},
+    {vk::Backquote, '`', '~'},    {vk::OpenBracket, '[', '{'}, {vk::Backslash, '\\', '|'},
     {vk::CloseBracket, ']', '}'}, {vk::Quote, '\'', '"'},      {vk::Space, ' ', ' '},
 };
 
@@ -28,11 +28,16 @@ int charCodeForKey(int key, ShiftState shift, bool capsLock) {
     const bool ctrl = (shift & CtrlDown) != 0;
     if (shift & AltDown) return 0;
     switch (key) {
-        case vk::Back: return 8;
-        case vk::Tab: return ctrl ? 0 : 9;
-        case vk::Return: return 13;
-        case vk::Escape: return 27;
-        default: break;
+        case vk::Back:
+            return 8;
+        case vk::Tab:
+            return ctrl ? 0 : 9;
+        case vk::Return:
+            return 13;
+        case vk::Escape:
+            return 27;
+        default:
+            break;
     }
     if (key >= 'A' && key <= 'Z') {
         if (ctrl) return key - 'A' + 1;
@@ -43,12 +48,18 @@ int charCodeForKey(int key, ShiftState shift, bool capsLock) {
     if (key >= '0' && key <= '9') return shifted ? kShiftedDigits[key - '0'] : key;
     if (key >= vk::Numpad0 && key <= vk::Numpad0 + 9) return '0' + (key - vk::Numpad0);
     switch (key) {
-        case vk::Multiply: return '*';
-        case vk::Add: return '+';
-        case vk::Subtract: return '-';
-        case vk::Decimal: return '.';
-        case vk::Divide: return '/';
-        default: break;
+        case vk::Multiply:
+            return '*';
+        case vk::Add:
+            return '+';
+        case vk::Subtract:
+            return '-';
+        case vk::Decimal:
+            return '.';
+        case vk::Divide:
+            return '/';
+        default:
+            break;
     }
     for (const auto& p : kPunctuation)
         if (p.key == key) return shifted ? p.shifted : p.plain;

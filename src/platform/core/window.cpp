@@ -27,7 +27,9 @@ TWindow* WindowFromHandle(WindowHandle handle) {
     return it == registry().end() ? nullptr : it->second;
 }
 
-TWindow* GetFocus() { return WindowFromHandle(focusHandle); }
+TWindow* GetFocus() {
+    return WindowFromHandle(focusHandle);
+}
 
 TWindow* GetActiveWindow() {
     for (TWindow* w = GetFocus(); w; w = w->Parent())
@@ -136,13 +138,17 @@ void TWindow::MoveWindow(const Rect& rect, bool repaint) {
     if (handle_) EvSize(rect_.width, rect_.height);
 }
 
-void TWindow::SetStyle(style::Bits bits) { style_ = bits; }
+void TWindow::SetStyle(style::Bits bits) {
+    style_ = bits;
+}
 
 void TWindow::Show(bool visible) {
     if (handle_ && visible_ == visible) return;
     visible_ = visible;
-    if (visible) style_ |= style::Visible;
-    else style_ &= ~style::Visible;
+    if (visible)
+        style_ |= style::Visible;
+    else
+        style_ &= ~style::Visible;
     changed(WindowChange::Visible);
     if (visible && focusOnShow_) {
         TWindow* waiting = WindowFromHandle(focusOnShow_);
@@ -166,8 +172,10 @@ bool TWindow::onScreen() {
 void TWindow::EnableWindow(bool enabled) {
     if (handle_ && enabled_ == enabled) return;
     enabled_ = enabled;
-    if (enabled) style_ &= ~style::Disabled;
-    else style_ |= style::Disabled;
+    if (enabled)
+        style_ &= ~style::Disabled;
+    else
+        style_ |= style::Disabled;
     changed(WindowChange::Enabled);
 }
 
@@ -192,7 +200,9 @@ void TWindow::SetFocus() {
     changed(WindowChange::Focus);
 }
 
-bool TWindow::HasFocus() const { return handle_ && focusHandle == handle_; }
+bool TWindow::HasFocus() const {
+    return handle_ && focusHandle == handle_;
+}
 
 bool TWindow::TakesFocus() const {
     switch (kind_) {
@@ -201,12 +211,16 @@ bool TWindow::TakesFocus() const {
         case WindowKind::Static:
         case WindowKind::GroupBox:
         case WindowKind::ToolBar:
-        case WindowKind::StatusBar: return false;
-        default: return true;
+        case WindowKind::StatusBar:
+            return false;
+        default:
+            return true;
     }
 }
 
-void TWindow::Invalidate() { changed(WindowChange::Paint); }
+void TWindow::Invalidate() {
+    changed(WindowChange::Paint);
+}
 
 void TWindow::SetFont(const Font& font, bool redraw) {
     font_ = font;
@@ -220,7 +234,9 @@ void TWindow::SetCursor(const Cursor& cursor) {
     changed(WindowChange::Cursor);
 }
 
-void TWindow::onCommand(int id, std::function<void()> handler) { commands_[id] = std::move(handler); }
+void TWindow::onCommand(int id, std::function<void()> handler) {
+    commands_[id] = std::move(handler);
+}
 
 void TWindow::onCommandEnable(int id, std::function<void(TCommandEnabler&)> handler) {
     enablers_[id] = std::move(handler);
@@ -230,11 +246,14 @@ void TWindow::onNotify(int controlId, Notification code, std::function<void()> h
     notifications_[{controlId, code}] = std::move(handler);
 }
 
-void TWindow::onVbxEvent(int controlId, int eventIndex, std::function<void(const VbxEvent&)> handler) {
+void TWindow::onVbxEvent(int controlId, int eventIndex,
+                         std::function<void(const VbxEvent&)> handler) {
     vbxEvents_[{controlId, eventIndex}] = std::move(handler);
 }
 
-bool TWindow::hasCommandHandler(int id) const { return commands_.count(id) != 0; }
+bool TWindow::hasCommandHandler(int id) const {
+    return commands_.count(id) != 0;
+}
 
 bool TWindow::routeHasHandler(int id) const {
     for (const TWindow* w = this; w; w = w->parent_)
@@ -263,7 +282,9 @@ bool TWindow::routeCommandEnableUp(TCommandEnabler& enabler) {
     return app && app->EvCommandEnable(enabler);
 }
 
-bool TWindow::EvCommand(int id) { return runOwnCommand(id) || routeCommandUp(id); }
+bool TWindow::EvCommand(int id) {
+    return runOwnCommand(id) || routeCommandUp(id);
+}
 
 bool TWindow::EvCommandEnable(TCommandEnabler& enabler) {
     auto it = enablers_.find(enabler.GetId());
@@ -300,7 +321,9 @@ void TWindow::changed(WindowChange what) const {
     if (handle_) currentHost().windowChanged(*this, what);
 }
 
-bool TWindow::PreProcessMsg(const Message&) { return false; }
+bool TWindow::PreProcessMsg(const Message&) {
+    return false;
+}
 
 bool TWindow::IdleAction(long idleCount) {
     bool more = false;
@@ -311,13 +334,27 @@ bool TWindow::IdleAction(long idleCount) {
 
 void TWindow::Dispatch(const Message& msg) {
     switch (msg.type) {
-        case MsgType::KeyDown: EvKeyDown(msg.key, msg.shift); break;
-        case MsgType::KeyUp: EvKeyUp(msg.key, msg.shift); break;
-        case MsgType::Char: EvChar(msg.key, msg.shift); break;
-        case MsgType::Command: EvCommand(msg.id); break;
-        case MsgType::MouseMove: EvMouseMove(msg.x, msg.y, false); break;
-        case MsgType::NcMouseMove: EvMouseMove(msg.x, msg.y, true); break;
-        case MsgType::Click: EvClick(msg); break;
+        case MsgType::KeyDown:
+            EvKeyDown(msg.key, msg.shift);
+            break;
+        case MsgType::KeyUp:
+            EvKeyUp(msg.key, msg.shift);
+            break;
+        case MsgType::Char:
+            EvChar(msg.key, msg.shift);
+            break;
+        case MsgType::Command:
+            EvCommand(msg.id);
+            break;
+        case MsgType::MouseMove:
+            EvMouseMove(msg.x, msg.y, false);
+            break;
+        case MsgType::NcMouseMove:
+            EvMouseMove(msg.x, msg.y, true);
+            break;
+        case MsgType::Click:
+            EvClick(msg);
+            break;
         case MsgType::Size:
             if (msg.x != rect_.width || msg.y != rect_.height) {
                 rect_.width = msg.x;
@@ -336,9 +373,14 @@ void TWindow::Dispatch(const Message& msg) {
         case MsgType::SetFocus:
             if (visible_ && enabled_) SetFocus();
             break;
-        case MsgType::Close: CloseWindow(0); break;
-        case MsgType::Paint: changed(WindowChange::Paint); break;
-        default: break;
+        case MsgType::Close:
+            CloseWindow(0);
+            break;
+        case MsgType::Paint:
+            changed(WindowChange::Paint);
+            break;
+        default:
+            break;
     }
 }
 

@@ -37,11 +37,11 @@ enum class WindowKind {
 
 // What changed about a window; the host is told after every change.
 enum class WindowChange {
-    Text,       // window text, caption, edit text
-    Geometry,   // position or size
+    Text,      // window text, caption, edit text
+    Geometry,  // position or size
     Visible,
     Enabled,
-    Focus,      // the window gained or lost the keyboard focus
+    Focus,  // the window gained or lost the keyboard focus
     Font,
     Cursor,
     Paint,      // a repaint was requested
@@ -59,7 +59,7 @@ enum class Notification {
     SelChange,
     CloseUp,
     DropDown,
-    Change,     // an edit's text changed by the user
+    Change,  // an edit's text changed by the user
     SetFocus,
     KillFocus,
 };
@@ -76,7 +76,7 @@ struct VbxEvent {
 // a window object owns the child objects made with it as parent (they are
 // deleted with it; a child deleted first leaves its parent).
 class TWindow {
-public:
+  public:
     explicit TWindow(TWindow* parent, std::string title = {}, WindowKind kind = WindowKind::Window);
     virtual ~TWindow();
     TWindow(const TWindow&) = delete;
@@ -180,7 +180,7 @@ public:
     virtual void EvSetFocus() {}
     virtual void EvKillFocus() {}
 
-protected:
+  protected:
     // Runs once the window exists and its children have been created.
     virtual void SetupWindow() {}
     // What Create runs after the children: SetupWindow (dialogs: EvInitDialog).
@@ -202,7 +202,7 @@ protected:
     // Whether this window, an ancestor or the application handles `id`.
     bool routeHasHandler(int id) const;
 
-private:
+  private:
     friend class TApplication;
     void createChildren();
     void destroyChildren();

@@ -29,7 +29,7 @@ inline constexpr Bits ReadOnly = 1u << 17;
 inline constexpr Bits Password = 1u << 18;
 // List and combo boxes.
 inline constexpr Bits Sorted = 1u << 19;
-inline constexpr Bits Notify = 1u << 20;  // list box: reports selection changes
+inline constexpr Bits Notify = 1u << 20;        // list box: reports selection changes
 inline constexpr Bits SimpleCombo = 1u << 21;   // edit field over an always-open list
 inline constexpr Bits DropDown = 1u << 22;      // edit field with a drop-down list
 inline constexpr Bits DropDownList = 1u << 23;  // drop-down list without an edit field

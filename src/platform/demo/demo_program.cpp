@@ -26,9 +26,10 @@ struct DemoRecord {
 };
 
 class DemoDialog : public TDialog {
-public:
+  public:
     DemoDialog(TWindow* parent, DemoRecord& record) : TDialog(parent, DemoDialogId) {
-        (new TEdit(this, NameEdit, sizeof record.name))->BindTransfer(record.name, sizeof record.name);
+        (new TEdit(this, NameEdit, sizeof record.name))
+            ->BindTransfer(record.name, sizeof record.name);
         (new TCheckBox(this, RememberCheck))->BindTransfer(&record.remember);
         (new TRadioButton(this, MonthlyRadio))->BindTransfer(&record.monthly);
         (new TRadioButton(this, YearlyRadio))->BindTransfer(&record.yearly);
@@ -36,27 +37,30 @@ public:
         months_ = new TComboBox(this, MonthCombo);
         months_->BindTransfer(&record.month);
         onNotify(HelpButton, Notification::Clicked, [this] {
-            MessageBox(this, "Fill in the name, choose a period, a code and a month, then press OK.", "Quick Help",
-                       MessageBoxButtons::Ok, MessageBoxIcon::Information);
+            MessageBox(this,
+                       "Fill in the name, choose a period, a code and a month, then press OK.",
+                       "Quick Help", MessageBoxButtons::Ok, MessageBoxIcon::Information);
         });
     }
 
     void EvInitDialog() override {
-        for (const char* code : {"e=tele", "a=5yr", "e=office", "c=sales", "a=3yr"}) codes_->AddString(code);
+        for (const char* code : {"e=tele", "a=5yr", "e=office", "c=sales", "a=3yr"})
+            codes_->AddString(code);
         for (const char* m : {"January", "February", "March", "April"}) months_->AddString(m);
         TDialog::EvInitDialog();  // transfer in after the lists are filled
     }
 
-private:
+  private:
     TListBox* codes_;
     TComboBox* months_;
 };
 
 class DemoFrame : public TDecoratedFrame {
-public:
+  public:
     // The client is a plain window (not a dialog), so keys typed in its
     // edit line reach the frame's accelerators.
-    DemoFrame(const std::string& title) : TDecoratedFrame(nullptr, title, new TWindow(nullptr), true) {
+    DemoFrame(const std::string& title)
+        : TDecoratedFrame(nullptr, title, new TWindow(nullptr), true) {
         GetClientWindow()->MoveWindow(0, 0, 560, 160, false);
         new TStatic(GetClientWindow(), -1, "Type here:", Rect{6, 12, 70, 16});
         new TEdit(GetClientWindow(), ClientEdit, "", Rect{80, 8, 470, 22}, 255);
@@ -71,7 +75,9 @@ public:
                                     MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
             state(std::string("Answer: ") + AnswerName(answer));
         });
-        onCommand(CmToggleGrid, [this] { GetMenu().CheckMenuItem(CmToggleGrid, !GetMenu().IsChecked(CmToggleGrid)); });
+        onCommand(CmToggleGrid, [this] {
+            GetMenu().CheckMenuItem(CmToggleGrid, !GetMenu().IsChecked(CmToggleGrid));
+        });
         onCommand(CmAbout, [this] {
             MessageBox(this, "VELM platform demo: a frame, a dialog and message boxes.", "About",
                        MessageBoxButtons::Ok, MessageBoxIcon::Information);
@@ -80,13 +86,13 @@ public:
 
     TStatusBar* status = nullptr;
 
-protected:
+  protected:
     void SetupWindow() override {
         TDecoratedFrame::SetupWindow();
         if (TWindow* edit = GetClientWindow()->ChildWithId(ClientEdit)) edit->SetFocus();
     }
 
-private:
+  private:
     void state(const std::string& text) {
         if (status) status->SetFieldText(StateField, text);
     }
@@ -99,7 +105,8 @@ private:
         confirmed_ = true;
         saved_ = false;
         SetCaption(std::string("VELM demo - ") + record_.name);
-        state(std::string(record_.monthly == BF_CHECKED ? "Monthly" : "Yearly") + ", " + record_.month);
+        state(std::string(record_.monthly == BF_CHECKED ? "Monthly" : "Yearly") + ", " +
+              record_.month);
     }
 
     DemoRecord record_;
@@ -108,7 +115,7 @@ private:
 };
 
 class DemoApp : public TApplication {
-public:
+  public:
     DemoApp() : TApplication("VELM demo") {}
 
     void InitMainWindow() override {

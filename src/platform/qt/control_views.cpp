@@ -1,7 +1,5 @@
 #include "platform/qt/control_views.h"
 
-#include <cstdlib>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,14 +13,15 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "platform/core/button.h"
 #include "platform/core/combo_box.h"
 #include "platform/core/edit.h"
 #include "platform/core/list_box.h"
 #include "platform/core/resources.h"
-#include "platform/qt/pictures.h"
 #include "platform/core/static_text.h"
+#include "platform/qt/pictures.h"
 
 namespace platform::qt {
 

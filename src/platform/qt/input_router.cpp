@@ -81,8 +81,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ApplicationStateChange:
             // Keys let go while another program has the keyboard never
             // reach us: none reads as held once ours lose it.
-            if (QApplication::applicationState() != Qt::ApplicationActive)
-                keyState().releaseAll();
+            if (QApplication::applicationState() != Qt::ApplicationActive) keyState().releaseAll();
             readLockKeys();
             break;
         default:
@@ -122,7 +121,7 @@ bool InputRouter::keyEvent(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (!code) return true;     // keys the program does not know go nowhere
+    if (!code) return true;  // keys the program does not know go nowhere
     if (down) {
         if (code == vk::CapsLock || code == vk::NumLock || code == vk::ScrollLock ||
             code == vk::Insert)

@@ -22,7 +22,7 @@ std::atomic<FaultInjector*> g_injector{nullptr};
 
 // Runs one numbered step of a save, or fails it when the injector says so.
 class StepGate {
-public:
+  public:
     StepGate() : injector_(g_injector.load()) {
         if (injector_) injector_->steps.clear();
     }
@@ -45,7 +45,7 @@ public:
         return wanted;
     }
 
-private:
+  private:
     FaultInjector* injector_;
     int count_ = 0;
 };
@@ -125,19 +125,29 @@ void prepareFileSaves() {
 
 const char* fileStepName(FileStep step) {
     switch (step) {
-        case FileStep::Open: return "open";
-        case FileStep::Write: return "write";
-        case FileStep::Fsync: return "fsync";
-        case FileStep::Close: return "close";
-        case FileStep::Rename: return "rename";
-        case FileStep::OpenDir: return "open directory";
-        case FileStep::FsyncDir: return "fsync directory";
-        case FileStep::CloseDir: return "close directory";
+        case FileStep::Open:
+            return "open";
+        case FileStep::Write:
+            return "write";
+        case FileStep::Fsync:
+            return "fsync";
+        case FileStep::Close:
+            return "close";
+        case FileStep::Rename:
+            return "rename";
+        case FileStep::OpenDir:
+            return "open directory";
+        case FileStep::FsyncDir:
+            return "fsync directory";
+        case FileStep::CloseDir:
+            return "close directory";
     }
     return "?";
 }
 
-void setFaultInjector(FaultInjector* injector) { g_injector.store(injector); }
+void setFaultInjector(FaultInjector* injector) {
+    g_injector.store(injector);
+}
 
 namespace {
 thread_local FolderFlushBatch* t_batch = nullptr;
@@ -191,7 +201,8 @@ WriteResult writeFileAtomically(const std::string& requested, std::string_view b
         if (S_ISDIR(old.st_mode)) return failure(requested, "it is a directory", EISDIR);
         // Without the owner's write bit the file is read-only (the read-only
         // attribute), which binds even root: a rename would replace it.
-        if ((old.st_mode & S_IWUSR) == 0) return failure(requested, "the file is read-only", EACCES);
+        if ((old.st_mode & S_IWUSR) == 0)
+            return failure(requested, "the file is read-only", EACCES);
         if (access(path.c_str(), W_OK) != 0) return failure(requested, "the file", errno);
     }
 

@@ -41,7 +41,7 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes)
 // as always; that the renames survive a crash waits for finish(). Nested
 // batches leave the flushes to the outermost.
 class FolderFlushBatch {
-public:
+  public:
     FolderFlushBatch();
     // Flushes what finish() has not (a command that stopped early has
     // reported its own failure already).
@@ -55,7 +55,7 @@ public:
     // Called by a save: true when the folder's flush is left to a batch.
     static bool defer(const std::string& folder);
 
-private:
+  private:
     FolderFlushBatch* outer_;
     std::vector<std::string> folders_;
 };
@@ -75,7 +75,7 @@ const char* fileStepName(FileStep step);
 // with `errorNumber` instead of running. `maxWriteChunk` > 0 cuts every write
 // to that many bytes, so short writes can be seen being continued.
 struct FaultInjector {
-    int failAtStep = 0;  // 0: no failure
+    int failAtStep = 0;   // 0: no failure
     int errorNumber = 5;  // EIO
     size_t maxWriteChunk = 0;
     std::vector<FileStep> steps;  // the steps of the last save, filled in as they run
@@ -87,7 +87,7 @@ void setFaultInjector(FaultInjector* injector);
 
 // Installs an injector for the lifetime of the guard.
 class ScopedFaultInjector {
-public:
+  public:
     explicit ScopedFaultInjector(FaultInjector& injector) { setFaultInjector(&injector); }
     ~ScopedFaultInjector() { setFaultInjector(nullptr); }
     ScopedFaultInjector(const ScopedFaultInjector&) = delete;

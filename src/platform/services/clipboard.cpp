@@ -38,14 +38,18 @@ void setText(std::string text) {
     set(std::move(content));
 }
 
-void clear() { set(ClipboardContent{}); }
+void clear() {
+    set(ClipboardContent{});
+}
 
 ClipboardContent get() {
     std::lock_guard lock(g_mutex);
     return g_backend ? g_backend->read() : g_local;
 }
 
-std::optional<std::string> text() { return get().text; }
+std::optional<std::string> text() {
+    return get().text;
+}
 
 std::optional<std::string> data(const std::string& format) {
     ClipboardContent content = get();

@@ -22,7 +22,7 @@ struct ClipboardContent {
 };
 
 class ClipboardBackend {
-public:
+  public:
     virtual ~ClipboardBackend() = default;
     // Replaces everything on the clipboard with `content`.
     virtual void write(const ClipboardContent& content) = 0;

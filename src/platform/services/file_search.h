@@ -34,7 +34,7 @@ std::vector<FoundFile> findFiles(std::string_view pattern, SearchKind kind = Sea
 
 // find-first / find-next over the same result.
 class FileSearch {
-public:
+  public:
     // False when nothing matches.
     bool first(std::string_view pattern, SearchKind kind = SearchKind::Files);
     // False when there are no more matches.
@@ -42,7 +42,7 @@ public:
     // The current match; an empty record when there is none.
     const FoundFile& found() const;
 
-private:
+  private:
     std::vector<FoundFile> results_;
     size_t index_ = 0;
 };

@@ -57,7 +57,8 @@ HelpLoadResult parseHelpDocument(const std::string& text, const std::string& pat
     std::set<unsigned long> seen;
     std::string paragraph;
     auto endParagraph = [&] {
-        if (!paragraph.empty() && !doc.topics.empty()) doc.topics.back().paragraphs.push_back(paragraph);
+        if (!paragraph.empty() && !doc.topics.empty())
+            doc.topics.back().paragraphs.push_back(paragraph);
         paragraph.clear();
     };
     while (std::getline(in, raw)) {

@@ -19,7 +19,7 @@ enum HelpCommand : unsigned {
 };
 
 class HelpViewer {
-public:
+  public:
     virtual ~HelpViewer() = default;
     // Shows `topic` of `document`; false when it could not be shown.
     virtual bool show(const HelpDocument& document, const HelpTopic& topic) = 0;

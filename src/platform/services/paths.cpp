@@ -60,7 +60,9 @@ std::string findCaseBlind(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-bool isPathSeparator(char c) { return c == '/' || c == '\\'; }
+bool isPathSeparator(char c) {
+    return c == '/' || c == '\\';
+}
 
 std::vector<std::string> splitPath(std::string_view path) {
     std::vector<std::string> parts;

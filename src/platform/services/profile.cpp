@@ -51,7 +51,7 @@ std::optional<KeyValue> keyValueOf(const std::string& text) {
 
 // Lookups on the lines of one profile file.
 class ProfileText {
-public:
+  public:
     explicit ProfileText(const ProfileLines& lines) : lines_(lines) {}
 
     // Index of the first "[section]" line matching `name`, or npos.
@@ -104,13 +104,13 @@ public:
 
     static constexpr size_t npos = static_cast<size_t>(-1);
 
-private:
+  private:
     const ProfileLines& lines_;
 };
 
 // Edits on a copy of the lines, saved as a whole new file.
 class ProfileEdit {
-public:
+  public:
     ProfileEdit(std::string path, const ProfileLines& lines)
         : path_(std::move(path)), lines_(lines) {}
 
@@ -172,7 +172,7 @@ public:
         return written.message;
     }
 
-private:
+  private:
     ProfileText text() const { return ProfileText(lines_); }
 
     // New lines follow the file's own line ends.
@@ -279,7 +279,7 @@ int WritePrivateProfileString(const char* section, const char* key, const char* 
         return 0;
     }
     ProfileEdit file(path, *loaded.lines);
-    bool changed = !key ? file.removeSection(section)
+    bool changed = !key     ? file.removeSection(section)
                    : !value ? file.removeKey(section, key)
                             : file.set(section, key, oneLine(value));
     if (!changed) return 1;
@@ -287,6 +287,8 @@ int WritePrivateProfileString(const char* section, const char* key, const char* 
     return g_writeError.empty() ? 1 : 0;
 }
 
-std::string profileWriteError() { return g_writeError; }
+std::string profileWriteError() {
+    return g_writeError;
+}
 
 }  // namespace platform

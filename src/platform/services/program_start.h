@@ -12,7 +12,7 @@
 namespace platform {
 
 class StartedProgram {
-public:
+  public:
     StartedProgram(pid_t pid, int input);
     // Closes its input; a program still running is reaped when it ends.
     ~StartedProgram();
@@ -30,7 +30,7 @@ public:
     // Waits for it to end; its exit status, or 128 + signal, or -1.
     int wait();
 
-private:
+  private:
     pid_t pid_;
     int input_;
     bool reaped_ = false;

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int daysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -43,7 +45,8 @@ Date today() {
         if (auto d = parseIsoDate(pinned)) return *d;
         static std::atomic<bool> warned{false};
         if (!warned.exchange(true))
-            std::fprintf(stderr, "velm: VELM_TODAY=\"%s\" is not a date (YYYY-MM-DD); using today\n",
+            std::fprintf(stderr,
+                         "velm: VELM_TODAY=\"%s\" is not a date (YYYY-MM-DD); using today\n",
                          pinned);
     }
     std::time_t now = std::time(nullptr);

@@ -47,8 +47,7 @@ std::optional<std::string> sectionBytes(int fd, uint64_t fileSize, const char* w
     std::vector<Shdr> sections(eh.e_shnum);
     if (!readAt(fd, eh.e_shoff, sections.data(), tableSize)) return std::nullopt;
     const Shdr& names = sections[eh.e_shstrndx];
-    if (names.sh_type == SHT_NOBITS || !inFile(names.sh_offset, names.sh_size))
-        return std::nullopt;
+    if (names.sh_type == SHT_NOBITS || !inFile(names.sh_offset, names.sh_size)) return std::nullopt;
     std::string nameTable(names.sh_size, '\0');
     if (!readAt(fd, names.sh_offset, nameTable.data(), nameTable.size())) return std::nullopt;
     const size_t wantedLen = std::strlen(wanted);
