@@ -1,9 +1,9 @@
-#include "engine/file/workbook_styles.h"
+#include "engine/file/workbook/workbook_styles.h"
 
 #include <array>
 #include <string_view>
 
-#include "engine/file/xml_tags.h"
+#include "engine/file/workbook/xml_tags.h"
 #include "engine/format/number_format.h"
 
 namespace engine {

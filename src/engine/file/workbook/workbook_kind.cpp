@@ -1,10 +1,10 @@
-#include "engine/file/workbook_kind.h"
+#include "engine/file/workbook/workbook_kind.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "engine/file/zip_directory.h"
+#include "engine/file/zip/zip_directory.h"
 #include "engine/formula/cell_ref.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/file/isolated_read.h"
+#include "engine/file/workbook/isolated_read.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,8 +15,8 @@
 #include <cstring>
 #include <new>
 
-#include "engine/file/native_format.h"
-#include "engine/file/workbook_reader.h"
+#include "engine/file/native/native_format.h"
+#include "engine/file/workbook/workbook_reader.h"
 #include "engine/model/sheet.h"
 #include "platform/services/program_module.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file/workbook_formula.h"
+#include "engine/file/workbook/workbook_formula.h"
 #include "engine/formula/formula.h"
 #include "engine/formula/value.h"
 

@@ -1,4 +1,4 @@
-#include "engine/file/ods_fixes.h"
+#include "engine/file/workbook/ods_fixes.h"
 
 #include <string.h>
 

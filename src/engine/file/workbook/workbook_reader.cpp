@@ -1,4 +1,4 @@
-#include "engine/file/workbook_reader.h"
+#include "engine/file/workbook/workbook_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,16 +15,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/file/isolated_read.h"
-#include "engine/file/ods_fixes.h"
-#include "engine/file/ods_pieces.h"
-#include "engine/file/ods_styles.h"
-#include "engine/file/workbook_cells.h"
-#include "engine/file/workbook_formula.h"
-#include "engine/file/workbook_relations.h"
-#include "engine/file/workbook_styles.h"
-#include "engine/file/xlsx_inline.h"
-#include "engine/file/zip_directory.h"
+#include "engine/file/workbook/isolated_read.h"
+#include "engine/file/workbook/ods_fixes.h"
+#include "engine/file/workbook/ods_pieces.h"
+#include "engine/file/workbook/ods_styles.h"
+#include "engine/file/workbook/workbook_cells.h"
+#include "engine/file/workbook/workbook_formula.h"
+#include "engine/file/workbook/workbook_relations.h"
+#include "engine/file/workbook/workbook_styles.h"
+#include "engine/file/workbook/xlsx_inline.h"
+#include "engine/file/zip/zip_directory.h"
 #include "engine/format/date_serial.h"
 #include "engine/model/sheet.h"
 

@@ -1,4 +1,4 @@
-#include "engine/file/workbook_formula.h"
+#include "engine/file/workbook/workbook_formula.h"
 
 #include <cctype>
 #include <cstdlib>

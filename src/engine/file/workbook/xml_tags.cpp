@@ -1,4 +1,4 @@
-#include "engine/file/xml_tags.h"
+#include "engine/file/workbook/xml_tags.h"
 
 #include <cstdlib>
 

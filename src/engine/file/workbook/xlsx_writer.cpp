@@ -1,4 +1,4 @@
-#include "engine/file/xlsx_writer.h"
+#include "engine/file/workbook/xlsx_writer.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/file/workbook_text.h"
+#include "engine/file/workbook/workbook_text.h"
 #include "engine/model/sheet.h"
 
 namespace engine {

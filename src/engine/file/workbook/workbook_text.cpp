@@ -1,4 +1,4 @@
-#include "engine/file/workbook_text.h"
+#include "engine/file/workbook/workbook_text.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/file/zip_directory.h"
+#include "engine/file/zip/zip_directory.h"
 
 #include <zlib.h>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/file/zip_directory.h"
+#include "engine/file/zip/zip_directory.h"
 
 // The relationships of an Office Open XML workbook (its "_rels/*.rels"
 // parts), which say where the workbook's parts are.

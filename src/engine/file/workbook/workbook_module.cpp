@@ -1,7 +1,7 @@
-#include "engine/file/workbook_module.h"
+#include "engine/file/workbook/workbook_module.h"
 
-#include "engine/file/workbook_reader.h"
-#include "engine/file/xlsx_writer.h"
+#include "engine/file/workbook/workbook_reader.h"
+#include "engine/file/workbook/xlsx_writer.h"
 
 extern "C" {
 

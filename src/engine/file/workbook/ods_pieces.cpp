@@ -1,9 +1,9 @@
-#include "engine/file/ods_pieces.h"
+#include "engine/file/workbook/ods_pieces.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/file/xml_tags.h"
+#include "engine/file/workbook/xml_tags.h"
 #include "engine/formula/cell_ref.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/file/ods_styles.h"
+#include "engine/file/workbook/ods_styles.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/file/workbook_cells.h"
-#include "engine/file/xml_tags.h"
+#include "engine/file/workbook/workbook_cells.h"
+#include "engine/file/workbook/xml_tags.h"
 #include "engine/format/number_format.h"
 #include "engine/model/sheet.h"
 

@@ -1,12 +1,12 @@
-#include "engine/file/xlsx_inline.h"
+#include "engine/file/workbook/xlsx_inline.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <vector>
 
-#include "engine/file/workbook_cells.h"
-#include "engine/file/xml_tags.h"
+#include "engine/file/workbook/workbook_cells.h"
+#include "engine/file/workbook/xml_tags.h"
 #include "engine/model/sheet.h"
 #include "platform/services/utf8.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/file/workbook_kind.h"
+#include "engine/file/workbook/workbook_kind.h"
 #include "engine/result_codes.h"
 
 // Reading other programs' workbooks: Office Open XML (".xlsx"), OpenDocument

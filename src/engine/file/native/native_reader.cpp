@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/file/crc32.h"
-#include "engine/file/native_fields.h"
-#include "engine/file/native_format.h"
+#include "engine/file/native/native_fields.h"
+#include "engine/file/native/native_format.h"
 #include "engine/file/zero_byte.h"
 #include "engine/model/record_text.h"
 #include "engine/model/sheet.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file/zip_directory.h"
+#include "engine/file/zip/zip_directory.h"
 
 // Office Open XML details the workbook library leaves out.
 namespace engine {

@@ -1,10 +1,10 @@
-#include "engine/file/sheet_read_ahead.h"
+#include "engine/file/native/sheet_read_ahead.h"
 
 #include <future>
 #include <mutex>
 #include <new>
 
-#include "engine/file/native_format.h"
+#include "engine/file/native/native_format.h"
 #include "engine/file/sheet_file.h"
 #include "engine/model/clock.h"
 #include "platform/services/paths.h"

@@ -1,4 +1,4 @@
-#include "engine/file/native_fields.h"
+#include "engine/file/native/native_fields.h"
 
 #include <charconv>
 #include <cmath>

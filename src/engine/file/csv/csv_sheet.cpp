@@ -1,9 +1,9 @@
-#include "engine/file/csv_sheet.h"
+#include "engine/file/csv/csv_sheet.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "engine/file/csv.h"
+#include "engine/file/csv/csv.h"
 #include "engine/file/zero_byte.h"
 #include "engine/format/typed_entry.h"
 #include "engine/model/sheet.h"

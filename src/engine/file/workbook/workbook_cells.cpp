@@ -1,4 +1,4 @@
-#include "engine/file/workbook_cells.h"
+#include "engine/file/workbook/workbook_cells.h"
 
 #include "engine/format/typed_entry.h"
 #include "engine/model/sheet.h"

@@ -1,11 +1,11 @@
-#include "engine/file/workbook_relations.h"
+#include "engine/file/workbook/workbook_relations.h"
 
 #include <cctype>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "engine/file/xml_tags.h"
+#include "engine/file/workbook/xml_tags.h"
 
 namespace engine {
 
