@@ -2,7 +2,7 @@
 #include <new>
 
 #include "app/shell_globals.h"
-#include "ledger/d_period.h"
+#include "ledger/dialogs/d_period.h"
 #include "ledger/velm_business_use.h"
 
 ShellState& shellState() {
