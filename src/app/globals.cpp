@@ -3,7 +3,7 @@
 
 #include "app/shell_globals.h"
 #include "commands/d_seek.h"
-#include "ledger/d_period.h"
+#include "ledger/dialogs/d_period.h"
 #include "ledger/velm_business_use.h"
 
 // The Seek dialog's options, kept while the program runs.

@@ -1,10 +1,10 @@
 // The program's own readWorkbook and writeXlsx: they load the workbook
-// module (engine/file/workbook_module.h) on first use, so a run that touches
+// module (engine/file/workbook/workbook_module.h) on first use, so a run that touches
 // no workbook never loads the workbook libraries. Being the program's own,
 // they stand in for the engine library's, which are then not linked.
-#include "engine/file/workbook_module.h"
-#include "engine/file/workbook_reader.h"
-#include "engine/file/xlsx_writer.h"
+#include "engine/file/workbook/workbook_module.h"
+#include "engine/file/workbook/workbook_reader.h"
+#include "engine/file/workbook/xlsx_writer.h"
 #include "platform/services/program_module.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <tuple>
 
-#include "engine/file/native_fields.h"
-#include "engine/file/native_format.h"
+#include "engine/file/native/native_fields.h"
+#include "engine/file/native/native_format.h"
 #include "engine/file/sheet_file.h"
 #include "reseal.h"
 #include "sample_sheet.h"
