@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <tuple>
 
+#include "cell_listing.h"
 #include "engine/file/native/native_fields.h"
 #include "engine/file/native/native_format.h"
 #include "engine/file/sheet_file.h"
@@ -146,6 +148,26 @@ TEST(NativeFile, AFileWrittenBeforeReadsAndWritesBackTheSame) {
     EXPECT_EQ(loaded.entry(4, 5), "=(D4*100/100)");
     EXPECT_EQ(loaded.entry(35, 4), "=SUM(D1:D34)");
     EXPECT_EQ(writeNative(loaded), bytes);
+}
+
+// Files written by an earlier VELM (data/*.vts, each with the listing of its
+// cells as that VELM read them, data/*.cells) read as they did and write back
+// byte for byte. The date is pinned: "1/15" reads in the year it is opened.
+TEST(NativeFile, FilesWrittenBeforeReadAsTheyDid) {
+    ::setenv("VELM_TODAY", "2027-01-03", 1);
+    for (const char* name : {"sample_sheet", "entries", "tallied_month"}) {
+        SCOPED_TRACE(name);
+        const std::string base = std::string(VELM_TEST_DATA "/") + name;
+        std::string bytes, listing;
+        ASSERT_EQ(readWholeFile(base + ".vts", bytes, nullptr), Ok);
+        ASSERT_EQ(readWholeFile(base + ".cells", listing, nullptr), Ok);
+        Sheet loaded;
+        std::string detail;
+        ASSERT_EQ(readNative(bytes, loaded, &detail), Ok) << detail;
+        EXPECT_EQ(cellListing(loaded), listing);
+        EXPECT_EQ(writeNative(loaded), bytes);
+    }
+    ::unsetenv("VELM_TODAY");
 }
 
 }  // namespace
