@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <random>
 #include <tuple>
 
 #include "cell_listing.h"
@@ -134,6 +135,36 @@ TEST(NativeFile, NumbersAreWrittenInTheirShortestForm) {
         char shortest[32];
         const auto end = std::to_chars(shortest, shortest + sizeof shortest, n).ptr;
         EXPECT_EQ(native::numberText(n), std::string(shortest, end)) << n;
+    }
+}
+
+// A typed decimal's number is written in its shortest form too, the entry's
+// own digits where they are that form.
+TEST(NativeFile, TypedDecimalsAreWrittenInTheirShortestForm) {
+    std::vector<std::string> entries = {"421.67", "-3.5",  "0.5",   "13.0",  "1.10",
+                                        "-0.25",  "0.001", "1e3",   "12.5%", "99999999999999.9",
+                                        "007.5",  "-0.0",  "100.01"};
+    std::mt19937_64 random(30);
+    for (int i = 0; i < 5000; ++i) {
+        std::string digits;
+        const int count = 2 + int(random() % 16);
+        for (int d = 0; d < count; ++d) digits += char('0' + random() % 10);
+        digits.insert(1 + random() % (count - 1), ".");
+        entries.push_back((random() % 3 == 0 ? "-" : "") + digits);
+    }
+    Sheet s;
+    for (size_t i = 0; i < entries.size(); ++i) s.setEntry(int(i + 1), 1, entries[i]);
+    const std::string bytes = writeNative(s);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string head = "\nnumber\tA" + std::to_string(i + 1) + "\t";
+        const size_t at = bytes.find(head);
+        ASSERT_NE(at, std::string::npos) << entries[i];
+        const size_t from = bytes.find('\t', at + head.size()) + 1;  // after the style
+        const std::string written = bytes.substr(from, bytes.find('\t', from) - from);
+        char shortest[32];
+        const double value = s.value(int(i + 1), 1).asNumber();
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
+        EXPECT_EQ(written, std::string(shortest, end)) << entries[i];
     }
 }
 
