@@ -1,4 +1,4 @@
-#include "ledger/d_dfind.h"
+#include "ledger/dialogs/d_dfind.h"
 
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"

@@ -1,4 +1,4 @@
-#include "ledger/d_period.h"
+#include "ledger/dialogs/d_period.h"
 
 #include <cstdlib>
 #include <cstring>

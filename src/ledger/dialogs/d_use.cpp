@@ -1,4 +1,4 @@
-#include "ledger/d_use.h"
+#include "ledger/dialogs/d_use.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "ledger/d_asset.h"
+#include "ledger/dialogs/d_asset.h"
 
 #include <cstdio>
 #include <cstdlib>

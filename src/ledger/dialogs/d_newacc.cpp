@@ -1,6 +1,6 @@
-#include "ledger/d_newacc.h"
+#include "ledger/dialogs/d_newacc.h"
 
-#include "ledger/d_dfind.h"
+#include "ledger/dialogs/d_dfind.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "platform/core/edit.h"
