@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/file/native_format.h"
+#include "engine/file/native/native_format.h"
 #include "engine/file/sheet_file.h"
 #include "engine/model/sheet.h"
 #include "sheet_files.h"

@@ -2,7 +2,7 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/frame_shell.h"
-#include "ledger/d_period.h"
+#include "ledger/dialogs/d_period.h"
 #include "ledger/velm_day_to_date.h"
 #include "ledger/velm_review_statements.h"
 #include "ledger/velm_statement.h"

@@ -3,12 +3,12 @@
 #include <cctype>
 
 #include "dictionary/dictionary_text.h"
+#include "ledger/velm_settings.h"
 #include "platform/services/profile.h"
 
 namespace bank {
 
 namespace {
-constexpr const char* kIni = "c:\\windows\\VELM.ini";
 constexpr const char* kSection = "Import Codes";
 
 std::string lower(std::string_view text) {
@@ -38,12 +38,12 @@ bool hasWord(std::string_view text, std::string_view word) {
 CodeSuggester::CodeSuggester(std::string dictionaryText) : dictionary_(std::move(dictionaryText)) {
     std::vector<char> keys(65536);
     const int n = platform::GetPrivateProfileString(kSection, nullptr, "", keys.data(),
-                                                    int(keys.size()), kIni);
+                                                    int(keys.size()), kVelmIni);
     for (int at = 0; at < n && keys[size_t(at)];) {
         const std::string key(keys.data() + at);
         at += int(key.size()) + 1;
         char code[256];
-        platform::GetPrivateProfileString(kSection, key.c_str(), "", code, sizeof code, kIni);
+        platform::GetPrivateProfileString(kSection, key.c_str(), "", code, sizeof code, kVelmIni);
         if (code[0]) taught_.emplace_back(lower(key), code);
     }
 }
@@ -61,7 +61,7 @@ std::string CodeSuggester::suggest(std::string_view description) const {
 }
 
 bool CodeSuggester::teach(const std::string& keyword, const std::string& code, std::string* why) {
-    if (!platform::WritePrivateProfileString(kSection, keyword.c_str(), code.c_str(), kIni)) {
+    if (!platform::WritePrivateProfileString(kSection, keyword.c_str(), code.c_str(), kVelmIni)) {
         if (why) *why = platform::profileWriteError();
         return false;
     }

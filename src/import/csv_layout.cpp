@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ledger/velm_settings.h"
 #include "platform/services/profile.h"
 
 namespace bank {
 
 namespace {
-constexpr const char* kIni = "c:\\windows\\VELM.ini";
 constexpr std::string_view kSectionStart = "Import Layout ";
 
 std::string lower(std::string_view text) {
@@ -26,7 +26,7 @@ std::string trimmed(std::string_view text) {
 
 std::string read(const std::string& section, const char* key) {
     char buffer[1024];
-    platform::GetPrivateProfileString(section.c_str(), key, "", buffer, sizeof buffer, kIni);
+    platform::GetPrivateProfileString(section.c_str(), key, "", buffer, sizeof buffer, kVelmIni);
     return buffer;
 }
 
@@ -137,7 +137,7 @@ std::optional<CsvLayout> savedLayout(const std::string& name) {
 std::vector<std::string> savedLayoutNames() {
     std::vector<char> buffer(65536);
     const int n = platform::GetPrivateProfileString(nullptr, nullptr, "", buffer.data(),
-                                                    int(buffer.size()), kIni);
+                                                    int(buffer.size()), kVelmIni);
     std::vector<std::string> names;
     for (int at = 0; at < n && buffer[size_t(at)];) {
         std::string section(buffer.data() + at);
@@ -181,7 +181,7 @@ bool saveLayout(const CsvLayout& layout, std::string* why) {
                                                 : "no"},
     };
     for (const auto& [key, value] : keys) {
-        if (!platform::WritePrivateProfileString(section.c_str(), key, value.c_str(), kIni)) {
+        if (!platform::WritePrivateProfileString(section.c_str(), key, value.c_str(), kVelmIni)) {
             if (why) *why = platform::profileWriteError();
             return false;
         }

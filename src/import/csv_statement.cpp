@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/file/csv.h"
+#include "engine/file/csv/csv.h"
 #include "import/amount_text.h"
 #include "import/text_encoding.h"
 

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "ledger/d_dfind.h"
-#include "ledger/d_newacc.h"
+#include "ledger/dialogs/d_dfind.h"
+#include "ledger/dialogs/d_newacc.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_asset_register.h"
 #include "ledger/velm_book_locks.h"

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "engine/api/sheet_registry.h"
-#include "ledger/d_asset.h"
-#include "ledger/d_dfind.h"
+#include "ledger/dialogs/d_asset.h"
+#include "ledger/dialogs/d_dfind.h"
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_business_use.h"

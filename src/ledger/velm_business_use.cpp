@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/format/ascii_case.h"
-#include "ledger/d_use.h"
+#include "ledger/dialogs/d_use.h"
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_ledger_sheet.h"

@@ -1,4 +1,4 @@
-#include "engine/file/csv_sheet.h"
+#include "engine/file/csv/csv_sheet.h"
 
 #include <gtest/gtest.h>
 

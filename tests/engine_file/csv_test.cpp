@@ -1,4 +1,4 @@
-#include "engine/file/csv.h"
+#include "engine/file/csv/csv.h"
 
 #include <gtest/gtest.h>
 

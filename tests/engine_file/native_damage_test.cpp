@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/file/native_format.h"
+#include "engine/file/native/native_format.h"
 #include "engine/file/sheet_file.h"
 #include "reseal.h"
 #include "sample_sheet.h"

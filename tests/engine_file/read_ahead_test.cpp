@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "engine/file/native_format.h"
+#include "engine/file/native/native_format.h"
+#include "engine/file/native/sheet_read_ahead.h"
 #include "engine/file/sheet_file.h"
-#include "engine/file/sheet_read_ahead.h"
 #include "engine/model/clock.h"
 #include "temp_dir.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/file/crc32.h"
-#include "engine/file/native_fields.h"
+#include "engine/file/native/native_fields.h"
 
 // A native file's records with a fitting end record, so that a changed record
 // reaches the reader's own checks instead of failing the checksum. Takes a

@@ -6,10 +6,10 @@
 
 #include <csignal>
 
-#include "engine/file/native_format.h"
+#include "engine/file/native/native_format.h"
 #include "engine/file/sheet_file.h"
-#include "engine/file/xlsx_writer.h"
-#include "engine/file/zip_directory.h"
+#include "engine/file/workbook/xlsx_writer.h"
+#include "engine/file/zip/zip_directory.h"
 #include "platform/services/atomic_file.h"
 #include "sample_sheet.h"
 #include "temp_dir.h"

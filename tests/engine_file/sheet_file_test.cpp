@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "engine/file/csv_sheet.h"
-#include "engine/file/native_format.h"
+#include "engine/file/csv/csv_sheet.h"
+#include "engine/file/native/native_format.h"
 #include "engine/model/sheet.h"
 #include "reseal.h"
 #include "temp_dir.h"

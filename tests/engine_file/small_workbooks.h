@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/file/zip_directory.h"
+#include "engine/file/zip/zip_directory.h"
 
 // Small workbooks made part by part: an Office Open XML workbook of two
 // sheets ("Sheet1" and "Two", both the given sheet part) and an OpenDocument

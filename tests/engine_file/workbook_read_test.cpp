@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "engine/file/sheet_file.h"
-#include "engine/file/workbook_formula.h"
-#include "engine/file/workbook_reader.h"
-#include "engine/file/zip_directory.h"
+#include "engine/file/workbook/workbook_formula.h"
+#include "engine/file/workbook/workbook_reader.h"
+#include "engine/file/zip/zip_directory.h"
 #include "sample_sheet.h"
 #include "small_workbooks.h"
 #include "temp_dir.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/file/sheet_file.h"
-#include "engine/file/workbook_text.h"
+#include "engine/file/workbook/workbook_text.h"
 #include "sample_sheet.h"
 #include "temp_dir.h"
 #include "workbook_xml.h"

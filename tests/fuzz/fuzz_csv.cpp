@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file/csv.h"
-#include "engine/file/csv_sheet.h"
+#include "engine/file/csv/csv.h"
+#include "engine/file/csv/csv_sheet.h"
 #include "engine/model/sheet.h"
 #include "shown_fields.h"
 

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "engine/file/crc32.h"
-#include "engine/file/csv_sheet.h"
-#include "engine/file/native_fields.h"
-#include "engine/file/native_format.h"
+#include "engine/file/csv/csv_sheet.h"
+#include "engine/file/native/native_fields.h"
+#include "engine/file/native/native_format.h"
 #include "engine/model/sheet.h"
 #include "shown_fields.h"
 

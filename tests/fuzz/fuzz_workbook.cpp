@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file/xlsx_writer.h"
+#include "engine/file/workbook/xlsx_writer.h"
 #include "engine/model/sheet.h"
 #include "workbook_xml.h"
 

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "../engine_file/small_workbooks.h"
-#include "engine/file/native_format.h"
-#include "engine/file/ods_fixes.h"
-#include "engine/file/ods_pieces.h"
-#include "engine/file/ods_styles.h"
-#include "engine/file/workbook_cells.h"
-#include "engine/file/workbook_kind.h"
-#include "engine/file/workbook_reader.h"
-#include "engine/file/workbook_relations.h"
-#include "engine/file/xlsx_inline.h"
-#include "engine/file/zip_directory.h"
+#include "engine/file/native/native_format.h"
+#include "engine/file/workbook/ods_fixes.h"
+#include "engine/file/workbook/ods_pieces.h"
+#include "engine/file/workbook/ods_styles.h"
+#include "engine/file/workbook/workbook_cells.h"
+#include "engine/file/workbook/workbook_kind.h"
+#include "engine/file/workbook/workbook_reader.h"
+#include "engine/file/workbook/workbook_relations.h"
+#include "engine/file/workbook/xlsx_inline.h"
+#include "engine/file/zip/zip_directory.h"
 #include "engine/model/sheet.h"
 
 namespace {

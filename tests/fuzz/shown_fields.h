@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/file/csv.h"
+#include "engine/file/csv/csv.h"
 
 // The fields of comma-separated text without the empty ones at the ends of
 // rows and the empty rows at the end: a cell holding an empty text is written

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "ledger/d_dfind.h"
-#include "ledger/d_newacc.h"
-#include "ledger/d_use.h"
+#include "ledger/dialogs/d_dfind.h"
+#include "ledger/dialogs/d_newacc.h"
+#include "ledger/dialogs/d_use.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ledger/d_period.h"
+#include "ledger/dialogs/d_period.h"
 #include "ledger/velm_codes.h"
 #include "ledger/velm_lock.h"
 #include "ledger/velm_statement.h"

@@ -5,8 +5,8 @@
 #include "engine/api/engine_calls.h"
 #include "engine/api/file_outcome.h"
 #include "engine/api/sheet_registry.h"
+#include "engine/file/native/sheet_read_ahead.h"
 #include "engine/file/sheet_file.h"
-#include "engine/file/sheet_read_ahead.h"
 
 namespace engine {
 

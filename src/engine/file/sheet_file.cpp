@@ -9,11 +9,11 @@
 #include <cstring>
 #include <new>
 
-#include "engine/file/csv_sheet.h"
-#include "engine/file/native_format.h"
-#include "engine/file/sheet_read_ahead.h"
-#include "engine/file/workbook_reader.h"
-#include "engine/file/xlsx_writer.h"
+#include "engine/file/csv/csv_sheet.h"
+#include "engine/file/native/native_format.h"
+#include "engine/file/native/sheet_read_ahead.h"
+#include "engine/file/workbook/workbook_reader.h"
+#include "engine/file/workbook/xlsx_writer.h"
 #include "engine/model/clock.h"
 #include "engine/model/sheet.h"
 #include "platform/services/atomic_file.h"

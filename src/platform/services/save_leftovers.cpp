@@ -133,7 +133,7 @@ void removeSaveLeftovers(const std::string& directory, const std::string& fileNa
 }
 
 void removeWorkbookScratchLeftovers(const std::string& folder) {
-    // The workbook writer names its folders so (engine/file/xlsx_writer.cpp).
+    // The workbook writer names its folders so (engine/file/workbook/xlsx_writer.cpp).
     constexpr std::string_view kPrefix = "velm-xlsx-";
     forEachEntry(folder, [&](int dfd, const char* name) {
         if (std::string_view(name).substr(0, kPrefix.size()) != kPrefix) return;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// "VELM <version>" as embedded in the executable.
+std::string velmVersionText();
