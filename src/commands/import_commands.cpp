@@ -4,6 +4,7 @@
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/d_csv_layout.h"
 #include "commands/d_import.h"
 #include "commands/frame_shell.h"
@@ -18,6 +19,7 @@
 #include "platform/core/key_state.h"
 #include "platform/core/prompts.h"
 #include "platform/core/virtual_keys.h"
+#include "resources/command_ids.h"
 
 using namespace platform;
 
@@ -71,8 +73,8 @@ std::string summary(const bank::ImportSession& session, const bank::ApplyResult&
 
 }  // namespace
 
-void SDIDecFrame::CmFileImportTransactions() {
-    FrameShell shell(*this);
+void CmFileImportTransactions(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
     // The months are written on disk: a changed sheet in the view is saved
     // (or not) first, and the view is emptied so that it cannot overwrite them.
     if (!shell.newSheet()) return;
@@ -81,18 +83,18 @@ void SDIDecFrame::CmFileImportTransactions() {
     session.account.dir = VELMReadSetting("Setup", "YearDir", "(blank)");
     session.account.year = VELMReadSetting("Setup", "Year", "(blank)");
     if (session.account.dir == "(blank)" || session.account.year == "(blank)") {
-        MessageBox(this,
+        MessageBox(&frame,
                    "Directory not found, use File | New Account to generate a directory and files.",
                    "Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }
     // Another VELM that has the account open keeps it: nothing is imported then.
     if (BookLocks* locks = shell.bookLocks()) {
-        if (!locks->holdAccount(this, session.account.dir)) return;
+        if (!locks->holdAccount(&frame, session.account.dir)) return;
         if (locks->isReadOnly(bank::recordPath(session.account.dir))) {
-            warn(this, "The account in " + session.account.dir +
-                           " is in use by another VELM and open here read-only: nothing can be "
-                           "imported into it now.");
+            warn(&frame, "The account in " + session.account.dir +
+                             " is in use by another VELM and open here read-only: nothing can be "
+                             "imported into it now.");
             return;
         }
     }
@@ -100,7 +102,7 @@ void SDIDecFrame::CmFileImportTransactions() {
     data.Flags = ofn::FileMustExist | ofn::HideReadOnly;
     data.Filter =
         "Bank statements (*.ofx;*.qfx;*.qif;*.csv)|*.ofx;*.qfx;*.qif;*.csv|All files (*.*)|*.*|";
-    if (TFileOpenDialog(this, data, kCaption).Execute() != IDOK) return;
+    if (TFileOpenDialog(&frame, data, kCaption).Execute() != IDOK) return;
 
     const std::string appDir = VELMReadSetting("Setup", "AppDir", "");
     std::string dictionaryText;
@@ -131,27 +133,27 @@ void SDIDecFrame::CmFileImportTransactions() {
         if (shown) shell.showState("   ");
         // Escape while the file was read stops the import before anything is written.
         if (prepared.stopped || (GetAsyncKeyState(vk::Escape) & 1)) {
-            MessageBox(this, "Import stopped: nothing was written.", kCaption,
+            MessageBox(&frame, "Import stopped: nothing was written.", kCaption,
                        MessageBoxButtons::Ok, MessageBoxIcon::Information);
             return;
         }
         if (prepared.needsLayout) {
-            D_CsvLayout ask(this, data.FileName);
+            D_CsvLayout ask(&frame, data.FileName);
             if (ask.Execute() != IDOK) return;
             layout = ask.layoutName();
             continue;
         }
         if (prepared.openDateOrders.empty()) break;
-        order = askDateOrder(this, data.FileName);
+        order = askDateOrder(&frame, data.FileName);
         if (!order) return;
     }
     if (!prepared.error.empty()) {
-        warn(this, "Could not import " + data.FileName + ": " + prepared.error + ".");
+        warn(&frame, "Could not import " + data.FileName + ": " + prepared.error + ".");
         return;
     }
 
     D_Import preview(
-        this, session, appDir,
+        &frame, session, appDir,
         data.FileName + "  into  " + session.account.dir + "  (" + session.account.year + ")");
     if (preview.Execute() != IDOK) return;
 
@@ -159,10 +161,16 @@ void SDIDecFrame::CmFileImportTransactions() {
     const bank::ApplyResult applied = bank::applyImport(session, VELMCurrentTallyRates());
     shell.setBusy(false);
     const bool failed = !applied.failed.empty() || !applied.recordError.empty();
-    MessageBox(this, summary(session, applied), kCaption, MessageBoxButtons::Ok,
+    MessageBox(&frame, summary(session, applied), kCaption, MessageBoxButtons::Ok,
                failed ? MessageBoxIcon::Warning : MessageBoxIcon::Information);
     if (!applied.monthsWritten.empty()) {
         const MonthNames first = VELMConvertMonthNumber(applied.monthsWritten.front());
-        VELMOpenYearFile(hview, shell, first.stem, VELMMonthName(applied.monthsWritten.front()));
+        VELMOpenYearFile(s.hview, shell, first.stem, VELMMonthName(applied.monthsWritten.front()));
     }
+}
+
+CommandTable importCommands() {
+    return {
+        {CM_FILE_IMPORT_TRANSACTIONS, CmFileImportTransactions},
+    };
 }
