@@ -107,6 +107,10 @@ std::string printArray(const Token& t, const std::vector<Value>& texts) {
 }  // namespace
 
 std::string Formula::print() const {
+    return printed();
+}
+
+const std::string& Formula::printed() const {
     if (printed_.empty()) printed_ = printCode();
     return printed_;
 }
