@@ -2,10 +2,20 @@
 
 #include <algorithm>
 #include <array>
-
-#include "platform/services/text_case.h"
+#include <string_view>
 
 namespace {
+
+// Whether `code` is `lower` (ASCII, lower case) in any case: what
+// platform::equalsIgnoreCase says for it, without a copy of either.
+bool isIgnoringCase(std::string_view code, std::string_view lower) {
+    if (code.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i] >= 'A' && code[i] <= 'Z' ? static_cast<char>(code[i] + 32) : code[i];
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
 
 constexpr std::array<LedgerCode, 44> kCodes{{
     {"a=3yr", 3850, "a=3yr   Asset"},
@@ -81,8 +91,8 @@ bool VELMIsAcceptedCode(std::string_view code) {
 TallyClass VELMTallyClassOf(std::string_view code) {
     if (!code.empty() && code.back() == 'v' && code != "e=trav") return TallyClass::Vehicle;
     if (!code.empty() && code.back() == 'f') return TallyClass::Office;
-    if (platform::equalsIgnoreCase(code, "e=tele")) return TallyClass::Telephone;
-    if (platform::equalsIgnoreCase(code, "e=util")) return TallyClass::Utilities;
+    if (isIgnoringCase(code, "e=tele")) return TallyClass::Telephone;
+    if (isIgnoringCase(code, "e=util")) return TallyClass::Utilities;
     return TallyClass::AllOther;
 }
 

@@ -96,8 +96,9 @@ class Formula {
 
     // The normalised text without the leading "=": upper-case names and
     // references, no spaces, numbers in their shortest form, parentheses as
-    // written. Parsing it gives the same formula.
-    std::string print() const;
+    // written. Parsing it gives the same formula. Kept until the formula
+    // changes.
+    const std::string& print() const;
 
     // Evaluates the formula sitting in cell (row, col). A result that is a
     // range (=A1:A3) gives the cell of it in the formula's row or column, or
@@ -147,6 +148,8 @@ class Formula {
   private:
     friend class FormulaMemo;  // gives a moved formula the text it knows print() makes
     std::string printCode() const;
+    // Clears the printed text when `changed`; returns `changed`.
+    bool forgetPrintIf(bool changed);
 
     std::vector<Token> code_;      // postfix order
     std::vector<Value> texts_;     // string literals, unknown names and array items
