@@ -1,19 +1,49 @@
-// The frame's command table: every command of menu 100 and the commands
-// without a menu item, each bound to its handler.
+// The frame's own commands: the document's, the recent files' and undo's.
+// The sheet commands' handlers are in the tables of their commands files.
+#include <string>
+
 #include "app/recent_files.h"
 #include "app/sdi_frame.h"
-#include "ledger/velm_codes.h"
+#include "platform/core/command_enabler.h"
 #include "resources/command_ids.h"
 #include "resources/velm_resources.h"
+
+CommandTable SDIDecFrame::ownCommands() {
+    CommandTable table = {
+        {CM_FILE_NEW, [](SDIDecFrame& f, ShellState&) { f.CmFileNew(); }},
+        {CM_FILE_OPEN, [](SDIDecFrame& f, ShellState&) { f.CmFileOpen(); }},
+        {CM_FILE_SAVE_SS, [](SDIDecFrame& f, ShellState&) { f.CmFileSaveSS(); },
+         [](SDIDecFrame& f, ShellState&, platform::TCommandEnabler& ce) {
+             f.CM_FileSave_Enable(ce);
+         }},
+        {CM_FILE_SAVE_AS, [](SDIDecFrame& f, ShellState&) { f.CmFileSaveAs(); }},
+        {CM_FILE_RESTORE_BACKUP, [](SDIDecFrame& f, ShellState&) { f.CmFileRestoreBackup(); }},
+        {CM_EDIT_UNDO, [](SDIDecFrame& f, ShellState&) { f.CmEditUndo(); },
+         [](SDIDecFrame& f, ShellState&, platform::TCommandEnabler& ce) {
+             f.CM_EditUndo_Enable(ce);
+         }},
+        {CM_EDIT_REDO, [](SDIDecFrame& f, ShellState&) { f.CmEditRedo(); },
+         [](SDIDecFrame& f, ShellState&, platform::TCommandEnabler& ce) {
+             f.CM_EditRedo_Enable(ce);
+         }},
+    };
+    // The five recent files, an empty slot grayed.
+    for (int i = 0; i < 5; ++i)
+        table.push_back(
+            {velm::kRecentFileCommands[i],
+             [i](SDIDecFrame& f, ShellState&) { f.JFileListOpen(JFileListName(i).c_str()); },
+             [i](SDIDecFrame&, ShellState&, platform::TCommandEnabler& ce) {
+                 ce.Enable(JFileListHas(i));
+             }});
+    return table;
+}
+
+// The handlers of the sheet commands not yet in their files' tables.
 
 void SDIDecFrame::bindCommands() {
     bind(CM_FILE_NEW_YEAR, [this] { CmFileNewYear(); });
     bind(CM_FILE_OPEN_ACCOUNT, [this] { CmFileOpenAccount(); });
     bind(CM_FILE_IMPORT_TRANSACTIONS, [this] { CmFileImportTransactions(); });
-    bind(CM_FILE_NEW, [this] { CmFileNew(); });
-    bind(CM_FILE_OPEN, [this] { CmFileOpen(); });
-    bind(CM_FILE_SAVE_SS, [this] { CmFileSaveSS(); });
-    bind(CM_FILE_SAVE_AS, [this] { CmFileSaveAs(); });
     bind(CM_BREAK_BOTH, [this] { CmBreakBoth(); });
     bind(CM_BREAK_COL, [this] { CmBreakCol(); });
     bind(CM_BREAK_ROW, [this] { CmBreakRow(); });
@@ -30,14 +60,6 @@ void SDIDecFrame::bindCommands() {
     bind(CM_FILE_PRINT_ODD_MONTHS, [this] { CmFilePrintOddMonths(); });
     bind(CM_FILE_PRINT_EVEN_MONTHS, [this] { CmFilePrintEvenMonths(); });
     bind(CM_PRINT_VELM_STATEMENTS, [this] { CmPrintVELMStatements(); });
-    bind(CM_FILE_ONE, [this] { Cm_File_One(); });
-    bind(CM_FILE_TWO, [this] { Cm_File_Two(); });
-    bind(CM_FILE_THREE, [this] { Cm_File_Three(); });
-    bind(CM_FILE_FOUR, [this] { Cm_File_Four(); });
-    bind(CM_FILE_FIVE, [this] { Cm_File_Five(); });
-    bind(CM_EDIT_UNDO, [this] { CmEditUndo(); });
-    bind(CM_EDIT_REDO, [this] { CmEditRedo(); });
-    bind(CM_FILE_RESTORE_BACKUP, [this] { CmFileRestoreBackup(); });
     bind(CM_EDIT_NOTES, [this] { CmEditNotes(); });
     bind(CM_EDIT_CUT, [this] { CmEditCut(); });
     bind(CM_EDIT_COPY, [this] { CmEditCopy(); });
@@ -58,39 +80,7 @@ void SDIDecFrame::bindCommands() {
     bind(CM_SEEK_FIND_NEXT, [this] { CmSeekFindNext(); });
     bind(CM_SEEK_GOTO, [this] { CmSeekGoto(); });
     bind(CM_SEEK_SORT, [this] { CmSeekSort(); });
-    bind(CM_FORMAT_DEFAULT, [this] { CmFormatDefault(); });
-    bind(CM_FORMAT_CUSTOM, [this] { CmFormatCustom(); });
-    bind(CM_FORMAT_CURRENCY_ZERO, [this] { CmFormatCurrencyZero(); });
-    bind(CM_FORMAT_CURRENCY_TWO, [this] { CmFormatCurrencyTwo(); });
-    bind(CM_FORMAT_FIXED_ZERO, [this] { CmFormatFixedZero(); });
-    bind(CM_FORMAT_FIXED_TWO, [this] { CmFormatFixedTwo(); });
-    bind(CM_FORMAT_PERCENT, [this] { CmFormatPercent(); });
-    bind(CM_FORMAT_FRACTION, [this] { CmFormatFraction(); });
-    bind(CM_FORMAT_SCIENTIFIC, [this] { CmFormatScientific(); });
-    bind(CM_FORMAT_MDYY, [this] { CmFormatMDYY(); });
-    bind(CM_FORMAT_12_HOUR, [this] { CmFormat12Hour(); });
-    bind(CM_STYLE_FONT, [this] { CmStyleFont(); });
-    bind(CM_STYLE_ALIGN, [this] { CmStyleAlign(); });
-    bind(CM_STYLE_BORDER, [this] { CmStyleBorder(); });
-    bind(CM_STYLE_PROTECTION, [this] { CmStyleProtection(); });
-    bind(CM_STYLE_LOCK_ENABLE, [this] { CmStyleLockEnable(); });
-    bind(CM_STYLE_PATTERN, [this] { CmStylePattern(); });
-    bind(CM_STYLE_COLOR, [this] { CmStyleColor(); });
-    bind(CM_STYLE_ROW, [this] { CmStyleRow(); });
-    bind(CM_STYLE_COL, [this] { CmStyleCol(); });
-    for (int command : {CM_STYLE_FONT, CM_STYLE_ALIGN, CM_STYLE_BORDER, CM_STYLE_PATTERN})
-        onCommandEnable(command,
-                        [this](platform::TCommandEnabler& ce) { CM_StyleDialog_Enable(ce); });
-    bind(CM_VIEW_FOCUS, [this] { CmViewFocus(); });
-    bind(CM_VIEW_FORMULAS, [this] { CmViewFormulas(); });
-    bind(CM_VIEW_GRID_LINES, [this] { CmViewGridLines(); });
-    bind(CM_VIEW_ZERO_VALUES, [this] { CmViewZeroValues(); });
-    bind(CM_VIEW_ROW_HEADINGS, [this] { CmViewRowHeadings(); });
-    bind(CM_VIEW_COL_HEADINGS, [this] { CmViewColHeadings(); });
-    bind(CM_VIEW_HORZ_SCROLL, [this] { CmViewHorzScroll(); });
-    bind(CM_VIEW_VERT_SCROLL, [this] { CmViewVertScroll(); });
     bind(CM_TOOLS_RECALCULATE, [this] { CM_Tools_Recalculate(); });
-    bind(CM_TOOLS_CALCULATION, [this] { CM_Tools_Calculation(); });
     bind(CM_TOOLS_CHECK_ENTRIES, [this] { CmToolsCheckEntries(); });
     bind(CM_TOOLS_BUSINESS_USE, [this] { Cm_Tools_Business_Use(); });
     bind(CM_TOOLS_OPEN_BUSINESS_USE, [this] { CM_ToolsOpenBusinessUse(); });
@@ -117,28 +107,4 @@ void SDIDecFrame::bindCommands() {
     bind(CM_LOOK_UP_CODE, [this] { CmLookUpCode(); });
     bind(CM_TOOLS_CHART, [this] { CM_Tools_Chart(); });
     bind(CM_TOOLS_FIND_ZOLTO, [this] { CmToolsFindZolto(); });
-    bind(CM_MONTH_JAN, [this] { Cm_Month_Jan(); });
-    bind(CM_MONTH_FEB, [this] { Cm_Month_Feb(); });
-    bind(CM_MONTH_MAR, [this] { Cm_Month_Mar(); });
-    bind(CM_MONTH_APR, [this] { Cm_Month_Apr(); });
-    bind(CM_MONTH_MAY, [this] { Cm_Month_May(); });
-    bind(CM_MONTH_JUN, [this] { Cm_Month_Jun(); });
-    bind(CM_MONTH_JUL, [this] { Cm_Month_Jul(); });
-    bind(CM_MONTH_AUG, [this] { Cm_Month_Aug(); });
-    bind(CM_MONTH_SEP, [this] { Cm_Month_Sep(); });
-    bind(CM_MONTH_OCT, [this] { Cm_Month_Oct(); });
-    bind(CM_MONTH_NOV, [this] { Cm_Month_Nov(); });
-    bind(CM_MONTH_DEC, [this] { Cm_Month_Dec(); });
-    onCommandEnable(CM_FILE_SAVE_SS,
-                    [this](platform::TCommandEnabler& ce) { CM_FileSave_Enable(ce); });
-    onCommandEnable(CM_EDIT_UNDO,
-                    [this](platform::TCommandEnabler& ce) { CM_EditUndo_Enable(ce); });
-    onCommandEnable(CM_EDIT_REDO,
-                    [this](platform::TCommandEnabler& ce) { CM_EditRedo_Enable(ce); });
-    for (int i = 0; i < 5; ++i)
-        onCommandEnable(velm::kRecentFileCommands[i],
-                        [i](platform::TCommandEnabler& ce) { ce.Enable(JFileListHas(i)); });
-    // The Asset and Expense commands, one a ledger code.
-    for (const LedgerCode& code : VELMLedgerCodes())
-        bind(code.command, [this, text = code.code] { JInsertAECode(text); });
 }

@@ -9,6 +9,7 @@
 #include "app/shell_globals.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "engine/view/view_calls.h"
+#include "ledger/velm_api.h"
 #include "ledger/velm_backups.h"
 #include "ledger/velm_book_locks.h"
 #include "ledger/velm_settings.h"
@@ -323,26 +324,13 @@ void SDIDecFrame::JFileListOpen(const char* name) {
     JEditCellToBar();
 }
 
-namespace {
-void openRecent(SDIDecFrame& f, const char* key) {
-    char name[256];
-    GetPrivateProfileString("FileList", key, "(blank)", name, sizeof name, kVelmIni);
-    f.JFileListOpen(name);
+void SDIDecFrame::JLabelColHdrs() {
+    sserr = VELMLabelColHdrs(hview);
+    JSSErrorHandler();
 }
-}  // namespace
 
-void SDIDecFrame::Cm_File_One() {
-    openRecent(*this, "File1");
-}
-void SDIDecFrame::Cm_File_Two() {
-    openRecent(*this, "File2");
-}
-void SDIDecFrame::Cm_File_Three() {
-    openRecent(*this, "File3");
-}
-void SDIDecFrame::Cm_File_Four() {
-    openRecent(*this, "File4");
-}
-void SDIDecFrame::Cm_File_Five() {
-    openRecent(*this, "File5");
+void SDIDecFrame::JDocWelcome() {
+    CmFileNew();
+    sserr = VELMdocWelcome(hview);
+    JSSErrorHandler();
 }

@@ -2,12 +2,8 @@
 #include <new>
 
 #include "app/shell_globals.h"
-#include "commands/d_seek.h"
 #include "ledger/dialogs/d_period.h"
 #include "ledger/velm_business_use.h"
-
-// The Seek dialog's options, kept while the program runs.
-SeekRecord dsx;
 
 ShellState& shellState() {
     static ShellState state;
@@ -19,7 +15,6 @@ void startShellState() {
     ShellState& state = shellState();
     state.~ShellState();
     new (&state) ShellState();
-    dsx = SeekRecord{};
     dperx = PeriodRecord{};
     dPBUx = BusinessUseRecord{};
 }

@@ -2,6 +2,7 @@
 #include "app/jss_app.h"
 
 #include <cstring>
+#include <utility>
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
@@ -24,7 +25,8 @@ bool held(int key) {
 }
 }  // namespace
 
-JssApp::JssApp(const char* startupFile) : TApplication("a Dorvan Ink window...") {
+JssApp::JssApp(const char* startupFile, CommandTable commands)
+    : TApplication("a Dorvan Ink window..."), commands_(std::move(commands)) {
     startShellState();
     // A name cut to fit could open another file: a name too long is refused.
     if (startupFile && std::strlen(startupFile) < sizeof afile)
@@ -34,7 +36,6 @@ JssApp::JssApp(const char* startupFile) : TApplication("a Dorvan Ink window...")
     onCommand(CM_HELP_CONTENTS, [this] { CmHelpContents(); });
     onCommand(CM_HELP_FORMULAS, [this] { CmHelpFormulas(); });
     onCommand(CM_HELP_USING, [this] { CmHelpUsing(); });
-    onCommand(CM_HELP_ABOUT, [this] { CmHelpAbout(); });
 }
 
 JssApp::~JssApp() = default;
@@ -42,6 +43,7 @@ JssApp::~JssApp() = default;
 void JssApp::InitMainWindow() {
     if (nCmdShow != 0 && nCmdShow != 7) nCmdShow = 1;
     frame = new SDIDecFrame(nullptr, GetName(), nullptr, true);
+    frame->addCommands(commands_);
     frame->SetShrinkToClient();
     frame->SetIcon(velm::kMainIcon);
     frame->AssignMenu(velm::kMainMenu);

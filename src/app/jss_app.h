@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/command_registry.h"
 #include "app/shell_globals.h"
 #include "platform/core/application.h"
 #include "platform/core/cursor.h"
@@ -7,7 +8,8 @@
 // The application object: the main window, the message filter and Help.
 class JssApp : public platform::TApplication {
   public:
-    explicit JssApp(const char* startupFile);
+    // `commands`: the sheet commands, bound on the main frame beside its own.
+    explicit JssApp(const char* startupFile, CommandTable commands = {});
     ~JssApp() override;
 
     bool CanClose() override;
@@ -19,7 +21,6 @@ class JssApp : public platform::TApplication {
     void CmHelpContents();
     void CmHelpFormulas();
     void CmHelpUsing();
-    void CmHelpAbout();
 
     Flag bHelpOpened = 0;
     Flag bContextHelp = 0;
@@ -28,4 +29,5 @@ class JssApp : public platform::TApplication {
 
   private:
     void endContextHelp();
+    CommandTable commands_;
 };

@@ -40,6 +40,13 @@ bool JFileListHas(int index) {
     return list[index] != "(blank)" && !list[index].empty();
 }
 
+std::string JFileListName(int index) {
+    char name[256];
+    platform::GetPrivateProfileString("FileList", keys[index], "(blank)", name, sizeof name,
+                                      kVelmIni);
+    return name;
+}
+
 void JShowFileList(platform::Menu& menu) {
     std::string list[5];
     readList(list);

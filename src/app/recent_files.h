@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/menu.h"
 
 // The recent-file list: keys File1 (most recent) to File5 of [FileList] in
@@ -11,3 +13,5 @@ void JAFileSort(platform::Menu& menu, const char* path);
 void JShowFileList(platform::Menu& menu);
 // Whether slot `index` (0 for File1) names a file; an empty one is grayed.
 bool JFileListHas(int index);
+// The file in slot `index` (0 for File1), "(blank)" when there is none.
+std::string JFileListName(int index);

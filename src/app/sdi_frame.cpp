@@ -9,7 +9,6 @@
 #include "app/jstr_rc.h"
 #include "app/recent_files.h"
 #include "app/shell_globals.h"
-#include "commands/d_seek.h"
 #include "engine/view/sheet_controls.h"
 #include "engine/view/view_calls.h"
 #include "ledger/velm_settings.h"
@@ -53,6 +52,7 @@ SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* cli
         pSSdlg = new JssDlg(nullptr, velm::kSheetDialog);
         SetClientWindow(pSSdlg);
     }
+    addCommands(ownCommands());
     bindCommands();
 }
 
@@ -76,10 +76,6 @@ void SDIDecFrame::SetupWindow() {
     pSSview->SetProp("PrintArea", "");
     pSSview->SetProp("AllowEditHeaders", 0L);
     pSSview->SetProp("AllowAppLaunch", 0L);
-
-    dsx.searchText[0] = '\0';
-    dsx.replaceText[0] = '\0';
-    dsx.prompt = 1;
 
     jfb = 0;
     breakMan = nullptr;
@@ -303,6 +299,16 @@ void SDIDecFrame::JEditContents() {
     FirstCell[0] = '\0';
     sserr = engine::SSGETENTRYRC(hview, r1, c1, FirstCell, sizeof FirstCell);
     JSSErrorHandler();
+}
+
+void SDIDecFrame::addCommands(const CommandTable& table) {
+    for (const Command& line : table) {
+        if (line.handler) bind(line.id, [this, run = line.handler] { run(*this, shellState()); });
+        if (line.enabler)
+            onCommandEnable(line.id, [this, enable = line.enabler](TCommandEnabler& ce) {
+                enable(*this, shellState(), ce);
+            });
+    }
 }
 
 void SDIDecFrame::RunHandler(int command) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/command_registry.h"
 #include "engine/api/engine_calls.h"
 #include "platform/core/command_enabler.h"
 #include "platform/core/frame.h"
@@ -41,11 +42,10 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void JEditBarCancel();
     void JEditContents();
 
-    // The ledger's layouts on the sheet in the view (commands/ledger_commands.cpp).
+    // The ledger's layouts on the sheet in the view.
     void JLabelColHdrs();  // the ledger column headings and widths
     void JDocWelcome();    // a new untitled sheet (offering to save a changed one), laid as the
                            // welcome sheet
-    void JInsertAECode(const char* code);  // a ledger code into column C of the active row
 
     // Documents and recent files.
     bool JSaveNew();
@@ -60,11 +60,6 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     // program that is gone left, offered at the start.
     void JKeepRecovery(long idleCount);
     void JOfferRecoveries();
-    void Cm_File_One();
-    void Cm_File_Two();
-    void Cm_File_Three();
-    void Cm_File_Four();
-    void Cm_File_Five();
 
     // Undo copy and the undo history. `what` names the change in the Edit
     // menu ("Undo Replace All").
@@ -81,19 +76,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     // An in-cell edit was thrown away: the copy taken for it is not a step.
     void JUndoCancelTyping();
 
-    // View switches and the other handlers of the sheet commands (commands/).
-    void CmViewFocus();
-    void CmViewFormulas();
-    void CmViewGridLines();
-    void CmViewZeroValues();
-    void CmViewRowHeadings();
-    void CmViewColHeadings();
-    void CmViewHorzScroll();
-    void CmViewVertScroll();
-    void CmStyleLockEnable();
-    void CM_StyleDialog_Enable(platform::TCommandEnabler& ce);
-
-    // Handlers whose work comes later; bound now so every command has one.
+    // Handlers of the sheet commands not yet in their files' tables (commands/).
     void CmFileNewYear();
     void CmFileOpenAccount();
     void CmFileImportTransactions();
@@ -133,27 +116,7 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void CmSeekFindNext();
     void CmSeekGoto();
     void CmSeekSort();
-    void CmFormatDefault();
-    void CmFormatCustom();
-    void CmFormatCurrencyZero();
-    void CmFormatCurrencyTwo();
-    void CmFormatFixedZero();
-    void CmFormatFixedTwo();
-    void CmFormatPercent();
-    void CmFormatFraction();
-    void CmFormatScientific();
-    void CmFormatMDYY();
-    void CmFormat12Hour();
-    void CmStyleFont();
-    void CmStyleAlign();
-    void CmStyleBorder();
-    void CmStyleProtection();
-    void CmStylePattern();
-    void CmStyleColor();
-    void CmStyleRow();
-    void CmStyleCol();
     void CM_Tools_Recalculate();
-    void CM_Tools_Calculation();
     void CmToolsCheckEntries();
     void Cm_Tools_Business_Use();
     void CM_ToolsOpenBusinessUse();
@@ -180,19 +143,9 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void CmLookUpCode();
     void CM_Tools_Chart();
     void CmToolsFindZolto();
-    void Cm_Month_Jan();
-    void Cm_Month_Feb();
-    void Cm_Month_Mar();
-    void Cm_Month_Apr();
-    void Cm_Month_May();
-    void Cm_Month_Jun();
-    void Cm_Month_Jul();
-    void Cm_Month_Aug();
-    void Cm_Month_Sep();
-    void Cm_Month_Oct();
-    void Cm_Month_Nov();
-    void Cm_Month_Dec();
 
+    // Binds each line of `table`: its handler to its command, and its enabler.
+    void addCommands(const CommandTable& table);
     // Runs the handler bound to `command` directly, as the view's Ctrl keys do.
     void RunHandler(int command);
 
@@ -213,14 +166,10 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     void SetupWindow() override;
 
   private:
+    static CommandTable ownCommands();
     void bindCommands();
     void bind(int command, std::function<void()> handler);
     std::map<int, std::function<void()>> handlers_;
-    void viewSwitch(int command, std::int16_t (*call)(engine::SSHandle, std::int16_t),
-                    std::int16_t onValue);
-    // One engine step on the selection or sheet (a format, a style or
-    // calculation dialog); marks the sheet changed when it took.
-    void applyToSheet(std::int16_t (*call)(engine::SSHandle));
     void showUntitled();
     bool readIntoView(const char* name);
     void writeSheet(const char* path);

@@ -84,8 +84,8 @@ struct ShellState {
 ShellState& shellState();
 
 // Begins a fresh state (and lets the one before go: its locks, its sheet's
-// file record); also puts the dialogs' records kept while the program runs
-// back to their first values.
+// file record); also puts the ledger dialogs' records kept while the program
+// runs back to their first values.
 void startShellState();
 
 // The state's fields by the names the shell and the commands use.

@@ -1,9 +1,11 @@
 #include "commands/d_about.h"
 
-#include "app/jss_app.h"
+#include "app/sdi_frame.h"
+#include "commands/command_tables.h"
 #include "commands/project_rc_version.h"
 #include "platform/core/frame.h"
 #include "platform/core/static_text.h"
+#include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/velm_resources.h"
 
@@ -33,7 +35,11 @@ void D_About::Fill(const ProjectRCVersion& version) {
     if (version.GetDebug(text)) build_->SetText(text);
 }
 
-void JssApp::CmHelpAbout() {
-    D_About about(GetMainWindow(), velm::kAboutDialog);
+void CmHelpAbout(SDIDecFrame& frame, ShellState&) {
+    D_About about(&frame, velm::kAboutDialog);
     about.Execute();
+}
+
+CommandTable aboutCommands() {
+    return {{CM_HELP_ABOUT, CmHelpAbout}};
 }

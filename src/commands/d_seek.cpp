@@ -8,6 +8,14 @@
 
 using namespace platform;
 
+// The Seek dialog's options, kept while the program runs.
+SeekRecord dsx;
+
+void startSeekOptions() {
+    dsx = SeekRecord{};
+    dsx.prompt = 1;
+}
+
 D_Seek::D_Seek(TWindow* parent) : TDialog(parent, velm::kSeekDialog) {
     (new TCheckBox(this, IDC_SEEK_CASE))->BindTransfer(&dsx.caseSensitive);
     (new TCheckBox(this, IDC_SEEK_FROM_START))->BindTransfer(&dsx.fromStart);

@@ -20,6 +20,10 @@ struct SeekRecord {
 
 extern SeekRecord dsx;
 
+// Puts `dsx` back to its first options (nothing sought, each match asked
+// about): at each start of the program.
+void startSeekOptions();
+
 // The Seek dialog on `dsx`: OK copies its controls into the record, any
 // other way out leaves the record alone.
 class D_Seek : public platform::TDialog {

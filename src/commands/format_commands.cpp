@@ -2,44 +2,63 @@
 // engine's number-format dialog. A format that took marks the sheet changed.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
+#include "commands/sheet_step.h"
 #include "engine/dialogs/dialog_calls.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::applyToSheet(std::int16_t (*call)(engine::SSHandle)) {
-    sserr = call(hview);
-    if (sserr == 0) IsSSModified = 1;
-    JSSErrorHandler();
+void applyToSheet(SDIDecFrame& frame, ShellState& s, std::int16_t (*call)(engine::SSHandle)) {
+    s.sserr = call(s.hview);
+    if (s.sserr == 0) s.IsSSModified = 1;
+    frame.JSSErrorHandler();
 }
 
-void SDIDecFrame::CmFormatDefault() {
-    applyToSheet(engine::SSFORMATGENERAL);
+void CmFormatDefault(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATGENERAL);
 }
-void SDIDecFrame::CmFormatCustom() {
-    applyToSheet(engine::SSFORMATNUMBERDLG);
+void CmFormatCustom(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATNUMBERDLG);
 }
-void SDIDecFrame::CmFormatCurrencyZero() {
-    applyToSheet(engine::SSFORMATCURRENCY0);
+void CmFormatCurrencyZero(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATCURRENCY0);
 }
-void SDIDecFrame::CmFormatCurrencyTwo() {
-    applyToSheet(engine::SSFORMATCURRENCY2);
+void CmFormatCurrencyTwo(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATCURRENCY2);
 }
-void SDIDecFrame::CmFormatFixedZero() {
-    applyToSheet(engine::SSFORMATFIXED);
+void CmFormatFixedZero(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATFIXED);
 }
-void SDIDecFrame::CmFormatFixedTwo() {
-    applyToSheet(engine::SSFORMATFIXED2);
+void CmFormatFixedTwo(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATFIXED2);
 }
-void SDIDecFrame::CmFormatPercent() {
-    applyToSheet(engine::SSFORMATPERCENT);
+void CmFormatPercent(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATPERCENT);
 }
-void SDIDecFrame::CmFormatFraction() {
-    applyToSheet(engine::SSFORMATFRACTION);
+void CmFormatFraction(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATFRACTION);
 }
-void SDIDecFrame::CmFormatScientific() {
-    applyToSheet(engine::SSFORMATSCIENTIFIC);
+void CmFormatScientific(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATSCIENTIFIC);
 }
-void SDIDecFrame::CmFormatMDYY() {
-    applyToSheet(engine::SSFORMATMDYY);
+void CmFormatMDYY(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATMDYY);
 }
-void SDIDecFrame::CmFormat12Hour() {
-    applyToSheet(engine::SSFORMATHMMAMPM);
+void CmFormat12Hour(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATHMMAMPM);
+}
+
+CommandTable formatCommands() {
+    return {
+        {CM_FORMAT_DEFAULT, CmFormatDefault},
+        {CM_FORMAT_CUSTOM, CmFormatCustom},
+        {CM_FORMAT_CURRENCY_ZERO, CmFormatCurrencyZero},
+        {CM_FORMAT_CURRENCY_TWO, CmFormatCurrencyTwo},
+        {CM_FORMAT_FIXED_ZERO, CmFormatFixedZero},
+        {CM_FORMAT_FIXED_TWO, CmFormatFixedTwo},
+        {CM_FORMAT_PERCENT, CmFormatPercent},
+        {CM_FORMAT_FRACTION, CmFormatFraction},
+        {CM_FORMAT_SCIENTIFIC, CmFormatScientific},
+        {CM_FORMAT_MDYY, CmFormatMDYY},
+        {CM_FORMAT_12_HOUR, CmFormat12Hour},
+    };
 }

@@ -1,52 +1,30 @@
 // The Month menu: each item opens its month's ledger of the current account.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_names.h"
+#include "resources/command_ids.h"
 
 namespace {
 
-void openMonth(SDIDecFrame& frame, int month) {
+constexpr int kMonthCommands[12] = {CM_MONTH_JAN, CM_MONTH_FEB, CM_MONTH_MAR, CM_MONTH_APR,
+                                    CM_MONTH_MAY, CM_MONTH_JUN, CM_MONTH_JUL, CM_MONTH_AUG,
+                                    CM_MONTH_SEP, CM_MONTH_OCT, CM_MONTH_NOV, CM_MONTH_DEC};
+
+void openMonth(SDIDecFrame& frame, ShellState& s, int month) {
     FrameShell shell(frame);
-    VELMOpenYearFile(hview, shell, VELMConvertMonthNumber(month).stem, VELMMonthName(month));
+    VELMOpenYearFile(s.hview, shell, VELMConvertMonthNumber(month).stem, VELMMonthName(month));
 }
 
 }  // namespace
 
-void SDIDecFrame::Cm_Month_Jan() {
-    openMonth(*this, 1);
-}
-void SDIDecFrame::Cm_Month_Feb() {
-    openMonth(*this, 2);
-}
-void SDIDecFrame::Cm_Month_Mar() {
-    openMonth(*this, 3);
-}
-void SDIDecFrame::Cm_Month_Apr() {
-    openMonth(*this, 4);
-}
-void SDIDecFrame::Cm_Month_May() {
-    openMonth(*this, 5);
-}
-void SDIDecFrame::Cm_Month_Jun() {
-    openMonth(*this, 6);
-}
-void SDIDecFrame::Cm_Month_Jul() {
-    openMonth(*this, 7);
-}
-void SDIDecFrame::Cm_Month_Aug() {
-    openMonth(*this, 8);
-}
-void SDIDecFrame::Cm_Month_Sep() {
-    openMonth(*this, 9);
-}
-void SDIDecFrame::Cm_Month_Oct() {
-    openMonth(*this, 10);
-}
-void SDIDecFrame::Cm_Month_Nov() {
-    openMonth(*this, 11);
-}
-void SDIDecFrame::Cm_Month_Dec() {
-    openMonth(*this, 12);
+CommandTable monthCommands() {
+    CommandTable table;
+    for (int month = 1; month <= 12; ++month)
+        table.push_back({kMonthCommands[month - 1], [month](SDIDecFrame& frame, ShellState& s) {
+                             openMonth(frame, s, month);
+                         }});
+    return table;
 }

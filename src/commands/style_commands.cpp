@@ -2,36 +2,52 @@
 // sheet. OK marks the sheet changed; Cancel (23) changes nothing.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
+#include "commands/sheet_step.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "platform/core/command_enabler.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CmStyleFont() {
-    applyToSheet(engine::SSFORMATFONTDLG);
+void CmStyleFont(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATFONTDLG);
 }
-void SDIDecFrame::CmStyleAlign() {
-    applyToSheet(engine::SSFORMATALIGNMENTDLG);
+void CmStyleAlign(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATALIGNMENTDLG);
 }
-void SDIDecFrame::CmStyleBorder() {
-    applyToSheet(engine::SSFORMATBORDERDLG);
+void CmStyleBorder(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATBORDERDLG);
 }
-void SDIDecFrame::CmStyleProtection() {
-    applyToSheet(engine::SSPROTECTIONDLG);
+void CmStyleProtection(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSPROTECTIONDLG);
 }
-void SDIDecFrame::CmStylePattern() {
-    applyToSheet(engine::SSFORMATPATTERNDLG);
+void CmStylePattern(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSFORMATPATTERNDLG);
 }
-void SDIDecFrame::CmStyleColor() {
-    applyToSheet(engine::SSCOLORPALETTEDLG);
+void CmStyleColor(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSCOLORPALETTEDLG);
 }
-void SDIDecFrame::CmStyleRow() {
-    applyToSheet(engine::SSROWHEIGHTDLG);
+void CmStyleRow(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSROWHEIGHTDLG);
 }
-void SDIDecFrame::CmStyleCol() {
-    applyToSheet(engine::SSCOLWIDTHDLG);
+void CmStyleCol(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSCOLWIDTHDLG);
 }
 
 // Font, Alignment, Border and Pattern start grayed in the menu; they are
 // offered all the same (Font and Alignment also have tool-bar buttons).
-void SDIDecFrame::CM_StyleDialog_Enable(platform::TCommandEnabler& ce) {
+void CM_StyleDialog_Enable(SDIDecFrame&, ShellState&, platform::TCommandEnabler& ce) {
     ce.Enable(true);
+}
+
+CommandTable styleCommands() {
+    return {
+        {CM_STYLE_FONT, CmStyleFont, CM_StyleDialog_Enable},
+        {CM_STYLE_ALIGN, CmStyleAlign, CM_StyleDialog_Enable},
+        {CM_STYLE_BORDER, CmStyleBorder, CM_StyleDialog_Enable},
+        {CM_STYLE_PROTECTION, CmStyleProtection},
+        {CM_STYLE_PATTERN, CmStylePattern, CM_StyleDialog_Enable},
+        {CM_STYLE_COLOR, CmStyleColor},
+        {CM_STYLE_ROW, CmStyleRow},
+        {CM_STYLE_COL, CmStyleCol},
+    };
 }

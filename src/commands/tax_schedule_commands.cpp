@@ -1,7 +1,7 @@
 // Tools | Tax Schedule and File | Export Tax Schedule.
-#include "app/owl_main.h"
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "app/version_text.h"
 #include "commands/frame_shell.h"
 #include "ledger/tax_schedule_export.h"
 #include "ledger/velm_tax_schedule.h"

@@ -2,8 +2,15 @@
 // kept in the sheet file, so OK marks the sheet changed.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
+#include "commands/sheet_step.h"
 #include "engine/dialogs/dialog_calls.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CM_Tools_Calculation() {
-    applyToSheet(engine::SSCALCULATIONDLG);
+void CM_Tools_Calculation(SDIDecFrame& frame, ShellState& s) {
+    applyToSheet(frame, s, engine::SSCALCULATIONDLG);
+}
+
+CommandTable calculationCommands() {
+    return {{CM_TOOLS_CALCULATION, CM_Tools_Calculation}};
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/core/ledger_row.h"
 #include "ledger/result_code.h"
 
 // Reads of a ledger cell for the statements. An empty cell and one without
@@ -23,9 +24,6 @@ bool VELMIsTotalRowAt(engine::SSHandle hview, std::int16_t row, ledger::FirstFai
 // day (3/25/2026, Jan 5, 15-Mar-97), taken from the value whatever the
 // cell's format shows; nothing for any other cell (texts, bare numbers, a
 // month and year alone such as 3/2026, formulas).
-struct LedgerDate {
-    int year = 0, month = 0, day = 0;
-};
 std::optional<LedgerDate> VELMCellDate(engine::SSHandle hview, std::int16_t row, std::int16_t col,
                                        ledger::FirstFailure& failure);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ledger/core/account.h"
+
 namespace platform {
 class TWindow;
 }
@@ -9,9 +11,6 @@ class TWindow;
 // The settings file as the program names it; the platform maps it to the
 // real file (platform::settingsFilePath).
 inline constexpr const char* kVelmIni = "c:\\windows\\VELM.ini";
-
-// The longest text a setting or an account path may hold.
-inline constexpr std::size_t kMaxSettingLength = 254;
 
 // A setting read at the moment of use, `defaultValue` when it is missing.
 std::string VELMReadSetting(const char* section, const char* key, const char* defaultValue);

@@ -103,42 +103,16 @@ bool clearTypedOverTotal(SSHandle h, std::int16_t row, std::string& code, Entry&
     return true;
 }
 
-// What follows the row in the adjusted-debit formula of a class:
-// "*80.00/100)" for the percent classes, "-15.00)" for the telephone's
-// subtraction; nothing where column E of the class is left as it is.
-std::optional<std::string> formulaTail(TallyClass c, const TallyRates& rates) {
-    auto percent = [](const std::optional<std::string>& value) -> std::optional<std::string> {
-        if (!value) return std::nullopt;
-        return "*" + *value + "/100)";
-    };
-    switch (c) {
-        case TallyClass::Vehicle:
-            return percent(rates.vehicle);
-        case TallyClass::Office:
-            return percent(rates.office);
-        case TallyClass::Telephone:
-            if (rates.percentMethod) return percent(rates.telePercent);
-            if (!rates.teleSubtract) return std::nullopt;
-            return "-" + *rates.teleSubtract + ")";
-        case TallyClass::Utilities:
-            return percent(rates.utilities);
-        case TallyClass::AllOther:
-            break;
-    }
-    return percent(rates.allOthers);
-}
-
 // The adjusted-debit formulas of a tally, made row by row in one buffer:
-// "=(D", the row, then the part after the row of its class's formula
-// (nothing where column E of the class is left as it is).
+// "=(D", the row, then the rest of its class's formula.
 class AdjustedDebitFormulas {
   public:
     explicit AdjustedDebitFormulas(const TallyRates& rates) {
         for (TallyClass c : {TallyClass::Vehicle, TallyClass::Office, TallyClass::Telephone,
                              TallyClass::Utilities, TallyClass::AllOther})
-            tails_[static_cast<int>(c)] = formulaTail(c, rates);
+            tails_[static_cast<int>(c)] = VELMAdjustedDebitTail(c, rates);
     }
-    // The formula for `row` with code `code`, or nullptr.
+    // The formula for `row` with code `code`, or nullptr to leave E as it is.
     const char* of(std::int16_t row, std::string_view code) {
         const std::optional<std::string>& tail = tails_[static_cast<int>(VELMTallyClassOf(code))];
         if (!tail) return nullptr;
@@ -174,75 +148,6 @@ TallyRates VELMCurrentTallyRates() {
     return VELMTallyRates(dPBUx);
 }
 
-std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
-                                                    const TallyRates& rates) {
-    const std::optional<std::string> tail = formulaTail(VELMTallyClassOf(code), rates);
-    if (!tail) return std::nullopt;
-    return "=(D" + std::to_string(row) + *tail;
-}
-
-std::optional<double> VELMAdjustedDebitValue(std::string_view code, double debit, int rows,
-                                             const TallyRates& rates) {
-    // Plain decimals, read without the locale.
-    auto number = [](const std::string& text) {
-        double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
-    };
-    auto percent = [&](const std::optional<std::string>& value) -> std::optional<double> {
-        if (!value) return std::nullopt;
-        return debit * number(*value) / 100;
-    };
-    switch (VELMTallyClassOf(code)) {
-        case TallyClass::Vehicle:
-            return percent(rates.vehicle);
-        case TallyClass::Office:
-            return percent(rates.office);
-        case TallyClass::Telephone:
-            if (rates.percentMethod) return percent(rates.telePercent);
-            if (!rates.teleSubtract) return std::nullopt;
-            return debit - number(*rates.teleSubtract) * rows;
-        case TallyClass::Utilities:
-            return percent(rates.utilities);
-        case TallyClass::AllOther:
-            break;
-    }
-    return percent(rates.allOthers);
-}
-
-bool VELMIsTotalRow(std::string_view a, std::string_view b, std::string_view c) {
-    return a == "note" && b.substr(0, 12) == "TOTAL (last:" && c == "void";
-}
-
-bool VELMIsSumOfRowsAbove(std::string_view entry, char col, int row) {
-    const char lower = static_cast<char>(col - 'A' + 'a');
-    if (entry.size() < 7 || entry.substr(0, 5) != "=SUM(" || entry.back() != ')') return false;
-    std::string_view ranges = entry.substr(5, entry.size() - 6);
-    auto number = [](std::string_view& text) {
-        int value = 0;
-        std::size_t i = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000)
-            value = value * 10 + (text[i++] - '0');
-        text.remove_prefix(i);
-        return i ? value : 0;
-    };
-    auto cell = [&](std::string_view& text) {
-        if (text.empty() || (text[0] != col && text[0] != lower)) return 0;
-        text.remove_prefix(1);
-        return number(text);
-    };
-    while (true) {
-        const int from = cell(ranges);
-        if (!ranges.starts_with(':')) return false;
-        ranges.remove_prefix(1);
-        const int to = cell(ranges);
-        if (from < 1 || to < from || to >= row) return false;
-        if (ranges.empty()) return true;
-        if (!ranges.starts_with(',')) return false;
-        ranges.remove_prefix(1);
-    }
-}
-
 bool VELMTotalRowFits(SSHandle h, std::int16_t& last) {
     last = 0;
     if (SSGETLASTROW(h, &last) != 0 || last <= kSheetRows - 2) return true;
@@ -256,24 +161,6 @@ std::string VELMNoRoomForTotalText(const std::string& sheet, int last) {
            std::to_string(last) + ", and two free rows are needed below the last entry (row " +
            std::to_string(kSheetRows - 2) +
            " at the most).  Move the last entries to another sheet or month, then try again.";
-}
-
-std::string VELMTotalFormula(char col, int last, const std::vector<int>& skip) {
-    std::string ranges;
-    int from = 1;
-    auto add = [&](int to) {
-        if (to < from) return;
-        if (!ranges.empty()) ranges += ",";
-        ranges += col + std::to_string(from) + ":" + col + std::to_string(to);
-    };
-    for (int row : skip) {
-        if (row > last) break;
-        add(row - 1);
-        from = row + 1;
-    }
-    add(last);
-    if (ranges.empty()) ranges = std::string(1, col) + "1:" + col + "1";
-    return "=SUM(" + ranges + ")";
 }
 
 std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& rates) {

@@ -24,11 +24,11 @@
 #include "../desktop/user_steps.h"
 #include "../shell_command.h"
 #include "app/jss_app.h"
-#include "app/owl_main.h"
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "engine/dialogs/dialog_ids.h"
 #include "engine/printing/print_calls.h"
+#include "main/owl_main.h"
 #include "platform/core/application.h"
 #include "platform/core/dialog.h"
 #include "platform/core/grid_presentation.h"
@@ -262,8 +262,6 @@ TEST_F(FormattedLedger, ViewPrintVtsAndWorkbookAgree) {
 
 TEST_F(FormattedLedger, AboutBoxShowsTheProgramsVersion) {
     steps.then([&] {
-        auto* app = dynamic_cast<JssApp*>(GetApplicationObject());
-        ASSERT_NE(app, nullptr);
         auto* poll = new QTimer;
         QObject::connect(poll, &QTimer::timeout, [this, poll] {
             TDialog* d = modalDialog();
@@ -284,7 +282,7 @@ TEST_F(FormattedLedger, AboutBoxShowsTheProgramsVersion) {
             click(*d, IDOK);
         });
         poll->start(10);
-        app->CmHelpAbout();
+        frame->RunHandler(CM_HELP_ABOUT);
         EXPECT_EQ(modalDialog(), nullptr);
         widgetOf(frame)->close();
     });

@@ -9,9 +9,9 @@
 
 #include "../desktop/desktop_app.h"
 #include "../desktop/user_steps.h"
-#include "app/owl_main.h"
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "main/owl_main.h"
 #include "platform/core/key_state.h"
 #include "platform/qt/desktop_host.h"
 

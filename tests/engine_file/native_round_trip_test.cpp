@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
+#include <random>
 #include <tuple>
 
+#include "cell_listing.h"
 #include "engine/file/native/native_fields.h"
 #include "engine/file/native/native_format.h"
 #include "engine/file/sheet_file.h"
@@ -135,6 +138,36 @@ TEST(NativeFile, NumbersAreWrittenInTheirShortestForm) {
     }
 }
 
+// A typed decimal's number is written in its shortest form too, the entry's
+// own digits where they are that form.
+TEST(NativeFile, TypedDecimalsAreWrittenInTheirShortestForm) {
+    std::vector<std::string> entries = {"421.67", "-3.5",  "0.5",   "13.0",  "1.10",
+                                        "-0.25",  "0.001", "1e3",   "12.5%", "99999999999999.9",
+                                        "007.5",  "-0.0",  "100.01"};
+    std::mt19937_64 random(30);
+    for (int i = 0; i < 5000; ++i) {
+        std::string digits;
+        const int count = 2 + int(random() % 16);
+        for (int d = 0; d < count; ++d) digits += char('0' + random() % 10);
+        digits.insert(1 + random() % (count - 1), ".");
+        entries.push_back((random() % 3 == 0 ? "-" : "") + digits);
+    }
+    Sheet s;
+    for (size_t i = 0; i < entries.size(); ++i) s.setEntry(int(i + 1), 1, entries[i]);
+    const std::string bytes = writeNative(s);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string head = "\nnumber\tA" + std::to_string(i + 1) + "\t";
+        const size_t at = bytes.find(head);
+        ASSERT_NE(at, std::string::npos) << entries[i];
+        const size_t from = bytes.find('\t', at + head.size()) + 1;  // after the style
+        const std::string written = bytes.substr(from, bytes.find('\t', from) - from);
+        char shortest[32];
+        const double value = s.value(int(i + 1), 1).asNumber();
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
+        EXPECT_EQ(written, std::string(shortest, end)) << entries[i];
+    }
+}
+
 // A month ledger tallied and saved by an earlier VELM (data/tallied_month.vts)
 // reads and writes back byte for byte: this reader and writer keep what it holds.
 TEST(NativeFile, AFileWrittenBeforeReadsAndWritesBackTheSame) {
@@ -146,6 +179,26 @@ TEST(NativeFile, AFileWrittenBeforeReadsAndWritesBackTheSame) {
     EXPECT_EQ(loaded.entry(4, 5), "=(D4*100/100)");
     EXPECT_EQ(loaded.entry(35, 4), "=SUM(D1:D34)");
     EXPECT_EQ(writeNative(loaded), bytes);
+}
+
+// Files written by an earlier VELM (data/*.vts, each with the listing of its
+// cells as that VELM read them, data/*.cells) read as they did and write back
+// byte for byte. The date is pinned: "1/15" reads in the year it is opened.
+TEST(NativeFile, FilesWrittenBeforeReadAsTheyDid) {
+    ::setenv("VELM_TODAY", "2027-01-03", 1);
+    for (const char* name : {"sample_sheet", "entries", "tallied_month"}) {
+        SCOPED_TRACE(name);
+        const std::string base = std::string(VELM_TEST_DATA "/") + name;
+        std::string bytes, listing;
+        ASSERT_EQ(readWholeFile(base + ".vts", bytes, nullptr), Ok);
+        ASSERT_EQ(readWholeFile(base + ".cells", listing, nullptr), Ok);
+        Sheet loaded;
+        std::string detail;
+        ASSERT_EQ(readNative(bytes, loaded, &detail), Ok) << detail;
+        EXPECT_EQ(cellListing(loaded), listing);
+        EXPECT_EQ(writeNative(loaded), bytes);
+    }
+    ::unsetenv("VELM_TODAY");
 }
 
 }  // namespace

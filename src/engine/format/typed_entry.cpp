@@ -9,6 +9,7 @@
 #include "engine/format/ascii_case.h"
 #include "engine/format/builtin_formats.h"
 #include "engine/format/entry_date_time.h"
+#include "engine/format/short_decimal.h"
 
 namespace engine {
 namespace {
@@ -152,9 +153,13 @@ std::optional<Reading> readPlainDecimal(std::string_view s) {
     }
     if (i == start || point == start || point == s.size() - 1) return std::nullopt;
     double v = 0;
-    const auto res = std::from_chars(s.data() + start, s.data() + s.size(), v);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (auto quick = readShortDecimal(s.substr(start))) {
+        v = *quick;
+    } else {
+        const auto res = std::from_chars(s.data() + start, s.data() + s.size(), v);
+        if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(v))
+            return std::nullopt;
+    }
     Reading r;
     r.value = start && v != 0 ? -v : v;
     return r;

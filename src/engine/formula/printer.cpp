@@ -106,7 +106,11 @@ std::string printArray(const Token& t, const std::vector<Value>& texts) {
 
 }  // namespace
 
-const std::string& Formula::print() const {
+std::string Formula::print() const {
+    return printed();
+}
+
+const std::string& Formula::printed() const {
     if (printed_.empty()) printed_ = printCode();
     return printed_;
 }

@@ -1,12 +1,36 @@
 #include "engine/model/record_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/services/text_escape.h"
 
 namespace engine::records {
 
+namespace {
+
+// Whether one of the eight bytes at `p` is below a blank or a backslash
+// (a byte below 0x20 makes the word minus 0x20 in each byte borrow there; a
+// backslash is a zero byte of the word xor backslashes).
+bool wordNeedsCare(const char* p) {
+    constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    const uint64_t below = (word - kOnes * ' ') & ~word & kHighs;
+    const uint64_t x = word ^ (kOnes * '\\');
+    const uint64_t slash = (x - kOnes) & ~x & kHighs;
+    return (below | slash) != 0;
+}
+
+}  // namespace
+
 void appendEscaped(std::string& out, std::string_view field) {
+    // Most fields have nothing to escape: eight bytes at a look up to the
+    // first word that may.
+    size_t i = 0;
+    while (i + 8 <= field.size() && !wordNeedsCare(field.data() + i)) i += 8;
     size_t plain = 0;  // start of the run not yet copied
-    for (size_t i = 0; i < field.size(); ++i) {
+    for (; i < field.size(); ++i) {
         const char c = field[i];
         if (static_cast<unsigned char>(c) >= ' ' && c != '\\') continue;  // most characters
         const char* escape = platform::backslashEscapeOf(c);

@@ -65,6 +65,14 @@ class Sheet {
     ResultCode setNumber(int row, int col, double number);
     // Removes the cell's content; the style stays.
     void clearContent(int row, int col);
+    // One cell of a file: its own style, the entry as typed and, for a cell
+    // saved with its number, that number (else nullptr). Leaves the cell as
+    // setCellStyle(style), setEntry(entry), setNumber(*number) where the
+    // entry reads as another value, and setCellStyle(style) again would; a
+    // reader filling a fresh sheet row by row while recalculation is held
+    // gets it without those calls' searches and copies.
+    ResultCode loadCell(int row, int col, StyleId style, std::string_view entry,
+                        const double* number);
 
     // nullptr when the cell has neither content nor a style of its own.
     const Cell* cell(int row, int col) const;
@@ -212,7 +220,14 @@ class Sheet {
     // parseTypedEntry(text, context), kept by text while recalculation is
     // held (a file read holds it): a ledger's dates, codes and descriptions
     // come again and again.
-    const TypedEntry& readEntry(std::string_view text, const EntryContext& context);
+    // `textValue`, when given, is set to the text value kept with the entry
+    // (a copy shares it), or to nullptr.
+    const TypedEntry& readEntry(std::string_view text, const EntryContext& context,
+                                const Value** textValue = nullptr);
+    // The entry `text`, read as `typed` (neither empty nor a formula), into
+    // the cell; `textValue` as readEntry gives it.
+    void putEntry(Cell& c, int row, int col, const TypedEntry& typed, std::string_view text,
+                  const Value* textValue);
     void afterChange(int row, int col);
     void markDependentsDirty(int row, int col);
     void linkFormula(int row, int col, const Formula& formula);
@@ -263,7 +278,11 @@ class Sheet {
             return std::hash<std::string_view>()(text);
         }
     };
-    std::unordered_map<std::string, TypedEntry, TextHash, std::equal_to<>> heldEntries_;
+    struct HeldEntry {
+        TypedEntry typed;
+        Value text;  // the value of a text entry, made once
+    };
+    std::unordered_map<std::string, HeldEntry, TextHash, std::equal_to<>> heldEntries_;
     TypedEntry reading_;         // the last entry read that is not kept
     std::vector<Key> dirty_;     // formula cells waiting for computation
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW

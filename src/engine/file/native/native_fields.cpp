@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/format/short_decimal.h"
+
 namespace engine::native {
 
 namespace {
@@ -43,6 +45,8 @@ std::string numberText(double value) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
+    const bool minus = !text.empty() && text[0] == '-';
+    if (auto quick = readShortDecimal(text.substr(minus ? 1 : 0))) return minus ? -*quick : *quick;
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))

@@ -15,6 +15,30 @@ namespace {
 using native::parseInt;
 using Fields = std::vector<std::string_view>;
 
+// Up to six digits, read at once.
+std::optional<size_t> smallNumber(std::string_view text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    size_t n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + size_t(c - '0');
+    }
+    return n;
+}
+
+// A reference as this program writes it, upper-case letters and the row
+// ("B12"), read at once; anything else is left to parseCellRef.
+std::optional<CellRef> plainCellRef(std::string_view text) {
+    size_t letters = 0;
+    int col = 0;
+    while (letters < text.size() && letters < 2 && text[letters] >= 'A' && text[letters] <= 'Z')
+        col = col * 26 + (text[letters++] - 'A' + 1);
+    if (letters == 0 || col > kMaxCols) return std::nullopt;
+    auto row = smallNumber(text.substr(letters));
+    if (!row || *row < 1 || *row > size_t(kMaxRows)) return std::nullopt;
+    return CellRef{int16_t(*row), int16_t(col)};
+}
+
 // Reads the records of one file into a sheet; the first problem ends it.
 class NativeReader {
   public:
@@ -36,6 +60,7 @@ class NativeReader {
     }
     std::optional<StyleId> style(std::string_view text) {
         if (text == "-") return kInheritStyle;
+        if (auto n = smallNumber(text); n && *n < styles_.size()) return styles_[*n];
         auto n = parseInt(text, 0, long(styles_.size()) - 1);
         if (!n) return fail("unknown style \"" + std::string(text) + "\""), std::nullopt;
         return styles_[size_t(*n)];
@@ -51,6 +76,7 @@ class NativeReader {
         return int(*n);
     }
     std::optional<CellRef> cellRef(std::string_view text) {
+        if (auto ref = plainCellRef(text)) return ref;
         auto ref = parseCellRef(text);
         if (!ref) return fail("bad cell reference \"" + std::string(text) + "\""), std::nullopt;
         return ref;
@@ -88,25 +114,14 @@ bool NativeReader::cell(const Fields& f, bool number) {
     auto id = style(f[2]);
     if (!id) return false;
     const std::string_view entry = f[number ? 4 : 3];
-    // The style first: a date under a date format implies no format of its own.
-    if (*id != kInheritStyle) sheet_.setCellStyle(ref->row, ref->col, *id);
-    if (!entry.empty()) {
-        ResultCode code = sheet_.setEntry(ref->row, ref->col, entry);
-        if (code == BadEntry)
-            return fail("the entry \"" + std::string(entry) + "\" cannot be read");
-        if (code != Ok && code != CircularReference)
-            return fail(std::string("the entry cannot be stored: ") + resultCodeText(code));
-    }
+    std::optional<double> value;
     if (number) {
-        auto value = native::parseNumber(f[3]);
+        value = native::parseNumber(f[3]);
         if (!value) return fail("bad number \"" + std::string(f[3]) + "\"");
-        Value now = sheet_.value(ref->row, ref->col);
-        if (!now.isNumber() || now.asNumber() != *value)
-            sheet_.setNumber(ref->row, ref->col, *value);
     }
-    const Cell* stored = sheet_.cell(ref->row, ref->col);
-    if (stored ? stored->style() != *id : *id != kInheritStyle)
-        sheet_.setCellStyle(ref->row, ref->col, *id);
+    ResultCode code = sheet_.loadCell(ref->row, ref->col, *id, entry, value ? &*value : nullptr);
+    if (code == BadEntry) return fail("the entry \"" + std::string(entry) + "\" cannot be read");
+    if (code != Ok) return fail(std::string("the entry cannot be stored: ") + resultCodeText(code));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/file/crc32.h"
 #include "engine/file/native/native_fields.h"
 #include "engine/file/native/native_format.h"
+#include "engine/format/short_decimal.h"
 #include "engine/model/record_text.h"
 #include "engine/model/sheet.h"
 
@@ -36,6 +38,32 @@ class RecordWriter {
         out_ += "end\t" + std::to_string(count_) + "\t" + native::hex32Text(crc) + "\n";
         return std::move(out_);
     }
+    // A cell's record: "number" with the number's text when there is one,
+    // else "cell"; the reference, the style and the entry, a formula's
+    // printed text after its "=".
+    void cell(std::string_view ref, std::string_view style, std::string_view number, bool formula,
+              std::string_view entry) {
+        char head[80];  // the fields before the entry, which need no escapes
+        char* at = head;
+        auto put = [&at](std::string_view text) {
+            std::memcpy(at, text.data(), text.size());
+            at += text.size();
+        };
+        put(number.empty() ? std::string_view("cell\t") : std::string_view("number\t"));
+        put(ref);
+        *at++ = '\t';
+        put(style);
+        *at++ = '\t';
+        if (!number.empty()) {
+            put(number);
+            *at++ = '\t';
+        }
+        if (formula) *at++ = '=';
+        out_.append(head, size_t(at - head));
+        records::appendEscaped(out_, entry);
+        out_ += '\n';
+        ++count_;
+    }
     std::string& text() { return out_; }
     // Puts the records of `other` ahead of these, in the room already held.
     void prepend(const RecordWriter& other) {
@@ -59,7 +87,10 @@ class StyleNumbers {
     }
     // The style's field text, kept: most cells share a few styles.
     const std::string& field(StyleId id) {
+        if (last_ && lastId_ == id) return *last_;
         auto [it, added] = texts_.try_emplace(id);
+        lastId_ = id;
+        last_ = &it->second;
         if (added)
             it->second = id == kInheritStyle ? std::string("-") : std::to_string(numberOf(id));
         return it->second;
@@ -72,7 +103,24 @@ class StyleNumbers {
     std::unordered_map<StyleId, int> numbers_;
     std::unordered_map<StyleId, std::string> texts_;
     std::vector<StyleId> order_;
+    StyleId lastId_ = kInheritStyle;
+    const std::string* last_ = nullptr;  // the field of lastId_, once asked for
 };
+
+// Whether `entry` is the text numberText gives for `value`: digits with a
+// point, neither leading nor trailing zeros, 15 at most, after a minus or
+// none, that read as exactly `value`. (No shorter text reads as the same
+// number, for then two texts of at most 15 digits would, and with a whole
+// part the point is shorter than an exponent.)
+bool isNumberText(std::string_view entry, double value) {
+    const bool minus = !entry.empty() && entry[0] == '-';
+    const std::string_view digits = entry.substr(minus ? 1 : 0);
+    if (digits.size() < 3 || digits.front() < '1' || digits.front() > '9' || digits.back() < '1' ||
+        digits.back() > '9' || digits.find('.') == std::string_view::npos)
+        return false;
+    auto read = readShortDecimal(digits);
+    return read && (minus ? -*read : *read) == value;
+}
 
 std::string borderText(const BorderLine& line) {
     return std::string(native::borderStyleName(line.style)) + ":" + native::colorText(line.color);
@@ -184,26 +232,29 @@ std::string writeNative(const Sheet& sheet) {
     // records that go ahead of the cells.
     body.text().reserve(sheet.cellCount() * 32 + 4096);
     std::array<std::string, kMaxCols + 1> columns;
-    std::string ref, printed;
+    char ref[16];
     sheet.forEachCell([&](int row, int col, const Cell& cell) {
-        if (cell.isFormula()) printed = cell.entry();
-        const std::string_view entry = cell.isFormula() ? printed : cell.typedEntry();
         std::string& name = columns[size_t(col)];
         if (name.empty()) name = columnName(col);
-        ref.assign(name);
-        char digits[8];
-        auto written = std::to_chars(digits, digits + sizeof digits, row);
-        ref.append(digits, written.ptr);
-        if (cell.kind() == Cell::Kind::Number) {
-            body.begin("number")
-                .field(ref)
-                .field(styles.field(cell.style()))
-                .field(native::numberText(cell.value().asNumber()))
-                .field(entry)
-                .end();
-        } else {
-            body.begin("cell").field(ref).field(styles.field(cell.style())).field(entry).end();
+        std::memcpy(ref, name.data(), name.size());
+        char* end = std::to_chars(ref + name.size(), ref + sizeof ref, row).ptr;
+        const std::string_view at(ref, size_t(end - ref));
+        const std::string& style = styles.field(cell.style());
+        if (cell.isFormula()) {
+            body.cell(at, style, {}, true, cell.formula()->printed());
+            return;
         }
+        const std::string_view entry = cell.typedEntry();
+        if (cell.kind() != Cell::Kind::Number) {
+            body.cell(at, style, {}, false, entry);
+            return;
+        }
+        const double number = cell.value().asNumber();
+        if (isNumberText(entry, number)) {
+            body.cell(at, style, entry, false, entry);
+            return;
+        }
+        body.cell(at, style, native::numberText(number), false, entry);
     });
 
     RecordWriter head;

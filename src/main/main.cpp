@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/module_printing.h"
-#include "app/owl_main.h"
-#include "app/tax_schedule_run.h"
+#include "app/version_text.h"
 #include "import/import_command_line.h"
+#include "main/module_printing.h"
+#include "main/owl_main.h"
+#include "main/tax_schedule_run.h"
 #include "platform/qt/desktop_module.h"
 #include "platform/script/script_host.h"
 #include "platform/services/atomic_file.h"

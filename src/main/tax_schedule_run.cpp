@@ -1,4 +1,4 @@
-#include "app/tax_schedule_run.h"
+#include "main/tax_schedule_run.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/module_printing.h"
-#include "app/owl_main.h"
+#include "app/version_text.h"
 #include "engine/api/engine_calls.h"
 #include "engine/api/sheet_registry.h"
 #include "engine/printing/print_job.h"
@@ -21,6 +20,7 @@
 #include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_tax_schedule.h"
+#include "main/module_printing.h"
 #include "platform/core/host.h"
 #include "platform/core/prompts.h"
 #include "platform/services/file_system.h"

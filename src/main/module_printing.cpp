@@ -1,4 +1,4 @@
-#include "app/module_printing.h"
+#include "main/module_printing.h"
 
 #include <cstdio>
 

@@ -1,0 +1,6 @@
+#pragma once
+
+// The program's entry under the installed host: the application with every
+// command of the program. main() hands it to the host; the desktop tests call
+// it as main() would.
+int OwlMain(int argc, char* argv[]);
