@@ -1,7 +1,5 @@
 // File | Import Transactions: a bank or card file into the current account,
 // through the preview.
-#include <chrono>
-
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/d_csv_layout.h"
@@ -15,9 +13,9 @@
 #include "ledger/velm_names.h"
 #include "ledger/velm_settings.h"
 #include "ledger/velm_tally.h"
-#include "platform/core/key_state.h"
+#include "platform/core/progress_dialog.h"
 #include "platform/core/prompts.h"
-#include "platform/core/virtual_keys.h"
+#include "resources/velm_resources.h"
 
 using namespace platform;
 
@@ -48,6 +46,22 @@ std::optional<bank::DateOrder> askDateOrder(const TWindow* owner, const std::str
     if (answer == IDYES) return bank::DateOrder::MonthDayYear;
     if (answer == IDNO) return bank::DateOrder::DayMonthYear;
     return std::nullopt;
+}
+
+// What a long import's progress says it is doing.
+std::string stepText(bank::ImportStep step, int month, const std::string& file) {
+    switch (step) {
+        case bank::ImportStep::ReadingFile:
+            return "Reading " + file.substr(file.find_last_of('/') + 1);
+        case bank::ImportStep::ReadingLedgers:
+            return month ? "Reading the ledger of " + VELMMonthName(month)
+                         : "Reading the month ledgers";
+        case bank::ImportStep::Matching:
+            return "Matching the transactions with the record and the ledgers";
+        case bank::ImportStep::Writing:
+            return month ? "Writing the ledger of " + VELMMonthName(month) : "Saving the account";
+    }
+    return "";
 }
 
 // What Import did, for the user.
@@ -113,24 +127,18 @@ void SDIDecFrame::CmFileImportTransactions() {
     bank::PrepareResult prepared;
     while (true) {
         shell.setBusy(true);
-        GetAsyncKeyState(vk::Escape);  // a press from before does not count
-        const auto start = std::chrono::steady_clock::now();
-        bool shown = false;
-        // A large file shows how far its reading has come; Escape stops it.
-        auto progress = [&](double done) {
-            if (GetAsyncKeyState(vk::Escape) & 1) return false;
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
-                shell.showState("Reading " + std::to_string(int(done * 100)) + "%  (Esc stops)");
-                shown = true;
-            }
-            return true;
-        };
-        prepared =
-            bank::prepareImport(session, data.FileName, layout, order, dictionaryText, progress);
+        {
+            // A long import shows how far it has come; Escape or Cancel stops it.
+            TProgressDialog work(this, velm::kImportProgressDialog, velm::kImportProgressText,
+                                 velm::kImportProgressBar);
+            prepared = bank::prepareImport(session, data.FileName, layout, order, dictionaryText,
+                                           [&](bank::ImportStep step, int month, double done) {
+                                               return work.Advance(
+                                                   stepText(step, month, data.FileName), done);
+                                           });
+        }
         shell.setBusy(false);
-        if (shown) shell.showState("   ");
-        // Escape while the file was read stops the import before anything is written.
-        if (prepared.stopped || (GetAsyncKeyState(vk::Escape) & 1)) {
+        if (prepared.stopped) {
             MessageBox(this, "Import stopped: nothing was written.", kCaption,
                        MessageBoxButtons::Ok, MessageBoxIcon::Information);
             return;
@@ -156,7 +164,17 @@ void SDIDecFrame::CmFileImportTransactions() {
     if (preview.Execute() != IDOK) return;
 
     shell.setBusy(true);
-    const bank::ApplyResult applied = bank::applyImport(session, VELMCurrentTallyRates());
+    bank::ApplyResult applied;
+    {
+        // Writing is not stopped half way.
+        TProgressDialog work(this, velm::kImportProgressDialog, velm::kImportProgressText,
+                             velm::kImportProgressBar);
+        work.SetStoppable(false);
+        applied = bank::applyImport(session, VELMCurrentTallyRates(),
+                                    [&](bank::ImportStep step, int month, double done) {
+                                        return work.Advance(stepText(step, month, ""), done);
+                                    });
+    }
     shell.setBusy(false);
     const bool failed = !applied.failed.empty() || !applied.recordError.empty();
     MessageBox(this, summary(session, applied), kCaption, MessageBoxButtons::Ok,

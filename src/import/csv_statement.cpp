@@ -105,7 +105,7 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given,
     const std::string error = forEachCsvRow(
         text, layout.delimiter, [&](int line, const std::vector<std::string>& fields) {
             if (out.stopped) return;
-            if (progress && line % 4096 == 0 && !progress(line / lines)) {
+            if (progress && line % 1024 == 0 && !progress(line / lines)) {
                 out.stopped = true;
                 return;
             }

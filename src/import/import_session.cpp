@@ -9,12 +9,24 @@ namespace bank {
 
 PrepareResult prepareImport(ImportSession& session, const std::string& path,
                             const std::string& layoutName, std::optional<DateOrder> dateOrder,
-                            const std::string& dictionaryText, const ReadProgress& progress) {
+                            const std::string& dictionaryText, const ImportProgress& progress) {
     PrepareResult result;
     session.path = path;
     session.plan = {};
-    session.file = readStatementFile(path, layoutName, dateOrder, progress);
-    if (session.file.statement.stopped) {
+    // Shares of the whole: the file's reading weighs most.
+    constexpr double kFile = 0.7, kLedgers = 0.25;
+    auto told = [&](ImportStep step, int month, double done) {
+        return !progress || progress(step, month, done);
+    };
+    if (!told(ImportStep::ReadingFile, 0, 0)) {
+        result.stopped = true;
+        return result;
+    }
+    const ReadProgress reading = [&](double done) {
+        return told(ImportStep::ReadingFile, 0, done * kFile);
+    };
+    session.file = readStatementFile(path, layoutName, dateOrder, reading);
+    if (session.file.statement.stopped || !told(ImportStep::ReadingLedgers, 0, kFile)) {
         result.stopped = true;
         return result;
     }
@@ -34,7 +46,17 @@ PrepareResult prepareImport(ImportSession& session, const std::string& path,
         return result;
     }
     session.ledgers = std::make_unique<MonthLedgers>(session.account);
-    result.unreadMonths = session.ledgers->read();
+    bool stopped = false;
+    result.unreadMonths = session.ledgers->read(
+        [&](int month, double done) {
+            return told(ImportStep::ReadingLedgers, month, kFile + done * kLedgers);
+        },
+        &stopped);
+    if (stopped || !told(ImportStep::Matching, 0, kFile + kLedgers)) {
+        session.ledgers.reset();
+        result.stopped = true;
+        return result;
+    }
     if (result.unreadMonths.size() == 12) {
         result.error = "none of the account's month ledgers can be read (" +
                        result.unreadMonths.front().path + ": " +
@@ -50,13 +72,21 @@ PrepareResult prepareImport(ImportSession& session, const std::string& path,
     session.plan =
         planImport(session.file.statement, statementSource(session.file.statement, layout),
                    session.account.year, session.record, session.ledgers->rows(), codes);
+    if (!told(ImportStep::Matching, 0, 1.0)) {
+        session.plan = {};
+        result.stopped = true;
+    }
     return result;
 }
 
-ApplyResult applyImport(ImportSession& session, const TallyRates& rates) {
+ApplyResult applyImport(ImportSession& session, const TallyRates& rates,
+                        const ImportProgress& progress) {
     ApplyResult result;
     if (!session.ledgers) return result;
-    result.failed = session.ledgers->write(session.plan, rates, &result.monthsWritten);
+    result.failed = session.ledgers->write(
+        session.plan, rates, &result.monthsWritten, [&](int month, double done) {
+            return !progress || progress(ImportStep::Writing, month, done);
+        });
     std::vector<bool> written(13);
     for (int m : result.monthsWritten) written[size_t(m)] = true;
     bool changed = false;

@@ -48,6 +48,16 @@ Date ledgerDate(const std::string& text, int month, const std::string& year) {
     return {};
 }
 
+// The last row a month's entries may take: the sheet's last rows are left
+// for the TOTAL row below them.
+constexpr int kLastEntryRow = 16384 - 3;
+
+std::string monthFull(int rows, int room) {
+    return "the month has room for " + std::to_string(room < 0 ? 0 : room) +
+           " more rows, not the " + std::to_string(rows) +
+           " to import into it (a sheet holds 16384 rows)";
+}
+
 bool isEmptyRow(SSHandle h, std::int16_t row, ledger::FirstFailure& failure) {
     for (std::int16_t col = 1; col <= 6; ++col)
         if (!VELMShownText(h, row, col, failure).empty()) return false;
@@ -61,12 +71,11 @@ std::string textEntry(const std::string& text) {
     return "'" + text;
 }
 
-MonthLedgers::MonthLedgers(ImportAccount account) : account_(std::move(account)) {
-    for (SSHandle& h : sheets_) h = engine::createSheet();
-}
+MonthLedgers::MonthLedgers(ImportAccount account)
+    : account_(std::move(account)), sheet_(engine::createSheet()) {}
 
 MonthLedgers::~MonthLedgers() {
-    for (SSHandle h : sheets_) engine::releaseSheet(h);
+    engine::releaseSheet(sheet_);
 }
 
 std::string MonthLedgers::path(int month) const {
@@ -74,66 +83,86 @@ std::string MonthLedgers::path(int month) const {
         .value_or("");
 }
 
-std::vector<MonthFailure> MonthLedgers::read() {
+bool MonthLedgers::readMonth(int month, std::string* why) {
+    const std::string p = path(month);
+    std::int16_t fileType = 0;
+    engine::SSINITTABLE(sheet_);
+    const std::int16_t code = p.empty() ? 0 : engine::SSREAD(sheet_, p.c_str(), &fileType);
+    if (fileType != 0) return true;
+    engine::SSINITTABLE(sheet_);
+    if (why) *why = p.empty() ? "the path is too long" : engineText(code);
+    return false;
+}
+
+std::vector<MonthFailure> MonthLedgers::read(const MonthProgress& progress, bool* stopped) {
     std::vector<MonthFailure> failures;
+    rows_.clear();
+    if (stopped) *stopped = false;
     for (int m = 1; m <= 12; ++m) {
-        const std::string p = path(m);
-        std::int16_t fileType = 0;
-        engine::SSINITTABLE(sheet(m));
-        const std::int16_t code = p.empty() ? 0 : engine::SSREAD(sheet(m), p.c_str(), &fileType);
-        read_[size_t(m - 1)] = fileType != 0;
-        if (fileType == 0)
-            failures.push_back({m, p, p.empty() ? "the path is too long" : engineText(code)});
+        std::string why;
+        read_[size_t(m - 1)] = readMonth(m, &why);
+        if (read_[size_t(m - 1)])
+            takeRows(m);
+        else
+            failures.push_back({m, path(m), why});
+        if (progress && !progress(m, m / 12.0)) {
+            if (stopped) *stopped = true;
+            break;
+        }
     }
+    engine::SSINITTABLE(sheet_);
     return failures;
 }
 
-std::vector<LedgerRow> MonthLedgers::rows() const {
-    std::vector<LedgerRow> rows;
-    for (int m = 1; m <= 12; ++m) {
-        if (!read_[size_t(m - 1)]) continue;
-        const SSHandle h = sheet(m);
-        std::int16_t last = 0;
-        engine::SSGETLASTROW(h, &last);
-        ledger::FirstFailure failure;
-        for (std::int16_t r = 4; r <= last; ++r) {
-            LedgerRow row;
-            row.dateText = VELMShownText(h, r, 1, failure);
-            if (row.dateText == "note" || VELMIsTotalRowAt(h, r, failure)) continue;
-            row.month = m;
-            row.row = r;
-            row.description = VELMShownText(h, r, 2, failure);
-            const double debit = VELMCellNumber(h, r, 4, failure);
-            const double credit = VELMCellNumber(h, r, 6, failure);
-            const double cents = (credit - debit) * 100.0;
-            row.cents = std::int64_t(cents < 0 ? cents - 0.5 : cents + 0.5);
-            if (row.dateText.empty() && row.description.empty() && row.cents == 0) continue;
-            row.date = ledgerDate(row.dateText, m, account_.year);
-            rows.push_back(std::move(row));
-        }
+void MonthLedgers::takeRows(int m) {
+    const SSHandle h = sheet_;
+    std::int16_t last = 0;
+    engine::SSGETLASTROW(h, &last);
+    ledger::FirstFailure failure;
+    for (std::int16_t r = 4; r <= last; ++r) {
+        LedgerRow row;
+        row.dateText = VELMShownText(h, r, 1, failure);
+        if (row.dateText == "note" || VELMIsTotalRowAt(h, r, failure)) continue;
+        row.month = m;
+        row.row = r;
+        row.description = VELMShownText(h, r, 2, failure);
+        const double debit = VELMCellNumber(h, r, 4, failure);
+        const double credit = VELMCellNumber(h, r, 6, failure);
+        const double cents = (credit - debit) * 100.0;
+        row.cents = std::int64_t(cents < 0 ? cents - 0.5 : cents + 0.5);
+        if (row.dateText.empty() && row.description.empty() && row.cents == 0) continue;
+        row.date = ledgerDate(row.dateText, m, account_.year);
+        rows_.push_back(std::move(row));
     }
-    return rows;
 }
 
 std::vector<MonthFailure> MonthLedgers::write(const ImportPlan& plan, const TallyRates& rates,
-                                              std::vector<int>* written) {
+                                              std::vector<int>* written,
+                                              const MonthProgress& progress) {
     std::array<std::vector<const PlannedRow*>, 12> byMonth;
     for (const PlannedRow& p : plan.rows)
         if (p.ticked && p.month >= 1 && p.month <= 12) byMonth[size_t(p.month - 1)].push_back(&p);
     std::vector<MonthFailure> failures;
     // The months share a folder: it is flushed once, after the last month.
     platform::FolderFlushBatch flushes;
+    int toDo = 0, done = 0;
+    for (const auto& rows : byMonth) toDo += !rows.empty();
     for (int m = 1; m <= 12; ++m) {
         std::vector<const PlannedRow*>& rows = byMonth[size_t(m - 1)];
         if (rows.empty()) continue;
-        if (!read_[size_t(m - 1)]) {
-            failures.push_back({m, path(m), "the month's ledger could not be read"});
+        ++done;
+        if (progress) progress(m, double(done - 1) / toDo);
+        std::string why;
+        if (!read_[size_t(m - 1)] || !readMonth(m, &why)) {
+            failures.push_back(
+                {m, path(m),
+                 "the month's ledger could not be read" + (why.empty() ? "" : " (" + why + ")")});
             continue;
         }
         std::stable_sort(rows.begin(), rows.end(), [](const PlannedRow* a, const PlannedRow* b) {
             return dayNumber(a->transaction.date) < dayNumber(b->transaction.date);
         });
-        const SSHandle h = sheet(m);
+        const SSHandle h = sheet_;
         ledger::FirstFailure failure;
         std::int16_t last = 0, lastCol = 0;
         engine::SSGETLASTROW(h, &last);
@@ -146,8 +175,8 @@ std::vector<MonthFailure> MonthLedgers::write(const ImportPlan& plan, const Tall
             at = std::int16_t(std::max<int>(end, 3) + 1);
         }
         const int k = int(rows.size());
-        if (at + k > 16384 - 2) {
-            failures.push_back({m, path(m), "the month would have more rows than a sheet holds"});
+        if (at + k > kLastEntryRow + 1) {
+            failures.push_back({m, path(m), monthFull(k, kLastEntryRow + 1 - at)});
             continue;
         }
         std::int16_t failed = 0;
@@ -180,15 +209,12 @@ std::vector<MonthFailure> MonthLedgers::write(const ImportPlan& plan, const Tall
         if (failed == 0) failed = engine::SSWRITE(h, p.c_str(), 1);
         if (failed != 0) {
             failures.push_back({m, p, engineText(failed)});
-            // The sheet no longer matches its file: read it again.
-            std::int16_t fileType = 0;
-            engine::SSINITTABLE(h);
-            engine::SSREAD(h, p.c_str(), &fileType);
-            read_[size_t(m - 1)] = fileType != 0;
             continue;
         }
         if (written) written->push_back(m);
     }
+    engine::SSINITTABLE(sheet_);
+    if (progress) progress(0, 1.0);
     // The months are in place; only their folder's flush failed (month 0).
     const platform::WriteResult flushed = flushes.finish();
     if (!flushed.ok()) failures.push_back({0, account_.dir, flushed.message});

@@ -40,10 +40,26 @@ platform::DialogResource importDialog() {
     return d;
 }
 
+// The progress of a long import: what is being done, a bar, and Cancel.
+// Hidden until the work has gone on for a second.
+platform::DialogResource importProgressDialog() {
+    platform::DialogResource d;
+    d.caption = "Import Transactions";
+    d.place = {60, 60, 220, 62};
+    d.controls = {
+        ControlResource::of(ControlKind::Static, kImportProgressText, "", {8, 7, 204, 10}, kShown),
+        ControlResource::of(ControlKind::ProgressBar, kImportProgressBar, "", {8, 20, 204, 10},
+                            kShown),
+        ControlResource::of(ControlKind::Button, 2, "&Cancel", {85, 40, 50, 14}, kButton),
+    };
+    return d;
+}
+
 }  // namespace
 
 void registerImportDialog() {
     platform::resources().addDialog(kImportDialog, importDialog());
+    platform::resources().addDialog(kImportProgressDialog, importProgressDialog());
 }
 
 }  // namespace velm::detail

@@ -21,6 +21,10 @@ inline constexpr int kAssetDialog = 3400;
 inline constexpr int kDictionaryDialog = 3050;
 inline constexpr int kImportDialog = 3420;
 inline constexpr int kCsvLayoutDialog = 3440;
+// The import's progress: its text and its bar.
+inline constexpr int kImportProgressDialog = 3460;
+inline constexpr int kImportProgressText = 3461;
+inline constexpr int kImportProgressBar = 3462;
 inline constexpr int kSeekDialog = 900;
 inline constexpr int kReplaceEditor = 850;
 inline constexpr int kBreakManDialog = 800;

@@ -1,6 +1,6 @@
 // The chart program reads the cells VELM copies: amounts as VELM shows
 // them, a heading row, a label column, and refusals of what it cannot chart.
-#include "chart_data.h"
+#include "chart/chart_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,12 @@
 // File | Import Transactions on the desktop: the file chosen in the file
 // dialog, the preview of its rows, Import.
 #include <QFileDialog>
+#include <QProgressBar>
+#include <QPushButton>
 #include <fstream>
 
 #include "account_desktop.h"
+#include "platform/core/progress_dialog.h"
 
 using namespace platform;
 using namespace platform::qt;
@@ -48,6 +51,53 @@ TEST_F(Import, ThePreviewListsTheRowsAndImportWritesTheTickedOnes) {
         engine::SSGETFORMATTEDTEXTRC(hview, 4, 3, text, sizeof text);
         EXPECT_STREQ(text, "e=tele");
         EXPECT_TRUE(fs::exists(dir / "yr1997" / "imports.rec"));
+        widgetOf(frame)->close();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Import, ALongImportShowsItsProgressAndCancelStopsItWithNothingWritten) {
+    std::ofstream(dir / "bank.csv") << "Date,Description,Amount\n3/13/1997,Phone Company,-61.25\n"
+                                       "4/22/1997,Phone Company,-58.10\n";
+    newAccount();
+    // Every look at the clock is a quarter of a second later: the work has
+    // gone on for a second by its fourth step.
+    std::int64_t now = 0;
+    host.clock = [&] { return now += 250; };
+    bool seen = false;
+    host.onPoll = [&] {
+        auto* work = dynamic_cast<TProgressDialog*>(GetActiveWindow());
+        if (seen || !work || !work->IsWindowVisible()) return;
+        seen = true;
+        EXPECT_EQ(work->GetText(), "Import Transactions");
+        EXPECT_EQ(work->GetDlgItem(3461)->GetText().rfind("Reading the ledger of ", 0), 0u);
+        EXPECT_FALSE(frame->IsWindowEnabled());
+        QWidget* shown = widgetOf(work);
+        ASSERT_NE(shown, nullptr);
+        auto* bar = shown->findChild<QProgressBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GE(bar->value(), 70);
+        desktop_test::saveScreenshot(*shown, "desktop_app_import_progress.png");
+        auto* cancel = shown->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_TRUE(cancel->isEnabled());
+        cancel->click();
+    };
+    steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
+    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+               [&] {
+                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                   ASSERT_NE(files, nullptr);
+                   files->selectFile(QString::fromStdString((dir / "bank.csv").string()));
+                   static_cast<QDialog*>(files)->accept();
+               });
+    answerOk("Import Transactions");
+    steps.when(noPrompt, [&] {
+        EXPECT_TRUE(seen) << "the progress came up";
+        EXPECT_TRUE(frame->IsWindowEnabled());
+        EXPECT_FALSE(fs::exists(dir / "yr1997" / "imports.rec"));
+        host.clock = nullptr;
+        host.onPoll = nullptr;
         widgetOf(frame)->close();
     });
     EXPECT_EQ(run(), 0);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "../desktop/desktop_app.h"
@@ -14,6 +15,22 @@
 #include "main/owl_main.h"
 #include "platform/core/key_state.h"
 #include "platform/qt/desktop_host.h"
+
+// The desktop host with two hooks for tests: a clock of the test's own
+// (for work that shows its progress after a while, so that no test waits
+// for real time) and a step at each of the program's polls of the user's
+// input (what a user does while the program is busy).
+class TestDesktopHost : public platform::qt::DesktopHost {
+  public:
+    std::function<std::int64_t()> clock;
+    std::function<void()> onPoll;
+
+    std::int64_t milliseconds() override { return clock ? clock() : DesktopHost::milliseconds(); }
+    bool waitForInput(Wait wait) override {
+        if (wait == Wait::Poll && onPoll) onPoll();
+        return DesktopHost::waitForInput(wait);
+    }
+};
 
 // The whole program on the desktop host, with its settings file in a fresh
 // folder of its own; the user's steps run while its loop does.
@@ -55,6 +72,6 @@ class ProgramOnDesktop : public testing::Test {
     }
 
     std::filesystem::path dir;
-    platform::qt::DesktopHost host;
+    TestDesktopHost host;
     desktop_test::UserSteps steps;
 };

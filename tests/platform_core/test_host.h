@@ -29,6 +29,9 @@ class TestHost : public platform::Host {
     std::vector<std::string> log;  // "created Dialog 'Caption'", "shown ..."
     int blockWaits = 0;
     int polls = 0;
+    std::int64_t clock = 0;  // what milliseconds() answers; tests move it
+
+    std::int64_t milliseconds() override { return clock; }
 
     bool waitForInput(Wait wait) override {
         if (wait == Wait::Poll) {

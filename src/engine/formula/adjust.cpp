@@ -78,25 +78,27 @@ bool removeOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int ba
 
 }  // namespace
 
+// The printed text goes only when a reference moved: a formula that rows
+// inserted below it leave alone keeps it.
 bool Formula::insertRows(int at, int count, int firstCol, int lastCol) {
-    printed_.clear();
-    return insertOnAxis(code_, Axis{true}, at, count, firstCol, lastCol);
+    return forgetPrintIf(insertOnAxis(code_, Axis{true}, at, count, firstCol, lastCol));
 }
 bool Formula::insertCols(int at, int count, int firstRow, int lastRow) {
-    printed_.clear();
-    return insertOnAxis(code_, Axis{false}, at, count, firstRow, lastRow);
+    return forgetPrintIf(insertOnAxis(code_, Axis{false}, at, count, firstRow, lastRow));
 }
 bool Formula::removeRows(int at, int count, int firstCol, int lastCol) {
-    printed_.clear();
-    return removeOnAxis(code_, Axis{true}, at, count, firstCol, lastCol);
+    return forgetPrintIf(removeOnAxis(code_, Axis{true}, at, count, firstCol, lastCol));
 }
 bool Formula::removeCols(int at, int count, int firstRow, int lastRow) {
-    printed_.clear();
-    return removeOnAxis(code_, Axis{false}, at, count, firstRow, lastRow);
+    return forgetPrintIf(removeOnAxis(code_, Axis{false}, at, count, firstRow, lastRow));
+}
+
+bool Formula::forgetPrintIf(bool changed) {
+    if (changed) printed_.clear();
+    return changed;
 }
 
 bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
-    printed_.clear();
     bool changed = false;
     if (dRow == 0 && dCol == 0) return false;
     dRow = clampShift(dRow, kMaxRows);
@@ -115,7 +117,7 @@ bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
         t.ref = {static_cast<int16_t>(r1), static_cast<int16_t>(c1), static_cast<int16_t>(r2),
                  static_cast<int16_t>(c2)};
     }
-    return changed;
+    return forgetPrintIf(changed);
 }
 
 Formula Formula::translated(int dRow, int dCol) const {

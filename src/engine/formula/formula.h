@@ -151,6 +151,8 @@ class Formula {
   private:
     friend class FormulaMemo;  // gives a moved formula the text it knows print() makes
     std::string printCode() const;
+    // Clears the printed text when `changed`; returns `changed`.
+    bool forgetPrintIf(bool changed);
 
     std::vector<Token> code_;      // postfix order
     std::vector<Value> texts_;     // string literals, unknown names and array items

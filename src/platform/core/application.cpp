@@ -1,5 +1,7 @@
 #include "platform/core/application.h"
 
+#include <vector>
+
 #include "platform/core/dialog.h"
 #include "platform/core/frame.h"
 #include "platform/core/host.h"
@@ -247,6 +249,32 @@ void TApplication::PumpWaitingMessages() {
     Message msg;
     while (!quit_ && takeMessage(msg)) process(msg, false);
     if (!quit_) IdleAction(0);
+}
+
+void TApplication::DispatchInputFor(const TWindow& window) {
+    auto inside = [&](WindowHandle handle) {
+        for (TWindow* w = WindowFromHandle(handle); w; w = w->Parent())
+            if (w == &window) return true;
+        return false;
+    };
+    std::vector<Message> mine;
+    for (auto it = input_.begin(); it != input_.end();) {
+        const bool keyboard =
+            it->type == MsgType::KeyDown || it->type == MsgType::KeyUp || it->type == MsgType::Char;
+        const WindowHandle target = keyboard && !it->target ? inputTarget(0) : it->target;
+        if (!inside(target)) {
+            ++it;
+            continue;
+        }
+        mine.push_back(std::move(*it));
+        mine.back().target = target;
+        it = input_.erase(it);
+    }
+    for (Message& msg : mine) {
+        if (msg.type == MsgType::KeyDown) keyState().messageDown(msg.key);
+        if (msg.type == MsgType::KeyUp) keyState().messageUp(msg.key);
+        process(msg, true);
+    }
 }
 
 void PostMessage(Message msg) {

@@ -89,6 +89,11 @@ class TApplication {
     // Dispatches everything queued now (and what it posts), then one idle
     // pass; for tests and for hosts between script steps.
     void PumpWaitingMessages();
+    // Handles, as a modal dialog's loop would, the input queued for
+    // `window` or a window inside it (keys for the focus when the focus is
+    // there); the other input stays queued, in its order. For a window that
+    // must answer while the program is busy (Cancel of a long piece of work).
+    void DispatchInputFor(const TWindow& window);
 
     // Queues, to be taken next, the character a key-down types (if any).
     void TranslateKey(const Message& keyDown);

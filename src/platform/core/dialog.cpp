@@ -8,6 +8,7 @@
 #include "platform/core/host.h"
 #include "platform/core/library_control.h"
 #include "platform/core/list_box.h"
+#include "platform/core/progress_bar.h"
 #include "platform/core/static_text.h"
 
 namespace platform {
@@ -37,6 +38,8 @@ TControl* makeControl(TWindow* parent, const ControlResource& res) {
             return new TGroupBox(parent, res.id);
         case ControlKind::Static:
             return new TStatic(parent, res.id);
+        case ControlKind::ProgressBar:
+            return new TProgressBar(parent, res.id);
         case ControlKind::Library:
             return new TVbxControl(parent, res.id);
     }

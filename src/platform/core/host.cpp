@@ -1,5 +1,7 @@
 #include "platform/core/host.h"
 
+#include <chrono>
+
 #include "platform/core/application.h"
 
 namespace platform {
@@ -23,6 +25,11 @@ class NoHost : public Host {
 Host* installed = nullptr;
 
 }  // namespace
+
+std::int64_t Host::milliseconds() {
+    using namespace std::chrono;
+    return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 std::vector<int> Host::characterWidths(const LogFont& font) {
     return EstimatedCharWidths(font);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ class Host {
     // input (a later call replaces the earlier). A host without a clock of
     // its own (the script host) leaves time to the script's idle passes.
     virtual void wakeUpAfter(int milliseconds) { (void)milliseconds; }
+    // The time in milliseconds since some start, for work that shows its
+    // progress once it has gone on for a while. The default is the system's
+    // steady clock; the script host keeps a clock that moves only when the
+    // script says so.
+    virtual std::int64_t milliseconds();
 
     // Window life. Children are announced after their parent and destroyed
     // before it; a dialog is announced hidden and shown once initialised.

@@ -79,7 +79,8 @@ enum class ControlKind {
     RadioButton,
     GroupBox,
     Static,
-    Library,  // a control of a control library, see libraryClass
+    ProgressBar,  // a bar that fills as long work goes on
+    Library,      // a control of a control library, see libraryClass
 };
 
 struct ControlResource {

@@ -209,6 +209,7 @@ bool TWindow::TakesFocus() const {
         case WindowKind::Frame:
         case WindowKind::Dialog:
         case WindowKind::Static:
+        case WindowKind::ProgressBar:
         case WindowKind::GroupBox:
         case WindowKind::ToolBar:
         case WindowKind::StatusBar:

@@ -30,6 +30,7 @@ enum class WindowKind {
     RadioButton,
     GroupBox,
     Static,
+    ProgressBar,
     LibraryControl,
     ToolBar,
     StatusBar,

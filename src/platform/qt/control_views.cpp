@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include "platform/core/combo_box.h"
 #include "platform/core/edit.h"
 #include "platform/core/list_box.h"
+#include "platform/core/progress_bar.h"
 #include "platform/core/resources.h"
 #include "platform/core/static_text.h"
 #include "platform/qt/pictures.h"
@@ -356,6 +358,20 @@ class StaticView : public QLabel, public View {
     }
 };
 
+class ProgressBarView : public QProgressBar, public View {
+  public:
+    explicit ProgressBarView(QWidget* parent) : QProgressBar(parent) {
+        setRange(0, 100);
+        setValue(0);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QWidget* widget() override { return this; }
+    void sync(const TWindow& window, WindowChange what) override {
+        if (what == WindowChange::Content || what == WindowChange::Text)
+            setValue(static_cast<const TProgressBar&>(window).GetPosition());
+    }
+};
+
 }  // namespace
 
 View* makeControlView(const TWindow& window, QWidget* parent) {
@@ -385,6 +401,8 @@ View* makeControlView(const TWindow& window, QWidget* parent) {
             return new GroupBoxView(parent);
         case WindowKind::Static:
             return new StaticView(window, parent);
+        case WindowKind::ProgressBar:
+            return new ProgressBarView(parent);
         default:
             return nullptr;
     }

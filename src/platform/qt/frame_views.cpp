@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/core/application.h"
+#include "platform/core/progress_dialog.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/menu_bar_view.h"
 #include "platform/qt/pictures.h"
@@ -140,7 +141,9 @@ class DialogView : public QWidget, public View {
                 resourceFont(QString::fromStdString(resource->fontFace), resource->fontPointSize));
         if (!embedded) {
             setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-            if (dialog.IsModal()) setWindowModality(Qt::ApplicationModal);
+            // A long piece of work's progress blocks its owner as a modal dialog does.
+            if (dialog.IsModal() || dynamic_cast<const TProgressDialog*>(&dialog))
+                setWindowModality(Qt::ApplicationModal);
         }
         setMouseTracking(true);
         setAutoFillBackground(true);

@@ -474,6 +474,10 @@ void parseStep(Args& a, const std::string& verb, Step& s) {
             s.number = a.number("count of polls");
             if (s.number < 1) throw ParseError("count of polls must be at least 1");
         }
+    } else if (verb == "slow") {
+        s.action = Action::Slow;
+        s.number = a.number("milliseconds a poll");
+        if (s.number < 1) throw ParseError("milliseconds a poll must be at least 1");
     } else if (verb == "close") {
         s.action = Action::Close;
     } else if (verb == "resize") {

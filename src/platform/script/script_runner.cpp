@@ -20,6 +20,7 @@ ScriptRunner::ScriptRunner(Script script, Transcript& transcript, std::string sc
 
 bool ScriptRunner::waitForInput(Wait wait) {
     if (wait == Wait::Poll) {
+        clock_ += slow_;
         // Polls count toward a held key of the action under way.
         if (hold_ && !hold_->down && ++hold_->polls >= hold_->afterPolls) {
             hold_->down = true;
@@ -60,6 +61,9 @@ void ScriptRunner::startStep(const Step& step) {
         case Action::Hold:
             pendingHold_ = Hold{step.keys[0].vk, step.number};
             return;
+        case Action::Slow:
+            pendingSlow_ = step.number;
+            return;
         case Action::Echo:
             transcript_.line("note: " + step.text);
             return;
@@ -81,6 +85,8 @@ void ScriptRunner::startStep(const Step& step) {
     // A hold belongs to the next action, not to checks.
     hold_ = pendingHold_;
     pendingHold_.reset();
+    slow_ = pendingSlow_;
+    pendingSlow_ = 0;
     runAction(step);
 }
 
@@ -95,6 +101,7 @@ void ScriptRunner::queueLeadingAnswers() {
 void ScriptRunner::releaseHold() {
     if (hold_ && hold_->down) keyState().physicalUp(hold_->vk);
     hold_.reset();
+    slow_ = 0;
 }
 
 bool ScriptRunner::endOfScript() {
@@ -102,6 +109,8 @@ bool ScriptRunner::endOfScript() {
         done_ = true;
         if (pendingHold_)
             fail(ActionFailed, "hold is not followed by an action", script_.steps.back().line);
+        if (pendingSlow_)
+            fail(ActionFailed, "slow is not followed by an action", script_.steps.back().line);
         if (!answers_.empty()) {
             std::string lines;
             for (const Answer& a : answers_)

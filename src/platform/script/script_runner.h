@@ -35,6 +35,8 @@ class ScriptRunner : public Host {
     ScriptRunner(Script script, Transcript& transcript, std::string scriptName);
 
     bool waitForInput(Wait wait) override;
+    // The run's own clock: it stands still but for the polls of a slow action.
+    std::int64_t milliseconds() override { return clock_; }
     void windowCreated(const TWindow& window) override { log_.created(window); }
     void windowDestroyed(const TWindow& window) override { log_.destroyed(window); }
     void windowChanged(const TWindow& window, WindowChange what) override {
@@ -115,8 +117,11 @@ class ScriptRunner : public Host {
     std::deque<Answer> answers_;
     std::optional<Hold> pendingHold_;  // for the next action
     std::optional<Hold> hold_;         // for the action under way
-    bool heldKeys_[256] = {};          // keydown without keyup yet
-    size_t transcriptMark_ = 0;        // where expect transcript looks from
+    int pendingSlow_ = 0;              // milliseconds a poll, for the next action
+    int slow_ = 0;                     // for the action under way
+    std::int64_t clock_ = 0;
+    bool heldKeys_[256] = {};    // keydown without keyup yet
+    size_t transcriptMark_ = 0;  // where expect transcript looks from
     int failure_ = 0;
 };
 

@@ -50,6 +50,7 @@ enum class Action {
     File,             // queued answer to the next file dialog: text = path, or flag = cancel
     Idle,             // number = idle passes
     Hold,             // keys[0] reads as held by polls, from poll number on
+    Slow,             // every poll moves the program's clock on by number milliseconds
     Close,            // the active window is closed
     Resize,           // main window resized to number x number2
     Mouse,            // mouse moves over control, else the main window (flag: its non-client area)
@@ -94,6 +95,7 @@ inline bool takesNoTime(Action a) {
         case Action::Input:
         case Action::File:
         case Action::Hold:
+        case Action::Slow:
         case Action::Echo:
         case Action::Clipboard:
         case Action::PrintTo:

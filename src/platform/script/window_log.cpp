@@ -4,6 +4,7 @@
 
 #include "platform/core/dialog.h"
 #include "platform/core/frame.h"
+#include "platform/core/progress_bar.h"
 #include "platform/core/prompts.h"
 
 namespace platform::script {
@@ -100,6 +101,9 @@ void WindowLog::changed(const TWindow& window, WindowChange what) {
         case WindowKind::StatusBar:
             if (what == WindowChange::StatusBar) statusChanged(window, seen);
             break;
+        case WindowKind::ProgressBar:
+            if (what == WindowChange::Content) progressChanged(window, seen);
+            break;
         default:
             break;
     }
@@ -164,6 +168,18 @@ void WindowLog::statusChanged(const TWindow& window, Seen& seen) {
         seen.indicators = indicators;
         line("indicators: " + quote(indicators));
     }
+}
+
+void WindowLog::progressChanged(const TWindow& window, Seen& seen) {
+    auto* bar = dynamic_cast<const TProgressBar*>(&window);
+    const TWindow* top = &window;
+    while (top->Parent() && top->HasStyle(style::Child)) top = top->Parent();
+    if (!bar || !top->IsWindowVisible()) return;
+    // In steps of ten percent, however finely the program moves it.
+    const int step = bar->GetPosition() / 10 * 10;
+    if (step == seen.progress) return;
+    seen.progress = step;
+    line("progress " + std::to_string(window.GetId()) + ": " + std::to_string(step) + "%");
 }
 
 std::vector<WindowHandle> WindowLog::openDialogs() const {

@@ -11,7 +11,8 @@ namespace platform::script {
 
 // Turns what the host is told about windows into transcript lines: captions
 // of frames, dialogs shown and closed, status-bar texts, cursors. Only
-// changes the user could see are written.
+// changes the user could see are written; a progress bar's fill in steps
+// of ten percent.
 class WindowLog {
   public:
     explicit WindowLog(Transcript& transcript) : transcript_(transcript) {}
@@ -35,11 +36,13 @@ class WindowLog {
         std::vector<std::string> fields;
         std::string indicators;
         std::string cursor;
-        long order = 0;  // dialogs: when last shown
+        long order = 0;    // dialogs: when last shown
+        int progress = 0;  // progress bars: the ten percent step last written
     };
     void frameChanged(const TWindow& frame, Seen& seen, WindowChange what);
     void dialogChanged(const TWindow& dialog, Seen& seen, WindowChange what);
     void statusChanged(const TWindow& bar, Seen& seen);
+    void progressChanged(const TWindow& bar, Seen& seen);
     void line(const std::string& text);
 
     Transcript& transcript_;
