@@ -9,6 +9,7 @@
 #include "ledger/velm_names.h"
 #include "ledger/velm_review_statements.h"
 #include "ledger/velm_run_notes.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -66,12 +67,13 @@ int VELMGroupMisc(SSHandle h, SheetShell& shell, const TallyRates& rates) {
     shell.showWelcome();
     std::vector<MiscRow> assets, expenses;
     VELMRowList unreadable;  // debits that show an error, copied as 0
+    const ledger::Account account = VELMReadAccount();
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
-        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;
         collect(h, shell, month, assets, expenses, unreadable);
     }
-    if (!VELMOpenYearFile(h, shell, "grp", "Miscellaneous Itemization")) return 0;
+    if (!VELMOpenYearFile(h, shell, account, "grp", "Miscellaneous Itemization")) return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
     ledger::FirstFailure w;
     std::int16_t last = 0, lastCol = 0;
