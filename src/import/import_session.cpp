@@ -14,7 +14,7 @@ PrepareResult prepareImport(ImportSession& session, const std::string& path,
     session.path = path;
     session.plan = {};
     // Shares of the whole: the file's reading weighs most.
-    constexpr double kFile = 0.7, kLedgers = 0.25;
+    constexpr double kFile = 0.4, kLedgers = 0.2, kMatching = 0.4;
     auto told = [&](ImportStep step, int month, double done) {
         return !progress || progress(step, month, done);
     };
@@ -69,10 +69,13 @@ PrepareResult prepareImport(ImportSession& session, const std::string& path,
         layout = session.file.layout->name.empty() ? session.file.layout->header
                                                    : session.file.layout->name;
     const CodeSuggester codes(dictionaryText);
-    session.plan =
-        planImport(session.file.statement, statementSource(session.file.statement, layout),
-                   session.account.year, session.record, session.ledgers->rows(), codes);
-    if (!told(ImportStep::Matching, 0, 1.0)) {
+    bool going = true;
+    session.plan = planImport(
+        session.file.statement, statementSource(session.file.statement, layout),
+        session.account.year, session.record, session.ledgers->rows(), codes, [&](double done) {
+            return going = told(ImportStep::Matching, 0, kFile + kLedgers + done * kMatching);
+        });
+    if (!going || !told(ImportStep::Matching, 0, 1.0)) {
         session.plan = {};
         result.stopped = true;
     }
