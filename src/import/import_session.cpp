@@ -92,15 +92,22 @@ ApplyResult applyImport(ImportSession& session, const TallyRates& rates,
         });
     std::vector<bool> written(13);
     for (int m : result.monthsWritten) written[size_t(m)] = true;
+    auto imported = [&](const PlannedRow& p) {
+        return p.ticked && p.month >= 1 && p.month <= 12 && written[size_t(p.month)];
+    };
+    auto leftOut = [&](const PlannedRow& p) {
+        return !p.ticked && p.state == RowState::Transfer && !session.record.has(p.key);
+    };
+    std::size_t entries = session.record.entries().size();
+    for (const PlannedRow& p : session.plan.rows) entries += imported(p) || leftOut(p);
+    session.record.reserve(entries);
     bool changed = false;
     for (const PlannedRow& p : session.plan.rows) {
-        const bool imported = p.ticked && p.month >= 1 && p.month <= 12 && written[size_t(p.month)];
-        const bool leftOut =
-            !p.ticked && p.state == RowState::Transfer && !session.record.has(p.key);
-        if (!imported && !leftOut) continue;
-        result.imported += imported;
-        session.record.add({p.key, !imported, session.plan.source, p.month, p.transaction.date,
-                            p.transaction.cents, imported ? ledgerDescription(p) : p.description});
+        if (!imported(p) && !leftOut(p)) continue;
+        const bool in = imported(p);
+        result.imported += in;
+        session.record.add({p.key, !in, session.plan.source, p.month, p.transaction.date,
+                            p.transaction.cents, in ? ledgerDescription(p) : p.description});
         changed = true;
     }
     if (changed) session.record.save(session.account.dir, &result.recordError);
