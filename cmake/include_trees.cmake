@@ -131,8 +131,9 @@ function(_velm_link_folder tree folder mode)
   endforeach()
 endfunction()
 
-# The project's own libraries TARGET links, directly or through them.
-function(_velm_linked target out)
+# velm_linked_libraries(TARGET OUT): the project's own libraries TARGET
+# links, directly or through them.
+function(velm_linked_libraries target out)
   set(todo ${target})
   set(seen)
   while(todo)
@@ -203,7 +204,7 @@ function(velm_make_include_trees)
       set(whole ${own})
       set(seen ${velm_sees_${own}})
     else()
-      _velm_linked(${target} libs)
+      velm_linked_libraries(${target} libs)
       foreach(lib IN LISTS libs)
         get_target_property(lib_dir ${lib} SOURCE_DIR)
         file(RELATIVE_PATH lib_dir ${CMAKE_SOURCE_DIR} ${lib_dir})

@@ -40,6 +40,7 @@
 #include "ledger/velm_codes.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_names.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_templates.h"
 
 namespace {
@@ -113,12 +114,13 @@ Totals writeAccount(const fs::path& dir, int rows) {
     Totals t;
     unsigned seed = 1996;
     engine::SSHandle h = engine::createSheet();
+    const ledger::Account account = VELMReadAccount();
     for (int month = 1; month <= 12; ++month) {
         std::ofstream csv(dir / ("month" + std::to_string(month) + ".csv"));
         engine::SSINITTABLE(h);
         engine::SSSETAUTORECALC(h, 0);
         VELMLabelColHdrs(h);
-        VELMMakeAccountHeader(h, VELMConvertMonthNumber(month).stem);
+        VELMMakeAccountHeader(h, account, VELMConvertMonthNumber(month).stem);
         for (int i = 0; i < rows; ++i) {
             const auto row = static_cast<std::int16_t>(i + 4);
             seed = seed * 1103515245u + 12345u;
@@ -156,7 +158,7 @@ Totals writeAccount(const fs::path& dir, int rows) {
     for (const char* stem : {"use", "bal", "per", "yr", "grp"}) {
         engine::SSINITTABLE(h);
         VELMLabelColHdrs(h);
-        VELMMakeAccountHeader(h, stem);
+        VELMMakeAccountHeader(h, account, stem);
         VELMLayOutAccountSheet(h, stem);
         if (engine::SSWRITE(h, VELMBuildFileName(dir.string(), stem, "1996")->c_str(), 1))
             std::abort();

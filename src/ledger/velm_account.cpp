@@ -40,17 +40,24 @@ void warn(SheetShell& shell, const std::string& text, const char* caption, Messa
 }  // namespace
 
 std::vector<std::string> VELMCreateAccountFiles(SSHandle hview, SheetShell& shell,
+                                                const ledger::Account& account,
                                                 const std::string& dir, const std::string& year) {
     std::vector<std::string> missed;
     const auto& stems = VELMAccountStems();
     for (std::size_t i = 0; i < stems.size(); ++i) {
-        const std::string path = VELMBuildFileName(dir, stems[i], year).value_or("");
-        bool ok = VELMCreateYearFile(hview, shell, dir, stems[i], year) == Ok;
+        const auto built = VELMBuildFileName(dir, stems[i], year);
+        const std::string path = built.value_or("");
+        bool ok = VELMCreateYearFile(hview, shell, account, stems[i], built) == Ok;
         if (ok && i >= kFirstLocked)
             ok = platform::setFileAttributes(path, platform::kAttributeReadOnly) == 0;
         if (!ok) missed.push_back(platform::lastComponent(path));
     }
     return missed;
+}
+
+std::vector<std::string> VELMCreateAccountFiles(SSHandle hview, SheetShell& shell,
+                                                const std::string& dir, const std::string& year) {
+    return VELMCreateAccountFiles(hview, shell, VELMReadAccount(), dir, year);
 }
 
 namespace {
@@ -94,7 +101,7 @@ std::string newDirectoryProblem(const std::string& dir) {
 }
 
 void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
-    const std::string previousDir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    const std::string previousDir = VELMReadAccount().folder.value_or("(blank)");
     D_NewAcc dialog(shell.owner());
     if (dialog.Execute() != platform::IDOK) return;
     const std::string dir = dialog.directory();
@@ -130,6 +137,9 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
         return;
     }
     year = year.substr(0, 6);
+    // The account as the settings now name it, read back once: its name and
+    // year go into the sheets' title rows.
+    const ledger::Account made = VELMReadAccount();
     if (!shell.newSheet()) {
         ::rmdir(platform::resolvePath(dir).c_str());
         before.restore(shell.owner());
@@ -137,7 +147,7 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
     }
     if (BookLocks* locks = shell.bookLocks()) locks->holdAccount(shell.owner(), dir);
     shell.setBusy(true);
-    const std::vector<std::string> missed = VELMCreateAccountFiles(hview, shell, dir, year);
+    const std::vector<std::string> missed = VELMCreateAccountFiles(hview, shell, made, dir, year);
     shell.forgetSheetName();
     shell.setBusy(false);
     if (missed.empty())
@@ -151,7 +161,7 @@ void VELMNewAccountSetup(SSHandle hview, SheetShell& shell) {
              "The directory was created, but these files could not be written: " + joined(missed) +
                  ".  Check the disk and the directory's permissions.",
              "VELM Error", MessageBoxIcon::Warning);
-    if (missed.empty()) VELMOfferRegisterCarry(hview, shell, previousDir);
+    if (missed.empty()) VELMOfferRegisterCarry(hview, shell, made, previousDir);
     shell.showWelcome();
 }
 
@@ -190,7 +200,7 @@ void VELMOpenAccount(SSHandle hview, SheetShell& shell) {
     if (!VELMUnLockFile(hview, shell)) return;
     dPBUx = sheet.use;
     SettingsWriter writer;
-    writer.write("Setup", "YearDir", VELMReadSetting("Setup", "TempDir", "blank"));
+    writer.write("Setup", "YearDir", dir);
     writer.write("Setup", "AccName", sheet.accountName);
     writer.write("Setup", "Year", sheet.year);
     VELMWriteBusinessUseSettings(dPBUx, writer);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/core/account.h"
 
 class SheetShell;
 
@@ -12,8 +13,13 @@ class SheetShell;
 const std::vector<std::string>& VELMAccountStems();
 
 // Writes the seventeen sheet files into the existing directory `dir`, the
-// last five read-only; the names of those that could not be written (or
-// not made read-only). Creation goes on after a failure.
+// last five read-only, their title rows naming `account`; the names of
+// those that could not be written (or not made read-only). Creation goes on
+// after a failure.
+std::vector<std::string> VELMCreateAccountFiles(engine::SSHandle hview, SheetShell& shell,
+                                                const ledger::Account& account,
+                                                const std::string& dir, const std::string& year);
+// The same, their title rows naming the account of the settings now.
 std::vector<std::string> VELMCreateAccountFiles(engine::SSHandle hview, SheetShell& shell,
                                                 const std::string& dir, const std::string& year);
 

@@ -7,6 +7,7 @@
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_names.h"
+#include "ledger/velm_settings.h"
 #include "platform/core/prompts.h"
 
 using namespace engine;
@@ -37,7 +38,8 @@ bool printed(std::int16_t result) {
 }
 
 void printSheets(SSHandle h, SheetShell& shell, const std::vector<PrintedSheet>& sheets) {
-    if (!VELMOpenYearFile(h, shell, sheets[0].stem, sheets[0].caption)) return;
+    const ledger::Account account = VELMReadAccount();
+    if (!VELMOpenYearFile(h, shell, account, sheets[0].stem, sheets[0].caption)) return;
     shell.showState("Print Active!");
     SSSETPRINTAREA(h, "");
     const std::int16_t first = SSFILEPRINT(h, 0);
@@ -50,7 +52,7 @@ void printSheets(SSHandle h, SheetShell& shell, const std::vector<PrintedSheet>&
     std::vector<std::string> missed;
     for (std::size_t i = 1; i < sheets.size(); ++i) {
         const PrintedSheet& sheet = sheets[i];
-        if (!VELMOpenYearFile(h, shell, sheet.stem, sheet.caption)) {
+        if (!VELMOpenYearFile(h, shell, account, sheet.stem, sheet.caption)) {
             missed.push_back(sheet.caption + " (could not be loaded)");
             continue;
         }

@@ -62,8 +62,8 @@ std::optional<Convention> conventionOfMethod(const std::string& method) {
 }
 
 // The tax year of the current account as a number; 0 after a message.
-int accountYear(SheetShell& shell, std::string& text) {
-    text = VELMReadSetting("Setup", "Year", "(blank)");
+int accountYear(SheetShell& shell, const ledger::Account& account, std::string& text) {
+    text = account.year.value_or("(blank)");
     const int year = std::atoi(text.c_str());
     if (year < 1900 || year > 2999 || std::to_string(year) != text) {
         say(shell,
@@ -172,24 +172,21 @@ RegisterYear depreciate(const std::vector<RegisterEntry>& entries, int taxYear,
     return VELMDepreciateRegister(assets, taxYear, tables);
 }
 
-std::string accountPath(const std::string& stem) {
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
-    if (dir == "(blank)") return "";
-    return VELMBuildFileName(dir, stem, year).value_or("");
+std::string accountPath(const ledger::Account& account, const std::string& stem) {
+    if (account.folder.value_or("(blank)") == "(blank)") return "";
+    return account.pathOf(stem).value_or("");
 }
 
 // Writes the register into the current account's sheet `dep`, made first
 // when there is none; it is left locked in the view. 0 when it stopped.
-int writeRegister(SSHandle h, SheetShell& shell, const std::vector<RegisterEntry>& entries,
-                  const RegisterYear& year, int taxYear) {
-    const std::string path = accountPath("dep");
-    if (!path.empty() && !platform::fileExists(path)) {
-        const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-        const std::string yearText = VELMReadSetting("Setup", "Year", "(blank)");
-        if (VELMCreateYearFile(h, shell, dir, "dep", yearText) != Ok) return 0;
-    }
-    if (!VELMOpenYearFile(h, shell, "dep", kCaption)) return 0;
+int writeRegister(SSHandle h, SheetShell& shell, const ledger::Account& account,
+                  const std::vector<RegisterEntry>& entries, const RegisterYear& year,
+                  int taxYear) {
+    const std::string path = accountPath(account, "dep");
+    if (!path.empty() && !platform::fileExists(path) &&
+        VELMCreateYearFile(h, shell, account, "dep", account.pathOf("dep")) != Ok)
+        return 0;
+    if (!VELMOpenYearFile(h, shell, account, "dep", kCaption)) return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
     ledger::FirstFailure w;
     w = VELMWriteRegisterSheet(h, entries, year, taxYear);
@@ -214,11 +211,12 @@ void report(SheetShell& shell, const std::vector<RegisterEntry>& entries, const 
     say(shell, text, problems.empty() ? MessageBoxIcon::Information : MessageBoxIcon::Warning);
 }
 
-std::vector<RegisterEntry> readRegisterIfAny(SSHandle h, SheetShell& shell, bool& stopped) {
+std::vector<RegisterEntry> readRegisterIfAny(SSHandle h, SheetShell& shell,
+                                             const ledger::Account& account, bool& stopped) {
     stopped = false;
-    const std::string path = accountPath("dep");
+    const std::string path = accountPath(account, "dep");
     if (path.empty() || !platform::fileExists(path)) return {};
-    if (!VELMOpenYearFile(h, shell, "dep", kCaption)) {
+    if (!VELMOpenYearFile(h, shell, account, "dep", kCaption)) {
         stopped = true;
         return {};
     }
@@ -366,35 +364,44 @@ RegisterTotals VELMReadRegisterTotals(SSHandle scratch, const std::string& path)
     return t;
 }
 
-int VELMAssetRegister(SSHandle h, SheetShell& shell) {
+namespace {
+
+int generate(SSHandle h, SheetShell& shell, const ledger::Account& account) {
     auto tables = tablesOrSay(shell);
     if (!tables) return 0;
     std::string yearText;
-    const int taxYear = accountYear(shell, yearText);
+    const int taxYear = accountYear(shell, account, yearText);
     if (!taxYear) return 0;
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
     bool stopped = false;
-    const std::vector<RegisterEntry> before = readRegisterIfAny(h, shell, stopped);
+    const std::vector<RegisterEntry> before = readRegisterIfAny(h, shell, account, stopped);
     if (stopped) return 0;
     std::vector<std::string> problems;
     std::vector<RegisterEntry> found;
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
-        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;
         ledger::FirstFailure read;
         collectAssets(h, read, month, taxYear, found, problems);
         shell.reportEngineError(read.code);
     }
     const std::vector<RegisterEntry> entries = mergeEntries(before, found);
     const RegisterYear year = depreciate(entries, taxYear, *tables);
-    if (!writeRegister(h, shell, entries, year, taxYear)) return 0;
+    if (!writeRegister(h, shell, account, entries, year, taxYear)) return 0;
     report(shell, entries, year, problems);
     return 1;
 }
 
+}  // namespace
+
+int VELMAssetRegister(SSHandle h, SheetShell& shell) {
+    return generate(h, shell, VELMReadAccount());
+}
+
 int VELMOpenAssetRegister(SSHandle h, SheetShell& shell) {
-    const std::string path = accountPath("dep");
+    const ledger::Account account = VELMReadAccount();
+    const std::string path = accountPath(account, "dep");
     if (!path.empty() && !platform::fileExists(path)) {
         say(shell,
             "The account has no asset register yet.  Use Tools | Assets | Generate to make it from "
@@ -402,14 +409,15 @@ int VELMOpenAssetRegister(SSHandle h, SheetShell& shell) {
             MessageBoxIcon::Information);
         return 0;
     }
-    return VELMOpenStatementFile(h, shell, "dep", kCaption,
+    return VELMOpenStatementFile(h, shell, account, "dep", kCaption,
                                  "Important - Do not change or modify this file.  Use Tools | "
                                  "Assets | Generate, to generate the register, and Change Asset "
                                  "to change an asset.  This file is protected.   ");
 }
 
 void VELMChangeAsset(SSHandle h, SheetShell& shell) {
-    const std::string path = accountPath("dep");
+    const ledger::Account account = VELMReadAccount();
+    const std::string path = accountPath(account, "dep");
     if (path.empty() || VELMLowerPath(shell.sheetPath()) != VELMLowerPath(path)) {
         say(shell,
             "Open the asset register first (Tools | Assets | Open File) and put the active cell "
@@ -440,14 +448,15 @@ void VELMChangeAsset(SSHandle h, SheetShell& shell) {
     w = SSSETENTRYRC(h, row, 8, disposed.c_str());
     shell.markModified();
     if (!VELMFinishStatement(h, shell, w.code)) return;
-    VELMAssetRegister(h, shell);
+    generate(h, shell, account);
 }
 
-bool VELMCarryRegisterOn(SSHandle h, SheetShell& shell, const std::string& fromDir) {
+bool VELMCarryRegisterOn(SSHandle h, SheetShell& shell, const ledger::Account& account,
+                         const std::string& fromDir) {
     auto tables = tablesOrSay(shell);
     if (!tables) return false;
     std::string yearText;
-    const int taxYear = accountYear(shell, yearText);
+    const int taxYear = accountYear(shell, account, yearText);
     if (!taxYear) return false;
     const std::string from = VELMBuildFileName(fromDir, "dep", "").value_or("");
     if (from.empty() || !platform::fileExists(from)) {
@@ -473,12 +482,13 @@ bool VELMCarryRegisterOn(SSHandle h, SheetShell& shell, const std::string& fromD
     std::vector<Asset> assets;
     for (const auto& e : entries) assets.push_back(e.asset);
     const RegisterYear year = VELMDepreciateRegister(assets, taxYear, *tables);
-    if (!writeRegister(h, shell, entries, year, taxYear)) return false;
+    if (!writeRegister(h, shell, account, entries, year, taxYear)) return false;
     report(shell, entries, year, {});
     return true;
 }
 
-void VELMOfferRegisterCarry(SSHandle h, SheetShell& shell, const std::string& proposedDir) {
+void VELMOfferRegisterCarry(SSHandle h, SheetShell& shell, const ledger::Account& account,
+                            const std::string& proposedDir) {
     if (proposedDir == "(blank)") return;
     const auto proposed = VELMBuildFileName(proposedDir, "dep", "");
     if (!proposed || !platform::fileExists(*proposed)) return;
@@ -489,11 +499,11 @@ void VELMOfferRegisterCarry(SSHandle h, SheetShell& shell, const std::string& pr
             proposedDir + "'.  No: from an account folder you choose.  Cancel: not now.",
         "Carry Assets On", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
     if (answer == platform::IDYES) {
-        VELMCarryRegisterOn(h, shell, proposedDir);
+        VELMCarryRegisterOn(h, shell, account, proposedDir);
     } else if (answer == platform::IDNO) {
         D_DFind find(shell.owner());
         if (find.Execute() != platform::IDOK) return;
-        VELMCarryRegisterOn(h, shell, VELMReadSetting("Setup", "TempDir", "error"));
+        VELMCarryRegisterOn(h, shell, account, VELMReadSetting("Setup", "TempDir", "error"));
     }
 }
 

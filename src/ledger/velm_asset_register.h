@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/core/account.h"
 #include "ledger/depreciation.h"
 
 class SheetShell;
@@ -79,12 +80,13 @@ int VELMOpenAssetRegister(engine::SSHandle hview, SheetShell& shell);
 void VELMChangeAsset(engine::SSHandle hview, SheetShell& shell);
 
 // New Account's offer: carries the register of the account in `fromDir`
-// into the current account (its register is made). False, after a
+// into `account`, the one just made (its register is made). False, after a
 // message, when it could not.
-bool VELMCarryRegisterOn(engine::SSHandle hview, SheetShell& shell, const std::string& fromDir);
+bool VELMCarryRegisterOn(engine::SSHandle hview, SheetShell& shell, const ledger::Account& account,
+                         const std::string& fromDir);
 
-// After New Account made an account: when the account used before
+// After New Account made `account`: when the account used before
 // (`proposedDir`) has a register, offers to carry it on: Yes from there,
 // No from a folder the user picks (Find Directory), Cancel not at all.
 void VELMOfferRegisterCarry(engine::SSHandle hview, SheetShell& shell,
-                            const std::string& proposedDir);
+                            const ledger::Account& account, const std::string& proposedDir);

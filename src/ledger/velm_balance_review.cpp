@@ -8,6 +8,7 @@
 #include "ledger/velm_names.h"
 #include "ledger/velm_review_statements.h"
 #include "ledger/velm_run_notes.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -33,11 +34,12 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
     // The account's folder is flushed once, after the last of its saves.
     platform::FolderFlushBatch flushes;
     VELMReadAheadScope readingAhead;
+    const ledger::Account account = VELMReadAccount();
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
-        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;
         if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
-        VELMReadAheadYearFile(month < 12 ? VELMConvertMonthNumber(month + 1).stem : "bal");
+        VELMReadAheadYearFile(account, month < 12 ? VELMConvertMonthNumber(month + 1).stem : "bal");
         VELMRecalculate(h, shell, *use);
         quiet.problems.clear();
         use = &quiet;
@@ -55,7 +57,7 @@ int VELMBalanceStatement(SSHandle h, SheetShell& shell, const TallyRates& rates)
         shell.refreshEditBar();
         if (!shell.saveSheet()) return 0;
     }
-    if (!VELMOpenYearFile(h, shell, "bal", "Balance Review")) return 0;
+    if (!VELMOpenYearFile(h, shell, account, "bal", "Balance Review")) return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
     ledger::FirstFailure w;
     for (int month = 1; month <= 12; ++month) {

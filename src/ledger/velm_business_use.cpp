@@ -40,8 +40,8 @@ std::uint16_t methodChosen(const std::string& value) {
 }
 
 // The business share of the account's mileage log, when it has miles.
-std::optional<MileageOffer> mileageOffer() {
-    const MileageLog log = VELMReadAccountMileageLog();
+std::optional<MileageOffer> mileageOffer(const ledger::Account& account) {
+    const MileageLog log = VELMReadAccountMileageLog(account);
     if (!log.present || log.summary.total() <= 0) return std::nullopt;
     auto miles = [](double v) {
         char buffer[32];
@@ -161,10 +161,11 @@ std::optional<std::string> VELMCheckBusinessUse(const BusinessUseRecord& u) {
 
 void VELMRecordBusinessUse(SSHandle hview, SheetShell& shell) {
     if (!shell.newSheet()) return;
-    if (!VELMOpenYearFile(hview, shell, "use", "Partial Business Use")) return;
+    const ledger::Account account = VELMReadAccount();
+    if (!VELMOpenYearFile(hview, shell, account, "use", "Partial Business Use")) return;
     if (!VELMUnLockFile(hview, shell)) return;
     dPBUx = VELMReadBusinessUseSettings();
-    D_Use dialog(shell.owner(), mileageOffer());
+    D_Use dialog(shell.owner(), mileageOffer(account));
     if (dialog.Execute() != platform::IDOK) {
         VELMLockFile(hview, shell, false);  // Cancel: nothing written
         return;

@@ -101,13 +101,14 @@ bool checkLedger(SSHandle h, SheetShell& shell, int month, const std::string& ta
 
 // The account's mileage log, when it has one (`checked`), checked with its
 // own messages and stamped like a ledger; false when the check ended there.
-bool checkMileageLog(SSHandle h, SheetShell& shell, bool& checked, MonthFaults& faults) {
+bool checkMileageLog(SSHandle h, SheetShell& shell, const ledger::Account& account, bool& checked,
+                     MonthFaults& faults) {
     checked = false;
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
+    const std::string dir = account.folder.value_or("(blank)");
+    const std::string year = account.year.value_or("(blank)");
     const auto path = VELMBuildFileName(dir, "mil", year);
     if (dir == "(blank)" || !path || !platform::fileExists(*path)) return true;
-    if (!VELMOpenYearFile(h, shell, "mil", "Mileage Log")) return false;
+    if (!VELMOpenYearFile(h, shell, account, "mil", "Mileage Log")) return false;
     int firstRow = 0;
     if (!VELMCheckMileageRows(h, shell, std::atoi(year.c_str()), &faults.count, &firstRow))
         return false;
@@ -125,11 +126,12 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
     platform::FolderFlushBatch flushes;
     VELMReadAheadScope readingAhead;
     MonthFaults faults[13];
+    const ledger::Account account = VELMReadAccount();
+    const std::string taxYear = account.year.value_or("blank");
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
-        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return;
-        if (month < 12) VELMReadAheadYearFile(VELMConvertMonthNumber(month + 1).stem);
-        const std::string taxYear = VELMReadSetting("Setup", "Year", "blank");
+        if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return;
+        if (month < 12) VELMReadAheadYearFile(account, VELMConvertMonthNumber(month + 1).stem);
         if (!checkLedger(h, shell, month, taxYear, faults[month])) return;
         VELMDateStamp(h, shell, "Checked: ",
                       faults[month].count ? ", " + faultsText(faults[month].count) : "");
@@ -138,7 +140,7 @@ void VELMCheckEntries(SSHandle h, SheetShell& shell) {
     }
     bool logChecked = false;
     MonthFaults logFaults;
-    if (!checkMileageLog(h, shell, logChecked, logFaults)) return;
+    if (!checkMileageLog(h, shell, account, logChecked, logFaults)) return;
     shell.refreshEditBar();
     VELMFlushAccountFolder(flushes, shell);
     std::string summary = "All 12 month ledgers were checked.\n";

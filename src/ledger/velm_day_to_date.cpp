@@ -16,9 +16,9 @@ namespace {
 
 // The month stem ("03_") of the sheet at `path` when it is a month ledger
 // of the current account, else "".
-std::string monthStemOf(const std::string& path) {
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-    const std::string year = VELMReadSetting("Setup", "Year", "unknown");
+std::string monthStemOf(const ledger::Account& account, const std::string& path) {
+    const std::string dir = account.folder.value_or("(blank)");
+    const std::string year = account.year.value_or("unknown");
     if (dir == "(blank)" || year == "unknown" || path.empty()) return "";
     for (int month = 1; month <= 12; ++month) {
         const std::string stem = VELMConvertMonthNumber(month).stem;
@@ -39,9 +39,10 @@ bool dayNumber(const std::string& text) {
 }  // namespace
 
 int VELMDayToDate(SSHandle h, SheetShell& shell) {
-    const std::string stem = monthStemOf(shell.sheetPath());
+    const ledger::Account account = VELMReadAccount();
+    const std::string stem = monthStemOf(account, shell.sheetPath());
     if (stem.empty()) return 0;
-    const std::string year = VELMReadSetting("Setup", "Year", "unknown");
+    const std::string year = account.year.value_or("unknown");
     ledger::FirstFailure failure;
     std::int16_t last = 0;
     failure = SSGETLASTROW(h, &last);

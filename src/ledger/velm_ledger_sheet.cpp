@@ -40,9 +40,10 @@ std::int16_t setText(SSHandle h, std::int16_t row, std::int16_t col, const std::
 
 }  // namespace
 
-std::int16_t VELMMakeAccountHeader(SSHandle hview, const std::string& stem) {
-    const std::string name = VELMReadSetting("Setup", "AccName", "blank");
-    const std::string year = VELMReadSetting("Setup", "Year", "blank");
+std::int16_t VELMMakeAccountHeader(SSHandle hview, const ledger::Account& account,
+                                   const std::string& stem) {
+    const std::string name = account.name.value_or("blank");
+    const std::string year = account.year.value_or("blank");
     ledger::FirstFailure r;
     r = setText(hview, 1, 2, name);
     r = SSSETSELECTION(hview, 1, 2, 1, 2);
@@ -65,14 +66,13 @@ std::int16_t VELMLayOutAccountSheet(SSHandle hview, const std::string& stem) {
     return Ok;
 }
 
-std::int16_t VELMCreateYearFile(SSHandle hview, SheetShell& shell, const std::string& dir,
-                                const std::string& stem, const std::string& year) {
-    auto path = VELMBuildFileName(dir, stem, year);
+std::int16_t VELMCreateYearFile(SSHandle hview, SheetShell& shell, const ledger::Account& account,
+                                const std::string& stem, const std::optional<std::string>& path) {
     if (!path) return BadArgument;
     if (!shell.newSheet()) return Cancelled;
     ledger::FirstFailure layout;
     layout = VELMLabelColHdrs(hview);
-    layout = VELMMakeAccountHeader(hview, stem);
+    layout = VELMMakeAccountHeader(hview, account, stem);
     layout = VELMLayOutAccountSheet(hview, stem);
     shell.reportEngineError(layout.code);
     const std::int16_t written = SSWRITE(hview, path->c_str(), 1);
@@ -81,11 +81,17 @@ std::int16_t VELMCreateYearFile(SSHandle hview, SheetShell& shell, const std::st
     return written;
 }
 
-int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
-                     const std::string& captionMonth) {
+std::int16_t VELMCreateYearFile(SSHandle hview, SheetShell& shell, const std::string& dir,
+                                const std::string& stem, const std::string& year) {
+    return VELMCreateYearFile(hview, shell, VELMReadAccount(), stem,
+                              VELMBuildFileName(dir, stem, year));
+}
+
+int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const ledger::Account& account,
+                     const std::string& stem, const std::string& captionMonth) {
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    const std::string dir = account.folder.value_or("(blank)");
     if (dir == "(blank)") {
         platform::MessageBox(shell.owner(),
                              "Directory not found, use File | New Account to generate a directory "
@@ -93,7 +99,7 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
                              "Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return 0;
     }
-    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
+    const std::string year = account.year.value_or("(blank)");
     auto path = VELMBuildFileName(dir, stem, year);
     if (!path) {
         platform::MessageBox(shell.owner(), VELMPathTooLongText(dir), "VELM Error",
@@ -128,11 +134,14 @@ int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
     return 1;
 }
 
-void VELMReadAheadYearFile(const std::string& stem) {
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
-    if (dir == "(blank)") return;
-    if (auto path = VELMBuildFileName(dir, stem, year)) SSREADAHEAD(path->c_str());
+int VELMOpenYearFile(SSHandle hview, SheetShell& shell, const std::string& stem,
+                     const std::string& captionMonth) {
+    return VELMOpenYearFile(hview, shell, VELMReadAccount(), stem, captionMonth);
+}
+
+void VELMReadAheadYearFile(const ledger::Account& account, const std::string& stem) {
+    if (account.folder.value_or("(blank)") == "(blank)") return;
+    if (auto path = account.pathOf(stem)) SSREADAHEAD(path->c_str());
 }
 
 bool VELMFlushAccountFolder(platform::FolderFlushBatch& flushes, SheetShell& shell) {

@@ -53,14 +53,14 @@ void say(SheetShell& shell, const std::string& text, MessageBoxIcon icon) {
     platform::MessageBox(shell.owner(), text, kCaption, MessageBoxButtons::Ok, icon);
 }
 
-std::string accountPath() {
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+std::string accountPath(const ledger::Account& account) {
+    const std::string dir = account.folder.value_or("(blank)");
     if (dir == "(blank)") return "";
     return VELMBuildFileName(dir, "mil", "").value_or("");
 }
 
-int accountYear() {
-    const std::string text = VELMReadSetting("Setup", "Year", "(blank)");
+int accountYear(const ledger::Account& account) {
+    const std::string text = account.year.value_or("(blank)");
     const int year = std::atoi(text.c_str());
     return std::to_string(year) == text ? year : 0;
 }
@@ -166,30 +166,31 @@ MileageLog VELMReadMileageLogFile(const std::string& path, int taxYear,
     return log;
 }
 
-MileageLog VELMReadAccountMileageLog() {
+MileageLog VELMReadAccountMileageLog(const ledger::Account& account) {
     std::string error;
     auto tables = VELMLoadRecoveryTables(error);
-    return VELMReadMileageLogFile(accountPath(), accountYear(), tables ? &*tables : nullptr);
+    return VELMReadMileageLogFile(accountPath(account), accountYear(account),
+                                  tables ? &*tables : nullptr);
 }
 
-int VELMOpenMileageLog(SSHandle h, SheetShell& shell) {
-    const std::string path = accountPath();
-    if (!path.empty() && !platform::fileExists(path)) {
-        const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-        const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
-        if (VELMCreateYearFile(h, shell, dir, "mil", year) != Ok) return 0;
-    }
-    return VELMOpenYearFile(h, shell, "mil", kCaption);
+namespace {
+
+int openLog(SSHandle h, SheetShell& shell, const ledger::Account& account) {
+    const std::string path = accountPath(account);
+    if (!path.empty() && !platform::fileExists(path) &&
+        VELMCreateYearFile(h, shell, account, "mil", account.pathOf("mil")) != Ok)
+        return 0;
+    return VELMOpenYearFile(h, shell, account, "mil", kCaption);
 }
 
-int VELMMileageSummary(SSHandle h, SheetShell& shell) {
-    const int taxYear = accountYear();
+int summary(SSHandle h, SheetShell& shell, const ledger::Account& account) {
+    const int taxYear = accountYear(account);
     if (!taxYear) {
         say(shell, "The tax year of the account is not a year such as 1996.",
             MessageBoxIcon::Warning);
         return 0;
     }
-    if (!VELMOpenMileageLog(h, shell)) return 0;
+    if (!openLog(h, shell, account)) return 0;
     std::string error;
     auto tables = VELMLoadRecoveryTables(error);
     ledger::FirstFailure read;
@@ -218,8 +219,19 @@ int VELMMileageSummary(SSHandle h, SheetShell& shell) {
     return 1;
 }
 
+}  // namespace
+
+int VELMOpenMileageLog(SSHandle h, SheetShell& shell) {
+    return openLog(h, shell, VELMReadAccount());
+}
+
+int VELMMileageSummary(SSHandle h, SheetShell& shell) {
+    return summary(h, shell, VELMReadAccount());
+}
+
 void VELMChooseStandardMileage(SSHandle h, SheetShell& shell) {
-    const int taxYear = accountYear();
+    const ledger::Account account = VELMReadAccount();
+    const int taxYear = accountYear(account);
     std::string error;
     auto tables = VELMLoadRecoveryTables(error);
     if (!tables) {
@@ -249,12 +261,12 @@ void VELMChooseStandardMileage(SSHandle h, SheetShell& shell) {
             "instead of the actual vehicle expenses (Yes), or keep the actual expenses (No)?",
         "Standard Mileage Rate", MessageBoxButtons::YesNoCancel, MessageBoxIcon::Question);
     if (answer != platform::IDYES && answer != platform::IDNO) return;
-    if (!VELMOpenMileageLog(h, shell)) return;
+    if (!openLog(h, shell, account)) return;
     shell.reportEngineError(
         SSSETENTRYRC(h, kMileageChoiceRow, kValueCol, answer == platform::IDYES ? "yes" : "no"));
     shell.markModified();
     if (!shell.saveSheet()) return;
-    VELMMileageSummary(h, shell);
+    summary(h, shell, account);
 }
 
 bool VELMCheckMileageRows(SSHandle h, SheetShell& shell, int taxYear, int* faults, int* firstRow) {

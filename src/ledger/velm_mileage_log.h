@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/core/account.h"
 #include "ledger/mileage.h"
 
 class SheetShell;
@@ -37,8 +38,8 @@ struct MileageLog {
 };
 MileageLog VELMReadMileageLogFile(const std::string& path, int taxYear,
                                   const RecoveryTables* tables);
-// The log of the current account; `present` false when it has none.
-MileageLog VELMReadAccountMileageLog();
+// The log of `account`; `present` false when it has none.
+MileageLog VELMReadAccountMileageLog(const ledger::Account& account);
 
 // Tools | Mileage | Open Log: the log of the current account, made the first
 // time. 0 when it could not be opened (already said).

@@ -15,6 +15,15 @@ std::string VELMReadSetting(const char* section, const char* key, const char* de
     return buffer;
 }
 
+ledger::Account VELMReadAccount() {
+    auto key = [](const char* name) -> std::optional<std::string> {
+        std::string value = VELMReadSetting("Setup", name, kMissing);
+        if (value == kMissing) return std::nullopt;
+        return value;
+    };
+    return {key("YearDir"), key("Year"), key("AccName")};
+}
+
 int VELMReadCountSetting(const char* section, const char* key, int fallback) {
     const std::string text = VELMReadSetting(section, key, "");
     if (text.empty() || text.size() > 6 ||

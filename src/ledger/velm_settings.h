@@ -14,6 +14,10 @@ inline constexpr const char* kVelmIni = "c:\\windows\\VELM.ini";
 
 // A setting read at the moment of use, `defaultValue` when it is missing.
 std::string VELMReadSetting(const char* section, const char* key, const char* defaultValue);
+// The account the Setup keys name now (YearDir, Year, AccName; a missing
+// key gives nothing): an operation reads it once, at its start.
+ledger::Account VELMReadAccount();
+
 // A setting that holds a count (0 to 999999); `fallback` when it is missing
 // or holds anything else.
 int VELMReadCountSetting(const char* section, const char* key, int fallback);

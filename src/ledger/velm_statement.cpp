@@ -1,8 +1,5 @@
 #include "ledger/velm_statement.h"
 
-#include <iterator>
-#include <vector>
-
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_cell_read.h"
@@ -11,6 +8,7 @@
 #include "ledger/velm_lock.h"
 #include "ledger/velm_names.h"
 #include "ledger/velm_run_notes.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_sheet_format.h"
 #include "ledger/velm_tally.h"
 #include "platform/core/prompts.h"
@@ -26,16 +24,15 @@ constexpr std::size_t kTelephone = 40;
 static_assert(kCodeRows[kTelephone].row == 60);
 using Totals = StatementTotals;
 
-// Reads the rows of the ledger in the view of month `month` into `rows`,
+// Adds the rows of the ledger in the view of month `month` into `totals`,
 // its last row (the tally's TOTAL row) left out.
-void readLedger(SSHandle h, SheetShell& shell, int month, std::vector<ledger::LedgerRow>& rows) {
+void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* period,
+               Totals& totals) {
     ledger::FirstFailure failure;
     std::int16_t last = 0;
     failure = SSGETLASTROW(h, &last);
-    std::vector<ledger::LedgerRow> read =
-        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), failure);
-    rows.insert(rows.end(), std::make_move_iterator(read.begin()),
-                std::make_move_iterator(read.end()));
+    ledger::addToStatement(
+        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), failure), period, totals);
     shell.reportEngineError(failure.code);
 }
 
@@ -86,19 +83,20 @@ std::int16_t writeStatement(SSHandle h, SheetShell& shell, const TallyRates& rat
 
 }  // namespace
 
-int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
-                       const StatementPeriod* period) {
+int VELMDebitStatement(SSHandle h, SheetShell& shell, const ledger::Account& account,
+                       const TallyRates& rates, const StatementPeriod* period) {
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
     // The account's folder is flushed once, after the last of its saves.
     platform::FolderFlushBatch flushes;
     VELMReadAheadScope readingAhead;
     Totals totals;
-    if (!VELMAddUpLedgers(h, shell, rates, period, period ? "per" : "yr", true, totals)) return 0;
+    if (!VELMAddUpLedgers(h, shell, account, rates, period, period ? "per" : "yr", true, totals))
+        return 0;
     TallyRates quiet = rates;
     quiet.problems.clear();
-    if (period ? !VELMOpenYearFile(h, shell, "per", "Periodic Statement")
-               : !VELMOpenYearFile(h, shell, "yr", "Yearly Statement"))
+    if (period ? !VELMOpenYearFile(h, shell, account, "per", "Periodic Statement")
+               : !VELMOpenYearFile(h, shell, account, "yr", "Yearly Statement"))
         return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
     int done = VELMFinishStatement(h, shell, writeStatement(h, shell, quiet, period, totals));
@@ -116,31 +114,30 @@ int VELMDebitStatement(SSHandle h, SheetShell& shell, const TallyRates& rates,
     return done;
 }
 
-int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const TallyRates& rates,
-                     const StatementPeriod* period, const std::string& nextStem, bool save,
-                     StatementTotals& totals) {
+int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const ledger::Account& account,
+                     const TallyRates& rates, const StatementPeriod* period,
+                     const std::string& nextStem, bool save, StatementTotals& totals) {
     // Values that are neither a number nor "void" are named once per run.
     TallyRates quiet = rates;
     quiet.problems.clear();
     const TallyRates* use = &rates;
     const int first = period ? period->startMonth : 1;
     const int last = period ? period->endMonth : 12;
-    std::vector<ledger::LedgerRow> rows;
     for (int month = first; month <= last; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
-        if (!VELMOpenYearFile(h, shell, names.stem, names.label)) return 0;
+        if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;
         if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
         // The next sheet is read while this one is tallied and saved.
-        VELMReadAheadYearFile(month < last ? VELMConvertMonthNumber(month + 1).stem : nextStem);
+        VELMReadAheadYearFile(account,
+                              month < last ? VELMConvertMonthNumber(month + 1).stem : nextStem);
         std::uint64_t read = 0;
         SSGETREVISION(h, &read);
         VELMRecalculate(h, shell, *use);
         use = &quiet;
         // A month the tally left as it was read is not written again.
         if (save && VELMSheetChangedSince(h, read) && !shell.saveSheet()) return 0;
-        readLedger(h, shell, month, rows);
+        addLedger(h, shell, month, period, totals);
     }
-    totals = ledger::sumStatement(rows, period);
     return 1;
 }
 
@@ -155,15 +152,21 @@ int VELMFinishStatement(SSHandle h, SheetShell& shell, std::int16_t failed) {
     return VELMLockFile(h, shell) ? 1 : 0;
 }
 
-int VELMOpenStatementFile(SSHandle h, SheetShell& shell, const std::string& stem,
-                          const std::string& captionMonth, const std::string& text) {
-    if (!VELMOpenYearFile(h, shell, stem, captionMonth)) return 0;
+int VELMOpenStatementFile(SSHandle h, SheetShell& shell, const ledger::Account& account,
+                          const std::string& stem, const std::string& captionMonth,
+                          const std::string& text) {
+    if (!VELMOpenYearFile(h, shell, account, stem, captionMonth)) return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
     platform::MessageBox(shell.owner(), text, "Reminder", platform::MessageBoxButtons::Ok,
                          platform::MessageBoxIcon::Information);
     return VELMLockFile(h, shell) ? 1 : 0;
 }
 
+int VELMOpenStatementFile(SSHandle h, SheetShell& shell, const std::string& stem,
+                          const std::string& captionMonth, const std::string& text) {
+    return VELMOpenStatementFile(h, shell, VELMReadAccount(), stem, captionMonth, text);
+}
+
 int VELMYearStatement(SSHandle h, SheetShell& shell) {
-    return VELMDebitStatement(h, shell, VELMCurrentTallyRates(), nullptr);
+    return VELMDebitStatement(h, shell, VELMReadAccount(), VELMCurrentTallyRates(), nullptr);
 }

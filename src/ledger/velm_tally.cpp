@@ -1,5 +1,7 @@
 #include "ledger/velm_tally.h"
 
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "ledger/result_code.h"
@@ -65,17 +67,29 @@ std::string shownText(SSHandle h, std::int16_t row, std::int16_t col, ledger::Fi
 
 constexpr int kSheetRows = 16384;
 
+// A cell's entry, read into a buffer of the tally's own.
+struct Entry {
+    char text[256] = "";
+    bool read(SSHandle h, std::int16_t row, std::int16_t col) {
+        return SSGETENTRYRC(h, row, col, text, sizeof text) == 0;
+    }
+};
+
 // A row that is no longer a TOTAL row but keeps sums of the rows above in D,
 // E or F was one that the user typed over: those sums go, and so do its
 // code "void", "note" in A and the TOTAL text in B where they are left;
-// `code` follows. True when something was cleared.
-bool clearTypedOverTotal(SSHandle h, std::int16_t row, std::string& code, ledger::FirstFailure& w) {
+// `code` follows, and so does `e`, the entry of E. True when something was
+// cleared.
+bool clearTypedOverTotal(SSHandle h, std::int16_t row, std::string& code, Entry& e,
+                         ledger::FirstFailure& w) {
     bool sums = false;
     for (std::int16_t col = 4; col <= 6; ++col) {
-        char entry[256] = "";
-        if (SSGETENTRYRC(h, row, col, entry, sizeof entry) != 0) continue;
-        if (!VELMIsSumOfRowsAbove(entry, static_cast<char>('A' + col - 1), row)) continue;
+        Entry other;
+        Entry& entry = col == 5 ? e : other;
+        if (col != 5 && !entry.read(h, row, col)) continue;
+        if (!VELMIsSumOfRowsAbove(entry.text, static_cast<char>('A' + col - 1), row)) continue;
         w = SSSETENTRYRC(h, row, col, "");
+        entry.text[0] = '\0';
         sums = true;
     }
     if (!sums) return false;
@@ -88,6 +102,30 @@ bool clearTypedOverTotal(SSHandle h, std::int16_t row, std::string& code, ledger
     }
     return true;
 }
+
+// The adjusted-debit formulas of a tally, made row by row in one buffer:
+// "=(D", the row, then the rest of its class's formula.
+class AdjustedDebitFormulas {
+  public:
+    explicit AdjustedDebitFormulas(const TallyRates& rates) {
+        for (TallyClass c : {TallyClass::Vehicle, TallyClass::Office, TallyClass::Telephone,
+                             TallyClass::Utilities, TallyClass::AllOther})
+            tails_[static_cast<int>(c)] = VELMAdjustedDebitTail(c, rates);
+    }
+    // The formula for `row` with code `code`, or nullptr to leave E as it is.
+    const char* of(std::int16_t row, std::string_view code) {
+        const std::optional<std::string>& tail = tails_[static_cast<int>(VELMTallyClassOf(code))];
+        if (!tail) return nullptr;
+        char digits[8];
+        char* end = std::to_chars(digits, digits + sizeof digits, row).ptr;
+        text_.assign("=(D").append(digits, static_cast<std::size_t>(end - digits)).append(*tail);
+        return text_.c_str();
+    }
+
+  private:
+    std::optional<std::string> tails_[5];
+    std::string text_;
+};
 
 }  // namespace
 
@@ -164,9 +202,10 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
     };
 
     // A formula that stands from the last tally is left as it is.
-    const TallyRates shown = tidied(rates);
+    AdjustedDebitFormulas formulas(tidied(rates));
     std::vector<int> totals;
     bool lastIsTotal = false;
+    Entry e;
     for (std::int16_t row = 1; row <= last; ++row) {
         ledger::FirstFailure read;
         std::string code = shownText(h, row, 3, read);
@@ -178,16 +217,17 @@ std::int16_t VELMRecalculate(SSHandle h, SheetShell& shell, const TallyRates& ra
             continue;
         }
         if (report(read.code)) return done();
-        if (clearTypedOverTotal(h, row, code, failure)) {
+        if (!e.read(h, row, 5)) e.text[0] = '\0';
+        if (clearTypedOverTotal(h, row, code, e, failure)) {
             report(failure.code);
             if (failure.code) return done();
             if (code.empty()) continue;
         }
-        auto standing = VELMAdjustedDebitFormula(row, code, shown);
-        if (!standing || holdsEntry(h, row, 5, *standing)) continue;
+        const char* standing = formulas.of(row, code);
+        if (!standing || std::strcmp(e.text, standing) == 0) continue;
         // Written as the engine prints it (the same formula): entered down
         // the column it is then taken as the one above moved, text and all.
-        if (report(SSSETENTRYRC(h, row, 5, standing->c_str()))) return done();
+        if (report(SSSETENTRYRC(h, row, 5, standing))) return done();
     }
 
     std::int16_t total = last;

@@ -95,7 +95,7 @@ std::int16_t VELMdocTaxSchedule(SSHandle h) {
 std::int16_t VELMNewTaxScheduleSheet(SSHandle h, const std::string& accountName) {
     ledger::FirstFailure r;
     r = VELMLabelColHdrs(h);
-    r = VELMMakeAccountHeader(h, "tax");
+    r = VELMMakeAccountHeader(h, VELMReadAccount(), "tax");
     r = VELMdocTaxSchedule(h);
     if (!accountName.empty()) r = SSSETENTRYRC(h, 1, 2, kept(accountName).c_str());
     return r.code;
@@ -185,8 +185,8 @@ std::int16_t VELMWriteTaxScheduleSheet(SSHandle h, const TaxSchedule& s) {
     return w.r.code;
 }
 
-bool VELMWorkOutTaxSchedule(SSHandle h, SheetShell& shell, bool save, TaxSchedule& schedule,
-                            std::string& accountName) {
+bool VELMWorkOutTaxSchedule(SSHandle h, SheetShell& shell, const ledger::Account& account,
+                            bool save, TaxSchedule& schedule, std::string& accountName) {
     const TaxTables tables = VELMReadTaxTables();
     if (!tables.error.empty()) {
         platform::MessageBox(shell.owner(),
@@ -199,21 +199,26 @@ bool VELMWorkOutTaxSchedule(SSHandle h, SheetShell& shell, bool save, TaxSchedul
     }
     const TallyRates rates = VELMCurrentTallyRates();
     bool exact = false;
-    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
+    const std::string year = account.year.value_or("(blank)");
     const TaxYearTable* table = VELMTaxYearTable(tables, std::atoi(year.c_str()), exact);
     std::string mealsProblem;
     const double meals = VELMMealsPercent(table->meals, &mealsProblem);
 
     StatementTotals totals;
-    if (!VELMAddUpLedgers(h, shell, rates, nullptr, "tax", save, totals)) return false;
+    if (!VELMAddUpLedgers(h, shell, account, rates, nullptr, "tax", save, totals)) return false;
     ledger::FirstFailure read;
     accountName = VELMShownText(h, 1, 2, read);
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
+    const std::string dir = account.folder.value_or("(blank)");
     schedule = VELMTaxScheduleFigures(tables, year, totals, rates, meals,
                                       VELMReadTaxScheduleInputs(dir, year));
     if (!mealsProblem.empty()) schedule.notes.push_back(mealsProblem);
     VELMReportUnreadAmounts(shell, totals.unreadable);
     return true;
+}
+
+bool VELMWorkOutTaxSchedule(SSHandle h, SheetShell& shell, bool save, TaxSchedule& schedule,
+                            std::string& accountName) {
+    return VELMWorkOutTaxSchedule(h, shell, VELMReadAccount(), save, schedule, accountName);
 }
 
 int VELMTaxSchedule(SSHandle h, SheetShell& shell, TaxSchedule* out) {
@@ -223,16 +228,15 @@ int VELMTaxSchedule(SSHandle h, SheetShell& shell, TaxSchedule* out) {
     VELMReadAheadScope readingAhead;
     TaxSchedule schedule;
     std::string accountName;
-    if (!VELMWorkOutTaxSchedule(h, shell, true, schedule, accountName)) return 0;
+    const ledger::Account account = VELMReadAccount();
+    if (!VELMWorkOutTaxSchedule(h, shell, account, true, schedule, accountName)) return 0;
 
     // An account made before the tax schedule gets its sheet now.
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
-    auto path = VELMBuildFileName(dir, "tax", year);
+    auto path = account.pathOf("tax");
     if (path && !platform::fileExists(*path) &&
-        VELMCreateYearFile(h, shell, dir, "tax", year) != Ok)
+        VELMCreateYearFile(h, shell, account, "tax", path) != Ok)
         return 0;
-    if (!VELMOpenYearFile(h, shell, "tax", kTaxScheduleCaption)) return 0;
+    if (!VELMOpenYearFile(h, shell, account, "tax", kTaxScheduleCaption)) return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
     ledger::FirstFailure w;
     if (!accountName.empty()) w = SSSETENTRYRC(h, 1, 2, kept(accountName).c_str());
@@ -246,10 +250,9 @@ int VELMTaxSchedule(SSHandle h, SheetShell& shell, TaxSchedule* out) {
 }
 
 int VELMOpenTaxScheduleFile(SSHandle h, SheetShell& shell) {
-    const std::string dir = VELMReadSetting("Setup", "YearDir", "(blank)");
-    const std::string year = VELMReadSetting("Setup", "Year", "(blank)");
-    auto path = VELMBuildFileName(dir, "tax", year);
-    if (dir != "(blank)" && path && !platform::fileExists(*path)) {
+    const ledger::Account account = VELMReadAccount();
+    auto path = account.pathOf("tax");
+    if (account.folder.value_or("(blank)") != "(blank)" && path && !platform::fileExists(*path)) {
         platform::MessageBox(shell.owner(),
                              "This account has no tax schedule yet.  Use Tools | Tax Schedule | "
                              "Generate to make it.",
@@ -257,5 +260,5 @@ int VELMOpenTaxScheduleFile(SSHandle h, SheetShell& shell) {
                              platform::MessageBoxIcon::Information);
         return 0;
     }
-    return VELMOpenStatementFile(h, shell, "tax", kTaxScheduleCaption, kStatementReminder);
+    return VELMOpenStatementFile(h, shell, account, "tax", kTaxScheduleCaption, kStatementReminder);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/api/engine_calls.h"
+#include "ledger/core/account.h"
 #include "ledger/tax_schedule.h"
 
 class SheetShell;
@@ -25,11 +26,15 @@ std::int16_t VELMNewTaxScheduleSheet(engine::SSHandle hview, const std::string& 
 // failure, 0 when none.
 std::int16_t VELMWriteTaxScheduleSheet(engine::SSHandle hview, const TaxSchedule& schedule);
 
-// The schedule of the current account with the business-use settings of
+// The schedule of `account` with the business-use settings of
 // now: VELM.TAX read, every month ledger loaded, tallied, saved (when
 // `save`) and added up by the debit engine, the year's inputs read. False
 // when it stopped (said already, through `shell`); `accountName` is B1 of
 // the last ledger read.
+bool VELMWorkOutTaxSchedule(engine::SSHandle hview, SheetShell& shell,
+                            const ledger::Account& account, bool save, TaxSchedule& schedule,
+                            std::string& accountName);
+// The same for the account of the settings now.
 bool VELMWorkOutTaxSchedule(engine::SSHandle hview, SheetShell& shell, bool save,
                             TaxSchedule& schedule, std::string& accountName);
 

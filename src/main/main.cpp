@@ -7,6 +7,7 @@
 #include "app/version_text.h"
 #include "import/import_command_line.h"
 #include "main/module_printing.h"
+#include "main/module_workbooks.h"
 #include "main/owl_main.h"
 #include "main/tax_schedule_run.h"
 #include "platform/qt/desktop_module.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     }
     programArgs.push_back(nullptr);
     platform::prepareFileSaves();
+    installWorkbookModule();
     if (importing && taxScheduleAsked) {
         std::fprintf(stderr, "velm: --import and --tax-schedule are two runs (see velm --help)\n");
         return 2;

@@ -1,18 +1,13 @@
-// The program's own readWorkbook and writeXlsx: they load the workbook
-// module (engine/file/workbook/workbook_module.h) on first use, so a run that touches
-// no workbook never loads the workbook libraries. Being the program's own,
-// they stand in for the engine library's, which are then not linked.
-#include "engine/file/workbook/workbook_module.h"
-#include "engine/file/workbook/workbook_reader.h"
-#include "engine/file/workbook/xlsx_writer.h"
-#include "platform/services/program_module.h"
+#include "main/module_workbooks.h"
 
-namespace engine {
+#include "engine/file/workbook/workbook_module.h"
+#include "engine/file/workbook_functions.h"
+#include "platform/services/program_module.h"
 
 namespace {
 
 platform::ProgramModule& workbookModule() {
-    static platform::ProgramModule module(kWorkbookModuleFile);
+    static platform::ProgramModule module(engine::kWorkbookModuleFile);
     return module;
 }
 
@@ -24,18 +19,21 @@ Function moduleFunction(const char* name, std::string* detail) {
     return function;
 }
 
+engine::ResultCode readModuleWorkbook(std::string_view bytes, engine::Sheet& sheet,
+                                      std::string* detail, std::string* note) {
+    if (note) note->clear();
+    auto read = moduleFunction<engine::WorkbookRead>("velmWorkbookRead", detail);
+    return read ? read(bytes, sheet, detail, note) : engine::ReadFailed;
+}
+
+engine::ResultCode writeModuleXlsx(const engine::Sheet& sheet, std::string& bytes,
+                                   std::string* detail) {
+    auto write = moduleFunction<engine::WorkbookWriteXlsx>("velmWorkbookWriteXlsx", detail);
+    return write ? write(sheet, bytes, detail) : engine::WriteFailed;
+}
+
 }  // namespace
 
-ResultCode readWorkbook(std::string_view bytes, Sheet& sheet, std::string* detail,
-                        std::string* note) {
-    if (note) note->clear();
-    auto read = moduleFunction<WorkbookRead>("velmWorkbookRead", detail);
-    return read ? read(bytes, sheet, detail, note) : ReadFailed;
+void installWorkbookModule() {
+    engine::installWorkbookFunctions({&readModuleWorkbook, &writeModuleXlsx});
 }
-
-ResultCode writeXlsx(const Sheet& sheet, std::string& bytes, std::string* detail) {
-    auto write = moduleFunction<WorkbookWriteXlsx>("velmWorkbookWriteXlsx", detail);
-    return write ? write(sheet, bytes, detail) : WriteFailed;
-}
-
-}  // namespace engine

@@ -55,6 +55,23 @@ TEST_F(CellsApi, TextsAreCutToTheBuffer) {
     ASSERT_EQ(SSGETENTRYRC(h, 1, 2, buffer, 5), Ok);
     EXPECT_STREQ(buffer, "caf");
 
+    // A formula's entry, its "=" included, is cut the same way.
+    SSSETENTRYRC(h, 1, 3, "=sum(a1:a9)");
+    struct Cut {
+        int16_t length;
+        const char* entry;
+    };
+    for (const Cut& c :
+         {Cut{1, ""}, Cut{2, "="}, Cut{3, "=S"}, Cut{12, "=SUM(A1:A9)"}, Cut{16, "=SUM(A1:A9)"}}) {
+        char formula[16];
+        std::memset(formula, '#', sizeof formula);
+        ASSERT_EQ(SSGETENTRYRC(h, 1, 3, formula, c.length), Ok) << c.length;
+        EXPECT_STREQ(formula, c.entry) << c.length;
+        if (c.length < 16) {
+            EXPECT_EQ(formula[c.length], '#') << c.length;
+        }
+    }
+
     char text[256];
     ASSERT_EQ(SSERRORNUMBERTOTEXT(CellLocked, text, 10), Ok);
     EXPECT_EQ(std::strlen(text), 9u);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/file/csv/csv_sheet.h"
 #include "engine/file/native/native_format.h"
+#include "engine/file/workbook_functions.h"
 #include "engine/model/sheet.h"
 #include "reseal.h"
 #include "temp_dir.h"
@@ -99,6 +101,44 @@ TEST(SheetFile, ReadsByContentAndName) {
             EXPECT_FALSE(detail.empty()) << c.name;
         }
     }
+}
+
+// Workbooks are read and written by the functions the program installed at
+// its start (here the test main's linked ones); without them a workbook
+// fails and says why, and nothing is written.
+TEST(SheetFile, WorkbooksGoThroughTheInstalledFunctions) {
+    struct Restore {
+        WorkbookFunctions installed = installedWorkbookFunctions();
+        ~Restore() { installWorkbookFunctions(installed); }
+    } restore;
+    ASSERT_TRUE(restore.installed.read && restore.installed.writeXlsx);
+    TempDir dir;
+    Sheet s;
+    s.setEntry(1, 1, "42");
+    const std::string book = dir.file("book.xlsx");
+    std::string detail;
+
+    installWorkbookFunctions({});
+    EXPECT_EQ(writeSheetFile(book, s, FileTypeOther, &detail), WriteFailed);
+    EXPECT_EQ(detail, "this program has no workbook reader and writer installed");
+    EXPECT_NE(access(book.c_str(), F_OK), 0);
+    EXPECT_EQ(writeSheetFile(dir.file("book.vts"), s, FileTypeNative), Ok);
+
+    installWorkbookFunctions(restore.installed);
+    ASSERT_EQ(writeSheetFile(book, s, FileTypeOther), Ok);
+
+    installWorkbookFunctions({});
+    Sheet out;
+    int16_t type = 77;
+    detail.clear();
+    EXPECT_EQ(readSheetFile(book, out, type, &detail), ReadFailed);
+    EXPECT_EQ(detail, "this program has no workbook reader and writer installed");
+    EXPECT_EQ(type, FileTypeNone);
+
+    installWorkbookFunctions(restore.installed);
+    ASSERT_EQ(readSheetFile(book, out, type), Ok);
+    EXPECT_EQ(type, FileTypeOther);
+    EXPECT_EQ(out.value(1, 1), Value::number(42));
 }
 
 TEST(SheetFile, UnreadablePathsAndBadTypes) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -181,6 +184,55 @@ TEST_F(StatementAccount, MonthsTheTallyLeftAsTheyWereAreNotSavedAgain) {
     saved.erase(std::remove(saved.begin(), saved.end(), "yr.vts"), saved.end());
     EXPECT_EQ(saved, std::vector<std::string>{"07_1996.vts"});
     EXPECT_DOUBLE_EQ(yearDebit(26), 123);
+    EXPECT_TRUE(counting.reported.empty());
+}
+
+// On disk: a rerun with nothing changed leaves every month file as it was,
+// its bytes and its time; a month changed between the runs alone is
+// written, with the tally of its new row in it.
+TEST_F(StatementAccount, ARerunLeavesTheMonthFilesUntouched) {
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    struct Month {
+        fs::path path;
+        std::string bytes;
+        fs::file_time_type time;
+    };
+    auto readBytes = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // Set back a day: a write in the same clock tick cannot hide.
+    std::vector<Month> months;
+    for (int month = 1; month <= 12; ++month) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d_1996.vts", month);
+        const fs::path path = account / name;
+        fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(24));
+        months.push_back({path, readBytes(path), fs::last_write_time(path)});
+    }
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    for (const Month& m : months) {
+        EXPECT_EQ(fs::last_write_time(m.path), m.time) << m.path;
+        EXPECT_EQ(readBytes(m.path), m.bytes) << m.path;
+    }
+
+    addRow(7, 5, "e=ad", 3);
+    fs::last_write_time(months[6].path, months[6].time);
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    for (const Month& m : months) {
+        if (m.path == months[6].path) continue;
+        EXPECT_EQ(fs::last_write_time(m.path), m.time) << m.path;
+        EXPECT_EQ(readBytes(m.path), m.bytes) << m.path;
+    }
+    EXPECT_NE(fs::last_write_time(months[6].path), months[6].time);
+    engine::SSHandle july = engine::createSheet();
+    std::int16_t type = 0;
+    ASSERT_EQ(engine::SSREAD(july, months[6].path.c_str(), &type), 0);
+    char entry[64] = "";
+    engine::SSGETENTRYRC(july, 5, 5, entry, sizeof entry);
+    EXPECT_STREQ(entry, "=(D5*90/100)");
+    engine::releaseSheet(july);
+    EXPECT_DOUBLE_EQ(yearDebit(26), 3);
     EXPECT_TRUE(counting.reported.empty());
 }
 

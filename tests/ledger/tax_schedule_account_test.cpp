@@ -7,6 +7,7 @@
 #include "ledger/tax_form_table.h"
 #include "ledger/tax_schedule.h"
 #include "ledger/velm_codes.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
 #include "ledger_fixture.h"
@@ -123,8 +124,8 @@ struct TaxScheduleAccount : LedgerFixture {
     }
 
     TaxSchedule schedule(StatementTotals& totals) {
-        EXPECT_EQ(VELMAddUpLedgers(shell.hview, shell, VELMCurrentTallyRates(), nullptr, "tax",
-                                   false, totals),
+        EXPECT_EQ(VELMAddUpLedgers(shell.hview, shell, VELMReadAccount(), VELMCurrentTallyRates(),
+                                   nullptr, "tax", false, totals),
                   1);
         TaxTables tables =
             VELMReadTaxTablesFrom((fs::path(VELM_SOURCE_DIR) / "src/resources/VELM.TAX").string());
@@ -215,7 +216,9 @@ TEST_F(TaxScheduleAccount, EveryLineWorkedOutByHand) {
 // The yearly statement of the same ledgers gives each line the same sum:
 // its column E of the line's codes (meals at their share), F7 for line 1.
 void expectAgreement(MemoryShell& shell, const TaxSchedule& s) {
-    ASSERT_EQ(VELMDebitStatement(shell.hview, shell, VELMCurrentTallyRates(), nullptr), 1);
+    ASSERT_EQ(
+        VELMDebitStatement(shell.hview, shell, VELMReadAccount(), VELMCurrentTallyRates(), nullptr),
+        1);
     auto statementE = [&](const std::string& code) {
         for (const StatementCodeRow& r : VELMStatementCodeRows())
             if (code == r.code) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/file/sheet_file.h"
+#include "engine/file/workbook/linked_workbooks.h"
 #include "engine/model/record_text.h"
 #include "engine/model/sheet.h"
 #include "platform/services/atomic_file.h"
@@ -84,6 +85,7 @@ int convert(const std::string& in, const std::string& out) {
 
 int main(int argc, char** argv) {
     platform::prepareFileSaves();
+    engine::installLinkedWorkbooks();
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "cat" && (argc == 3 || argc == 4))
         return cat(argv[2], argc == 4 ? argv[3] : nullptr);

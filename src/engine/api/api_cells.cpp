@@ -22,11 +22,14 @@ int16_t readCell(SSHandle hss, int row, int col, char* buffer, int16_t length, b
         return Empty;
     }
     if (displayed) return copyText(sheet->displayText(row, col), buffer, length);
+    if (!cell->isFormula()) return copyText(cell->typedEntry(), buffer, length);
     // A hidden formula is not shown while protection is enabled.
     const Style& style = sheet->effectiveStyle(row, col);
-    if (cell->isFormula() && style.hidden && sheet->settings().protectionEnabled)
+    if ((style.hidden && sheet->settings().protectionEnabled) || length < 2)
         return copyText("", buffer, length);
-    return copyText(cell->entry(), buffer, length);
+    // "=" and the formula's kept text, without making the entry first.
+    buffer[0] = '=';
+    return copyText(cell->formula()->printed(), buffer + 1, int16_t(length - 1));
 }
 
 int16_t readNumber(SSHandle hss, int row, int col, double* number) {
@@ -108,13 +111,6 @@ int16_t SSGETFORMATTEDTEXT(SSHandle hss, char* buffer, int16_t length) {
 int16_t SSSETTEXT(SSHandle hss, const char* text) {
     if (std::strlen(text) > size_t(kMaxCellText)) return sheetOf(hss) ? TextTooLong : BadHandle;
     return SSSETENTRY(hss, text);
-}
-
-int16_t SSGETNUMBER(SSHandle hss, double* number) {
-    const Sheet* sheet = sheetOf(hss);
-    if (!sheet) return BadHandle;
-    CellRef at = sheet->selection().active();
-    return readNumber(hss, at.row, at.col, number);
 }
 
 }  // namespace engine

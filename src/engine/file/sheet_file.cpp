@@ -12,8 +12,8 @@
 #include "engine/file/csv/csv_sheet.h"
 #include "engine/file/native/native_format.h"
 #include "engine/file/native/sheet_read_ahead.h"
-#include "engine/file/workbook/workbook_reader.h"
-#include "engine/file/workbook/xlsx_writer.h"
+#include "engine/file/workbook/workbook_kind.h"
+#include "engine/file/workbook_functions.h"
 #include "engine/model/clock.h"
 #include "engine/model/sheet.h"
 #include "platform/services/atomic_file.h"
@@ -92,6 +92,27 @@ ResultCode saved(const platform::WriteResult& result, std::string* detail) {
     }
 }
 
+constexpr const char* kNoWorkbooks = "this program has no workbook reader and writer installed";
+
+ResultCode readInstalledWorkbook(std::string_view bytes, Sheet& sheet, std::string* detail,
+                                 std::string* note) {
+    auto read = installedWorkbookFunctions().read;
+    if (!read) {
+        if (detail) *detail = kNoWorkbooks;
+        return ReadFailed;
+    }
+    return read(bytes, sheet, detail, note);
+}
+
+ResultCode writeInstalledXlsx(const Sheet& sheet, std::string& bytes, std::string* detail) {
+    auto write = installedWorkbookFunctions().writeXlsx;
+    if (!write) {
+        if (detail) *detail = kNoWorkbooks;
+        return WriteFailed;
+    }
+    return write(sheet, bytes, detail);
+}
+
 }  // namespace
 
 std::string sheetFormatFor(const std::string& path, int16_t fileType) {
@@ -135,7 +156,7 @@ ResultCode readSheetBytes(const std::string& path, std::string_view bytes, Sheet
         } else if (workbookKind(bytes) != WorkbookKind::None || ext == ".xlsx" || ext == ".xls" ||
                    ext == ".ods") {
             type = FileTypeOther;
-            code = readWorkbook(bytes, fresh, detail, note);
+            code = readInstalledWorkbook(bytes, fresh, detail, note);
         } else {
             if (detail) *detail = "not a sheet file";
             code = NotASheetFile;
@@ -172,7 +193,7 @@ ResultCode writeSheetFile(const std::string& path, const Sheet& sheet, int16_t f
                     "extension .xlsx";
             return UnknownFileType;
         } else if (format == ".xlsx") {
-            ResultCode code = writeXlsx(sheet, bytes, detail);
+            ResultCode code = writeInstalledXlsx(sheet, bytes, detail);
             if (code != Ok) return code;
         } else {
             if (detail)

@@ -78,25 +78,27 @@ bool removeOnAxis(std::vector<Token>& code, Axis axis, int at, int count, int ba
 
 }  // namespace
 
+// The printed text goes only when a reference moved: a formula that rows
+// inserted below it leave alone keeps it.
 bool Formula::insertRows(int at, int count, int firstCol, int lastCol) {
-    printed_.clear();
-    return insertOnAxis(code_, Axis{true}, at, count, firstCol, lastCol);
+    return forgetPrintIf(insertOnAxis(code_, Axis{true}, at, count, firstCol, lastCol));
 }
 bool Formula::insertCols(int at, int count, int firstRow, int lastRow) {
-    printed_.clear();
-    return insertOnAxis(code_, Axis{false}, at, count, firstRow, lastRow);
+    return forgetPrintIf(insertOnAxis(code_, Axis{false}, at, count, firstRow, lastRow));
 }
 bool Formula::removeRows(int at, int count, int firstCol, int lastCol) {
-    printed_.clear();
-    return removeOnAxis(code_, Axis{true}, at, count, firstCol, lastCol);
+    return forgetPrintIf(removeOnAxis(code_, Axis{true}, at, count, firstCol, lastCol));
 }
 bool Formula::removeCols(int at, int count, int firstRow, int lastRow) {
-    printed_.clear();
-    return removeOnAxis(code_, Axis{false}, at, count, firstRow, lastRow);
+    return forgetPrintIf(removeOnAxis(code_, Axis{false}, at, count, firstRow, lastRow));
+}
+
+bool Formula::forgetPrintIf(bool changed) {
+    if (changed) printed_.clear();
+    return changed;
 }
 
 bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
-    printed_.clear();
     bool changed = false;
     if (dRow == 0 && dCol == 0) return false;
     dRow = clampShift(dRow, kMaxRows);
@@ -115,15 +117,20 @@ bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
         t.ref = {static_cast<int16_t>(r1), static_cast<int16_t>(c1), static_cast<int16_t>(r2),
                  static_cast<int16_t>(c2)};
     }
-    return changed;
+    return forgetPrintIf(changed);
 }
 
 Formula Formula::translated(int dRow, int dCol) const {
     Formula copy(*this);
-    copy.printed_.clear();
+    copy.translate(dRow, dCol);
+    return copy;
+}
+
+void Formula::translate(int dRow, int dCol) {
+    printed_.clear();
     dRow = clampShift(dRow, kMaxRows);
     dCol = clampShift(dCol, kMaxCols);
-    for (Token& t : copy.code_) {
+    for (Token& t : code_) {
         if (!isReference(t)) continue;
         int r1 = t.ref.row1 + ((t.flags & kRow1Absolute) ? 0 : dRow);
         int c1 = t.ref.col1 + ((t.flags & kCol1Absolute) ? 0 : dCol);
@@ -150,7 +157,6 @@ Formula Formula::translated(int dRow, int dCol) const {
         t.ref = {static_cast<int16_t>(r1), static_cast<int16_t>(c1), static_cast<int16_t>(r2),
                  static_cast<int16_t>(c2)};
     }
-    return copy;
 }
 
 }  // namespace engine

@@ -140,6 +140,8 @@ class Formula {
     // The formula copied (dRow, dCol) cells away: relative parts move,
     // absolute parts stay; a part moved off the sheet becomes #REF!.
     Formula translated(int dRow, int dCol) const;
+    // The same in place.
+    void translate(int dRow, int dCol);
 
     // Heap bytes held, for memory figures.
     size_t heapBytes() const;
@@ -149,6 +151,8 @@ class Formula {
   private:
     friend class FormulaMemo;  // gives a moved formula the text it knows print() makes
     std::string printCode() const;
+    // Clears the printed text when `changed`; returns `changed`.
+    bool forgetPrintIf(bool changed);
 
     std::vector<Token> code_;      // postfix order
     std::vector<Value> texts_;     // string literals, unknown names and array items

@@ -4,22 +4,12 @@
 
 #include "ledger/core/codes.h"
 
-std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
-                                                    const TallyRates& rates) {
-    // Built in place: the tally asks for one of these for every coded row.
-    auto build = [&](std::string_view op, const std::string& value, std::string_view end) {
-        char digits[8];
-        const auto [stop, ec] = std::to_chars(digits, digits + sizeof digits, row);
-        std::string formula;
-        formula.reserve(3 + (stop - digits) + op.size() + value.size() + end.size());
-        formula.append("=(D").append(digits, stop).append(op).append(value).append(end);
-        return formula;
-    };
-    auto percent = [&](const std::optional<std::string>& value) -> std::optional<std::string> {
+std::optional<std::string> VELMAdjustedDebitTail(TallyClass c, const TallyRates& rates) {
+    auto percent = [](const std::optional<std::string>& value) -> std::optional<std::string> {
         if (!value) return std::nullopt;
-        return build("*", *value, "/100)");
+        return "*" + *value + "/100)";
     };
-    switch (VELMTallyClassOf(code)) {
+    switch (c) {
         case TallyClass::Vehicle:
             return percent(rates.vehicle);
         case TallyClass::Office:
@@ -27,13 +17,20 @@ std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view co
         case TallyClass::Telephone:
             if (rates.percentMethod) return percent(rates.telePercent);
             if (!rates.teleSubtract) return std::nullopt;
-            return build("-", *rates.teleSubtract, ")");
+            return "-" + *rates.teleSubtract + ")";
         case TallyClass::Utilities:
             return percent(rates.utilities);
         case TallyClass::AllOther:
             break;
     }
     return percent(rates.allOthers);
+}
+
+std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
+                                                    const TallyRates& rates) {
+    const std::optional<std::string> tail = VELMAdjustedDebitTail(VELMTallyClassOf(code), rates);
+    if (!tail) return std::nullopt;
+    return "=(D" + std::to_string(row) + *tail;
 }
 
 std::optional<double> VELMAdjustedDebitValue(std::string_view code, double debit, int rows,

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ledger/core/codes.h"
+
 // What the tally writes: column E's adjusted debits by the business-use
 // rates, and the TOTAL row.
 
@@ -22,6 +24,9 @@ struct TallyRates {
 // the telephone's subtraction.
 std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
                                                     const TallyRates& rates);
+// What follows "=(D" and the row in that formula for the codes of class
+// `c`: "*80.00/100)", "-15.00)"; nothing to leave E as it is.
+std::optional<std::string> VELMAdjustedDebitTail(TallyClass c, const TallyRates& rates);
 
 // What that formula gives for `rows` debits of `code` that add up to
 // `debit` (a statement row's sum): debit * percent / 100, or debit less the

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_settings.h"
@@ -49,7 +50,8 @@ std::string VELMPeriodErrors(const std::string& startDay, const std::string& sta
     return errors;
 }
 
-D_Period::D_Period(TWindow* parent, int resourceId) : TDialog(parent, resourceId) {
+D_Period::D_Period(TWindow* parent, int resourceId, std::string year)
+    : TDialog(parent, resourceId), year_(std::move(year)) {
     startDay_ = new TEdit(this, 3106, sizeof PeriodRecord::startDay - 1);
     startMonth_ = new TEdit(this, 3104, sizeof PeriodRecord::startDay - 1);
     endDay_ = new TEdit(this, 3112, sizeof PeriodRecord::startDay - 1);
@@ -74,9 +76,8 @@ void D_Period::OK_BNClicked() {
                    "Period Errors", MessageBoxButtons::Ok, MessageBoxIcon::Error);
         return;
     }
-    const std::string year = VELMReadSetting("Setup", "Year", "unknown");
-    const std::string from = startMonth + "/" + startDay + "/" + year;
-    const std::string to = endMonth + "/" + endDay + "/" + year;
+    const std::string from = startMonth + "/" + startDay + "/" + year_;
+    const std::string to = endMonth + "/" + endDay + "/" + year_;
     copyField(dperx.fromText, from);
     copyField(dperx.toText, to);
     copyField(dperx.startDay, startDay_->GetText());
@@ -103,9 +104,10 @@ void D_Period::Help_BNClicked() {
 }
 
 void VELMPeriodicStatement(engine::SSHandle hview, SheetShell& shell) {
+    const ledger::Account account = VELMReadAccount();
     int result = 0;
     {
-        D_Period dialog(shell.owner(), velm::kPeriodDialog);
+        D_Period dialog(shell.owner(), velm::kPeriodDialog, account.year.value_or("unknown"));
         result = dialog.Execute();
     }
     if (result != IDOK) return;
@@ -116,5 +118,5 @@ void VELMPeriodicStatement(engine::SSHandle hview, SheetShell& shell) {
     period.endMonth = decimal(dperx.endMonth);
     period.fromText = dperx.fromText;
     period.toText = dperx.toText;
-    VELMDebitStatement(hview, shell, VELMCurrentTallyRates(), &period);
+    VELMDebitStatement(hview, shell, account, VELMCurrentTallyRates(), &period);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/api/engine_calls.h"
 #include "platform/core/dialog.h"
 
@@ -21,10 +23,11 @@ struct PeriodRecord {
 extern PeriodRecord dperx;
 
 // The Periodic Statement dialog: the starting and end month and day. OK
-// checks them and, when they make a period, fills `dperx`.
+// checks them and, when they make a period, fills `dperx`, its texts dated
+// in the account's tax `year`.
 class D_Period : public platform::TDialog {
   public:
-    D_Period(platform::TWindow* parent, int resourceId);
+    D_Period(platform::TWindow* parent, int resourceId, std::string year);
 
   protected:
     void SetupWindow() override;
@@ -40,6 +43,7 @@ class D_Period : public platform::TDialog {
     platform::TEdit* startMonth_;
     platform::TEdit* endDay_;
     platform::TEdit* endMonth_;
+    std::string year_;
 };
 
 // The faults of a period as typed, each message in turn; empty when the
