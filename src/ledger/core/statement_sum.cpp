@@ -51,7 +51,13 @@ int VELMDayOfLedgerRow(const ledger::LedgerRow& row) {
 namespace ledger {
 
 StatementTotals sumStatement(std::span<const LedgerRow> rows, const StatementPeriod* period) {
-    StatementTotals t;
+    StatementTotals totals;
+    addToStatement(rows, period, totals);
+    return totals;
+}
+
+void addToStatement(std::span<const LedgerRow> rows, const StatementPeriod* period,
+                    StatementTotals& t) {
     for (const LedgerRow& r : rows) {
         if (r.debit + r.credit == 0) {
             if (r.debit == 0 && r.debitError) t.unreadable.add(r.month, r.row, "D");
@@ -84,7 +90,6 @@ StatementTotals sumStatement(std::span<const LedgerRow> rows, const StatementPer
             }
         if (!counted && !r.code.empty() && r.code != "void") t.uncounted[r.code] += r.debit;
     }
-    return t;
 }
 
 }  // namespace ledger
