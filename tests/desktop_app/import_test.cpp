@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "account_desktop.h"
+#include "platform/core/progress_bar.h"
 #include "platform/core/progress_dialog.h"
 
 using namespace platform;
@@ -76,7 +77,9 @@ TEST_F(Import, ALongImportShowsItsProgressAndCancelStopsItWithNothingWritten) {
         ASSERT_NE(shown, nullptr);
         auto* bar = shown->findChild<QProgressBar*>();
         ASSERT_NE(bar, nullptr);
-        EXPECT_GE(bar->value(), 70);
+        const int position = static_cast<TProgressBar*>(work->GetDlgItem(3462))->GetPosition();
+        EXPECT_GT(position, 0);
+        EXPECT_EQ(bar->value(), position) << "the bar shows the core's position";
         desktop_test::saveScreenshot(*shown, "desktop_app_import_progress.png");
         auto* cancel = shown->findChild<QPushButton*>();
         ASSERT_NE(cancel, nullptr);
