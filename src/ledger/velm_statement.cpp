@@ -1,6 +1,5 @@
 #include "ledger/velm_statement.h"
 
-#include <iterator>
 #include <vector>
 
 #include "ledger/result_code.h"
@@ -27,16 +26,17 @@ constexpr std::size_t kTelephone = 40;
 static_assert(kCodeRows[kTelephone].row == 60);
 using Totals = StatementTotals;
 
-// Reads the rows of the ledger in the view of month `month` into `rows`,
+// Adds the rows of the ledger in the view of month `month` to `totals`,
 // its last row (the tally's TOTAL row) left out.
-void readLedger(SSHandle h, SheetShell& shell, int month, std::vector<ledger::LedgerRow>& rows) {
+void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* period,
+               Totals& totals) {
     ledger::FirstFailure failure;
     std::int16_t last = 0;
     failure = SSGETLASTROW(h, &last);
-    std::vector<ledger::LedgerRow> read =
-        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), failure);
-    rows.insert(rows.end(), std::make_move_iterator(read.begin()),
-                std::make_move_iterator(read.end()));
+    const bool dates = period && (month == period->startMonth || month == period->endMonth);
+    const std::vector<ledger::LedgerRow> rows =
+        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), dates, failure);
+    ledger::addToStatement(totals, rows, period);
     shell.reportEngineError(failure.code);
 }
 
@@ -127,7 +127,7 @@ int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const ledger::Account& accou
     const TallyRates* use = &rates;
     const int first = period ? period->startMonth : 1;
     const int last = period ? period->endMonth : 12;
-    std::vector<ledger::LedgerRow> rows;
+    totals = Totals();
     for (int month = first; month <= last; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;
@@ -141,9 +141,8 @@ int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const ledger::Account& accou
         use = &quiet;
         // A month the tally left as it was read is not written again.
         if (save && VELMSheetChangedSince(h, read) && !shell.saveSheet()) return 0;
-        readLedger(h, shell, month, rows);
+        addLedger(h, shell, month, period, totals);
     }
-    totals = ledger::sumStatement(rows, period);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,23 @@ void expectTotals(const Case& c) {
     EXPECT_EQ(t.uncounted, e.uncounted);
     EXPECT_EQ(t.unreadable.text(), e.unreadable);
     EXPECT_EQ(t.undated.text(), e.undated);
+
+    // Added a month at a time, the rows give the same totals.
+    StatementTotals byMonth;
+    for (std::size_t from = 0; from < c.rows.size();) {
+        std::size_t to = from;
+        while (to < c.rows.size() && c.rows[to].month == c.rows[from].month) ++to;
+        ledger::addToStatement(byMonth, std::span(c.rows).subspan(from, to - from),
+                               c.period ? &*c.period : nullptr);
+        from = to;
+    }
+    EXPECT_EQ(byMonth.credits, t.credits);
+    EXPECT_EQ(byMonth.debits, t.debits);
+    EXPECT_EQ(byMonth.adjusted, t.adjusted);
+    EXPECT_EQ(byMonth.rows, t.rows);
+    EXPECT_EQ(byMonth.uncounted, t.uncounted);
+    EXPECT_EQ(byMonth.unreadable.text(), t.unreadable.text());
+    EXPECT_EQ(byMonth.undated.text(), t.undated.text());
 }
 
 TEST(StatementSum, YearlyTotalsByCode) {

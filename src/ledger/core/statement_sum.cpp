@@ -52,6 +52,12 @@ namespace ledger {
 
 StatementTotals sumStatement(std::span<const LedgerRow> rows, const StatementPeriod* period) {
     StatementTotals t;
+    addToStatement(t, rows, period);
+    return t;
+}
+
+void addToStatement(StatementTotals& t, std::span<const LedgerRow> rows,
+                    const StatementPeriod* period) {
     for (const LedgerRow& r : rows) {
         if (r.debit + r.credit == 0) {
             if (r.debit == 0 && r.debitError) t.unreadable.add(r.month, r.row, "D");
@@ -84,7 +90,6 @@ StatementTotals sumStatement(std::span<const LedgerRow> rows, const StatementPer
             }
         if (!counted && !r.code.empty() && r.code != "void") t.uncounted[r.code] += r.debit;
     }
-    return t;
 }
 
 }  // namespace ledger

@@ -76,4 +76,9 @@ namespace ledger {
 //   code) is listed as uncounted.
 StatementTotals sumStatement(std::span<const LedgerRow> rows, const StatementPeriod* period);
 
+// The same sums added into `totals`, a month's rows at a time: summing the
+// months one after another gives what sumStatement gives for all of them.
+void addToStatement(StatementTotals& totals, std::span<const LedgerRow> rows,
+                    const StatementPeriod* period);
+
 }  // namespace ledger
