@@ -11,6 +11,7 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/d_seek.h"
+#include "commands/seek_find.h"
 #include "engine/api/sheet_registry.h"
 #include "engine/formula/cell_ref.h"
 #include "engine/model/sheet.h"
@@ -98,7 +99,7 @@ int main() {
     seekFor("rent", "lease", true);
     // The undo step is made when the next change or Undo comes; it is timed here.
     const double replaceAll = millis([&] {
-        f->CmSeekFindNext();
+        CmSeekFindNext(*f, shellState());
         f->JUndoSettle();
     });
     std::printf(
@@ -136,7 +137,7 @@ int main() {
 
     engine::SSSETENTRYRC(hview, kRows, kCols, "needle");
     seekFor("needle", "", false);
-    const double findNext = millis([&] { f->CmSeekFindNext(); });
+    const double findNext = millis([&] { CmSeekFindNext(*f, shellState()); });
     std::int16_t row = 0, col = 0;
     engine::SSGETACTIVECELL(hview, &row, &col);
     std::printf(

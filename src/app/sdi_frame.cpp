@@ -53,7 +53,6 @@ SDIDecFrame::SDIDecFrame(TWindow* parent, const std::string& title, TWindow* cli
         SetClientWindow(pSSdlg);
     }
     addCommands(ownCommands());
-    bindCommands();
 }
 
 SDIDecFrame::~SDIDecFrame() {

@@ -76,74 +76,6 @@ class SDIDecFrame : public platform::TDecoratedFrame {
     // An in-cell edit was thrown away: the copy taken for it is not a step.
     void JUndoCancelTyping();
 
-    // Handlers of the sheet commands not yet in their files' tables (commands/).
-    void CmFileNewYear();
-    void CmFileOpenAccount();
-    void CmFileImportTransactions();
-    void CmBreakBoth();
-    void CmBreakCol();
-    void CmBreakRow();
-    void CmBreakAdd();
-    void CmBreakRemove();
-    void CmBreakFind();
-    void CmBreakClearAll();
-    void CmFileBreakMan();
-    void CmFilePageSetup();
-    void CmFilePrintSS();
-    void CmFilePrintSetup();
-    void CmFilePrintArea();
-    void CmFilePrintAllMonths();
-    void CmFilePrintOddMonths();
-    void CmFilePrintEvenMonths();
-    void CmPrintVELMStatements();
-    void CmEditNotes();
-    void CmEditCut();
-    void CmEditCopy();
-    void CmEditPaste();
-    void Cm_Insert_Mult_Rows();
-    void CmEditInsertRow();
-    void CmEditInsertCol();
-    void Cm_Insert_Mult_Cols();
-    void CmEditRemoveRow();
-    void CmEditRemoveCol();
-    void CmEditFillDown();
-    void CmEditFillRight();
-    void Cm_Edit_Fill_Selection();
-    void Cm_Select_All();
-    void CmEditClear();
-    void CmSeekFind();
-    void CmSeekReplace();
-    void CmSeekFindNext();
-    void CmSeekGoto();
-    void CmSeekSort();
-    void CM_Tools_Recalculate();
-    void CmToolsCheckEntries();
-    void Cm_Tools_Business_Use();
-    void CM_ToolsOpenBusinessUse();
-    void Cm_Tools_Year_Statement();
-    void Cm_ToolsOpenYear();
-    void Cm_Tools_Periodic_Statement();
-    void Cm_ToolsOpenLastPeriod();
-    void Cm_Tools_Balance_Statement();
-    void Cm_ToolsOpenBalance();
-    void CmToolsGroupMisc();
-    void CmToolsOpenGroupMisc();
-    void Cm_Tools_Tax_Schedule();
-    void Cm_ToolsOpenTaxSchedule();
-    void CmFileExportTaxSchedule();
-    void CmToolsAssetRegister();
-    void CmToolsOpenAssetRegister();
-    void CmToolsChangeAsset();
-    void CmToolsOpenMileage();
-    void CmToolsMileageSummary();
-    void CmToolsStandardMileage();
-    void CmToolsForceNumbers();
-    void CM_Tools_Titles();
-    void CmToolsDayToDate();
-    void CmLookUpCode();
-    void CM_Tools_Chart();
-    void CmToolsFindZolto();
-
     // Binds each line of `table`: its handler to its command, and its enabler.
     void addCommands(const CommandTable& table);
     // Runs the handler bound to `command` directly, as the view's Ctrl keys do.
@@ -167,7 +99,6 @@ class SDIDecFrame : public platform::TDecoratedFrame {
 
   private:
     static CommandTable ownCommands();
-    void bindCommands();
     void bind(int command, std::function<void()> handler);
     std::map<int, std::function<void()>> handlers_;
     void showUntitled();

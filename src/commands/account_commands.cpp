@@ -1,26 +1,37 @@
 // File | New Account, File | Open Account and Tools | Business Use.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_account.h"
 #include "ledger/velm_business_use.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CmFileNewYear() {
-    FrameShell shell(*this);
-    VELMNewAccountSetup(hview, shell);
+void CmFileNewYear(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMNewAccountSetup(s.hview, shell);
 }
 
-void SDIDecFrame::CmFileOpenAccount() {
-    FrameShell shell(*this);
-    VELMOpenAccount(hview, shell);
+void CmFileOpenAccount(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenAccount(s.hview, shell);
 }
 
-void SDIDecFrame::Cm_Tools_Business_Use() {
-    FrameShell shell(*this);
-    VELMRecordBusinessUse(hview, shell);
+void Cm_Tools_Business_Use(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMRecordBusinessUse(s.hview, shell);
 }
 
-void SDIDecFrame::CM_ToolsOpenBusinessUse() {
-    FrameShell shell(*this);
-    VELMOpenBusinessUseFile(hview, shell);
+void CM_ToolsOpenBusinessUse(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenBusinessUseFile(s.hview, shell);
+}
+
+CommandTable accountCommands() {
+    return {
+        {CM_FILE_NEW_YEAR, CmFileNewYear},
+        {CM_FILE_OPEN_ACCOUNT, CmFileOpenAccount},
+        {CM_TOOLS_BUSINESS_USE, Cm_Tools_Business_Use},
+        {CM_TOOLS_OPEN_BUSINESS_USE, CM_ToolsOpenBusinessUse},
+    };
 }

@@ -1,29 +1,40 @@
 // File | Print VELM: All Months, Odd Months, Even Months and Statements.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_account_printing.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CmFilePrintAllMonths() {
-    FrameShell shell(*this);
-    VELMPrintAllMonths(hview, shell);
-    PrintAreaExist = 0;  // account printing prints its sheets whole
+void CmFilePrintAllMonths(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMPrintAllMonths(s.hview, shell);
+    s.PrintAreaExist = 0;  // account printing prints its sheets whole
 }
 
-void SDIDecFrame::CmFilePrintOddMonths() {
-    FrameShell shell(*this);
-    VELMPrintOddMonths(hview, shell);
-    PrintAreaExist = 0;  // account printing prints its sheets whole
+void CmFilePrintOddMonths(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMPrintOddMonths(s.hview, shell);
+    s.PrintAreaExist = 0;  // account printing prints its sheets whole
 }
 
-void SDIDecFrame::CmFilePrintEvenMonths() {
-    FrameShell shell(*this);
-    VELMPrintEvenMonths(hview, shell);
-    PrintAreaExist = 0;  // account printing prints its sheets whole
+void CmFilePrintEvenMonths(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMPrintEvenMonths(s.hview, shell);
+    s.PrintAreaExist = 0;  // account printing prints its sheets whole
 }
 
-void SDIDecFrame::CmPrintVELMStatements() {
-    FrameShell shell(*this);
-    VELMPrintStatements(hview, shell);
-    PrintAreaExist = 0;  // account printing prints its sheets whole
+void CmPrintVELMStatements(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMPrintStatements(s.hview, shell);
+    s.PrintAreaExist = 0;  // account printing prints its sheets whole
+}
+
+CommandTable accountPrintingCommands() {
+    return {
+        {CM_FILE_PRINT_ALL_MONTHS, CmFilePrintAllMonths},
+        {CM_FILE_PRINT_ODD_MONTHS, CmFilePrintOddMonths},
+        {CM_FILE_PRINT_EVEN_MONTHS, CmFilePrintEvenMonths},
+        {CM_PRINT_VELM_STATEMENTS, CmPrintVELMStatements},
+    };
 }

@@ -1,36 +1,49 @@
 // Tools | Assets and Tools | Mileage.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_asset_register.h"
 #include "ledger/velm_mileage_log.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CmToolsAssetRegister() {
-    FrameShell shell(*this);
-    VELMAssetRegister(hview, shell);
+void CmToolsAssetRegister(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMAssetRegister(s.hview, shell);
 }
 
-void SDIDecFrame::CmToolsOpenAssetRegister() {
-    FrameShell shell(*this);
-    VELMOpenAssetRegister(hview, shell);
+void CmToolsOpenAssetRegister(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenAssetRegister(s.hview, shell);
 }
 
-void SDIDecFrame::CmToolsChangeAsset() {
-    FrameShell shell(*this);
-    VELMChangeAsset(hview, shell);
+void CmToolsChangeAsset(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMChangeAsset(s.hview, shell);
 }
 
-void SDIDecFrame::CmToolsOpenMileage() {
-    FrameShell shell(*this);
-    VELMOpenMileageLog(hview, shell);
+void CmToolsOpenMileage(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenMileageLog(s.hview, shell);
 }
 
-void SDIDecFrame::CmToolsMileageSummary() {
-    FrameShell shell(*this);
-    VELMMileageSummary(hview, shell);
+void CmToolsMileageSummary(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMMileageSummary(s.hview, shell);
 }
 
-void SDIDecFrame::CmToolsStandardMileage() {
-    FrameShell shell(*this);
-    VELMChooseStandardMileage(hview, shell);
+void CmToolsStandardMileage(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMChooseStandardMileage(s.hview, shell);
+}
+
+CommandTable assetCommands() {
+    return {
+        {CM_TOOLS_ASSET_REGISTER, CmToolsAssetRegister},
+        {CM_TOOLS_OPEN_ASSET_REGISTER, CmToolsOpenAssetRegister},
+        {CM_TOOLS_CHANGE_ASSET, CmToolsChangeAsset},
+        {CM_TOOLS_OPEN_MILEAGE, CmToolsOpenMileage},
+        {CM_TOOLS_MILEAGE_SUMMARY, CmToolsMileageSummary},
+        {CM_TOOLS_STANDARD_MILEAGE, CmToolsStandardMileage},
+    };
 }

@@ -10,11 +10,13 @@
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/chart_start_text.h"
+#include "commands/command_tables.h"
 #include "ledger/velm_settings.h"
 #include "platform/core/prompts.h"
 #include "platform/services/paths.h"
 #include "platform/services/profile.h"
 #include "platform/services/program_start.h"
+#include "resources/command_ids.h"
 
 using namespace platform;
 
@@ -32,33 +34,33 @@ bool isRunnableFile(const std::string& path) {
 
 }  // namespace
 
-void SDIDecFrame::CM_Tools_Chart() {
+void CM_Tools_Chart(SDIDecFrame& frame, ShellState& s) {
     std::int16_t top = 1, left = 1, bottom = 1, right = 1;
-    sserr = engine::SSGETSELECTION(hview, 0, &top, &left, &bottom, &right);
-    JSSErrorHandler();
+    s.sserr = engine::SSGETSELECTION(s.hview, 0, &top, &left, &bottom, &right);
+    frame.JSSErrorHandler();
     if (top == bottom && left == right) {
-        MessageBox(this,
+        MessageBox(&frame,
                    "No cells are selected, you will first need to select a group of contiguous "
                    "cells to create a chart. ",
                    "Selection Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }
-    sserr = engine::SSEDITCOPY(hview);
-    JSSErrorHandler();
+    s.sserr = engine::SSEDITCOPY(s.hview);
+    frame.JSSErrorHandler();
 
     // Read with room to spare, so a path longer than the setting holds is
     // seen whole and refused rather than cut into the name of another program.
     char path[1024] = "";
     GetPrivateProfileString("Chart", "Path", "(blank)", path, sizeof path, kVelmIni);
     if (!std::strcmp(path, "(blank)") || !path[0]) {
-        MessageBox(this,
+        MessageBox(&frame,
                    "Chart not found.  Use Tools | Find Zolto (a menu command) to find and enter "
                    "the location of ZOLTO's executable.  It just needs to be set once!  :) ",
                    "Path Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }
     if (std::strlen(path) > kMaxChartPath) {
-        MessageBox(this,
+        MessageBox(&frame,
                    "The chart program's path in the settings file is longer than " +
                        std::to_string(kMaxChartPath) +
                        " characters.  Use Tools | Find Zolto to enter its location again.",
@@ -68,7 +70,7 @@ void SDIDecFrame::CM_Tools_Chart() {
 
     const int started = WinExec(path, 1);
     if (started < 32) {
-        MessageBox(this, ChartStartErrorText(started), "Chart Error", MessageBoxButtons::Ok,
+        MessageBox(&frame, ChartStartErrorText(started), "Chart Error", MessageBoxButtons::Ok,
                    MessageBoxIcon::Error);
         return;
     }
@@ -86,13 +88,13 @@ void SDIDecFrame::CM_Tools_Chart() {
                    "Chart Error!", MessageBoxButtons::Ok, MessageBoxIcon::Error);
 }
 
-void SDIDecFrame::CmToolsFindZolto() {
+void CmToolsFindZolto(SDIDecFrame& frame, ShellState& s) {
     TOpenSaveData data;
     data.Flags = ofn::HideReadOnly | ofn::PathMustExist | ofn::FileMustExist;
     // Programs have no extension here: the choice is checked to be one below.
     data.Filter = "Programs|*|All files|*|";
     // No default extension: programs here have none.
-    TFileOpenDialog dialog(this, data, "Find ZOLTO's executable");
+    TFileOpenDialog dialog(&frame, data, "Find ZOLTO's executable");
     if (dialog.Execute() != IDOK) return;
     const std::string& chosen = data.FileName;
     const std::string file = resolvePath(chosen);
@@ -103,11 +105,18 @@ void SDIDecFrame::CmToolsFindZolto() {
     else if (!isRunnableFile(file))
         refusal = "This file is not a program that can be started: ";
     if (!refusal.empty()) {
-        MessageBox(this, refusal + chosen, "File Error", MessageBoxButtons::Ok,
+        MessageBox(&frame, refusal + chosen, "File Error", MessageBoxButtons::Ok,
                    MessageBoxIcon::Error);
         return;
     }
     if (!WritePrivateProfileString("Chart", "Path", chosen.c_str(), kVelmIni))
-        MessageBox(this, profileWriteError(), "File Error", MessageBoxButtons::Ok,
+        MessageBox(&frame, profileWriteError(), "File Error", MessageBoxButtons::Ok,
                    MessageBoxIcon::Error);
+}
+
+CommandTable chartCommands() {
+    return {
+        {CM_TOOLS_CHART, CM_Tools_Chart},
+        {CM_TOOLS_FIND_ZOLTO, CmToolsFindZolto},
+    };
 }

@@ -2,10 +2,12 @@
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/page_break_steps.h"
 #include "engine/view/sheet_controls.h"
 #include "platform/core/library_control.h"
 #include "platform/core/prompts.h"
+#include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/velm_resources.h"
 
@@ -89,11 +91,17 @@ void D_Break::JSSErrorHandler() {
     sserr_ = 0;
 }
 
-void SDIDecFrame::CmFileBreakMan() {
-    if (breakMan) {
-        breakMan->Destroy();
-        delete breakMan;
+void CmFileBreakMan(SDIDecFrame& frame, ShellState& s) {
+    if (frame.breakMan) {
+        frame.breakMan->Destroy();
+        delete frame.breakMan;
     }
-    breakMan = new D_Break(this);
-    breakMan->Create();
+    frame.breakMan = new D_Break(&frame);
+    frame.breakMan->Create();
+}
+
+CommandTable breakManCommands() {
+    return {
+        {CM_FILE_BREAK_MAN, CmFileBreakMan},
+    };
 }

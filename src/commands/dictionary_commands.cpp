@@ -1,18 +1,26 @@
 // The code dictionary, opened for the active row.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "dictionary/d_dict.h"
 #include "ledger/velm_settings.h"
 #include "platform/services/profile.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CmLookUpCode() {
+void CmLookUpCode(SDIDecFrame& frame, ShellState& s) {
     char appDir[256];
     platform::GetPrivateProfileString("Setup", "AppDir", "error", appDir, sizeof appDir, kVelmIni);
-    D_Dict dialog(this, hview, appDir);
+    D_Dict dialog(&frame, s.hview, appDir);
     int result = dialog.Execute();
-    sserr = dialog.sserr;
-    JSSErrorHandler();
+    s.sserr = dialog.sserr;
+    frame.JSSErrorHandler();
     if (result != platform::IDOK) return;
-    JEditCellToBar();
-    if (dialog.codeWritten) IsSSModified = 1;
+    frame.JEditCellToBar();
+    if (dialog.codeWritten) s.IsSSModified = 1;
+}
+
+CommandTable dictionaryCommands() {
+    return {
+        {CM_LOOK_UP_CODE, CmLookUpCode},
+    };
 }

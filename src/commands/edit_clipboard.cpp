@@ -3,8 +3,10 @@
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"
+#include "resources/command_ids.h"
 
 using namespace platform;
 
@@ -52,43 +54,50 @@ bool JPasteSelection(SDIDecFrame& f) {
     return pasted;
 }
 
-void SDIDecFrame::CmEditNotes() {
-    MessageBox(this,
+void CmEditNotes(SDIDecFrame& frame, ShellState& s) {
+    MessageBox(&frame,
                "To see some important editing notes, get out of the menu.  Then press Shift+F1.  "
                "Then come back to this menu command and click it.  The help topic is then "
                "presented.",
                "Edit Notes", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
 }
 
-void SDIDecFrame::CmEditCut() {
+void CmEditCut(SDIDecFrame& frame, ShellState& s) {
     if (!noOpenEdit("In-cell Cut, use Ctrl+x")) return;
-    JEditMark("Cut");
-    JEditContents();
-    sserr = engine::SSEDITCUT(hview);
-    const bool cut = sserr == engine::Ok;
-    JSSErrorHandler();
+    frame.JEditMark("Cut");
+    frame.JEditContents();
+    s.sserr = engine::SSEDITCUT(s.hview);
+    const bool cut = s.sserr == engine::Ok;
+    frame.JSSErrorHandler();
     if (!cut) return;
-    if (pEDbar) pEDbar->Clear();
-    IsSSModified = 1;
+    if (s.pEDbar) s.pEDbar->Clear();
+    s.IsSSModified = 1;
 }
 
-void SDIDecFrame::CmEditCopy() {
-    JCopySelection(*this);
+void CmEditCopy(SDIDecFrame& frame, ShellState& s) {
+    JCopySelection(frame);
 }
 
-void SDIDecFrame::CmEditPaste() {
-    JPasteSelection(*this);
+void CmEditPaste(SDIDecFrame& frame, ShellState& s) {
+    JPasteSelection(frame);
 }
 
-void SDIDecFrame::CmEditClear() {
+void CmEditClear(SDIDecFrame& frame, ShellState& s) {
     if (!noOpenEdit("Highlite & use, Ctrl+Del")) {
-        if (bInCellEdit) engine::SSSHOWACTIVECELL(hview);
+        if (s.bInCellEdit) engine::SSSHOWACTIVECELL(s.hview);
         return;
     }
-    JEditMark("Clear");
-    sserr = engine::SSEDITCLEAR(hview, 0);
-    const bool cleared = sserr == engine::Ok;
-    JSSErrorHandler();
-    JEditCellToBar();
-    if (cleared) IsSSModified = 1;
+    frame.JEditMark("Clear");
+    s.sserr = engine::SSEDITCLEAR(s.hview, 0);
+    const bool cleared = s.sserr == engine::Ok;
+    frame.JSSErrorHandler();
+    frame.JEditCellToBar();
+    if (cleared) s.IsSSModified = 1;
+}
+
+CommandTable editClipboardCommands() {
+    return {
+        {CM_EDIT_NOTES, CmEditNotes}, {CM_EDIT_CUT, CmEditCut},     {CM_EDIT_COPY, CmEditCopy},
+        {CM_EDIT_PASTE, CmEditPaste}, {CM_EDIT_CLEAR, CmEditClear},
+    };
 }

@@ -2,7 +2,9 @@
 // a range; and Select All over the used area.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/edit_clipboard.h"
+#include "resources/command_ids.h"
 
 namespace {
 
@@ -39,28 +41,37 @@ std::int16_t lastUsed(bool row) {
 
 }  // namespace
 
-void SDIDecFrame::CmEditFillDown() {
+void CmEditFillDown(SDIDecFrame& frame, ShellState& s) {
     std::int16_t r = 1, c = 1;
-    engine::SSGETACTIVECELL(hview, &r, &c);
-    fill(*this, r, c, lastUsed(true), c);
+    engine::SSGETACTIVECELL(s.hview, &r, &c);
+    fill(frame, r, c, lastUsed(true), c);
 }
 
-void SDIDecFrame::CmEditFillRight() {
+void CmEditFillRight(SDIDecFrame& frame, ShellState& s) {
     std::int16_t r = 1, c = 1;
-    engine::SSGETACTIVECELL(hview, &r, &c);
-    fill(*this, r, c, r, lastUsed(false));
+    engine::SSGETACTIVECELL(s.hview, &r, &c);
+    fill(frame, r, c, r, lastUsed(false));
 }
 
-void SDIDecFrame::Cm_Edit_Fill_Selection() {
+void Cm_Edit_Fill_Selection(SDIDecFrame& frame, ShellState& s) {
     std::int16_t r1 = 1, c1 = 1, r2 = 1, c2 = 1;
-    engine::SSGETSELECTION(hview, 0, &r1, &c1, &r2, &c2);
-    fill(*this, r1, c1, r2, c2);
+    engine::SSGETSELECTION(s.hview, 0, &r1, &c1, &r2, &c2);
+    fill(frame, r1, c1, r2, c2);
 }
 
-void SDIDecFrame::Cm_Select_All() {
+void Cm_Select_All(SDIDecFrame& frame, ShellState& s) {
     std::int16_t lastRow = lastUsed(true), lastCol = lastUsed(false);
     if (lastRow < 1) lastRow = 1;
     if (lastCol < 1) lastCol = 1;
-    sserr = engine::SSSETSELECTION(hview, 1, 1, lastRow, lastCol);
-    JSSErrorHandler();
+    s.sserr = engine::SSSETSELECTION(s.hview, 1, 1, lastRow, lastCol);
+    frame.JSSErrorHandler();
+}
+
+CommandTable editFillCommands() {
+    return {
+        {CM_EDIT_FILL_DOWN, CmEditFillDown},
+        {CM_EDIT_FILL_RIGHT, CmEditFillRight},
+        {CM_EDIT_FILL_SELECTION, Cm_Edit_Fill_Selection},
+        {CM_SELECT_ALL, Cm_Select_All},
+    };
 }

@@ -5,8 +5,10 @@
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "engine/formula/cell_ref.h"
 #include "platform/core/prompts.h"
+#include "resources/command_ids.h"
 
 using namespace platform;
 
@@ -89,15 +91,24 @@ void insertMany(SDIDecFrame& f, bool row) {
 
 }  // namespace
 
-void SDIDecFrame::CmEditInsertRow() {
-    insertAt(*this, true, 1);
+void CmEditInsertRow(SDIDecFrame& frame, ShellState& s) {
+    insertAt(frame, true, 1);
 }
-void SDIDecFrame::CmEditInsertCol() {
-    insertAt(*this, false, 1);
+void CmEditInsertCol(SDIDecFrame& frame, ShellState& s) {
+    insertAt(frame, false, 1);
 }
-void SDIDecFrame::Cm_Insert_Mult_Rows() {
-    insertMany(*this, true);
+void Cm_Insert_Mult_Rows(SDIDecFrame& frame, ShellState& s) {
+    insertMany(frame, true);
 }
-void SDIDecFrame::Cm_Insert_Mult_Cols() {
-    insertMany(*this, false);
+void Cm_Insert_Mult_Cols(SDIDecFrame& frame, ShellState& s) {
+    insertMany(frame, false);
+}
+
+CommandTable editInsertCommands() {
+    return {
+        {CM_EDIT_INSERT_ROW, CmEditInsertRow},
+        {CM_EDIT_INSERT_COL, CmEditInsertCol},
+        {CM_INSERT_MULT_ROWS, Cm_Insert_Mult_Rows},
+        {CM_INSERT_MULT_COLS, Cm_Insert_Mult_Cols},
+    };
 }

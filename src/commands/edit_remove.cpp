@@ -2,6 +2,8 @@
 // over the used rows, undoably.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
+#include "resources/command_ids.h"
 
 namespace {
 
@@ -26,9 +28,16 @@ void removeSelected(SDIDecFrame& f, bool rows) {
 
 }  // namespace
 
-void SDIDecFrame::CmEditRemoveRow() {
-    removeSelected(*this, true);
+void CmEditRemoveRow(SDIDecFrame& frame, ShellState& s) {
+    removeSelected(frame, true);
 }
-void SDIDecFrame::CmEditRemoveCol() {
-    removeSelected(*this, false);
+void CmEditRemoveCol(SDIDecFrame& frame, ShellState& s) {
+    removeSelected(frame, false);
+}
+
+CommandTable editRemoveCommands() {
+    return {
+        {CM_EDIT_REMOVE_ROW, CmEditRemoveRow},
+        {CM_EDIT_REMOVE_COL, CmEditRemoveCol},
+    };
 }

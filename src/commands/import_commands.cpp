@@ -2,6 +2,7 @@
 // through the preview.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/d_csv_layout.h"
 #include "commands/d_import.h"
 #include "commands/frame_shell.h"
@@ -15,6 +16,7 @@
 #include "ledger/velm_tally.h"
 #include "platform/core/progress_dialog.h"
 #include "platform/core/prompts.h"
+#include "resources/command_ids.h"
 #include "resources/velm_resources.h"
 
 using namespace platform;
@@ -85,8 +87,8 @@ std::string summary(const bank::ImportSession& session, const bank::ApplyResult&
 
 }  // namespace
 
-void SDIDecFrame::CmFileImportTransactions() {
-    FrameShell shell(*this);
+void CmFileImportTransactions(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
     // The months are written on disk: a changed sheet in the view is saved
     // (or not) first, and the view is emptied so that it cannot overwrite them.
     if (!shell.newSheet()) return;
@@ -95,18 +97,18 @@ void SDIDecFrame::CmFileImportTransactions() {
     session.account.dir = VELMReadSetting("Setup", "YearDir", "(blank)");
     session.account.year = VELMReadSetting("Setup", "Year", "(blank)");
     if (session.account.dir == "(blank)" || session.account.year == "(blank)") {
-        MessageBox(this,
+        MessageBox(&frame,
                    "Directory not found, use File | New Account to generate a directory and files.",
                    "Error", MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }
     // Another VELM that has the account open keeps it: nothing is imported then.
     if (BookLocks* locks = shell.bookLocks()) {
-        if (!locks->holdAccount(this, session.account.dir)) return;
+        if (!locks->holdAccount(&frame, session.account.dir)) return;
         if (locks->isReadOnly(bank::recordPath(session.account.dir))) {
-            warn(this, "The account in " + session.account.dir +
-                           " is in use by another VELM and open here read-only: nothing can be "
-                           "imported into it now.");
+            warn(&frame, "The account in " + session.account.dir +
+                             " is in use by another VELM and open here read-only: nothing can be "
+                             "imported into it now.");
             return;
         }
     }
@@ -114,7 +116,7 @@ void SDIDecFrame::CmFileImportTransactions() {
     data.Flags = ofn::FileMustExist | ofn::HideReadOnly;
     data.Filter =
         "Bank statements (*.ofx;*.qfx;*.qif;*.csv)|*.ofx;*.qfx;*.qif;*.csv|All files (*.*)|*.*|";
-    if (TFileOpenDialog(this, data, kCaption).Execute() != IDOK) return;
+    if (TFileOpenDialog(&frame, data, kCaption).Execute() != IDOK) return;
 
     const std::string appDir = VELMReadSetting("Setup", "AppDir", "");
     std::string dictionaryText;
@@ -129,7 +131,7 @@ void SDIDecFrame::CmFileImportTransactions() {
         shell.setBusy(true);
         {
             // A long import shows how far it has come; Escape or Cancel stops it.
-            TProgressDialog work(this, velm::kImportProgressDialog, velm::kImportProgressText,
+            TProgressDialog work(&frame, velm::kImportProgressDialog, velm::kImportProgressText,
                                  velm::kImportProgressBar);
             prepared = bank::prepareImport(session, data.FileName, layout, order, dictionaryText,
                                            [&](bank::ImportStep step, int month, double done) {
@@ -139,27 +141,27 @@ void SDIDecFrame::CmFileImportTransactions() {
         }
         shell.setBusy(false);
         if (prepared.stopped) {
-            MessageBox(this, "Import stopped: nothing was written.", kCaption,
+            MessageBox(&frame, "Import stopped: nothing was written.", kCaption,
                        MessageBoxButtons::Ok, MessageBoxIcon::Information);
             return;
         }
         if (prepared.needsLayout) {
-            D_CsvLayout ask(this, data.FileName);
+            D_CsvLayout ask(&frame, data.FileName);
             if (ask.Execute() != IDOK) return;
             layout = ask.layoutName();
             continue;
         }
         if (prepared.openDateOrders.empty()) break;
-        order = askDateOrder(this, data.FileName);
+        order = askDateOrder(&frame, data.FileName);
         if (!order) return;
     }
     if (!prepared.error.empty()) {
-        warn(this, "Could not import " + data.FileName + ": " + prepared.error + ".");
+        warn(&frame, "Could not import " + data.FileName + ": " + prepared.error + ".");
         return;
     }
 
     D_Import preview(
-        this, session, appDir,
+        &frame, session, appDir,
         data.FileName + "  into  " + session.account.dir + "  (" + session.account.year + ")");
     if (preview.Execute() != IDOK) return;
 
@@ -167,7 +169,7 @@ void SDIDecFrame::CmFileImportTransactions() {
     bank::ApplyResult applied;
     {
         // Writing is not stopped half way.
-        TProgressDialog work(this, velm::kImportProgressDialog, velm::kImportProgressText,
+        TProgressDialog work(&frame, velm::kImportProgressDialog, velm::kImportProgressText,
                              velm::kImportProgressBar);
         work.SetStoppable(false);
         applied = bank::applyImport(session, VELMCurrentTallyRates(),
@@ -177,10 +179,16 @@ void SDIDecFrame::CmFileImportTransactions() {
     }
     shell.setBusy(false);
     const bool failed = !applied.failed.empty() || !applied.recordError.empty();
-    MessageBox(this, summary(session, applied), kCaption, MessageBoxButtons::Ok,
+    MessageBox(&frame, summary(session, applied), kCaption, MessageBoxButtons::Ok,
                failed ? MessageBoxIcon::Warning : MessageBoxIcon::Information);
     if (!applied.monthsWritten.empty()) {
         const MonthNames first = VELMConvertMonthNumber(applied.monthsWritten.front());
-        VELMOpenYearFile(hview, shell, first.stem, VELMMonthName(applied.monthsWritten.front()));
+        VELMOpenYearFile(s.hview, shell, first.stem, VELMMonthName(applied.monthsWritten.front()));
     }
+}
+
+CommandTable importCommands() {
+    return {
+        {CM_FILE_IMPORT_TRANSACTIONS, CmFileImportTransactions},
+    };
 }

@@ -4,6 +4,7 @@
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/page_break_steps.h"
 #include "platform/core/prompts.h"
 #include "resources/command_ids.h"
@@ -23,47 +24,59 @@ void checkMode(platform::Menu& menu, int chosen) {
 
 }  // namespace
 
-void SDIDecFrame::CmBreakBoth() {
-    checkMode(GetMenu(), CM_BREAK_BOTH);
+void CmBreakBoth(SDIDecFrame& frame, ShellState& s) {
+    checkMode(frame.GetMenu(), CM_BREAK_BOTH);
 }
-void SDIDecFrame::CmBreakCol() {
-    checkMode(GetMenu(), CM_BREAK_COL);
+void CmBreakCol(SDIDecFrame& frame, ShellState& s) {
+    checkMode(frame.GetMenu(), CM_BREAK_COL);
 }
-void SDIDecFrame::CmBreakRow() {
-    checkMode(GetMenu(), CM_BREAK_ROW);
+void CmBreakRow(SDIDecFrame& frame, ShellState& s) {
+    checkMode(frame.GetMenu(), CM_BREAK_ROW);
 }
 
 // Breaks are kept with the sheet's file, so a change to them is one to save.
-void SDIDecFrame::CmBreakAdd() {
-    sserr = AddBreakAtActiveCell(hview, menuMode(GetMenu()));
-    if (sserr == engine::Ok) IsSSModified = 1;
-    JSSErrorHandler();
+void CmBreakAdd(SDIDecFrame& frame, ShellState& s) {
+    s.sserr = AddBreakAtActiveCell(s.hview, menuMode(frame.GetMenu()));
+    if (s.sserr == engine::Ok) s.IsSSModified = 1;
+    frame.JSSErrorHandler();
 }
 
-void SDIDecFrame::CmBreakRemove() {
-    sserr = RemoveBreakAtActiveCell(hview, menuMode(GetMenu()));
-    if (sserr == engine::Ok) IsSSModified = 1;
-    JSSErrorHandler();
+void CmBreakRemove(SDIDecFrame& frame, ShellState& s) {
+    s.sserr = RemoveBreakAtActiveCell(s.hview, menuMode(frame.GetMenu()));
+    if (s.sserr == engine::Ok) s.IsSSModified = 1;
+    frame.JSSErrorHandler();
 }
 
-void SDIDecFrame::CmBreakFind() {
-    sserr = FindNextBreak(hview, menuMode(GetMenu()));
-    JSSErrorHandler();
+void CmBreakFind(SDIDecFrame& frame, ShellState& s) {
+    s.sserr = FindNextBreak(s.hview, menuMode(frame.GetMenu()));
+    frame.JSSErrorHandler();
 }
 
-void SDIDecFrame::CmBreakClearAll() {
+void CmBreakClearAll(SDIDecFrame& frame, ShellState& s) {
     StuckBreak stuck;
     std::int16_t row = 0, col = 0;
-    engine::SSNEXTROWPAGEBREAK(hview, 1, &row);
-    engine::SSNEXTCOLPAGEBREAK(hview, 1, &col);
-    if (row || col) IsSSModified = 1;
-    sserr = ClearAllBreaks(hview, &stuck);
+    engine::SSNEXTROWPAGEBREAK(s.hview, 1, &row);
+    engine::SSNEXTCOLPAGEBREAK(s.hview, 1, &col);
+    if (row || col) s.IsSSModified = 1;
+    s.sserr = ClearAllBreaks(s.hview, &stuck);
     if (stuck.at) {
-        sserr = 0;
+        s.sserr = 0;
         const std::string where = (stuck.row ? "row " : "column ") + std::to_string(stuck.at);
         platform::MessageBox(
-            this, "Clear All stopped: the page break at " + where + " could not be removed.",
+            &frame, "Clear All stopped: the page break at " + where + " could not be removed.",
             "Page Break Error", platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Error);
     }
-    JSSErrorHandler();
+    frame.JSSErrorHandler();
+}
+
+CommandTable pageBreakCommands() {
+    return {
+        {CM_BREAK_BOTH, CmBreakBoth},
+        {CM_BREAK_COL, CmBreakCol},
+        {CM_BREAK_ROW, CmBreakRow},
+        {CM_BREAK_ADD, CmBreakAdd},
+        {CM_BREAK_REMOVE, CmBreakRemove},
+        {CM_BREAK_FIND, CmBreakFind},
+        {CM_BREAK_CLEAR_ALL, CmBreakClearAll},
+    };
 }

@@ -1,11 +1,14 @@
 // Find, Replace and Next: the Seek dialog, then a scan of the cells'
 // displayed texts from the active cell, row by row, to the last used cell.
+#include "commands/seek_find.h"
+
 #include <memory>
 #include <string>
 
 #include "app/jstr_rc.h"
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/d_replace.h"
 #include "commands/d_seek.h"
 #include "commands/seek_text.h"
@@ -13,6 +16,7 @@
 #include "platform/core/key_state.h"
 #include "platform/core/prompts.h"
 #include "platform/core/virtual_keys.h"
+#include "resources/command_ids.h"
 
 using namespace platform;
 
@@ -57,7 +61,7 @@ Answer askAbout(SDIDecFrame& f, D_Replace& editor, std::int16_t row, std::int16_
     return Answer::Replaced;
 }
 
-void JSeekStart(SDIDecFrame& f, const SeekRecord& before) {
+void JSeekStart(SDIDecFrame& f, ShellState& s, const SeekRecord& before) {
     ShowState("Seek active...");
     dsx.prompt = 1;
     dsx.allOccurrences = 0;
@@ -70,7 +74,7 @@ void JSeekStart(SDIDecFrame& f, const SeekRecord& before) {
         sserr = engine::SSGETACTIVECELL(hview, &r0, &c0);
         f.JSSErrorHandler();
         if (r0 == 1 && c0 == 1) dsx.fromStart = 1;
-        f.CmSeekFindNext();
+        CmSeekFindNext(f, s);
         if (dsx.replaceEnable) sserr = engine::SSSETACTIVECELL(hview, r0, c0);
         const std::int16_t shown = engine::SSSHOWACTIVECELL(hview);
         if (!sserr) sserr = shown;
@@ -83,36 +87,36 @@ void JSeekStart(SDIDecFrame& f, const SeekRecord& before) {
 
 }  // namespace
 
-void SDIDecFrame::CmSeekFind() {
+void CmSeekFind(SDIDecFrame& frame, ShellState& s) {
     const SeekRecord before = dsx;
     dsx.replaceEnable = 0;
-    JSeekStart(*this, before);
+    JSeekStart(frame, s, before);
 }
 
-void SDIDecFrame::CmSeekReplace() {
+void CmSeekReplace(SDIDecFrame& frame, ShellState& s) {
     const SeekRecord before = dsx;
     dsx.replaceEnable = 1;
-    JSeekStart(*this, before);
+    JSeekStart(frame, s, before);
 }
 
-void SDIDecFrame::CmSeekFindNext() {
+void CmSeekFindNext(SDIDecFrame& frame, ShellState& s) {
     if (dsx.searchText[0] == '\0') return;
     const bool replacing = dsx.replaceEnable != 0;
-    if (replacing) JEditMark(dsx.prompt ? "Replace" : "Replace All");
-    SetCursor(Cursor::hourglass());
+    if (replacing) frame.JEditMark(dsx.prompt ? "Replace" : "Replace All");
+    frame.SetCursor(Cursor::hourglass());
     std::unique_ptr<D_Replace> editor;
     if (replacing && dsx.prompt) {
-        editor = std::make_unique<D_Replace>(this);
+        editor = std::make_unique<D_Replace>(&frame);
         editor->Create();
     }
-    replaceEditor = editor.get();
+    frame.replaceEditor = editor.get();
     const seek::Pattern pattern(dsx.searchText, dsx.caseSensitive != 0, dsx.wholeWord != 0);
     const std::string replacement = dsx.replaceText;
 
     std::int16_t row = 1, col = 1, lastRow = 0, lastCol = 0;
-    engine::SSGETACTIVECELL(hview, &row, &col);
-    engine::SSGETLASTROW(hview, &lastRow);
-    engine::SSGETLASTCOL(hview, &lastCol);
+    engine::SSGETACTIVECELL(s.hview, &row, &col);
+    engine::SSGETLASTROW(s.hview, &lastRow);
+    engine::SSGETLASTCOL(s.hview, &lastCol);
     // The cell left active when the scan stops early: the last one examined.
     std::int16_t resultRow = row, resultCol = col;
     if (dsx.fromStart) {
@@ -136,7 +140,7 @@ void SDIDecFrame::CmSeekFindNext() {
             resultCol = c;
             found = false;
             std::string text = displayedText(r, c);
-            JSSErrorHandler();
+            frame.JSSErrorHandler();
             std::string compared = pattern.compared(text);
             if (!replacing) {
                 stopped = pattern.next(compared, 0, found) >= 0;
@@ -146,18 +150,18 @@ void SDIDecFrame::CmSeekFindNext() {
                 if (pattern.next(compared, 0, found) < 0) continue;
                 const std::string replaced = seek::replaceAll(pattern, text, replacement, found);
                 makeActive(r, c);
-                if (!sserr) sserr = engine::SSSETTEXT(hview, replaced.c_str());
-                if (sserr) {
+                if (!s.sserr) s.sserr = engine::SSSETTEXT(s.hview, replaced.c_str());
+                if (s.sserr) {
                     stopped = true;  // the first refusal is reported and ends the scan
                     break;
                 }
-                if (replaced != text) IsSSModified = 1;
+                if (replaced != text) s.IsSSModified = 1;
                 continue;
             }
             for (int pos = 0, at; !stopped && (at = pattern.next(compared, pos, found)) >= 0;) {
                 makeActive(r, c);
-                JSSErrorHandler();
-                switch (askAbout(*this, *editor, r, c, at)) {
+                frame.JSSErrorHandler();
+                switch (askAbout(frame, *editor, r, c, at)) {
                     case Answer::Stop:
                         stopped = true;
                         break;
@@ -166,7 +170,7 @@ void SDIDecFrame::CmSeekFindNext() {
                         break;
                     case Answer::Replaced:
                         text = displayedText(r, c);
-                        JSSErrorHandler();
+                        frame.JSSErrorHandler();
                         compared = pattern.compared(text);
                         pos = at + int(replacement.size());
                         break;
@@ -176,17 +180,25 @@ void SDIDecFrame::CmSeekFindNext() {
     }
     if (!stopped) resultRow = resultCol = 1;
 
-    const std::int16_t failure = sserr;
-    sserr = 0;
+    const std::int16_t failure = s.sserr;
+    s.sserr = 0;
     makeActive(resultRow, resultCol);
-    if (failure) sserr = failure;
-    JSSErrorHandler();
-    JEditCellToBar();
-    SetCursor(Cursor::arrow());
+    if (failure) s.sserr = failure;
+    frame.JSSErrorHandler();
+    frame.JEditCellToBar();
+    frame.SetCursor(Cursor::arrow());
     if (!found)
-        MessageBox(this,
+        MessageBox(&frame,
                    "Scanned all the cells. No other occurances of the search string were found.",
                    "String not Found", MessageBoxButtons::Ok);
-    replaceEditor = nullptr;
+    frame.replaceEditor = nullptr;
     if (editor) editor->Destroy();
+}
+
+CommandTable seekFindCommands() {
+    return {
+        {CM_SEEK_FIND, CmSeekFind},
+        {CM_SEEK_REPLACE, CmSeekReplace},
+        {CM_SEEK_FIND_NEXT, CmSeekFindNext},
+    };
 }

@@ -1,18 +1,27 @@
 // Goto and Sort: the engine's own dialogs on the sheet in the view.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "engine/dialogs/dialog_calls.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CmSeekGoto() {
-    sserr = engine::SSGOTODLG(hview);
-    JSSErrorHandler();
+void CmSeekGoto(SDIDecFrame& frame, ShellState& s) {
+    s.sserr = engine::SSGOTODLG(s.hview);
+    frame.JSSErrorHandler();
 }
 
-void SDIDecFrame::CmSeekSort() {
-    JEditMark("Sort");
-    sserr = engine::SSSORTDLG(hview);
-    const bool sorted = sserr == engine::Ok;
-    JSSErrorHandler();
-    JEditCellToBar();
-    if (sorted) IsSSModified = 1;
+void CmSeekSort(SDIDecFrame& frame, ShellState& s) {
+    frame.JEditMark("Sort");
+    s.sserr = engine::SSSORTDLG(s.hview);
+    const bool sorted = s.sserr == engine::Ok;
+    frame.JSSErrorHandler();
+    frame.JEditCellToBar();
+    if (sorted) s.IsSSModified = 1;
+}
+
+CommandTable seekGotoSortCommands() {
+    return {
+        {CM_SEEK_GOTO, CmSeekGoto},
+        {CM_SEEK_SORT, CmSeekSort},
+    };
 }

@@ -1,55 +1,71 @@
 // Tools | Yearly Statement, Periodic Statement, Balance Review and Group Misc.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/dialogs/d_period.h"
 #include "ledger/velm_day_to_date.h"
 #include "ledger/velm_review_statements.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::Cm_Tools_Year_Statement() {
-    FrameShell shell(*this);
-    VELMYearStatement(hview, shell);
+void Cm_Tools_Year_Statement(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMYearStatement(s.hview, shell);
 }
 
-void SDIDecFrame::Cm_ToolsOpenYear() {
-    FrameShell shell(*this);
-    VELMOpenStatementFile(hview, shell, "yr", "Yearly Statement", kStatementReminder);
+void Cm_ToolsOpenYear(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenStatementFile(s.hview, shell, "yr", "Yearly Statement", kStatementReminder);
 }
 
-void SDIDecFrame::Cm_Tools_Periodic_Statement() {
-    FrameShell shell(*this);
-    VELMPeriodicStatement(hview, shell);
+void Cm_Tools_Periodic_Statement(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMPeriodicStatement(s.hview, shell);
 }
 
-void SDIDecFrame::Cm_ToolsOpenLastPeriod() {
-    FrameShell shell(*this);
-    VELMOpenStatementFile(hview, shell, "per", "Periodic Statement", kPeriodicReminder);
+void Cm_ToolsOpenLastPeriod(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenStatementFile(s.hview, shell, "per", "Periodic Statement", kPeriodicReminder);
 }
 
-void SDIDecFrame::Cm_Tools_Balance_Statement() {
-    FrameShell shell(*this);
-    VELMBalanceStatement(hview, shell, VELMCurrentTallyRates());
+void Cm_Tools_Balance_Statement(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMBalanceStatement(s.hview, shell, VELMCurrentTallyRates());
 }
 
-void SDIDecFrame::Cm_ToolsOpenBalance() {
-    FrameShell shell(*this);
-    VELMOpenStatementFile(hview, shell, "bal", "Balance Review", kStatementReminder);
+void Cm_ToolsOpenBalance(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenStatementFile(s.hview, shell, "bal", "Balance Review", kStatementReminder);
 }
 
-void SDIDecFrame::CmToolsGroupMisc() {
-    FrameShell shell(*this);
-    VELMGroupMisc(hview, shell, VELMCurrentTallyRates());
+void CmToolsGroupMisc(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMGroupMisc(s.hview, shell, VELMCurrentTallyRates());
 }
 
-void SDIDecFrame::CmToolsOpenGroupMisc() {
-    FrameShell shell(*this);
-    VELMOpenStatementFile(hview, shell, "grp", "Miscellaneous Itemization", kStatementReminder);
+void CmToolsOpenGroupMisc(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMOpenStatementFile(s.hview, shell, "grp", "Miscellaneous Itemization", kStatementReminder);
 }
 
-void SDIDecFrame::CmToolsDayToDate() {
-    JEditMark("Day to Date");
-    FrameShell shell(*this);
-    VELMDayToDate(hview, shell);
+void CmToolsDayToDate(SDIDecFrame& frame, ShellState& s) {
+    frame.JEditMark("Day to Date");
+    FrameShell shell(frame);
+    VELMDayToDate(s.hview, shell);
+}
+
+CommandTable statementCommands() {
+    return {
+        {CM_TOOLS_YEAR_STATEMENT, Cm_Tools_Year_Statement},
+        {CM_TOOLS_OPEN_YEAR, Cm_ToolsOpenYear},
+        {CM_TOOLS_PERIODIC_STATEMENT, Cm_Tools_Periodic_Statement},
+        {CM_TOOLS_OPEN_LAST_PERIOD, Cm_ToolsOpenLastPeriod},
+        {CM_TOOLS_BALANCE_STATEMENT, Cm_Tools_Balance_Statement},
+        {CM_TOOLS_OPEN_BALANCE, Cm_ToolsOpenBalance},
+        {CM_TOOLS_GROUP_MISC, CmToolsGroupMisc},
+        {CM_TOOLS_OPEN_GROUP_MISC, CmToolsOpenGroupMisc},
+        {CM_TOOLS_DAY_TO_DATE, CmToolsDayToDate},
+    };
 }

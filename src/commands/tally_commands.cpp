@@ -1,19 +1,28 @@
 // Tools | Recalculate (F9) and Tools | Check Entries on the view's sheet.
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_business_use.h"
 #include "ledger/velm_check_entries.h"
 #include "ledger/velm_tally.h"
+#include "resources/command_ids.h"
 
-void SDIDecFrame::CM_Tools_Recalculate() {
-    JEditMark("Recalculate");
-    FrameShell shell(*this);
+void CM_Tools_Recalculate(SDIDecFrame& frame, ShellState& s) {
+    frame.JEditMark("Recalculate");
+    FrameShell shell(frame);
     dPBUx = VELMReadBusinessUseSettings();
-    VELMRecalculate(hview, shell, VELMTallyRates(dPBUx));
+    VELMRecalculate(s.hview, shell, VELMTallyRates(dPBUx));
 }
 
-void SDIDecFrame::CmToolsCheckEntries() {
-    FrameShell shell(*this);
-    VELMCheckEntries(hview, shell);
+void CmToolsCheckEntries(SDIDecFrame& frame, ShellState& s) {
+    FrameShell shell(frame);
+    VELMCheckEntries(s.hview, shell);
+}
+
+CommandTable tallyCommands() {
+    return {
+        {CM_TOOLS_RECALCULATE, CM_Tools_Recalculate},
+        {CM_TOOLS_CHECK_ENTRIES, CmToolsCheckEntries},
+    };
 }

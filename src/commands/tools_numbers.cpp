@@ -6,10 +6,12 @@
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "commands/number_text.h"
 #include "platform/core/cursor.h"
 #include "platform/core/key_state.h"
 #include "platform/core/virtual_keys.h"
+#include "resources/command_ids.h"
 
 namespace {
 
@@ -32,17 +34,17 @@ bool convertedValue(std::int16_t row, std::int16_t col, double* number) {
 
 }  // namespace
 
-void SDIDecFrame::CmToolsForceNumbers() {
+void CmToolsForceNumbers(SDIDecFrame& frame, ShellState& s) {
     std::int16_t top = 1, left = 1, bottom = 1, right = 1, lastRow = 1, lastCol = 1;
-    sserr = engine::SSGETSELECTION(hview, 0, &top, &left, &bottom, &right);
-    if (!sserr) sserr = engine::SSGETLASTROW(hview, &lastRow);
-    if (!sserr) sserr = engine::SSGETLASTCOL(hview, &lastCol);
-    JSSErrorHandler();
-    JEditMark("Number Conversion");
+    s.sserr = engine::SSGETSELECTION(s.hview, 0, &top, &left, &bottom, &right);
+    if (!s.sserr) s.sserr = engine::SSGETLASTROW(s.hview, &lastRow);
+    if (!s.sserr) s.sserr = engine::SSGETLASTCOL(s.hview, &lastCol);
+    frame.JSSErrorHandler();
+    frame.JEditMark("Number Conversion");
     bottom = std::min(bottom, lastRow);
     right = std::min(right, lastCol);
 
-    SetCursor(platform::Cursor::hourglass());
+    frame.SetCursor(platform::Cursor::hourglass());
     bool written = false;
     bool failed = false;
     std::int16_t row = top;
@@ -53,13 +55,13 @@ void SDIDecFrame::CmToolsForceNumbers() {
             if (escape & 1) break;
             double number = 0;
             const bool convert = convertedValue(row, col, &number);
-            JSSErrorHandler();
-            engine::SSSETACTIVECELL(hview, col == left ? row + 1 : row, left);
+            frame.JSSErrorHandler();
+            engine::SSSETACTIVECELL(s.hview, col == left ? row + 1 : row, left);
             if (!convert) continue;
-            sserr = engine::SSSETNUMBERRC(hview, row, col, number);
-            if (sserr) {
+            s.sserr = engine::SSSETNUMBERRC(s.hview, row, col, number);
+            if (s.sserr) {
                 failed = true;
-                JSSErrorHandler();
+                frame.JSSErrorHandler();
                 break;
             }
             written = true;
@@ -67,11 +69,17 @@ void SDIDecFrame::CmToolsForceNumbers() {
         if (escape) break;
     }
     if (failed) --row;
-    sserr = engine::SSSETACTIVECELL(hview, std::min<std::int16_t>(row, 16384), left);
-    JSSErrorHandler();
-    JEditCellToBar();
+    s.sserr = engine::SSSETACTIVECELL(s.hview, std::min<std::int16_t>(row, 16384), left);
+    frame.JSSErrorHandler();
+    frame.JEditCellToBar();
     ShowState("Number conversion stopped. ");
-    bKeyNote = 1;
-    SetCursor(platform::Cursor::arrow());
-    if (written) IsSSModified = 1;
+    s.bKeyNote = 1;
+    frame.SetCursor(platform::Cursor::arrow());
+    if (written) s.IsSSModified = 1;
+}
+
+CommandTable numberConversionCommands() {
+    return {
+        {CM_TOOLS_FORCE_NUMBERS, CmToolsForceNumbers},
+    };
 }

@@ -7,6 +7,7 @@
 
 #include "app/sdi_frame.h"
 #include "app/shell_globals.h"
+#include "commands/command_tables.h"
 #include "platform/core/prompts.h"
 #include "resources/command_ids.h"
 
@@ -32,20 +33,20 @@ std::int16_t titleRowNumber(const std::string& answer) {
 
 }  // namespace
 
-void SDIDecFrame::CM_Tools_Titles() {
-    platform::Menu& menu = GetMenu();
+void CM_Tools_Titles(SDIDecFrame& frame, ShellState& s) {
+    platform::Menu& menu = frame.GetMenu();
     if (menu.IsChecked(CM_TOOLS_TITLES)) {
         menu.CheckMenuItem(CM_TOOLS_TITLES, false);
         for (std::int16_t col = 1; col <= kColumns; ++col) {
             const std::string& text =
                 static_cast<size_t>(col) <= headingsBefore.size() ? headingsBefore[col - 1] : "";
-            sserr = engine::SSSETCOLTEXT(hview, col, text.c_str());
-            JSSErrorHandler();
+            s.sserr = engine::SSSETCOLTEXT(s.hview, col, text.c_str());
+            frame.JSSErrorHandler();
         }
-        IsSSModified = 1;
+        s.IsSSModified = 1;
         return;
     }
-    platform::TInputDialog ask(this, "Title Row", "What is the number of the title row?", "1", 7);
+    platform::TInputDialog ask(&frame, "Title Row", "What is the number of the title row?", "1", 7);
     if (ask.Execute() != platform::IDOK) return;
     menu.CheckMenuItem(CM_TOOLS_TITLES, true);
     const std::int16_t titleRow = titleRowNumber(ask.GetText());
@@ -53,18 +54,24 @@ void SDIDecFrame::CM_Tools_Titles() {
     headingsBefore.assign(kColumns, std::string());
     for (std::int16_t col = 1; col <= kColumns; ++col) {
         char heading[1024] = "";
-        engine::SSGETCOLTEXT(hview, col, heading, sizeof heading);
+        engine::SSGETCOLTEXT(s.hview, col, heading, sizeof heading);
         headingsBefore[col - 1] = heading;
     }
     std::int16_t lastRow = 1, lastCol = 1;
-    sserr = engine::SSGETLASTROW(hview, &lastRow);
-    if (!sserr) sserr = engine::SSGETLASTCOL(hview, &lastCol);
-    JSSErrorHandler();
+    s.sserr = engine::SSGETLASTROW(s.hview, &lastRow);
+    if (!s.sserr) s.sserr = engine::SSGETLASTCOL(s.hview, &lastCol);
+    frame.JSSErrorHandler();
     for (std::int16_t col = 1; col <= lastCol; ++col) {
         char entry[255] = "";
-        engine::SSGETENTRYRC(hview, titleRow, col, entry, sizeof entry);
-        sserr = engine::SSSETCOLTEXT(hview, col, entry);
-        JSSErrorHandler();
+        engine::SSGETENTRYRC(s.hview, titleRow, col, entry, sizeof entry);
+        s.sserr = engine::SSSETCOLTEXT(s.hview, col, entry);
+        frame.JSSErrorHandler();
     }
-    IsSSModified = 1;
+    s.IsSSModified = 1;
+}
+
+CommandTable titleRowCommands() {
+    return {
+        {CM_TOOLS_TITLES, CM_Tools_Titles},
+    };
 }

@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "ledger/core/misc_itemization.h"
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_cell_read.h"
+#include "ledger/velm_ledger_rows.h"
 #include "ledger/velm_ledger_sheet.h"
 #include "ledger/velm_lock.h"
 #include "ledger/velm_names.h"
@@ -18,37 +20,24 @@ using namespace engine;
 
 namespace {
 
-struct MiscRow {
-    std::string date, description, code;
-    double debit = 0;
-};
-
-// The "a=misc" and "e=misc" rows of the ledger in the view.
-void collect(SSHandle h, SheetShell& shell, int month, std::vector<MiscRow>& assets,
-             std::vector<MiscRow>& expenses, VELMRowList& unreadable) {
+// The "a=misc" and "e=misc" rows of the ledger in the view of month
+// `month`, added to `items`.
+void collect(SSHandle h, SheetShell& shell, int month, ledger::MiscItemization& items) {
     ledger::FirstFailure read;
     std::int16_t last = 0;
     read = SSGETLASTROW(h, &last);
-    for (std::int16_t row = 1; row <= last; ++row) {
-        std::string code = VELMShownText(h, row, 3, read);
-        const bool asset = code == "a=misc";
-        if (!asset && code != "e=misc") continue;
-        MiscRow misc{VELMShownText(h, row, 1, read), VELMShownText(h, row, 2, read), code,
-                     VELMCellNumber(h, row, 4, read)};
-        if (misc.debit == 0 && VELMShowsError(h, row, 4, read)) unreadable.add(month, row, "D");
-        (asset ? assets : expenses).push_back(std::move(misc));
-    }
+    ledger::addMiscItems(VELMReadLedgerRows(h, month, last, read), items);
     shell.reportEngineError(read.code);
 }
 
 // Writes `heading`, a row of two blanks and `rows` from row `row` on;
 // returns the row after them.
 std::int16_t writeBlock(SSHandle h, std::int16_t row, const char* heading,
-                        const std::vector<MiscRow>& rows, ledger::FirstFailure& w) {
+                        const std::vector<ledger::LedgerRow>& rows, ledger::FirstFailure& w) {
     w = SSSETENTRYRC(h, row, 2, heading);
     w = SSSETENTRYRC(h, row + 1, 2, "  ");
     row = static_cast<std::int16_t>(row + 2);
-    for (const MiscRow& misc : rows) {
+    for (const ledger::LedgerRow& misc : rows) {
         // Texts go in as they were shown: a leading apostrophe keeps them text.
         const std::string* texts[] = {&misc.date, &misc.description, &misc.code};
         for (std::int16_t col = 1; col <= 3; ++col)
@@ -65,13 +54,12 @@ std::int16_t writeBlock(SSHandle h, std::int16_t row, const char* heading,
 int VELMGroupMisc(SSHandle h, SheetShell& shell, const TallyRates& rates) {
     if (!shell.newSheet()) return 0;
     shell.showWelcome();
-    std::vector<MiscRow> assets, expenses;
-    VELMRowList unreadable;  // debits that show an error, copied as 0
+    ledger::MiscItemization items;  // debits that show an error are copied as 0
     const ledger::Account account = VELMReadAccount();
     for (int month = 1; month <= 12; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;
-        collect(h, shell, month, assets, expenses, unreadable);
+        collect(h, shell, month, items);
     }
     if (!VELMOpenYearFile(h, shell, account, "grp", "Miscellaneous Itemization")) return 0;
     if (!VELMUnLockFile(h, shell)) return 0;
@@ -83,12 +71,12 @@ int VELMGroupMisc(SSHandle h, SheetShell& shell, const TallyRates& rates) {
         w = SSSETSELECTION(h, 6, 1, last, lastCol > 0 ? lastCol : 1);
         w = SSEDITCLEAR(h, 2);
     }
-    const std::int16_t next = writeBlock(h, 7, "Assets", assets, w);
-    writeBlock(h, static_cast<std::int16_t>(next + 1), "Expenses", expenses, w);
+    const std::int16_t next = writeBlock(h, 7, "Assets", items.assets, w);
+    writeBlock(h, static_cast<std::int16_t>(next + 1), "Expenses", items.expenses, w);
     if (w.code == 0) w = VELMRecalculate(h, shell, rates);
     if (w.code == 0) w = VELMDateStamp(h, shell, "Updated: ");
     shell.refreshEditBar();
     const int done = VELMFinishStatement(h, shell, w.code);
-    VELMReportUnreadAmounts(shell, unreadable);
+    VELMReportUnreadAmounts(shell, items.unreadable);
     return done;
 }

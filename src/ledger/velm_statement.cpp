@@ -1,7 +1,5 @@
 #include "ledger/velm_statement.h"
 
-#include <vector>
-
 #include "ledger/result_code.h"
 #include "ledger/sheet_shell.h"
 #include "ledger/velm_cell_read.h"
@@ -26,17 +24,19 @@ constexpr std::size_t kTelephone = 40;
 static_assert(kCodeRows[kTelephone].row == 60);
 using Totals = StatementTotals;
 
-// Adds the rows of the ledger in the view of month `month` to `totals`,
+// Adds the rows of the ledger in the view of month `month` into `totals`,
 // its last row (the tally's TOTAL row) left out.
 void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* period,
                Totals& totals) {
     ledger::FirstFailure failure;
     std::int16_t last = 0;
     failure = SSGETLASTROW(h, &last);
+    // Dates are looked at in a period's first and last month only.
     const bool dates = period && (month == period->startMonth || month == period->endMonth);
-    const std::vector<ledger::LedgerRow> rows =
-        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), dates, failure);
-    ledger::addToStatement(totals, rows, period);
+    ledger::addToStatement(
+        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), failure,
+                           dates ? RowReading::ForSumsWithDates : RowReading::ForSums),
+        period, totals);
     shell.reportEngineError(failure.code);
 }
 
@@ -127,7 +127,6 @@ int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const ledger::Account& accou
     const TallyRates* use = &rates;
     const int first = period ? period->startMonth : 1;
     const int last = period ? period->endMonth : 12;
-    totals = Totals();
     for (int month = first; month <= last; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;

@@ -12,10 +12,9 @@ struct TallyRates;
 
 // The debit engine's pass over the ledgers of `account`: every month ledger of the range
 // (all twelve without `period`) is loaded, tallied with `rates`, saved
-// (unless `save` is false or the tally changed nothing in it) and read;
-// `totals` are then the sums of all their rows (ledger::sumStatement);
-// `nextStem` is the sheet read ahead after the last month. 0 when the
-// run stopped (a sheet that could not be loaded or saved, already said).
+// (unless `save` is false or the tally changed nothing in it) and its rows
+// added into `totals` (ledger::addToStatement); `nextStem` is the sheet read ahead after the last
+// month. 0 when the run stopped (a sheet that could not be loaded or saved, already said).
 int VELMAddUpLedgers(engine::SSHandle hview, SheetShell& shell, const ledger::Account& account,
                      const TallyRates& rates, const StatementPeriod* period,
                      const std::string& nextStem, bool save, StatementTotals& totals);

@@ -13,8 +13,33 @@ namespace {
 
 // Every commands file's table.
 constexpr CommandTable (*kCommandTables[])() = {
-    aboutCommands, calculationCommands, formatCommands, ledgerCodeCommands,
-    monthCommands, styleCommands,       viewCommands,
+    aboutCommands,
+    accountCommands,
+    accountPrintingCommands,
+    assetCommands,
+    breakManCommands,
+    calculationCommands,
+    chartCommands,
+    dictionaryCommands,
+    editClipboardCommands,
+    editFillCommands,
+    editInsertCommands,
+    editRemoveCommands,
+    formatCommands,
+    importCommands,
+    ledgerCodeCommands,
+    monthCommands,
+    numberConversionCommands,
+    pageBreakCommands,
+    printCommands,
+    seekFindCommands,
+    seekGotoSortCommands,
+    statementCommands,
+    styleCommands,
+    tallyCommands,
+    taxScheduleCommands,
+    titleRowCommands,
+    viewCommands,
 };
 
 CommandTable velmCommands() {

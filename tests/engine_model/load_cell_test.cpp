@@ -113,8 +113,8 @@ TEST(LoadCell, LeavesEachCellAsTheCallsBeforeIt) {
     EXPECT_EQ(loaded.value(6, 4), called.value(6, 4));
 }
 
-// Texts met again share one value: a file's repeated descriptions cost no
-// copy each, and stay apart from what a later change makes.
+// Texts met again (kept while the file is read) read the same, and each
+// cell's stays its own when another changes.
 TEST(LoadCell, RepeatedTextsReadTheSame) {
     Sheet s;
     s.holdRecalc();

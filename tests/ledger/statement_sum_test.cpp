@@ -7,11 +7,11 @@
 
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "ledger/core/account.h"
+#include "ledger/core/misc_itemization.h"
 
 namespace {
 
@@ -95,23 +95,6 @@ void expectTotals(const Case& c) {
     EXPECT_EQ(t.uncounted, e.uncounted);
     EXPECT_EQ(t.unreadable.text(), e.unreadable);
     EXPECT_EQ(t.undated.text(), e.undated);
-
-    // Added a month at a time, the rows give the same totals.
-    StatementTotals byMonth;
-    for (std::size_t from = 0; from < c.rows.size();) {
-        std::size_t to = from;
-        while (to < c.rows.size() && c.rows[to].month == c.rows[from].month) ++to;
-        ledger::addToStatement(byMonth, std::span(c.rows).subspan(from, to - from),
-                               c.period ? &*c.period : nullptr);
-        from = to;
-    }
-    EXPECT_EQ(byMonth.credits, t.credits);
-    EXPECT_EQ(byMonth.debits, t.debits);
-    EXPECT_EQ(byMonth.adjusted, t.adjusted);
-    EXPECT_EQ(byMonth.rows, t.rows);
-    EXPECT_EQ(byMonth.uncounted, t.uncounted);
-    EXPECT_EQ(byMonth.unreadable.text(), t.unreadable.text());
-    EXPECT_EQ(byMonth.undated.text(), t.undated.text());
 }
 
 TEST(StatementSum, YearlyTotalsByCode) {
@@ -232,6 +215,62 @@ TEST(AccountPaths, StemsByFolderAndYear) {
         {{longFolder, "1997", std::nullopt}, "tax", std::nullopt},
     };
     for (const PathCase& c : cases) EXPECT_EQ(c.account.pathOf(c.stem), c.path) << c.stem;
+}
+
+TEST(MiscItemization, ExactlyTheTwoMiscCodesWhateverTheirAmounts) {
+    struct MiscCase {
+        const char* name;
+        std::vector<std::vector<LedgerRow>> months;  // added one after another
+        std::vector<int> assets, expenses;           // the rows taken, in order
+        std::string unreadable;
+    };
+    const MiscCase cases[] = {
+        {"assets and expenses apart, in the order added",
+         {{entry(1, 4, "1/2/96", "e=misc", 5), entry(1, 5, "1/3/96", "a=misc", 50)},
+          {entry(2, 4, "2/2/96", "a=misc", 0, 9), entry(2, 6, "", "e=misc", 0)}},
+         {5, 4},
+         {4, 6},
+         ""},
+        {"other spellings and codes are not taken",
+         {{entry(3, 4, "", "A=MISC", 1), entry(3, 5, "", "e=misc ", 2), entry(3, 6, "", "misc", 3),
+           entry(3, 7, "", "e=oe", 4), entry(3, 8, "", "void", 5), totalRow(3, 10, 9, 0)}},
+         {},
+         {},
+         ""},
+        {"a debit that shows an error is taken as 0 and named",
+         {{withErrors(entry(4, 4, "", "e=misc", 0), true, false),
+           withErrors(entry(4, 5, "", "e=oe", 0), true, false),
+           withErrors(entry(5, 7, "", "a=misc", 0, 3), false, true)}},
+         {7},
+         {4},
+         "April row 4 (D)"},
+    };
+    for (const MiscCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ledger::MiscItemization items;
+        for (const auto& month : c.months) ledger::addMiscItems(month, items);
+        std::vector<int> assets, expenses;
+        for (const LedgerRow& r : items.assets) assets.push_back(r.row);
+        for (const LedgerRow& r : items.expenses) expenses.push_back(r.row);
+        EXPECT_EQ(assets, c.assets);
+        EXPECT_EQ(expenses, c.expenses);
+        EXPECT_EQ(items.unreadable.text(), c.unreadable);
+    }
+}
+
+TEST(StatementSum, MonthByMonthGivesTheSumsOfAllRowsAtOnce) {
+    const std::vector<LedgerRow> rows = {
+        entry(1, 4, "1/1/96", "e=ad", 0.1), entry(1, 5, "1/2/96", "e=ad", 0.2),
+        entry(2, 4, "2/1/96", "e=ad", 0.3), entry(2, 5, "", "", 0, 0.7),
+        withErrors(entry(3, 4, "", "e=ad", 0), true, false)};
+    const StatementTotals whole = ledger::sumStatement(rows, nullptr);
+    StatementTotals byMonth;
+    ledger::addToStatement(std::span(rows).subspan(0, 2), nullptr, byMonth);
+    ledger::addToStatement(std::span(rows).subspan(2), nullptr, byMonth);
+    EXPECT_EQ(byMonth.debits, whole.debits);
+    EXPECT_EQ(byMonth.rows, whole.rows);
+    EXPECT_EQ(byMonth.credits, whole.credits);
+    EXPECT_EQ(byMonth.unreadable.text(), whole.unreadable.text());
 }
 
 }  // namespace

@@ -106,10 +106,4 @@ int16_t SSCHECKPRINTAREA(const char* areas) {
     return printAreaTextIsValid(areas) ? Ok : BadPrintArea;
 }
 
-int16_t SSGETPRINTAREA(SSHandle hss, char* buffer, int16_t length) {
-    const Sheet* sheet = sheetOf(hss);
-    if (!sheet) return BadHandle;
-    return api::copyText(sheet->printAreaText(), buffer, length);
-}
-
 }  // namespace engine

@@ -113,11 +113,4 @@ int16_t SSSETTEXT(SSHandle hss, const char* text) {
     return SSSETENTRY(hss, text);
 }
 
-int16_t SSGETNUMBER(SSHandle hss, double* number) {
-    const Sheet* sheet = sheetOf(hss);
-    if (!sheet) return BadHandle;
-    CellRef at = sheet->selection().active();
-    return readNumber(hss, at.row, at.col, number);
-}
-
 }  // namespace engine

@@ -39,7 +39,6 @@ int16_t SSSETENTRY(SSHandle hss, const char* text);
 int16_t SSGETFORMATTEDTEXT(SSHandle hss, char* buffer, int16_t length);
 // SSSETTEXT refuses a text longer than kMaxCellText (TextTooLong).
 int16_t SSSETTEXT(SSHandle hss, const char* text);
-int16_t SSGETNUMBER(SSHandle hss, double* number);
 
 // ---- extent and selection -------------------------------------------------
 // Last row / column holding data; 0 on an empty sheet.
@@ -200,7 +199,6 @@ int16_t SSNEXTROWPAGEBREAK(SSHandle hss, int16_t start, int16_t* next);
 int16_t SSNEXTCOLPAGEBREAK(SSHandle hss, int16_t start, int16_t* next);
 // Print areas as typed ("a2:d3, b7:b52"; empty = none).
 int16_t SSSETPRINTAREA(SSHandle hss, const char* areas);
-int16_t SSGETPRINTAREA(SSHandle hss, char* buffer, int16_t length);
 // Ok when `areas` is a list of cell ranges (or empty), else BadPrintArea.
 int16_t SSCHECKPRINTAREA(const char* areas);
 // The page setup's fit: printed pages scaled down to this many pages across

@@ -122,10 +122,15 @@ bool Formula::moveBlock(const RangeRef& from, int dRow, int dCol) {
 
 Formula Formula::translated(int dRow, int dCol) const {
     Formula copy(*this);
-    copy.printed_.clear();
+    copy.translate(dRow, dCol);
+    return copy;
+}
+
+void Formula::translate(int dRow, int dCol) {
+    printed_.clear();
     dRow = clampShift(dRow, kMaxRows);
     dCol = clampShift(dCol, kMaxCols);
-    for (Token& t : copy.code_) {
+    for (Token& t : code_) {
         if (!isReference(t)) continue;
         int r1 = t.ref.row1 + ((t.flags & kRow1Absolute) ? 0 : dRow);
         int c1 = t.ref.col1 + ((t.flags & kCol1Absolute) ? 0 : dCol);
@@ -152,7 +157,6 @@ Formula Formula::translated(int dRow, int dCol) const {
         t.ref = {static_cast<int16_t>(r1), static_cast<int16_t>(c1), static_cast<int16_t>(r2),
                  static_cast<int16_t>(c2)};
     }
-    return copy;
 }
 
 }  // namespace engine

@@ -140,6 +140,8 @@ class Formula {
     // The formula copied (dRow, dCol) cells away: relative parts move,
     // absolute parts stay; a part moved off the sheet becomes #REF!.
     Formula translated(int dRow, int dCol) const;
+    // The same in place.
+    void translate(int dRow, int dCol);
 
     // Heap bytes held, for memory figures.
     size_t heapBytes() const;

@@ -48,7 +48,7 @@ bool FormulaMemo::isMoved(std::string_view text, int dRow, int dCol) {
 
 std::optional<Formula> FormulaMemo::parse(std::string_view text, int row, int col) {
     if (isMoved(text, row - row_, col - col_)) {
-        formula_ = formula_->translated(row - row_, col - col_);
+        formula_->translate(row - row_, col - col_);
         refs_.swap(movedRefs_);
         // Spares printing each formula of a column again.
         textIsPrinted_ = textIsPrinted_ && movedExactly_;

@@ -17,6 +17,5 @@ class RecalcWatch {
 
 // The run's watch (nullptr: none). The watch must outlive its use.
 void setRecalcWatch(RecalcWatch* watch);
-RecalcWatch* recalcWatch();
 
 }  // namespace engine

@@ -151,8 +151,7 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
         context.currentYear = heldYear_;
     else if (needsYear)
         context.currentYear = currentYear();
-    const Value* textValue = nullptr;
-    const TypedEntry& typed = readEntry(text, context, &textValue);
+    const TypedEntry& typed = readEntry(text, context);
     if (typed.kind == EntryKind::Empty) {
         clearContent(row, col);
         return Ok;
@@ -167,13 +166,12 @@ ResultCode Sheet::setEntry(int row, int col, std::string_view text) {
         return stored && stored->circular() && !settings_.calc.iterate ? CircularReference : Ok;
     }
     Cell& c = cellAt(row, col);
-    putEntry(c, row, col, typed, text, textValue);
+    putEntry(c, row, col, typed, text);
     afterChange(row, col);
     return Ok;
 }
 
-void Sheet::putEntry(Cell& c, int row, int col, const TypedEntry& typed, std::string_view text,
-                     const Value* textValue) {
+void Sheet::putEntry(Cell& c, int row, int col, const TypedEntry& typed, std::string_view text) {
     if (c.formula_) unlinkFormula(row, col);
     c.formula_.reset();
     if (c.flags_ & Cell::kCircular) --circularCount_;
@@ -194,11 +192,11 @@ void Sheet::putEntry(Cell& c, int row, int col, const TypedEntry& typed, std::st
             break;
         default:
             c.kind_ = Cell::Kind::Text;
-            c.value_ = textValue ? *textValue : Value::text(typed.text);
+            c.value_ = Value::text(typed.text);
             break;
     }
     // A text typed as it shows is kept once, in the value.
-    if (c.kind_ != Cell::Kind::Text || typed.text != text) c.entry_.assign(text);
+    if (c.kind_ != Cell::Kind::Text || typed.text != text) c.entry_ = std::string(text);
     if (!typed.impliedFormat.empty() && effectiveStyle(row, col).numberFormat.empty()) {
         Style style = effectiveStyle(row, col);
         style.numberFormat = typed.impliedFormat;
@@ -206,29 +204,18 @@ void Sheet::putEntry(Cell& c, int row, int col, const TypedEntry& typed, std::st
     }
 }
 
-const TypedEntry& Sheet::readEntry(std::string_view text, const EntryContext& context,
-                                   const Value** textValue) {
+const TypedEntry& Sheet::readEntry(std::string_view text, const EntryContext& context) {
     constexpr size_t kKept = 1024;
-    if (textValue) *textValue = nullptr;
     const bool keep = holds_ > 0 && !text.empty() && text[0] != '=';
     if (keep) {
         auto found = heldEntries_.find(text);
-        if (found != heldEntries_.end()) {
-            if (textValue && found->second.text.isText()) *textValue = &found->second.text;
-            return found->second.typed;
-        }
+        if (found != heldEntries_.end()) return found->second;
     }
     reading_ = parseTypedEntry(text, context);
     // Plain numbers read at once and are seldom alike: those are not kept.
     const bool plainNumber = reading_.kind == EntryKind::Number && reading_.impliedFormat.empty();
     if (!keep || plainNumber || heldEntries_.size() >= kKept) return reading_;
-    HeldEntry& held =
-        heldEntries_.emplace(std::string(text), HeldEntry{reading_, Value()}).first->second;
-    if (held.typed.kind == EntryKind::Text) {
-        held.text = Value::text(held.typed.text);
-        if (textValue) *textValue = &held.text;
-    }
-    return held.typed;
+    return heldEntries_.emplace(std::string(text), reading_).first->second;
 }
 
 ResultCode Sheet::setNumber(int row, int col, double number) {

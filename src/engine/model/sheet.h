@@ -220,14 +220,10 @@ class Sheet {
     // parseTypedEntry(text, context), kept by text while recalculation is
     // held (a file read holds it): a ledger's dates, codes and descriptions
     // come again and again.
-    // `textValue`, when given, is set to the text value kept with the entry
-    // (a copy shares it), or to nullptr.
-    const TypedEntry& readEntry(std::string_view text, const EntryContext& context,
-                                const Value** textValue = nullptr);
+    const TypedEntry& readEntry(std::string_view text, const EntryContext& context);
     // The entry `text`, read as `typed` (neither empty nor a formula), into
-    // the cell; `textValue` as readEntry gives it.
-    void putEntry(Cell& c, int row, int col, const TypedEntry& typed, std::string_view text,
-                  const Value* textValue);
+    // the cell.
+    void putEntry(Cell& c, int row, int col, const TypedEntry& typed, std::string_view text);
     void afterChange(int row, int col);
     void markDependentsDirty(int row, int col);
     void linkFormula(int row, int col, const Formula& formula);
@@ -278,11 +274,7 @@ class Sheet {
             return std::hash<std::string_view>()(text);
         }
     };
-    struct HeldEntry {
-        TypedEntry typed;
-        Value text;  // the value of a text entry, made once
-    };
-    std::unordered_map<std::string, HeldEntry, TextHash, std::equal_to<>> heldEntries_;
+    std::unordered_map<std::string, TypedEntry, TextHash, std::equal_to<>> heldEntries_;
     TypedEntry reading_;         // the last entry read that is not kept
     std::vector<Key> dirty_;     // formula cells waiting for computation
     std::vector<Key> volatile_;  // formula cells using TODAY/NOW

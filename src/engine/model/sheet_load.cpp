@@ -35,8 +35,7 @@ ResultCode Sheet::loadCell(int row, int col, StyleId style, std::string_view ent
         }
         return Ok;
     }
-    const Value* textValue = nullptr;
-    const TypedEntry& typed = readEntry(entry, EntryContext{heldYear_}, &textValue);
+    const TypedEntry& typed = readEntry(entry, EntryContext{heldYear_});
     // An empty reading, or a formula saved with a number, take the calls' way.
     if (typed.kind == EntryKind::Empty || (number && typed.kind == EntryKind::Formula))
         return byCalls();
@@ -52,7 +51,7 @@ ResultCode Sheet::loadCell(int row, int col, StyleId style, std::string_view ent
     }
     Cell& c = cellAt(row, col);
     c.style_ = style;
-    putEntry(c, row, col, typed, entry, textValue);
+    putEntry(c, row, col, typed, entry);
     c.style_ = style;
     heldChanges_ = true;
     if (number && (c.kind_ != Cell::Kind::Number || c.value_.asNumber() != *number))

@@ -47,10 +47,6 @@ void setRecalcWatch(RecalcWatch* watch) {
     installedWatch = watch;
 }
 
-RecalcWatch* recalcWatch() {
-    return installedWatch;
-}
-
 class Sheet::Evaluator : public EvalContext {
   public:
     explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr) : sheet_(sheet), watch_(watch) {}

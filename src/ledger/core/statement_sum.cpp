@@ -51,13 +51,13 @@ int VELMDayOfLedgerRow(const ledger::LedgerRow& row) {
 namespace ledger {
 
 StatementTotals sumStatement(std::span<const LedgerRow> rows, const StatementPeriod* period) {
-    StatementTotals t;
-    addToStatement(t, rows, period);
-    return t;
+    StatementTotals totals;
+    addToStatement(rows, period, totals);
+    return totals;
 }
 
-void addToStatement(StatementTotals& t, std::span<const LedgerRow> rows,
-                    const StatementPeriod* period) {
+void addToStatement(std::span<const LedgerRow> rows, const StatementPeriod* period,
+                    StatementTotals& t) {
     for (const LedgerRow& r : rows) {
         if (r.debit + r.credit == 0) {
             if (r.debit == 0 && r.debitError) t.unreadable.add(r.month, r.row, "D");

@@ -75,10 +75,8 @@ namespace ledger {
 //   row's own column E; a code that is none of the 44 (but "void" and no
 //   code) is listed as uncounted.
 StatementTotals sumStatement(std::span<const LedgerRow> rows, const StatementPeriod* period);
-
-// The same sums added into `totals`, a month's rows at a time: summing the
-// months one after another gives what sumStatement gives for all of them.
-void addToStatement(StatementTotals& totals, std::span<const LedgerRow> rows,
-                    const StatementPeriod* period);
+// The same, `rows` added into `totals` (a run adds its months one by one).
+void addToStatement(std::span<const LedgerRow> rows, const StatementPeriod* period,
+                    StatementTotals& totals);
 
 }  // namespace ledger

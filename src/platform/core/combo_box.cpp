@@ -56,14 +56,6 @@ void TComboBox::showText(const std::string& text) {
     TControl::SetText(text);
 }
 
-void TComboBox::SetEditSelection(int start, int end) {
-    normalizeSelection(start, end, static_cast<int>(GetText().size()));
-    edit_.text = GetText();
-    edit_.selStart = edit_.anchor = start;
-    edit_.selEnd = end;
-    changed(WindowChange::Content);
-}
-
 void TComboBox::typed(EditState state, EditOutcome outcome) {
     if (outcome == EditOutcome::None) return;
     edit_ = std::move(state);

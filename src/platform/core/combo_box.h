@@ -43,7 +43,6 @@ class TComboBox : public TControl {
         start = edit_.selStart;
         end = edit_.selEnd;
     }
-    void SetEditSelection(int start, int end);
 
     bool IsDroppedDown() const { return dropped_; }
     void ShowList(bool show = true);

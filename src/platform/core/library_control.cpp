@@ -177,11 +177,6 @@ int TVbxControl::GetPropIndex(const std::string& name) const {
     return -1;
 }
 
-std::string TVbxControl::GetPropName(int index) const {
-    if (index < 0 || index >= GetNumProps()) return {};
-    return class_->properties[static_cast<std::size_t>(index)].name;
-}
-
 int TVbxControl::GetNumEvents() const {
     return class_ ? static_cast<int>(class_->events.size()) : 0;
 }

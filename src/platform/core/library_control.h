@@ -106,7 +106,6 @@ class TVbxControl : public TControl {
 
     int GetNumProps() const;
     int GetPropIndex(const std::string& name) const;  // -1 when unknown
-    std::string GetPropName(int index) const;
     int GetNumEvents() const;
     int GetEventIndex(const std::string& name) const;
     std::string GetEventName(int index) const;

@@ -166,12 +166,6 @@ int TListBox::GetSelString(char* buffer, int size) const {
     return items_.CopySelected(buffer, size);
 }
 
-int TListBox::SetSelString(const std::string& prefix, int after) {
-    int index = items_.Find(prefix, after);
-    if (index >= 0) SetSelIndex(index);
-    return index;
-}
-
 int TListBox::DirectoryList(unsigned what, const std::string& pattern) {
     auto entries = directoryListEntries(what, pattern);
     for (const auto& e : entries) items_.Add(e, HasStyle(style::Sorted));

@@ -61,8 +61,6 @@ class TListBox : public TControl {
     std::string GetSelString() const;
     // Copies at most size - 1 characters; returns the length copied, -1 without selection.
     int GetSelString(char* buffer, int size) const;
-    // Selects the first item starting with prefix after index `after`; its index or -1.
-    int SetSelString(const std::string& prefix, int after = -1);
 
     // Adds the entries of directoryListEntries; returns the count added.
     int DirectoryList(unsigned what, const std::string& pattern);

@@ -1,7 +1,6 @@
 #include "platform/core/window.h"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 #include "platform/core/application.h"
@@ -62,12 +61,6 @@ TWindow* TWindow::ChildWithId(int id) const {
     return nullptr;
 }
 
-TWindow* TWindow::TopLevel() {
-    TWindow* w = this;
-    while (w->parent_) w = w->parent_;
-    return w;
-}
-
 bool TWindow::Create() {
     if (handle_) return true;
     if (parent_ && !parent_->handle_) return false;
@@ -116,14 +109,6 @@ void TWindow::CloseWindow(int) {
 void TWindow::SetText(const std::string& text) {
     text_ = text;
     changed(WindowChange::Text);
-}
-
-int TWindow::GetWindowText(char* buffer, int size) const {
-    if (!buffer || size <= 0) return 0;
-    int n = std::min<int>(static_cast<int>(text_.size()), size - 1);
-    std::memcpy(buffer, text_.data(), static_cast<std::size_t>(n));
-    buffer[n] = '\0';
-    return n;
 }
 
 void TWindow::MoveWindow(int x, int y, int width, int height, bool repaint) {

@@ -94,8 +94,6 @@ class TWindow {
     void SetParent(TWindow* parent);
     const std::vector<TWindow*>& Children() const { return children_; }
     TWindow* ChildWithId(int id) const;  // direct child with that control id
-    // The nearest ancestor (or this) of kind Frame or Dialog without parent.
-    TWindow* TopLevel();
 
     // ---- life
     // Creates the window (and the windows of the child objects, in the
@@ -111,8 +109,6 @@ class TWindow {
     // ---- state
     const std::string& GetText() const { return text_; }
     virtual void SetText(const std::string& text);  // window text / caption
-    // Copies at most size - 1 characters and a terminator; returns the length copied.
-    int GetWindowText(char* buffer, int size) const;
     void SetWindowText(const std::string& text) { SetText(text); }
     void SetCaption(const std::string& text) { SetText(text); }
 
