@@ -102,6 +102,8 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given,
     Statement out;
     out.kind = "CSV";
     const double lines = double(std::count(text.begin(), text.end(), '\n') + 1);
+    // One transaction a line at most: the rows are not copied as they grow.
+    out.rows.reserve(std::min<std::size_t>(std::size_t(lines), kMaxTransactions + 1));
     const std::string error = forEachCsvRow(
         text, layout.delimiter, [&](int line, const std::vector<std::string>& fields) {
             if (out.stopped) return;

@@ -69,10 +69,10 @@ std::string statementSource(const Statement& statement, const std::string& layou
 
 ImportPlan planImport(Statement& statement, const std::string& source, const std::string& year,
                       const ImportRecord& record, const std::vector<LedgerRow>& ledgerRows,
-                      const CodeSuggester& codes) {
+                      const CodeSuggester& codes, const std::function<bool(double)>& progress) {
     ImportPlan plan;
     plan.source = source;
-    const std::vector<std::string> keys = transactionKeys(statement, plan.source);
+    std::vector<std::string> keys = transactionKeys(statement, plan.source);
 
     // Hand-typed rows: the ledger's rows less those the record put there.
     std::map<RowKey, int> imported;
@@ -92,14 +92,19 @@ ImportPlan planImport(Statement& statement, const std::string& source, const std
     for (const RecordEntry& e : record.entries())
         if (e.source != plan.source) others[e.cents].push_back(&e);
 
-    std::unordered_map<std::string, std::string> codeOf;  // description -> suggested code
+    // Description -> suggested code; the descriptions are the plan's own.
+    std::unordered_map<std::string_view, std::string> codeOf;
     std::map<const LedgerRow*, bool> taken;
     plan.rows.reserve(statement.rows.size());
     for (size_t i = 0; i < statement.rows.size(); ++i) {
+        // A code suggestion is a dictionary lookup: a file of many
+        // descriptions takes a while.
+        if (progress && i % 256 == 0 && !progress(double(i) / double(statement.rows.size())))
+            return {};
         PlannedRow p;
         p.transaction = std::move(statement.rows[i]);
         const Transaction& t = p.transaction;
-        p.key = keys[i];
+        p.key = std::move(keys[i]);
         std::string description = t.payee;
         if (!t.memo.empty() && t.memo != t.payee)
             description += description.empty() ? t.memo : " - " + t.memo;
@@ -150,16 +155,20 @@ ImportPlan planImport(Statement& statement, const std::string& source, const std
                 }
             }
         }
-        auto known = codeOf.find(p.description);
-        if (known == codeOf.end())
-            known = codeOf.emplace(p.description, codes.suggest(p.description)).first;
-        p.code = known->second;
         if (p.cut)
             p.note += (p.note.empty() ? "" : "; ") + std::string("description cut to ") +
                       std::to_string(kMaxDescription) + " characters";
         p.ticked = p.state == RowState::New;
-        plan.rows.push_back(std::move(p));
+        // Rows were reserved: the description stays where it is.
+        PlannedRow& row = plan.rows.emplace_back(std::move(p));
+        auto known = codeOf.find(row.description);
+        if (known == codeOf.end())
+            known = codeOf.emplace(row.description, codes.suggest(row.description)).first;
+        row.code = known->second;
     }
+    // The file's rows are the plan's now.
+    std::vector<Transaction>().swap(statement.rows);
+    keys = {};
     return plan;
 }
 

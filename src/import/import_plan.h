@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,9 +63,12 @@ struct ImportPlan {
 // is `record`. Hand-typed rows (ledger rows no record entry accounts for) that match a new
 // transaction by amount within 4 days make it a possible duplicate; a transaction of the opposite
 // amount within 4 days from another file of the record makes it a transfer.
+// `progress` hears how far it has come (0 to 1) now and then; when it
+// answers false the plan is left empty.
 ImportPlan planImport(Statement& statement, const std::string& source, const std::string& year,
                       const ImportRecord& record, const std::vector<LedgerRow>& ledgerRows,
-                      const CodeSuggester& codes);
+                      const CodeSuggester& codes,
+                      const std::function<bool(double done)>& progress = {});
 
 // What a ticked row puts into columns B and C: a transfer is imported with
 // the code "void" and " (transfer)" after its description.

@@ -106,7 +106,13 @@ bool ImportRecord::load(const std::string& dir, std::string* why) {
 }
 
 bool ImportRecord::save(const std::string& dir, std::string* why) const {
-    std::string text(kFirstLine);
+    // Its size first: a record of many entries is not copied as it grows.
+    std::size_t size = kFirstLine.size() + 1;
+    for (const RecordEntry& e : entries_)
+        size += e.key.size() + e.source.size() + e.description.size() + 64;
+    std::string text;
+    text.reserve(size);
+    text += kFirstLine;
     text += '\n';
     for (const RecordEntry& e : entries_) {
         text += field(e.key) + '\t' + (e.transfer ? "transfer" : "imported") + '\t' +

@@ -38,6 +38,11 @@ class ImportRecord {
     // The entry of `key`, nullptr when there is none.
     const RecordEntry* find(const std::string& key) const;
     void add(RecordEntry entry);
+    // Room for `count` entries in all, before adding many.
+    void reserve(std::size_t count) {
+        entries_.reserve(count);
+        keys_.reserve(count);
+    }
     const std::vector<RecordEntry>& entries() const { return entries_; }
 
   private:

@@ -14,7 +14,7 @@ PrepareResult prepareImport(ImportSession& session, const std::string& path,
     session.path = path;
     session.plan = {};
     // Shares of the whole: the file's reading weighs most.
-    constexpr double kFile = 0.7, kLedgers = 0.25;
+    constexpr double kFile = 0.4, kLedgers = 0.2, kMatching = 0.4;
     auto told = [&](ImportStep step, int month, double done) {
         return !progress || progress(step, month, done);
     };
@@ -69,10 +69,13 @@ PrepareResult prepareImport(ImportSession& session, const std::string& path,
         layout = session.file.layout->name.empty() ? session.file.layout->header
                                                    : session.file.layout->name;
     const CodeSuggester codes(dictionaryText);
-    session.plan =
-        planImport(session.file.statement, statementSource(session.file.statement, layout),
-                   session.account.year, session.record, session.ledgers->rows(), codes);
-    if (!told(ImportStep::Matching, 0, 1.0)) {
+    bool going = true;
+    session.plan = planImport(
+        session.file.statement, statementSource(session.file.statement, layout),
+        session.account.year, session.record, session.ledgers->rows(), codes, [&](double done) {
+            return going = told(ImportStep::Matching, 0, kFile + kLedgers + done * kMatching);
+        });
+    if (!going || !told(ImportStep::Matching, 0, 1.0)) {
         session.plan = {};
         result.stopped = true;
     }
@@ -89,15 +92,22 @@ ApplyResult applyImport(ImportSession& session, const TallyRates& rates,
         });
     std::vector<bool> written(13);
     for (int m : result.monthsWritten) written[size_t(m)] = true;
+    auto imported = [&](const PlannedRow& p) {
+        return p.ticked && p.month >= 1 && p.month <= 12 && written[size_t(p.month)];
+    };
+    auto leftOut = [&](const PlannedRow& p) {
+        return !p.ticked && p.state == RowState::Transfer && !session.record.has(p.key);
+    };
+    std::size_t entries = session.record.entries().size();
+    for (const PlannedRow& p : session.plan.rows) entries += imported(p) || leftOut(p);
+    session.record.reserve(entries);
     bool changed = false;
     for (const PlannedRow& p : session.plan.rows) {
-        const bool imported = p.ticked && p.month >= 1 && p.month <= 12 && written[size_t(p.month)];
-        const bool leftOut =
-            !p.ticked && p.state == RowState::Transfer && !session.record.has(p.key);
-        if (!imported && !leftOut) continue;
-        result.imported += imported;
-        session.record.add({p.key, !imported, session.plan.source, p.month, p.transaction.date,
-                            p.transaction.cents, imported ? ledgerDescription(p) : p.description});
+        if (!imported(p) && !leftOut(p)) continue;
+        const bool in = imported(p);
+        result.imported += in;
+        session.record.add({p.key, !in, session.plan.source, p.month, p.transaction.date,
+                            p.transaction.cents, in ? ledgerDescription(p) : p.description});
         changed = true;
     }
     if (changed) session.record.save(session.account.dir, &result.recordError);

@@ -70,7 +70,9 @@ std::string fileTextToUtf8(std::string_view bytes) {
 std::string ownFileTextToUtf8(std::string&& bytes) {
     if (std::string_view(bytes).starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     if (isUtf8(bytes)) return std::move(bytes);
-    return windows1252ToUtf8(bytes);
+    std::string text = windows1252ToUtf8(bytes);
+    std::string().swap(bytes);  // the file is not kept twice
+    return text;
 }
 
 std::string tooManyTransactions() {

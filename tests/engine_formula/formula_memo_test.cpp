@@ -76,6 +76,13 @@ TEST(FormulaMemoTest, GivesWhatParsingGives) {
         // near the sheet's edges
         {{"A16383+A1", 16383, 1}, {"A16384+A2", 16384, 1}, {"A1", 1, 1}, {"IV1", 1, 256}},
         {{"A1+1", 2, 1}, {"A0+1", 1, 1}, {"B2+1", 2, 2}, {"A2+1", 2, 1}},
+        // two-letter columns, moved across and down, absolute parts kept
+        {{"Z9*$AA$1", 9, 27},
+         {"AA9*$AA$1", 9, 28},
+         {"AZ10*$AA$1", 10, 53},
+         {"BA10*$AA$1", 10, 54},
+         {"IU9999+$IV9999", 9999, 256},
+         {"IU10000+$IV10000", 10000, 256}},
         // texts that do not parse leave the memo as it was
         {{"D4*2", 4, 5}, {"D5*", 5, 5}, {"D6*\"", 6, 5}, {"", 6, 5}, {"D6*2", 6, 5}},
     };

@@ -37,6 +37,13 @@ const std::vector<Record> kRecords = {
     {4, 2, 0, "$1,234.50", 1234.5},  // a General style: the entry implies a format
     {4, 3, -1, "0.3", 0.1 + 0.2},    // a number set by the program
     {4, 4, -1, "-0", -0.0},
+    {4, 7, -1, "-0.0", 0.0},
+    {4, 8, 1, "007", 7},
+    {4, 9, 1, "12.50", 12.5},
+    {4, 10, -1, "-421.67", -421.67},
+    {4, 11, -1, "1e5", 100000},
+    {4, 12, -1, "421.67", 421.68},  // a number that is not its entry's
+    {4, 13, -1, "1234567890123456789", 1234567890123456789.0},
     {4, 5, -1, "=D4*2", 7},  // a formula saved with a number
     {4, 6, 1, "", 12},       // a number without an entry
     {5, 1, -1, "'00123", {}},

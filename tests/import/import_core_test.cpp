@@ -229,3 +229,61 @@ TEST_F(ImportCore, TheSameAccountsOfxAndQfxDownloadsShareTheirIds) {
     EXPECT_EQ(again.file.statement.kind, "QFX");
     EXPECT_EQ(states(again), (std::vector{RowState::Duplicate, RowState::Transfer}));
 }
+
+TEST_F(ImportCore, RowsAMonthCannotTakeAreNamedAndTheMonthIsLeftAsItWas) {
+    // More rows for January than a sheet holds; one for February.
+    std::ofstream csv(dir / "big.csv");
+    csv << "Date,Description,Amount\n";
+    for (int i = 0; i < 16400; ++i) csv << "1/" << i % 31 + 1 << "/2026,Coffee " << i << ",-1.00\n";
+    csv << "2/3/2026,Phone bill,-45.10\n";
+    csv.close();
+    const std::string january = read(month(1));
+    ImportSession s;
+    ASSERT_EQ(prepare(s, (dir / "big.csv").string()).error, "");
+    ApplyResult r = applyImport(s, VELMCurrentTallyRates());
+    ASSERT_EQ(r.failed.size(), 1u);
+    EXPECT_EQ(r.failed[0].month, 1);
+    EXPECT_EQ(r.failed[0].reason.rfind("the month has room for ", 0), 0u) << r.failed[0].reason;
+    EXPECT_NE(r.failed[0].reason.find("not the 16400 to import into it"), std::string::npos);
+    EXPECT_EQ(r.monthsWritten, std::vector<int>{2});
+    EXPECT_EQ(r.imported, 1);
+    EXPECT_EQ(read(month(1)), january) << "not a row of January is written";
+    EXPECT_EQ(read(account + "/imports.rec").find("Coffee"), std::string::npos);
+}
+
+TEST_F(ImportCore, ProgressGoesStepByStepAndAStopWhileMatchingPlansNothing) {
+    std::vector<ImportStep> steps;
+    double last = 0;
+    bool forward = true;
+    auto follow = [&](ImportStep step, int, double done) {
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+        forward = forward && done >= last && done <= 1.0;
+        last = done;
+        return true;
+    };
+    ImportSession s;
+    s.account = {account, "2026"};
+    ASSERT_EQ(prepareImport(s, fixture("signed.csv"), "", std::nullopt, "", follow).error, "");
+    EXPECT_EQ(steps, (std::vector{ImportStep::ReadingFile, ImportStep::ReadingLedgers,
+                                  ImportStep::Matching}));
+    EXPECT_TRUE(forward);
+    EXPECT_EQ(last, 1.0);
+    steps.clear();
+    last = 0;
+    std::vector<int> months;
+    applyImport(s, VELMCurrentTallyRates(), [&](ImportStep step, int month, double done) {
+        months.push_back(month);
+        return follow(step, month, done);
+    });
+    EXPECT_EQ(steps, std::vector{ImportStep::Writing});
+    EXPECT_EQ(months, (std::vector{1, 2, 0})) << "each month written, then the whole";
+    EXPECT_TRUE(forward);
+
+    ImportSession stopped;
+    stopped.account = {account, "2026"};
+    const PrepareResult r =
+        prepareImport(stopped, fixture("signed.csv"), "", std::nullopt, "",
+                      [](ImportStep step, int, double) { return step != ImportStep::Matching; });
+    EXPECT_TRUE(r.stopped);
+    EXPECT_TRUE(stopped.plan.rows.empty());
+}

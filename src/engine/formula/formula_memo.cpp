@@ -1,5 +1,7 @@
 #include "engine/formula/formula_memo.h"
 
+#include <charconv>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,17 @@ bool holdsAt(std::string_view text, size_t at, std::string_view upper) {
     return true;
 }
 
+// `ref` as toString writes it, into `out` (room for 16); returns its length.
+size_t writeRef(const CellRef& ref, char* out) {
+    char* at = out;
+    if (ref.colAbsolute) *at++ = '$';
+    if (ref.col > 26) *at++ = char('A' + (ref.col - 1) / 26 - 1);
+    *at++ = char('A' + (ref.col - 1) % 26);
+    if (ref.rowAbsolute) *at++ = '$';
+    at = std::to_chars(at, out + 16, int(ref.row)).ptr;
+    return size_t(at - out);
+}
+
 }  // namespace
 
 bool FormulaMemo::isMoved(std::string_view text, int dRow, int dCol) {
@@ -36,7 +49,8 @@ bool FormulaMemo::isMoved(std::string_view text, int dRow, int dCol) {
         at += between.size();
         const CellRef ref = moved(r.ref, dRow, dCol);
         if (ref.row < 1 || ref.row > kMaxRows || ref.col < 1 || ref.col > kMaxCols) return false;
-        const std::string written = toString(ref);
+        char letters[16];
+        const std::string_view written(letters, writeRef(ref, letters));
         if (!holdsAt(text, at, written)) return false;
         movedExactly_ = movedExactly_ && text.compare(at, written.size(), written) == 0;
         movedRefs_.push_back({at, written.size(), ref});

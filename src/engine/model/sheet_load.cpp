@@ -1,3 +1,4 @@
+#include "engine/format/short_decimal.h"
 #include "engine/model/sheet.h"
 
 namespace engine {
@@ -34,6 +35,24 @@ ResultCode Sheet::loadCell(int row, int col, StyleId style, std::string_view ent
             cellAt(row, col).style_ = style;
         }
         return Ok;
+    }
+    if (number) {
+        // A number saved with its digits as the entry ("421.67") reads as
+        // parseTypedEntry reads them, without the look-up and the parse.
+        const bool minus = entry[0] == '-';
+        if (auto digits = readShortDecimal(entry.substr(minus ? 1 : 0))) {
+            const double typed = minus && *digits != 0 ? -*digits : *digits;
+            if (typed == *number) {
+                ++revision_;
+                Cell& c = cellAt(row, col);
+                c.style_ = style;
+                c.kind_ = Cell::Kind::Number;
+                c.value_ = Value::number(typed);
+                c.entry_.assign(entry);
+                heldChanges_ = true;
+                return Ok;
+            }
+        }
     }
     const TypedEntry& typed = readEntry(entry, EntryContext{heldYear_});
     // An empty reading, or a formula saved with a number, take the calls' way.

@@ -27,6 +27,7 @@ bool TProgressDialog::Advance(const std::string& text, double done) {
     // Also lets the host post what the user did meanwhile.
     const bool escape = (GetAsyncKeyState(vk::Escape) & 1) != 0;
     if (escape && stoppable_) stopAsked_ = true;
+    if (stopAsked_) return false;
     if (!IsWindow() && currentHost().milliseconds() - start_ >= kShowAfterMs) open();
     if (IsWindow()) {
         show(text, done);
