@@ -126,4 +126,3 @@ inline BookLocks& bookLocks = shellState().bookLocks;
 inline SheetOnDisk& sheetOnDisk = shellState().sheetOnDisk;
 inline Flag& IsEditActive = shellState().IsEditActive;
 inline platform::TVbxControl*& pSScopy = shellState().pSScopy;
-inline Flag& PrintAreaExist = shellState().PrintAreaExist;

@@ -8,22 +8,22 @@
 #include "resources/command_ids.h"
 
 void CmFileNewYear(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMNewAccountSetup(s.hview, shell);
 }
 
 void CmFileOpenAccount(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenAccount(s.hview, shell);
 }
 
 void Cm_Tools_Business_Use(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMRecordBusinessUse(s.hview, shell);
 }
 
 void CM_ToolsOpenBusinessUse(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenBusinessUseFile(s.hview, shell);
 }
 

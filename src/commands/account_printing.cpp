@@ -7,25 +7,25 @@
 #include "resources/command_ids.h"
 
 void CmFilePrintAllMonths(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMPrintAllMonths(s.hview, shell);
     s.PrintAreaExist = 0;  // account printing prints its sheets whole
 }
 
 void CmFilePrintOddMonths(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMPrintOddMonths(s.hview, shell);
     s.PrintAreaExist = 0;  // account printing prints its sheets whole
 }
 
 void CmFilePrintEvenMonths(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMPrintEvenMonths(s.hview, shell);
     s.PrintAreaExist = 0;  // account printing prints its sheets whole
 }
 
 void CmPrintVELMStatements(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMPrintStatements(s.hview, shell);
     s.PrintAreaExist = 0;  // account printing prints its sheets whole
 }

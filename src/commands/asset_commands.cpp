@@ -8,32 +8,32 @@
 #include "resources/command_ids.h"
 
 void CmToolsAssetRegister(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMAssetRegister(s.hview, shell);
 }
 
 void CmToolsOpenAssetRegister(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenAssetRegister(s.hview, shell);
 }
 
 void CmToolsChangeAsset(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMChangeAsset(s.hview, shell);
 }
 
 void CmToolsOpenMileage(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenMileageLog(s.hview, shell);
 }
 
 void CmToolsMileageSummary(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMMileageSummary(s.hview, shell);
 }
 
 void CmToolsStandardMileage(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMChooseStandardMileage(s.hview, shell);
 }
 

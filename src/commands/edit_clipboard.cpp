@@ -15,13 +15,13 @@ namespace {
 // While an entry is open the command does nothing: during a bar edit it
 // leaves result 1 for the next error check, during an in-cell edit it shows
 // `hint`. True when the command may go on.
-bool noOpenEdit(const char* hint) {
-    if (bEditBarEdit) {
-        sserr = engine::EditInProgress;
+bool noOpenEdit(ShellState& s, const char* hint) {
+    if (s.bEditBarEdit) {
+        s.sserr = engine::EditInProgress;
         return false;
     }
-    if (bInCellEdit) {
-        bKeyNote = 1;
+    if (s.bInCellEdit) {
+        s.bKeyNote = 1;
         ShowState(hint);
         return false;
     }
@@ -30,27 +30,27 @@ bool noOpenEdit(const char* hint) {
 
 }  // namespace
 
-bool JCopySelection(SDIDecFrame& f) {
-    if (!noOpenEdit("In-cell Copy, use Ctrl+c")) return false;
+bool JCopySelection(SDIDecFrame& f, ShellState& s) {
+    if (!noOpenEdit(s, "In-cell Copy, use Ctrl+c")) return false;
     f.JEditContents();
-    sserr = engine::SSEDITCOPY(hview);
-    const bool copied = sserr == engine::Ok;
+    s.sserr = engine::SSEDITCOPY(s.hview);
+    const bool copied = s.sserr == engine::Ok;
     f.JSSErrorHandler();
     return copied;
 }
 
-bool JPasteSelection(SDIDecFrame& f) {
-    if (!noOpenEdit("In-cell Paste, use Ctrl+v")) return false;
+bool JPasteSelection(SDIDecFrame& f, ShellState& s) {
+    if (!noOpenEdit(s, "In-cell Paste, use Ctrl+v")) return false;
     f.JEditMark("Paste");
-    sserr = engine::SSEDITPASTE(hview);
-    const bool pasted = sserr == engine::Ok;
+    s.sserr = engine::SSEDITPASTE(s.hview);
+    const bool pasted = s.sserr == engine::Ok;
     f.JSSErrorHandler();
     f.JEditContents();
-    if (pEDbar) {
-        pEDbar->Clear();
-        pEDbar->Insert(ActCellEntry);
+    if (s.pEDbar) {
+        s.pEDbar->Clear();
+        s.pEDbar->Insert(s.ActCellEntry);
     }
-    if (pasted) IsSSModified = 1;
+    if (pasted) s.IsSSModified = 1;
     return pasted;
 }
 
@@ -63,7 +63,7 @@ void CmEditNotes(SDIDecFrame& frame, ShellState& s) {
 }
 
 void CmEditCut(SDIDecFrame& frame, ShellState& s) {
-    if (!noOpenEdit("In-cell Cut, use Ctrl+x")) return;
+    if (!noOpenEdit(s, "In-cell Cut, use Ctrl+x")) return;
     frame.JEditMark("Cut");
     frame.JEditContents();
     s.sserr = engine::SSEDITCUT(s.hview);
@@ -75,15 +75,15 @@ void CmEditCut(SDIDecFrame& frame, ShellState& s) {
 }
 
 void CmEditCopy(SDIDecFrame& frame, ShellState& s) {
-    JCopySelection(frame);
+    JCopySelection(frame, s);
 }
 
 void CmEditPaste(SDIDecFrame& frame, ShellState& s) {
-    JPasteSelection(frame);
+    JPasteSelection(frame, s);
 }
 
 void CmEditClear(SDIDecFrame& frame, ShellState& s) {
-    if (!noOpenEdit("Highlite & use, Ctrl+Del")) {
+    if (!noOpenEdit(s, "Highlite & use, Ctrl+Del")) {
         if (s.bInCellEdit) engine::SSSHOWACTIVECELL(s.hview);
         return;
     }

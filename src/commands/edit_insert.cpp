@@ -19,27 +19,27 @@ constexpr int kMostAtOnce = 200;
 // `count` rows (or columns) at the active cell, over the used width (or
 // height), in one engine call: either all go in or, when data would be
 // pushed off the sheet, none.
-void insertAt(SDIDecFrame& f, bool row, int count) {
+void insertAt(SDIDecFrame& f, ShellState& s, bool row, int count) {
     f.JEditMark(row ? "Insert Rows" : "Insert Columns");
     std::int16_t r = 1, c = 1, lastRow = 1, lastCol = 1;
-    engine::SSGETACTIVECELL(hview, &r, &c);
-    engine::SSGETLASTROW(hview, &lastRow);
-    engine::SSGETLASTCOL(hview, &lastCol);
+    engine::SSGETACTIVECELL(s.hview, &r, &c);
+    engine::SSGETLASTROW(s.hview, &lastRow);
+    engine::SSGETLASTCOL(s.hview, &lastCol);
     if (lastRow < 1) lastRow = 1;
     if (lastCol < 1) lastCol = 1;
     const int end = (row ? r : c) + count - 1;
     const int sheetEnd = row ? engine::kMaxRows : engine::kMaxCols;
     if (end > sheetEnd) {
-        sserr = engine::NotAllowed;
+        s.sserr = engine::NotAllowed;
     } else if (row) {
-        sserr = engine::SSSETSELECTION(hview, r, 1, std::int16_t(end), lastCol);
+        s.sserr = engine::SSSETSELECTION(s.hview, r, 1, std::int16_t(end), lastCol);
     } else {
-        sserr = engine::SSSETSELECTION(hview, 1, c, lastRow, std::int16_t(end));
+        s.sserr = engine::SSSETSELECTION(s.hview, 1, c, lastRow, std::int16_t(end));
     }
-    if (!sserr) sserr = engine::SSEDITINSERT(hview, row ? 2 : 1);
-    const bool inserted = sserr == engine::Ok;
-    if (sserr == engine::NotAllowed) {
-        sserr = 0;
+    if (!s.sserr) s.sserr = engine::SSEDITINSERT(s.hview, row ? 2 : 1);
+    const bool inserted = s.sserr == engine::Ok;
+    if (s.sserr == engine::NotAllowed) {
+        s.sserr = 0;
         const std::string what =
             std::to_string(count) + (row ? " row" : " column") + (count == 1 ? "" : "s");
         MessageBox(&f,
@@ -51,7 +51,7 @@ void insertAt(SDIDecFrame& f, bool row, int count) {
     }
     f.JSSErrorHandler();
     f.JEditCellToBar();
-    if (inserted) IsSSModified = 1;
+    if (inserted) s.IsSSModified = 1;
 }
 
 // The count typed into the dialog: blanks around whole digits, 1 to 200;
@@ -69,7 +69,7 @@ int countOf(const std::string& text) {
     return value;
 }
 
-void insertMany(SDIDecFrame& f, bool row) {
+void insertMany(SDIDecFrame& f, ShellState& s, bool row) {
     const char* caption = row ? "Insert Multiple Rows" : "Insert Multiple Columns";
     char buffer[7] = "1";
     TInputDialog ask(
@@ -86,22 +86,22 @@ void insertMany(SDIDecFrame& f, bool row) {
                    caption, MessageBoxButtons::Ok, MessageBoxIcon::Warning);
         return;
     }
-    insertAt(f, row, count);
+    insertAt(f, s, row, count);
 }
 
 }  // namespace
 
 void CmEditInsertRow(SDIDecFrame& frame, ShellState& s) {
-    insertAt(frame, true, 1);
+    insertAt(frame, s, true, 1);
 }
 void CmEditInsertCol(SDIDecFrame& frame, ShellState& s) {
-    insertAt(frame, false, 1);
+    insertAt(frame, s, false, 1);
 }
 void Cm_Insert_Mult_Rows(SDIDecFrame& frame, ShellState& s) {
-    insertMany(frame, true);
+    insertMany(frame, s, true);
 }
 void Cm_Insert_Mult_Cols(SDIDecFrame& frame, ShellState& s) {
-    insertMany(frame, false);
+    insertMany(frame, s, false);
 }
 
 CommandTable editInsertCommands() {

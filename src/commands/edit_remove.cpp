@@ -7,32 +7,32 @@
 
 namespace {
 
-void removeSelected(SDIDecFrame& f, bool rows) {
+void removeSelected(SDIDecFrame& f, ShellState& s, bool rows) {
     std::int16_t r1 = 1, c1 = 1, r2 = 1, c2 = 1, lastRow = 1, lastCol = 1;
-    engine::SSGETSELECTION(hview, 0, &r1, &c1, &r2, &c2);
-    engine::SSGETLASTROW(hview, &lastRow);
-    engine::SSGETLASTCOL(hview, &lastCol);
+    engine::SSGETSELECTION(s.hview, 0, &r1, &c1, &r2, &c2);
+    engine::SSGETLASTROW(s.hview, &lastRow);
+    engine::SSGETLASTCOL(s.hview, &lastCol);
     if (lastRow < 1) lastRow = 1;
     if (lastCol < 1) lastCol = 1;
     f.JEditMark(rows ? "Remove Rows" : "Remove Columns");
     if (rows)
-        sserr = engine::SSSETSELECTION(hview, r1, 1, r2, lastCol);
+        s.sserr = engine::SSSETSELECTION(s.hview, r1, 1, r2, lastCol);
     else
-        sserr = engine::SSSETSELECTION(hview, 1, c1, lastRow, c2);
-    if (!sserr) sserr = engine::SSEDITDELETE(hview, rows ? 2 : 1);
-    const bool removed = sserr == engine::Ok;
+        s.sserr = engine::SSSETSELECTION(s.hview, 1, c1, lastRow, c2);
+    if (!s.sserr) s.sserr = engine::SSEDITDELETE(s.hview, rows ? 2 : 1);
+    const bool removed = s.sserr == engine::Ok;
     f.JSSErrorHandler();
     f.JEditCellToBar();
-    if (removed) IsSSModified = 1;
+    if (removed) s.IsSSModified = 1;
 }
 
 }  // namespace
 
 void CmEditRemoveRow(SDIDecFrame& frame, ShellState& s) {
-    removeSelected(frame, true);
+    removeSelected(frame, s, true);
 }
 void CmEditRemoveCol(SDIDecFrame& frame, ShellState& s) {
-    removeSelected(frame, false);
+    removeSelected(frame, s, false);
 }
 
 CommandTable editRemoveCommands() {

@@ -15,7 +15,7 @@ platform::TWindow* FrameShell::owner() {
 // prompt (or the save fails): the sheet is then still marked changed.
 bool FrameShell::newSheet() {
     frame_.CmFileNew();
-    return IsSSModified == 0;
+    return s_.IsSSModified == 0;
 }
 
 void FrameShell::showWelcome() {
@@ -23,18 +23,18 @@ void FrameShell::showWelcome() {
 }
 
 void FrameShell::nameSheet(const std::string& path) {
-    char buffer[sizeof SheetPath];
+    char buffer[sizeof s_.SheetPath];
     std::strncpy(buffer, path.c_str(), sizeof buffer - 1);
     buffer[sizeof buffer - 1] = '\0';
     frame_.JDissectPathName(buffer);
 }
 
 void FrameShell::forgetSheetName() {
-    jfb = 0;
+    s_.jfb = 0;
 }
 
 std::string FrameShell::sheetPath() {
-    return jfb ? SheetPath : "";
+    return s_.jfb ? s_.SheetPath : "";
 }
 
 void FrameShell::setCaption(const std::string& caption) {
@@ -54,26 +54,26 @@ void FrameShell::refreshEditBar() {
 }
 
 void FrameShell::markModified() {
-    IsSSModified = 1;
+    s_.IsSSModified = 1;
 }
 
 bool FrameShell::sheetModified() {
-    return IsSSModified != 0;
+    return s_.IsSSModified != 0;
 }
 
 // A save that fails keeps the sheet marked changed (and has said why).
 bool FrameShell::saveSheet() {
     frame_.CmFileSaveSS();
-    return IsSSModified == 0;
+    return s_.IsSSModified == 0;
 }
 
 BookLocks* FrameShell::bookLocks() {
-    return &::bookLocks;
+    return &s_.bookLocks;
 }
 
 void FrameShell::reportEngineError(std::int16_t code) {
     if (code == 0) return;
-    sserr = code;
+    s_.sserr = code;
     frame_.JSSErrorHandler();
 }
 

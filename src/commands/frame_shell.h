@@ -3,12 +3,13 @@
 #include "ledger/sheet_shell.h"
 
 class SDIDecFrame;
+struct ShellState;
 
 // The shell's steps for the ledger, done by the main frame on the view's
-// sheet and the document globals.
+// sheet and the document in the shell's state.
 class FrameShell : public SheetShell {
   public:
-    explicit FrameShell(SDIDecFrame& frame) : frame_(frame) {}
+    FrameShell(SDIDecFrame& frame, ShellState& s) : frame_(frame), s_(s) {}
 
     platform::TWindow* owner() override;
     bool newSheet() override;
@@ -30,4 +31,5 @@ class FrameShell : public SheetShell {
 
   private:
     SDIDecFrame& frame_;
+    ShellState& s_;
 };

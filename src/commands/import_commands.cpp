@@ -88,7 +88,7 @@ std::string summary(const bank::ImportSession& session, const bank::ApplyResult&
 }  // namespace
 
 void CmFileImportTransactions(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     // The months are written on disk: a changed sheet in the view is saved
     // (or not) first, and the view is emptied so that it cannot overwrite them.
     if (!shell.newSheet()) return;

@@ -14,7 +14,7 @@ constexpr int kMonthCommands[12] = {CM_MONTH_JAN, CM_MONTH_FEB, CM_MONTH_MAR, CM
                                     CM_MONTH_SEP, CM_MONTH_OCT, CM_MONTH_NOV, CM_MONTH_DEC};
 
 void openMonth(SDIDecFrame& frame, ShellState& s, int month) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenYearFile(s.hview, shell, VELMConvertMonthNumber(month).stem, VELMMonthName(month));
 }
 

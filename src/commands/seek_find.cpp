@@ -27,16 +27,16 @@ bool escapePressed() {
     return (GetAsyncKeyState(vk::Escape) & 0x8001) != 0;
 }
 
-std::string displayedText(std::int16_t row, std::int16_t col) {
+std::string displayedText(ShellState& s, std::int16_t row, std::int16_t col) {
     char text[engine::kMaxCellText + 1] = "";
-    sserr = engine::SSGETFORMATTEDTEXTRC(hview, row, col, text, sizeof text);
+    s.sserr = engine::SSGETFORMATTEDTEXTRC(s.hview, row, col, text, sizeof text);
     return text;
 }
 
-void makeActive(std::int16_t row, std::int16_t col) {
-    sserr = engine::SSSETSELECTION(hview, row, col, row, col);
-    if (!sserr) sserr = engine::SSSETACTIVECELL(hview, row, col);
-    if (!sserr) sserr = engine::SSSHOWACTIVECELL(hview);
+void makeActive(ShellState& s, std::int16_t row, std::int16_t col) {
+    s.sserr = engine::SSSETSELECTION(s.hview, row, col, row, col);
+    if (!s.sserr) s.sserr = engine::SSSETACTIVECELL(s.hview, row, col);
+    if (!s.sserr) s.sserr = engine::SSSHOWACTIVECELL(s.hview);
 }
 
 enum class Answer { Replaced, Skipped, Stop };
@@ -44,7 +44,8 @@ enum class Answer { Replaced, Skipped, Stop };
 // Shows the match at `at` of the active cell in the editor and asks about
 // it; Stop for Cancel and for a replacement the engine refused.
 
-Answer askAbout(SDIDecFrame& f, D_Replace& editor, std::int16_t row, std::int16_t col, int at) {
+Answer askAbout(SDIDecFrame& f, ShellState& s, D_Replace& editor, std::int16_t row,
+                std::int16_t col, int at) {
     f.SetCursor(Cursor::arrow());
     char letters[8] = "", reference[16] = "";
     JstrRC(row, col, letters, reference);
@@ -57,7 +58,7 @@ Answer askAbout(SDIDecFrame& f, D_Replace& editor, std::int16_t row, std::int16_
     if (answer == IDCANCEL) return Answer::Stop;
     if (answer != IDYES) return Answer::Skipped;
     if (editor.JRDoReplace() != engine::Ok) return Answer::Stop;
-    IsSSModified = 1;
+    s.IsSSModified = 1;
     return Answer::Replaced;
 }
 
@@ -71,13 +72,13 @@ void JSeekStart(SDIDecFrame& f, ShellState& s, const SeekRecord& before) {
         dsx = before;
     } else if (dsx.allOccurrences || dsx.prompt) {
         std::int16_t r0 = 1, c0 = 1;
-        sserr = engine::SSGETACTIVECELL(hview, &r0, &c0);
+        s.sserr = engine::SSGETACTIVECELL(s.hview, &r0, &c0);
         f.JSSErrorHandler();
         if (r0 == 1 && c0 == 1) dsx.fromStart = 1;
         CmSeekFindNext(f, s);
-        if (dsx.replaceEnable) sserr = engine::SSSETACTIVECELL(hview, r0, c0);
-        const std::int16_t shown = engine::SSSHOWACTIVECELL(hview);
-        if (!sserr) sserr = shown;
+        if (dsx.replaceEnable) s.sserr = engine::SSSETACTIVECELL(s.hview, r0, c0);
+        const std::int16_t shown = engine::SSSHOWACTIVECELL(s.hview);
+        if (!s.sserr) s.sserr = shown;
         f.JSSErrorHandler();
         f.JEditCellToBar();
     }
@@ -139,7 +140,7 @@ void CmSeekFindNext(SDIDecFrame& frame, ShellState& s) {
             resultRow = r;
             resultCol = c;
             found = false;
-            std::string text = displayedText(r, c);
+            std::string text = displayedText(s, r, c);
             frame.JSSErrorHandler();
             std::string compared = pattern.compared(text);
             if (!replacing) {
@@ -149,7 +150,7 @@ void CmSeekFindNext(SDIDecFrame& frame, ShellState& s) {
             if (!editor) {
                 if (pattern.next(compared, 0, found) < 0) continue;
                 const std::string replaced = seek::replaceAll(pattern, text, replacement, found);
-                makeActive(r, c);
+                makeActive(s, r, c);
                 if (!s.sserr) s.sserr = engine::SSSETTEXT(s.hview, replaced.c_str());
                 if (s.sserr) {
                     stopped = true;  // the first refusal is reported and ends the scan
@@ -159,9 +160,9 @@ void CmSeekFindNext(SDIDecFrame& frame, ShellState& s) {
                 continue;
             }
             for (int pos = 0, at; !stopped && (at = pattern.next(compared, pos, found)) >= 0;) {
-                makeActive(r, c);
+                makeActive(s, r, c);
                 frame.JSSErrorHandler();
-                switch (askAbout(frame, *editor, r, c, at)) {
+                switch (askAbout(frame, s, *editor, r, c, at)) {
                     case Answer::Stop:
                         stopped = true;
                         break;
@@ -169,7 +170,7 @@ void CmSeekFindNext(SDIDecFrame& frame, ShellState& s) {
                         pos = at + 1;
                         break;
                     case Answer::Replaced:
-                        text = displayedText(r, c);
+                        text = displayedText(s, r, c);
                         frame.JSSErrorHandler();
                         compared = pattern.compared(text);
                         pos = at + int(replacement.size());
@@ -182,7 +183,7 @@ void CmSeekFindNext(SDIDecFrame& frame, ShellState& s) {
 
     const std::int16_t failure = s.sserr;
     s.sserr = 0;
-    makeActive(resultRow, resultCol);
+    makeActive(s, resultRow, resultCol);
     if (failure) s.sserr = failure;
     frame.JSSErrorHandler();
     frame.JEditCellToBar();

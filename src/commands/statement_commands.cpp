@@ -11,48 +11,48 @@
 #include "resources/command_ids.h"
 
 void Cm_Tools_Year_Statement(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMYearStatement(s.hview, shell);
 }
 
 void Cm_ToolsOpenYear(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenStatementFile(s.hview, shell, "yr", "Yearly Statement", kStatementReminder);
 }
 
 void Cm_Tools_Periodic_Statement(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMPeriodicStatement(s.hview, shell);
 }
 
 void Cm_ToolsOpenLastPeriod(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenStatementFile(s.hview, shell, "per", "Periodic Statement", kPeriodicReminder);
 }
 
 void Cm_Tools_Balance_Statement(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMBalanceStatement(s.hview, shell, VELMCurrentTallyRates());
 }
 
 void Cm_ToolsOpenBalance(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenStatementFile(s.hview, shell, "bal", "Balance Review", kStatementReminder);
 }
 
 void CmToolsGroupMisc(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMGroupMisc(s.hview, shell, VELMCurrentTallyRates());
 }
 
 void CmToolsOpenGroupMisc(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenStatementFile(s.hview, shell, "grp", "Miscellaneous Itemization", kStatementReminder);
 }
 
 void CmToolsDayToDate(SDIDecFrame& frame, ShellState& s) {
     frame.JEditMark("Day to Date");
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMDayToDate(s.hview, shell);
 }
 

@@ -10,13 +10,13 @@
 
 void CM_Tools_Recalculate(SDIDecFrame& frame, ShellState& s) {
     frame.JEditMark("Recalculate");
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     dPBUx = VELMReadBusinessUseSettings();
     VELMRecalculate(s.hview, shell, VELMTallyRates(dPBUx));
 }
 
 void CmToolsCheckEntries(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMCheckEntries(s.hview, shell);
 }
 

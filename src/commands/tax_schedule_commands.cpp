@@ -10,12 +10,12 @@
 #include "resources/command_ids.h"
 
 void Cm_Tools_Tax_Schedule(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMTaxSchedule(s.hview, shell);
 }
 
 void Cm_ToolsOpenTaxSchedule(SDIDecFrame& frame, ShellState& s) {
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     VELMOpenTaxScheduleFile(s.hview, shell);
 }
 
@@ -33,7 +33,7 @@ void CmFileExportTaxSchedule(SDIDecFrame& frame, ShellState& s) {
                              platform::MessageBoxIcon::Warning);
         return;
     }
-    FrameShell shell(frame);
+    FrameShell shell(frame, s);
     TaxSchedule schedule;
     if (!VELMTaxSchedule(s.hview, shell, &schedule)) return;
     const std::string failed = VELMExportTaxSchedule(schedule, data.FileName, velmVersionText());

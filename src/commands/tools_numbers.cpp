@@ -17,18 +17,18 @@ namespace {
 
 // What the cell should become: true with `number` set when it is to be
 // written as a plain number.
-bool convertedValue(std::int16_t row, std::int16_t col, double* number) {
+bool convertedValue(ShellState& s, std::int16_t row, std::int16_t col, double* number) {
     char entry[255] = "";
-    engine::SSGETENTRYRC(hview, row, col, entry, sizeof entry);
+    engine::SSGETENTRYRC(s.hview, row, col, entry, sizeof entry);
     if (!entry[0]) return false;
     double value = 0;
-    if (engine::SSGETNUMBERRC(hview, row, col, &value) == engine::Ok) {
+    if (engine::SSGETNUMBERRC(s.hview, row, col, &value) == engine::Ok) {
         if (entry[0] != '=') return false;  // already a plain number
         *number = value;
         return true;
     }
     char shown[255] = "";
-    sserr = engine::SSGETFORMATTEDTEXTRC(hview, row, col, shown, sizeof shown);
+    s.sserr = engine::SSGETFORMATTEDTEXTRC(s.hview, row, col, shown, sizeof shown);
     return ReadWholeNumber(shown, number);
 }
 
@@ -54,7 +54,7 @@ void CmToolsForceNumbers(SDIDecFrame& frame, ShellState& s) {
             escape = platform::GetAsyncKeyState(platform::vk::Escape);
             if (escape & 1) break;
             double number = 0;
-            const bool convert = convertedValue(row, col, &number);
+            const bool convert = convertedValue(s, row, col, &number);
             frame.JSSErrorHandler();
             engine::SSSETACTIVECELL(s.hview, col == left ? row + 1 : row, left);
             if (!convert) continue;

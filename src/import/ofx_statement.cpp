@@ -2,6 +2,7 @@
 
 #include <libofx/libofx.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -62,10 +63,19 @@ Blocks scanBlocks(std::string_view bytes) {
 struct Collected {
     Statement* out;
     const Blocks* blocks;
+    const ReadProgress* progress;
 };
 
 int onTransaction(const struct OfxTransactionData data, void* user) {
     auto* c = static_cast<Collected*>(user);
+    // libofx reads on to the end; the transactions after a stop are not kept.
+    if (c->out->stopped) return 0;
+    const std::size_t n = c->out->rows.size();
+    if (*c->progress && n % 256 == 0 && !c->blocks->posted.empty() &&
+        !(*c->progress)(std::min(1.0, double(n) / double(c->blocks->posted.size())))) {
+        c->out->stopped = true;
+        return 0;
+    }
     Transaction t;
     if (data.fi_id_valid) t.bankId = data.fi_id;
     auto where = c->blocks->line.find(t.bankId);
@@ -110,7 +120,8 @@ int onTransaction(const struct OfxTransactionData data, void* user) {
 std::mutex libofxInUse;
 }  // namespace
 
-Statement readOfxStatement(const std::string& path, std::string_view bytes, bool qfx) {
+Statement readOfxStatement(const std::string& path, std::string_view bytes, bool qfx,
+                           const ReadProgress& progress) {
     Statement out;
     out.kind = qfx ? "QFX" : "OFX";
     if (upper(bytes.substr(bytes.size() > 4096 ? bytes.size() - 4096 : 0)).find("</OFX>") ==
@@ -119,7 +130,7 @@ Statement readOfxStatement(const std::string& path, std::string_view bytes, bool
         return out;
     }
     const Blocks blocks = scanBlocks(bytes);
-    Collected collected{&out, &blocks};
+    Collected collected{&out, &blocks, &progress};
     std::lock_guard<std::mutex> lock(libofxInUse);
     ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg = 0;
     ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = 0;
@@ -128,6 +139,10 @@ Statement readOfxStatement(const std::string& path, std::string_view bytes, bool
     ofx_set_transaction_cb(context, onTransaction, &collected);
     const int result = libofx_proc_file(context, path.c_str(), AUTODETECT);
     libofx_free_context(context);
+    if (out.stopped) {
+        out.rows.clear();
+        return out;
+    }
     if (result != 0 && out.rows.empty()) {
         out.error = "libofx could not read it as OFX";
         return out;

@@ -23,7 +23,7 @@ std::string lower(std::string_view text) {
 }
 }  // namespace
 
-Statement readQifStatement(std::string_view text) {
+Statement readQifStatement(std::string_view text, const ReadProgress& progress) {
     Statement out;
     out.kind = "QIF";
     std::vector<Record> records;
@@ -39,6 +39,10 @@ Statement readQifStatement(std::string_view text) {
         std::string_view l = text.substr(at, end - at);
         at = end + 1;
         ++line;
+        if (progress && line % 1024 == 0 && !progress(double(at) / double(text.size()))) {
+            out.stopped = true;
+            return out;
+        }
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         if (l.empty()) continue;
         if (l.front() == '!') {

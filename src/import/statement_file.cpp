@@ -95,10 +95,11 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
     switch (kind) {
         case FileKind::Ofx:
         case FileKind::Qfx:
-            s = readOfxStatement(platform::resolvePath(path), bytes, kind == FileKind::Qfx);
+            s = readOfxStatement(platform::resolvePath(path), bytes, kind == FileKind::Qfx,
+                                 progress);
             return file;
         case FileKind::Qif:
-            s = readQifStatement(ownFileTextToUtf8(std::move(bytes)));
+            s = readQifStatement(ownFileTextToUtf8(std::move(bytes)), progress);
             return file;
         case FileKind::Unknown:
             s.error = bytes.empty() ? "it is empty"

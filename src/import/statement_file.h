@@ -30,7 +30,7 @@ struct StatementFile {
 // Reads the file at `path`. A CSV file is read with the saved layout named
 // `layoutName`, else the one its header finds (see findCsvLayout);
 // `dateOrder`, when given, settles the order of its dates.
-// `progress` hears how far a long CSV file's reading has come, and may stop it.
+// `progress` hears how far a long file's reading has come, and may stop it.
 StatementFile readStatementFile(const std::string& path, const std::string& layoutName,
                                 std::optional<DateOrder> dateOrder = std::nullopt,
                                 const ReadProgress& progress = {});

@@ -1,6 +1,7 @@
 // File | Import Transactions on the desktop: the file chosen in the file
 // dialog, the preview of its rows, Import.
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <fstream>
@@ -101,6 +102,56 @@ TEST_F(Import, ALongImportShowsItsProgressAndCancelStopsItWithNothingWritten) {
         EXPECT_FALSE(fs::exists(dir / "yr1997" / "imports.rec"));
         host.clock = nullptr;
         host.onPoll = nullptr;
+        widgetOf(frame)->close();
+    });
+    EXPECT_EQ(run(), 0);
+}
+
+TEST_F(Import, WritingTheMonthsShowsItsProgressWithCancelGrayedAndEscapeDoesNotStopIt) {
+    std::ofstream(dir / "bank.csv") << "Date,Description,Amount\n3/13/1997,Phone Company,-61.25\n"
+                                       "4/22/1997,Phone Company,-58.10\n";
+    newAccount();
+    std::int64_t now = 0;
+    bool seen = false;
+    auto watchTheWriting = [&] {
+        auto* work = dynamic_cast<TProgressDialog*>(GetActiveWindow());
+        if (seen || !work || !work->IsWindowVisible()) return;
+        seen = true;
+        EXPECT_EQ(work->GetDlgItem(3461)->GetText(), "Writing the ledger of April");
+        QWidget* shown = widgetOf(work);
+        ASSERT_NE(shown, nullptr);
+        auto* cancel = shown->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_FALSE(cancel->isEnabled()) << "writing is not stopped half way";
+        desktop_test::saveScreenshot(*shown, "desktop_app_import_writing.png");
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(cancel, &down);
+        QApplication::sendEvent(cancel, &up);
+    };
+    steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
+    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+               [&] {
+                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                   ASSERT_NE(files, nullptr);
+                   files->selectFile(QString::fromStdString((dir / "bank.csv").string()));
+                   static_cast<QDialog*>(files)->accept();
+               });
+    steps.when(dialogInFront, [&] {
+        TDialog* d = dialogInFront();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->GetDlgItem(3432)->GetText(), "2 transactions: 2 new.  2 ticked to import.");
+        // From here on every look at the clock is half a second later.
+        host.clock = [&] { return now += 500; };
+        host.onPoll = watchTheWriting;
+        click(d, 1);
+    });
+    answerOk("Import Transactions");
+    steps.when(noPrompt, [&] {
+        EXPECT_TRUE(seen) << "the writing's progress came up";
+        host.clock = nullptr;
+        host.onPoll = nullptr;
+        EXPECT_TRUE(fs::exists(dir / "yr1997" / "imports.rec")) << "Escape did not stop it";
         widgetOf(frame)->close();
     });
     EXPECT_EQ(run(), 0);

@@ -221,3 +221,33 @@ TEST_F(ReaderFixture, AFileOfMoreTransactionsThanAnAccountTakesIsRefused) {
     EXPECT_GT(heard[0], 0.0);
     EXPECT_LT(heard[2], 0.1);
 }
+
+TEST_F(ReaderFixture, LongQifAndOfxReadsSayHowFarTheyHaveComeAndStopWhenTold) {
+    const std::string sgml = read(fixture("sgml.ofx"));
+    const size_t first = sgml.find("<STMTTRN>"), end = sgml.find("</BANKTRANLIST>");
+    std::string ofx = sgml.substr(0, first);
+    std::string qif = "!Type:Bank\n";
+    for (int i = 0; i < 3000; ++i) {
+        ofx += "<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20260105\n<TRNAMT>-1.00\n<FITID>F" +
+               std::to_string(i) + "\n<NAME>Coffee\n</STMTTRN>\n";
+        qif += "D1/5/2026\nT-1.00\nPCoffee\n^\n";
+    }
+    ofx += sgml.substr(end);
+    write((dir / "long.ofx").string(), ofx);
+    write((dir / "long.qif").string(), qif);
+    for (const char* name : {"long.ofx", "long.qif"}) {
+        const std::string path = (dir / name).string();
+        EXPECT_EQ(readStatementFile(path, "").statement.rows.size(), 3000u) << name;
+        std::vector<double> heard;
+        StatementFile stopped = readStatementFile(path, "", std::nullopt, [&](double done) {
+            heard.push_back(done);
+            return heard.size() < 3;
+        });
+        EXPECT_TRUE(stopped.statement.stopped) << name;
+        EXPECT_EQ(stopped.statement.error, "") << name;
+        EXPECT_TRUE(stopped.statement.rows.empty()) << name;
+        ASSERT_EQ(heard.size(), 3u) << name;
+        EXPECT_LT(heard[0], heard[2]) << name;
+        EXPECT_LT(heard[2], 1.0) << name;
+    }
+}

@@ -12,6 +12,7 @@
 
 #include "ledger/core/account.h"
 #include "ledger/core/misc_itemization.h"
+#include "ledger/core/tally.h"
 
 namespace {
 
@@ -271,6 +272,42 @@ TEST(StatementSum, MonthByMonthGivesTheSumsOfAllRowsAtOnce) {
     EXPECT_EQ(byMonth.rows, whole.rows);
     EXPECT_EQ(byMonth.credits, whole.credits);
     EXPECT_EQ(byMonth.unreadable.text(), whole.unreadable.text());
+}
+
+// Column E as the tally writes it, by tally class, and what it gives for a
+// statement line's sum of `rows` debits.
+TEST(TallyFormulas, ColumnEByClassAndMethod) {
+    TallyRates percent;
+    percent.vehicle = "80.00";
+    percent.telePercent = "60";
+    percent.utilities = "50";
+    percent.allOthers = "100.00";  // office left alone ("void")
+    TallyRates subtract = percent;
+    subtract.percentMethod = false;
+    subtract.telePercent.reset();
+    subtract.teleSubtract = "15.00";
+    struct ClassCase {
+        const TallyRates* rates;
+        const char* code;
+        double debit;
+        int rows;
+        const char* formula;  // for row 9; "" leaves E as it is
+        std::optional<double> value;
+    };
+    const ClassCase cases[] = {
+        {&percent, "e=ins-v", 200, 2, "=(D9*80.00/100)", 160},
+        {&percent, "e=trav", 50, 1, "=(D9*100.00/100)", 50},
+        {&percent, "e=trav-v", 50, 1, "=(D9*80.00/100)", 40},
+        {&percent, "e=rt-f", 300, 1, "", std::nullopt},
+        {&percent, "E=TELE", 90, 3, "=(D9*60/100)", 54},
+        {&subtract, "e=tele", 90, 3, "=(D9-15.00)", 45},
+        {&percent, "e=Util", 40, 1, "=(D9*50/100)", 20},
+        {&percent, "a=5yr", 1000, 1, "=(D9*100.00/100)", 1000},
+    };
+    for (const ClassCase& c : cases) {
+        EXPECT_EQ(VELMAdjustedDebitFormula(9, c.code, *c.rates).value_or(""), c.formula) << c.code;
+        EXPECT_EQ(VELMAdjustedDebitValue(c.code, c.debit, c.rows, *c.rates), c.value) << c.code;
+    }
 }
 
 }  // namespace
