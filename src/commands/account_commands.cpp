@@ -1,5 +1,4 @@
 // File | New Account, File | Open Account and Tools | Business Use.
-#include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"

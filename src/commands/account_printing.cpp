@@ -1,5 +1,4 @@
 // File | Print VELM: All Months, Odd Months, Even Months and Statements.
-#include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"

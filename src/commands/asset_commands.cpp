@@ -1,5 +1,4 @@
 // Tools | Assets and Tools | Mileage.
-#include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"

@@ -1,5 +1,4 @@
 // The Month menu: each item opens its month's ledger of the current account.
-#include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"

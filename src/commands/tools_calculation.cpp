@@ -1,6 +1,5 @@
 // Tools | Calculation: the engine's calculation dialog. Its settings are
 // kept in the sheet file, so OK marks the sheet changed.
-#include "app/sdi_frame.h"
 #include "app/shell_globals.h"
 #include "commands/command_tables.h"
 #include "commands/sheet_step.h"
