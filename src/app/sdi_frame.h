@@ -12,8 +12,9 @@
 #include "platform/core/frame.h"
 #include "platform/core/library_control.h"
 
-// The main frame: its services, the document, the edit bar, undo and every
-// command's handler (the sheet commands' in commands/).
+// The main frame: its services (the edit bar, the document, undo, the idle
+// pass, error reporting, toggles) and the registry of its commands, each
+// number bound to a handler and, where the program decides, an enabler.
 
 class JssCopy;
 class D_Break;

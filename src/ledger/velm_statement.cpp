@@ -31,8 +31,12 @@ void addLedger(SSHandle h, SheetShell& shell, int month, const StatementPeriod* 
     ledger::FirstFailure failure;
     std::int16_t last = 0;
     failure = SSGETLASTROW(h, &last);
+    // Dates are looked at in a period's first and last month only.
+    const bool dates = period && (month == period->startMonth || month == period->endMonth);
     ledger::addToStatement(
-        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), failure), period, totals);
+        VELMReadLedgerRows(h, month, static_cast<std::int16_t>(last - 1), failure,
+                           dates ? RowReading::ForSumsWithDates : RowReading::ForSums),
+        period, totals);
     shell.reportEngineError(failure.code);
 }
 

@@ -11,6 +11,7 @@
 
 #include "ledger/dialogs/d_period.h"
 #include "ledger/velm_codes.h"
+#include "ledger/velm_ledger_rows.h"
 #include "ledger/velm_lock.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
@@ -234,6 +235,52 @@ TEST_F(StatementAccount, ARerunLeavesTheMonthFilesUntouched) {
     engine::releaseSheet(july);
     EXPECT_DOUBLE_EQ(yearDebit(26), 3);
     EXPECT_TRUE(counting.reported.empty());
+}
+
+// Rows read for the sums alone give the sums of rows read whole, in a year
+// and in a period whose first and last month look at the days.
+TEST_F(LedgerFixture, RowsReadForTheSumsSumAsRowsReadWhole) {
+    const engine::SSHandle h = shell.hview;
+    struct Row {
+        const char *date, *description, *code, *debit, *credit;
+    };
+    const Row rows[] = {
+        {"3/4/1996", "Flour", "e=s/m", "12.50", ""},
+        {"3/20/1996", "Sale", "", "", "40"},
+        {"15", "Bare day", "e=ad", "7", ""},
+        {"March", "No day", "e=oe", "2", ""},
+        {"3/9/1996", "Nothing", "e=ad", "", ""},
+        {"3/10/1996", "Error", "e=ad", "=1/0", ""},
+        {"note", "TOTAL (last: 1/1/1996)", "void", "19.5", "40"},
+        {"3/21/1996", "Typo", "e=xx", "3", ""},
+    };
+    for (std::int16_t i = 0; i < static_cast<std::int16_t>(std::size(rows)); ++i) {
+        const Row& r = rows[i];
+        const std::int16_t row = static_cast<std::int16_t>(4 + i);
+        for (const auto& [col, text] :
+             {std::pair{1, r.date}, {2, r.description}, {3, r.code}, {4, r.debit}, {6, r.credit}})
+            engine::SSSETENTRYRC(h, row, static_cast<std::int16_t>(col), text);
+    }
+    const std::int16_t last = static_cast<std::int16_t>(3 + std::size(rows));
+    auto sums = [&](RowReading reading, const StatementPeriod* period) {
+        ledger::FirstFailure failure;
+        return ledger::sumStatement(VELMReadLedgerRows(h, 3, last, failure, reading), period);
+    };
+    const StatementPeriod period{2, 1, 3, 20, "", ""};
+    for (const StatementPeriod* p : {static_cast<const StatementPeriod*>(nullptr), &period}) {
+        const StatementTotals whole = sums(RowReading::Whole, p);
+        const StatementTotals forSums =
+            sums(p ? RowReading::ForSumsWithDates : RowReading::ForSums, p);
+        EXPECT_EQ(forSums.credits, whole.credits);
+        EXPECT_EQ(forSums.debits, whole.debits);
+        EXPECT_EQ(forSums.adjusted, whole.adjusted);
+        EXPECT_EQ(forSums.rows, whole.rows);
+        EXPECT_EQ(forSums.uncounted, whole.uncounted);
+        EXPECT_EQ(forSums.unreadable.text(), whole.unreadable.text());
+        EXPECT_EQ(forSums.undated.text(), whole.undated.text());
+    }
+    EXPECT_EQ(sums(RowReading::ForSums, nullptr).credits, 40);
+    EXPECT_EQ(sums(RowReading::ForSumsWithDates, &period).undated.text(), "March row 7");
 }
 
 // The tally marks a sheet changed only when it changed something.

@@ -49,6 +49,12 @@ std::optional<Formula> Formula::compile(const std::vector<Lexeme>& lexemes, Pars
 
 std::vector<RangeRef> Formula::references() const {
     std::vector<RangeRef> refs;
+    references(refs);
+    return refs;
+}
+
+void Formula::references(std::vector<RangeRef>& refs) const {
+    refs.clear();
     for (const Token& t : code_) {
         if (t.op != Op::Ref && t.op != Op::Range) continue;
         RangeRef r;
@@ -58,7 +64,6 @@ std::vector<RangeRef> Formula::references() const {
                   (t.flags & kCol2Absolute) != 0};
         refs.push_back(r);
     }
-    return refs;
 }
 
 bool Formula::isVolatile() const {

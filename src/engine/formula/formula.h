@@ -110,6 +110,8 @@ class Formula {
     // Every cell and range the formula reads (single cells as 1x1 ranges),
     // in the order written, duplicates kept.
     std::vector<RangeRef> references() const;
+    // The same into `refs`, which is emptied first.
+    void references(std::vector<RangeRef>& refs) const;
 
     // Whether the result can change without any cell changing (TODAY, NOW).
     bool isVolatile() const;

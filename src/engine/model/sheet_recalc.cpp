@@ -243,7 +243,10 @@ class Sheet::Evaluator : public EvalContext {
 
 void Sheet::linkFormula(int row, int col, const Formula& formula) {
     Key self = keyOf(row, col);
-    for (const RangeRef& ref : formula.references()) {
+    // One list for all the formulas linked on this thread, not one each.
+    thread_local std::vector<RangeRef> refs;
+    formula.references(refs);
+    for (const RangeRef& ref : refs) {
         if (ref.isSingleCell()) {
             auto& deps = cellDependents_[keyOf(ref.first.row, ref.first.col)];
             if (std::find(deps.begin(), deps.end(), self) == deps.end()) deps.push_back(self);

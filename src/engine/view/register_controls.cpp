@@ -24,8 +24,11 @@ void onSheetChanged(SSHandle handle) {
         return;
     }
     busy = true;
-    std::vector<SheetViewModel*> done;
-    std::vector<SheetViewModel*> views = liveViews();
+    // Kept from call to call (never two at once): a script's every entry
+    // comes through here, and the lists need no new room each time.
+    static std::vector<SheetViewModel*> done, views;
+    done.clear();
+    views = liveViews();
     for (SheetViewModel* view : views) {
         if (view->sheet() != sheet) continue;
         bool shared = false;

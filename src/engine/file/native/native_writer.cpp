@@ -232,13 +232,19 @@ std::string writeNative(const Sheet& sheet) {
     // records that go ahead of the cells.
     body.text().reserve(sheet.cellCount() * 32 + 4096);
     std::array<std::string, kMaxCols + 1> columns;
-    char ref[16];
+    char ref[16], digits[8];
+    size_t digitCount = 0;
+    int digitsRow = 0;  // the row `digits` spell
     sheet.forEachCell([&](int row, int col, const Cell& cell) {
         std::string& name = columns[size_t(col)];
         if (name.empty()) name = columnName(col);
+        if (row != digitsRow) {
+            digitCount = size_t(std::to_chars(digits, digits + sizeof digits, row).ptr - digits);
+            digitsRow = row;
+        }
         std::memcpy(ref, name.data(), name.size());
-        char* end = std::to_chars(ref + name.size(), ref + sizeof ref, row).ptr;
-        const std::string_view at(ref, size_t(end - ref));
+        std::memcpy(ref + name.size(), digits, digitCount);
+        const std::string_view at(ref, name.size() + digitCount);
         const std::string& style = styles.field(cell.style());
         if (cell.isFormula()) {
             body.cell(at, style, {}, true, cell.formula()->printed());
