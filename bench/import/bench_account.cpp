@@ -70,19 +70,47 @@ void makeAccount(const std::string& dir, int rowsPerMonth) {
     }
 }
 
-void makeStatement(const std::string& path, int transactions, int padding) {
-    std::ofstream out(path);
-    out << "Date,Description,Amount,Transaction ID" << (padding ? ",Notes" : "") << "\n";
-    const std::string notes = padding ? "," + std::string(std::size_t(padding), 'n') : "";
+void makeStatement(const std::string& path, int transactions, int padding, Format format) {
+    std::ofstream out(path, std::ios::binary);
+    const std::string pad(std::size_t(padding), format == Format::Windows1252Csv ? '\xE9' : 'n');
+    const bool csv = format == Format::Csv || format == Format::Windows1252Csv;
+    if (csv) out << "Date,Description,Amount,Transaction ID" << (padding ? ",Notes" : "") << "\n";
+    if (format == Format::Qif) out << "!Type:Bank\n";
+    if (format == Format::Ofx)
+        out << "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+               "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
+               "<BANKMSGSRSV1>\n<STMTTRNRS>\n<TRNUID>1\n<STATUS>\n<CODE>0\n<SEVERITY>INFO\n"
+               "</STATUS>\n<STMTRS>\n<CURDEF>USD\n<BANKACCTFROM>\n<BANKID>121000248\n"
+               "<ACCTID>555001\n<ACCTTYPE>CHECKING\n</BANKACCTFROM>\n<BANKTRANLIST>\n"
+               "<DTSTART>20260101\n<DTEND>20261231\n";
     for (int i = 0; i < transactions; ++i) {
         const int month = i % 12 + 1;
         const int day = (i / 12) % daysIn(month) + 1;
         int cents = (i * 7919) % 90000 + 100;
         if (cents % 100 == 25) ++cents;  // no amount of the rows already there
-        out << month << "/" << day << "/2026," << kPayees[i % 10] << " #" << i << ","
-            << (i % 6 == 0 ? "" : "-") << cents / 100 << "." << (cents % 100 < 10 ? "0" : "")
-            << cents % 100 << ",B" << i << notes << "\n";
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%s%d.%02d", i % 6 == 0 ? "" : "-", cents / 100,
+                      cents % 100);
+        const std::string payee = std::string(kPayees[i % 10]) + " #" + std::to_string(i);
+        if (csv) {
+            out << month << "/" << day << "/2026," << payee << "," << amount << ",B" << i
+                << (padding ? "," + pad : "") << "\n";
+        } else if (format == Format::Qif) {
+            out << "D" << month << "/" << day << "/2026\nT" << amount << "\nP" << payee << "\nNB"
+                << i << "\n"
+                << (padding ? "M" + pad + "\n" : "") << "^\n";
+        } else {
+            char posted[16];
+            std::snprintf(posted, sizeof posted, "2026%02d%02d", month, day);
+            out << "<STMTTRN>\n<TRNTYPE>" << (i % 6 == 0 ? "CREDIT" : "DEBIT") << "\n<DTPOSTED>"
+                << posted << "\n<TRNAMT>" << amount << "\n<FITID>B" << i << "\n<NAME>" << payee
+                << "\n"
+                << (padding ? "<MEMO>" + pad + "\n" : "") << "</STMTTRN>\n";
+        }
     }
+    if (format == Format::Ofx)
+        out << "</BANKTRANLIST>\n<LEDGERBAL>\n<BALAMT>0.00\n<DTASOF>20261231\n</LEDGERBAL>\n"
+               "</STMTRS>\n</STMTTRNRS>\n</BANKMSGSRSV1>\n</OFX>\n";
 }
 
 std::string dictionaryText() {

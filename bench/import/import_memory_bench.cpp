@@ -1,6 +1,8 @@
 // The memory `velm --import` takes against the size of the bank file: CSV
 // downloads from a few hundred kilobytes to 100 MB (narrow rows of some 45
-// bytes, and wide ones of some 600 with a notes column), each imported by
+// bytes, and wide ones of some 600 with a notes column, also in
+// Windows-1252), a 100 MB QIF file and OFX files up to the 8 MB that
+// VELM reads (and one over it, refused), each imported by
 // the program in a process of its own into a fresh copy of an account of
 // twelve months of 1,000 rows. Its peak memory, less that of importing a
 // file of 150 rows (the baseline: the program and the account's months,
@@ -29,10 +31,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+using bench_import::Format;
+
 struct Case {
     const char* kind;
     int transactions;
-    int padding;  // notes a row
+    int padding;  // characters of notes a transaction
+    Format format = Format::Csv;
 };
 
 struct Run {
@@ -88,19 +93,33 @@ int main(int argc, char** argv) {
     platform::WritePrivateProfileString("Setup", "AppDir", root.c_str(), "c:\\windows\\VELM.ini");
 
     const Case cases[] = {
-        {"baseline", 150, 0},  {"narrow", 10000, 0},  {"narrow", 50000, 0},
-        {"narrow", 100000, 0}, {"narrow", 200000, 0}, {"narrow", 2300000, 0},
-        {"wide", 16500, 556},  {"wide", 82000, 556},  {"wide", 165000, 556},
+        {"baseline", 150, 0},
+        {"narrow", 10000, 0},
+        {"narrow", 50000, 0},
+        {"narrow", 100000, 0},
+        {"narrow", 200000, 0},
+        {"narrow", 2300000, 0},
+        {"wide", 16500, 556},
+        {"wide", 82000, 556},
+        {"wide", 165000, 556},
+        {"cp1252", 165000, 530, Format::Windows1252Csv},
+        {"qif", 165000, 540, Format::Qif},
+        {"ofx", 4000, 240, Format::Ofx},
+        {"ofx", 20000, 240, Format::Ofx},
+        {"ofx", 30000, 240, Format::Ofx},
     };
     std::printf("\n%-9s %12s %9s %9s %12s %7s %7s %7s  %s\n", "file", "transactions", "size MB",
                 "peak MB", "- base MB", "x file", "peak x", "time s", "what velm said");
     double base = 0;
     for (const Case& c : cases) {
-        const std::string file = (root / "bank.csv").string();
         const std::string account = (root / "run").string();
         fs::remove_all(account);
         fs::copy(master, account, fs::copy_options::recursive);
-        bench_import::makeStatement(file, c.transactions, c.padding);
+        const std::string file = (root / (c.format == Format::Qif   ? "bank.qif"
+                                          : c.format == Format::Ofx ? "bank.ofx"
+                                                                    : "bank.csv"))
+                                     .string();
+        bench_import::makeStatement(file, c.transactions, c.padding, c.format);
         const double size = double(fs::file_size(file)) / 1e6;
         const Run r = importFile(velm, file, account, (root / "out.txt").string());
         const double peak = double(r.peakKilobytes) * 1024 / 1e6;

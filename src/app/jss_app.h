@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_registry.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "platform/core/application.h"
 #include "platform/core/cursor.h"
 

@@ -1,6 +1,5 @@
 // File | New Account, File | Open Account and Tools | Business Use.
-#include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_account.h"

@@ -1,6 +1,5 @@
 // File | Print VELM: All Months, Odd Months, Even Months and Statements.
-#include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_account_printing.h"

@@ -1,6 +1,5 @@
 // Tools | Assets and Tools | Mileage.
-#include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_asset_register.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/chart_start_text.h"
 #include "commands/command_tables.h"
 #include "ledger/velm_settings.h"

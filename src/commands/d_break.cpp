@@ -1,7 +1,7 @@
 #include "commands/d_break.h"
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/page_break_steps.h"
 #include "engine/view/sheet_controls.h"
@@ -24,7 +24,7 @@ constexpr const char* kBreakHelp =
 
 }  // namespace
 
-D_Break::D_Break(TWindow* parent) : TDialog(parent, velm::kBreakManDialog) {
+D_Break::D_Break(TWindow* parent, ShellState& s) : TDialog(parent, velm::kBreakManDialog), s_(s) {
     auto* group = new TGroupBox(this, IDC_BREAK_GROUP);
     both_ = new TRadioButton(this, IDC_BREAK_BOTH, group);
     column_ = new TRadioButton(this, IDC_BREAK_COL, group);
@@ -57,10 +57,10 @@ bool D_Break::run(Step step) {
 }
 
 void D_Break::BNBreakAddClicked() {
-    if (run(AddBreakAtActiveCell)) IsSSModified = 1;  // breaks are kept with the sheet's file
+    if (run(AddBreakAtActiveCell)) s_.IsSSModified = 1;  // breaks are kept with the sheet's file
 }
 void D_Break::BNBreakRemoveClicked() {
-    if (run(RemoveBreakAtActiveCell)) IsSSModified = 1;
+    if (run(RemoveBreakAtActiveCell)) s_.IsSSModified = 1;
 }
 void D_Break::BNBreakFindClicked() {
     run(FindNextBreak);
@@ -72,9 +72,9 @@ void D_Break::BNBreakHelpClicked() {
 
 engine::SSHandle D_Break::JGetSSHand() {
     long handle = 0;
-    if (pSSview) {
-        pSSview->GetProp("SS", handle);
-        if (handle == 0) pSSview->GetProp(engine::view::PropSS, handle);
+    if (s_.pSSview) {
+        s_.pSSview->GetProp("SS", handle);
+        if (handle == 0) s_.pSSview->GetProp(engine::view::PropSS, handle);
     }
     if (handle == 0)
         MessageBox(this, "Could not get a handle to SS view!", "SS Command Access Error",
@@ -96,7 +96,7 @@ void CmFileBreakMan(SDIDecFrame& frame, ShellState& s) {
         frame.breakMan->Destroy();
         delete frame.breakMan;
     }
-    frame.breakMan = new D_Break(&frame);
+    frame.breakMan = new D_Break(&frame, s);
     frame.breakMan->Create();
 }
 

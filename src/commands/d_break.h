@@ -6,6 +6,8 @@
 #include "platform/core/button.h"
 #include "platform/core/dialog.h"
 
+struct ShellState;
+
 // Break Man: the modeless dialog that adds, removes and finds page breaks at
 // the active cell, with its own mode buttons (it starts in Row mode).
 struct D_BreakData {
@@ -16,7 +18,8 @@ struct D_BreakData {
 
 class D_Break : public platform::TDialog {
   public:
-    explicit D_Break(platform::TWindow* parent);
+    // On the view and the document of `s`.
+    D_Break(platform::TWindow* parent, ShellState& s);
 
     void EvInitDialog() override;
     void BNBreakAddClicked();
@@ -36,4 +39,5 @@ class D_Break : public platform::TDialog {
     platform::TRadioButton* row_;
     D_BreakData data_;
     std::int16_t sserr_ = 0;
+    ShellState& s_;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/d_seek.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"
@@ -17,7 +17,8 @@ namespace {
 constexpr unsigned kLineBuffer = engine::kMaxCellText + 1;
 }
 
-D_Replace::D_Replace(TWindow* parent) : TDialog(parent, velm::kReplaceEditor) {
+D_Replace::D_Replace(TWindow* parent, ShellState& s)
+    : TDialog(parent, velm::kReplaceEditor), s_(s) {
     upper_ = new TEdit(this, IDC_REPLACE_UPPER, kLineBuffer);
     lower_ = new TEdit(this, IDC_REPLACE_LOWER, kLineBuffer);
     fontDescription_.height = -12;
@@ -78,7 +79,7 @@ long D_Replace::JStrABCWidth(const std::string& text) const {
 }
 
 void D_Replace::JRSetUpper() {
-    hss_ = hview;
+    hss_ = s_.hview;
     char text[kLineBuffer] = "";
     err_ = engine::SSGETFORMATTEDTEXT(hss_, text, sizeof text);
     JSSErrorHandler();
@@ -124,7 +125,7 @@ std::int16_t D_Replace::JRDoReplace() {
     }
     upper_->Clear();
     upper_->Insert(line);
-    hss_ = hview;
+    hss_ = s_.hview;
     err_ = engine::SSSETTEXT(hss_, line.c_str());
     const std::int16_t code = err_;
     JSSErrorHandler();

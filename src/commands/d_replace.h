@@ -12,12 +12,15 @@ namespace platform {
 class TEdit;
 }
 
+struct ShellState;
+
 // The Replace editor, shown during a prompted replace: the active cell's
 // text above with the match selected, and below it the search text drawn
 // under the match.
 class D_Replace : public platform::TDialog {
   public:
-    explicit D_Replace(platform::TWindow* parent);
+    // On the sheet in the view of `s`.
+    D_Replace(platform::TWindow* parent, ShellState& s);
 
     void EvInitDialog() override;
 
@@ -47,4 +50,5 @@ class D_Replace : public platform::TDialog {
     std::vector<int> widths_;  // codes 0..255
     platform::TEdit* upper_;
     platform::TEdit* lower_;
+    ShellState& s_;
 };

@@ -1,6 +1,6 @@
 // The code dictionary, opened for the active row.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "dictionary/d_dict.h"
 #include "ledger/velm_settings.h"

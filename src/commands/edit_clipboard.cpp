@@ -2,7 +2,7 @@
 #include "commands/edit_clipboard.h"
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "platform/core/edit.h"
 #include "platform/core/prompts.h"

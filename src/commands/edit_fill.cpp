@@ -1,7 +1,7 @@
 // Fill Down, Right and Selection: the active cell copied, then pasted over
 // a range; and Select All over the used area.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/edit_clipboard.h"
 #include "resources/command_ids.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "engine/formula/cell_ref.h"
 #include "platform/core/prompts.h"

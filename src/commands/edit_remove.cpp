@@ -1,7 +1,7 @@
 // Remove the selected rows over the used columns, or the selected columns
 // over the used rows, undoably.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "resources/command_ids.h"
 

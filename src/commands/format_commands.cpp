@@ -1,7 +1,7 @@
 // The Format menu: a number format for the selection, fixed or from the
 // engine's number-format dialog. A format that took marks the sheet changed.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/sheet_step.h"
 #include "engine/dialogs/dialog_calls.h"

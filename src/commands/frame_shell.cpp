@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "platform/core/cursor.h"
 #include "resources/command_ids.h"
 

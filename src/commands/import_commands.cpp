@@ -1,7 +1,7 @@
 // File | Import Transactions: a bank or card file into the current account,
 // through the preview.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/d_csv_layout.h"
 #include "commands/d_import.h"

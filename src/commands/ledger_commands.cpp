@@ -1,7 +1,7 @@
 // The Asset and Expense commands: each puts its ledger code into the active
 // row, reported as every command is.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "ledger/velm_api.h"
 #include "ledger/velm_codes.h"

@@ -1,6 +1,5 @@
 // The Month menu: each item opens its month's ledger of the current account.
-#include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_ledger_sheet.h"

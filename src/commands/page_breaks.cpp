@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/page_break_steps.h"
 #include "platform/core/prompts.h"

@@ -7,7 +7,7 @@
 
 #include "app/jstr_rc.h"
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/d_replace.h"
 #include "commands/d_seek.h"
@@ -107,7 +107,7 @@ void CmSeekFindNext(SDIDecFrame& frame, ShellState& s) {
     frame.SetCursor(Cursor::hourglass());
     std::unique_ptr<D_Replace> editor;
     if (replacing && dsx.prompt) {
-        editor = std::make_unique<D_Replace>(&frame);
+        editor = std::make_unique<D_Replace>(&frame, s);
         editor->Create();
     }
     frame.replaceEditor = editor.get();

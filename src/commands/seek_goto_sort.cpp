@@ -1,6 +1,6 @@
 // Goto and Sort: the engine's own dialogs on the sheet in the view.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "engine/dialogs/dialog_calls.h"
 #include "resources/command_ids.h"

@@ -1,6 +1,6 @@
 // Tools | Yearly Statement, Periodic Statement, Balance Review and Group Misc.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/dialogs/d_period.h"

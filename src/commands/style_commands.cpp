@@ -1,7 +1,6 @@
 // The Style menu's dialogs, each the engine's own for the selection or the
 // sheet. OK marks the sheet changed; Cancel (23) changes nothing.
-#include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/sheet_step.h"
 #include "engine/dialogs/dialog_calls.h"

@@ -1,6 +1,6 @@
 // Tools | Recalculate (F9) and Tools | Check Entries on the view's sheet.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"
 #include "ledger/velm_business_use.h"

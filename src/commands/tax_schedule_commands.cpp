@@ -1,6 +1,6 @@
 // Tools | Tax Schedule and File | Export Tax Schedule.
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "app/version_text.h"
 #include "commands/command_tables.h"
 #include "commands/frame_shell.h"

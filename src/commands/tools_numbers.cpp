@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "commands/number_text.h"
 #include "platform/core/cursor.h"

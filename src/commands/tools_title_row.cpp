@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "platform/core/prompts.h"
 #include "resources/command_ids.h"

@@ -2,7 +2,7 @@
 // state lives only in the menu's check marks.
 #include "app/jss_dlg.h"
 #include "app/sdi_frame.h"
-#include "app/shell_globals.h"
+#include "app/shell_state.h"
 #include "commands/command_tables.h"
 #include "resources/command_ids.h"
 

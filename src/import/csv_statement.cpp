@@ -9,7 +9,8 @@
 namespace bank {
 
 std::string forEachCsvRow(std::string_view text, char delimiter,
-                          const std::function<void(int, const std::vector<std::string>&)>& row) {
+                          const std::function<void(int, const std::vector<std::string>&)>& row,
+                          bool windows1252) {
     std::vector<std::string> fields;
     size_t current = 0;
     auto flush = [&] {
@@ -24,7 +25,10 @@ std::string forEachCsvRow(std::string_view text, char delimiter,
                 flush();
                 current = r;
             }
-            fields.emplace_back(field);
+            if (windows1252)
+                fields.push_back(windows1252ToUtf8(field));
+            else
+                fields.emplace_back(field);
         },
         {}, &error, delimiter);
     if (!ok) return error;
@@ -45,19 +49,22 @@ bool blankRow(const std::vector<std::string>& fields) {
 }
 }  // namespace
 
-CsvValueHints csvValueHints(std::string_view text, const CsvLayout& layout) {
+CsvValueHints csvValueHints(std::string_view text, const CsvLayout& layout, bool windows1252) {
     OrderFit fit;
     bool comma = false;
-    forEachCsvRow(text, layout.delimiter, [&](int line, const std::vector<std::string>& fields) {
-        if (line <= layout.skipRows || blankRow(fields)) return;
-        fit.add(cell(fields, layout.dateColumn));
-        if (!comma) {
-            const std::string amounts[] = {cell(fields, layout.amountColumn),
-                                           cell(fields, layout.debitColumn),
-                                           cell(fields, layout.creditColumn)};
-            comma = looksDecimalComma(amounts);
-        }
-    });
+    forEachCsvRow(
+        text, layout.delimiter,
+        [&](int line, const std::vector<std::string>& fields) {
+            if (line <= layout.skipRows || blankRow(fields)) return;
+            fit.add(cell(fields, layout.dateColumn));
+            if (!comma) {
+                const std::string amounts[] = {cell(fields, layout.amountColumn),
+                                               cell(fields, layout.debitColumn),
+                                               cell(fields, layout.creditColumn)};
+                comma = looksDecimalComma(amounts);
+            }
+        },
+        windows1252);
     return {fit.orders(), comma};
 }
 
@@ -90,10 +97,10 @@ std::optional<CsvLayout> findCsvLayout(std::string_view text, const std::string&
 }
 
 Statement readCsvStatement(std::string_view text, const CsvLayout& given,
-                           const ReadProgress& progress) {
+                           const ReadProgress& progress, bool windows1252) {
     CsvLayout layout = given;
     if (!layout.dateOrder || !layout.decimalComma) {
-        const CsvValueHints hints = csvValueHints(text, layout);
+        const CsvValueHints hints = csvValueHints(text, layout, windows1252);
         if (!layout.dateOrder)
             layout.dateOrder =
                 hints.dateOrders.empty() ? DateOrder::MonthDayYear : hints.dateOrders.front();
@@ -105,7 +112,8 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given,
     // One transaction a line at most: the rows are not copied as they grow.
     out.rows.reserve(std::min<std::size_t>(std::size_t(lines), kMaxTransactions + 1));
     const std::string error = forEachCsvRow(
-        text, layout.delimiter, [&](int line, const std::vector<std::string>& fields) {
+        text, layout.delimiter,
+        [&](int line, const std::vector<std::string>& fields) {
             if (out.stopped) return;
             if (progress && line % 1024 == 0 && !progress(line / lines)) {
                 out.stopped = true;
@@ -153,7 +161,8 @@ Statement readCsvStatement(std::string_view text, const CsvLayout& given,
             t.payee = description;
             t.bankId = plainText(cell(fields, layout.idColumn));
             out.rows.push_back(std::move(t));
-        });
+        },
+        windows1252);
     if (out.stopped) {
         out.rows.clear();
     } else if (!error.empty()) {

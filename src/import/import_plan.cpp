@@ -110,6 +110,9 @@ ImportPlan planImport(Statement& statement, const std::string& source, const std
             description += description.empty() ? t.memo : " - " + t.memo;
         p.description = cutUtf8(description, kMaxDescription);
         p.cut = p.description.size() < description.size();
+        // The payee and memo are in the description now: not kept twice.
+        std::string().swap(p.transaction.payee);
+        std::string().swap(p.transaction.memo);
         if (!t.problem.empty()) {
             p.state = RowState::Unreadable;
             p.note = t.problem;

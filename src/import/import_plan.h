@@ -41,8 +41,8 @@ struct LedgerRow {
 inline constexpr std::size_t kMaxDescription = 254;
 
 struct PlannedRow {
-    Transaction transaction;
-    std::string key;  // its import record key
+    Transaction transaction;  // as the file gave it, less its payee and memo (see description)
+    std::string key;          // its import record key
     RowState state = RowState::New;
     int month = 0;            // 1 to 12; 0 when it goes nowhere
     std::string description;  // as it goes into column B

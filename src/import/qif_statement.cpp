@@ -10,9 +10,10 @@
 namespace bank {
 
 namespace {
+// The fields of a record, as they stand in the file's text.
 struct Record {
     int line = 0;
-    std::string date, amount, payee, memo, number, category;
+    std::string_view date, amount, payee, memo, number, category;
 };
 
 std::string lower(std::string_view text) {
@@ -73,7 +74,7 @@ Statement readQifStatement(std::string_view text, const ReadProgress& progress) 
         }
         if (!open) current.line = line;
         open = true;
-        const std::string value(l.substr(1));
+        const std::string_view value = l.substr(1);
         switch (l.front()) {
             case 'D':
                 current.date = value;
@@ -107,12 +108,13 @@ Statement readQifStatement(std::string_view text, const ReadProgress& progress) 
     std::vector<std::string> amounts;
     for (const Record& r : records) {
         fit.add(r.date);
-        amounts.push_back(r.amount);
+        amounts.emplace_back(r.amount);
     }
     const std::vector<DateOrder> orders = fit.orders();
     DateOrder order = DateOrder::MonthDayYear;
     if (!orders.empty()) order = orders.front();
     const bool comma = looksDecimalComma(amounts);
+    out.rows.reserve(records.size());
     for (const Record& r : records) {
         Transaction t;
         t.line = r.line;

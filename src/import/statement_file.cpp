@@ -95,6 +95,14 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
     switch (kind) {
         case FileKind::Ofx:
         case FileKind::Qfx:
+            if (bytes.size() > kMaxOfxBytes) {
+                s.kind = kind == FileKind::Qfx ? "QFX" : "OFX";
+                s.error = "it is an " + s.kind + " file of more than " +
+                          std::to_string(kMaxOfxBytes >> 20) +
+                          " MB, more than VELM reads at once: download the statement in parts "
+                          "(a few months each), or as a CSV or QIF file";
+                return file;
+            }
             s = readOfxStatement(platform::resolvePath(path), bytes, kind == FileKind::Qfx,
                                  progress);
             return file;
@@ -108,8 +116,13 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
         case FileKind::Csv:
             break;
     }
-    const std::string text = ownFileTextToUtf8(std::move(bytes));
-    std::optional<CsvLayout> layout = findCsvLayout(text, layoutName, &why);
+    // A Windows-1252 file is read as it is, each field turned into UTF-8
+    // as it is taken: the file is not held twice.
+    if (std::string_view(bytes).starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    const std::string_view text = bytes;
+    const bool windows1252 = !isUtf8(text);
+    const std::string header = windows1252 ? windows1252ToUtf8(firstLine(text)) : firstLine(text);
+    std::optional<CsvLayout> layout = findCsvLayout(header, layoutName, &why);
     if (!layout) {
         s.kind = "CSV";
         s.error = why;
@@ -117,7 +130,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
     }
     if (dateOrder) layout->dateOrder = dateOrder;
     if (!layout->dateOrder) {
-        const CsvValueHints hints = csvValueHints(text, *layout);
+        const CsvValueHints hints = csvValueHints(text, *layout, windows1252);
         if (hints.dateOrders.size() > 1) {
             s.kind = "CSV";
             file.openDateOrders = hints.dateOrders;
@@ -126,7 +139,7 @@ StatementFile readStatementFile(const std::string& path, const std::string& layo
         }
     }
     file.layout = layout;
-    s = readCsvStatement(text, *layout, progress);
+    s = readCsvStatement(text, *layout, progress, windows1252);
     return file;
 }
 

@@ -13,6 +13,11 @@ namespace bank {
 
 // A larger file is refused before it is read.
 inline constexpr std::size_t kMaxStatementBytes = std::size_t(256) << 20;
+// A larger OFX or QFX file is refused: libofx, which reads them, takes some
+// ten times the file in memory and a time that grows faster than the file
+// (12 s for 11 MB), and cannot be stopped part way. A year of a bank's
+// statement is a megabyte or two.
+inline constexpr std::size_t kMaxOfxBytes = std::size_t(8) << 20;
 
 enum class FileKind { Ofx, Qfx, Qif, Csv, Unknown };
 

@@ -19,7 +19,7 @@ class ReplaceEditor : public testing::Test {
     void SetUp() override {
         RegisterVelmResources();
         hview = engine::createSheet();
-        editor = new D_Replace(&owner);
+        editor = new D_Replace(&owner, shellState());
         editor->Create();
     }
     void TearDown() override {

@@ -58,6 +58,8 @@ const std::vector<Record> kRecords = {
     {6, 4, -1, "=SUM(D1:D5)", {}},
     {6, 5, 3, "bad(", {}},
     {7, 1, -1, "Chair, office", {}},
+    {7, 2, -1, "$12.00", 12},  // no style of its own: the entry implies one
+    {7, 3, -1, "15%", {}},
 };
 
 std::vector<StyleId> stylesOf(Sheet& s) {

@@ -251,3 +251,20 @@ TEST_F(ReaderFixture, LongQifAndOfxReadsSayHowFarTheyHaveComeAndStopWhenTold) {
         EXPECT_LT(heard[2], 1.0) << name;
     }
 }
+
+TEST_F(ReaderFixture, AnOfxFileLargerThanLibofxReadsInGoodTimeIsRefused) {
+    const std::string sgml = read(fixture("sgml.ofx"));
+    const size_t first = sgml.find("<STMTTRN>");
+    std::string ofx = sgml.substr(0, first);
+    const std::string memo(250, 'm');
+    for (int i = 0; ofx.size() <= kMaxOfxBytes; ++i)
+        ofx += "<STMTTRN>\n<TRNTYPE>DEBIT\n<DTPOSTED>20260105\n<TRNAMT>-1.00\n<FITID>F" +
+               std::to_string(i) + "\n<NAME>Coffee\n<MEMO>" + memo + "\n</STMTTRN>\n";
+    ofx += sgml.substr(sgml.find("</BANKTRANLIST>"));
+    write((dir / "large.ofx").string(), ofx);
+    const StatementFile file = readStatementFile((dir / "large.ofx").string(), "");
+    EXPECT_EQ(file.statement.error,
+              "it is an OFX file of more than 8 MB, more than VELM reads at once: download the "
+              "statement in parts (a few months each), or as a CSV or QIF file");
+    EXPECT_TRUE(file.statement.rows.empty());
+}

@@ -97,13 +97,18 @@ bool split(std::string_view line, std::vector<std::string_view>& fields,
         fields.assign(unescaped.begin(), unescaped.end());
         return true;
     }
+    splitPlain(line, fields);
+    return true;
+}
+
+void splitPlain(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
     size_t pos = 0;
     while (true) {
         size_t tab = line.find('\t', pos);
         if (tab == std::string_view::npos) {
             fields.push_back(line.substr(pos));
-            return true;
+            return;
         }
         fields.push_back(line.substr(pos, tab - pos));
         pos = tab + 1;

@@ -20,5 +20,7 @@ bool split(std::string_view line, std::vector<std::string>& fields);
 // line holds an escape, into `unescaped`, which then holds the fields.
 bool split(std::string_view line, std::vector<std::string_view>& fields,
            std::vector<std::string>& unescaped);
+// The same for a line known to hold no backslash.
+void splitPlain(std::string_view line, std::vector<std::string_view>& fields);
 
 }  // namespace engine::records

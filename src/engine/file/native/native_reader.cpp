@@ -374,12 +374,16 @@ ResultCode readNative(std::string_view bytes, Sheet& out, std::string* detail) {
     size_t line = 2;
     size_t records = 0;
     bool ok = true;
+    // Most files hold no escape at all: one look for the whole file then.
+    const bool escapes = bytes.substr(0, lastStart).find('\\') != std::string_view::npos;
     for (size_t pos = headerEnd + 1; pos < lastStart; ++line) {
         size_t end = bytes.find('\n', pos);
         std::string_view text = bytes.substr(pos, end - pos);
         pos = end + 1;
         ++records;
-        if (!records::split(text, fields, unescaped)) {
+        if (!escapes) {
+            records::splitPlain(text, fields);
+        } else if (!records::split(text, fields, unescaped)) {
             if (detail) *detail = "line " + std::to_string(line) + ": bad escape";
             ok = false;
             break;
