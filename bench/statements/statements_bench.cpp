@@ -16,7 +16,9 @@
 // ledgers, `velm --tax-schedule` and `velm --import`, at 1,000 and 16,000
 // rows.
 //
-//   bench_statements [VELM]     (VELM: the program, default the one built)
+//   bench_statements [--instructions] [VELM]   (VELM: the program, default the
+//                                               one built; --instructions: one
+//                                               run of each under callgrind too)
 //   bench_statements --write DIR ROWS   (an account to profile, in DIR)
 
 #include <stdlib.h>
@@ -224,6 +226,22 @@ std::string ratio(double a, double b) {
     return b > 0 ? figure(a / b, "%.2f") : "-";
 }
 
+// The instructions of one run of `argv` under callgrind (every thread),
+// in millions; 0 when it cannot be told.
+double instructions(std::vector<std::string> argv, const std::vector<std::string>& env,
+                    const fs::path& work) {
+    argv.insert(argv.begin(), {"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"});
+    const std::string out = (work / "callgrind.out").string();
+    run(argv, env, out);
+    std::ifstream err(out + ".err");
+    std::string line;
+    double collected = 0;
+    while (std::getline(err, line))
+        if (auto at = line.find("Collected : "); at != std::string::npos)
+            collected = std::strtod(line.c_str() + at + 12, nullptr) / 1e6;
+    return collected;
+}
+
 // The commands without windows over the accounts above, at 1,000 and 16,000
 // rows: `velm --tax-schedule` over each account, and `velm --import` of a
 // bank file of as many rows (spread over the year) into the 1,000-row
@@ -294,6 +312,13 @@ int main(int argc, char** argv) {
         writeAccount(dir, std::atoi(argv[3]));
         std::ofstream(dir / "yearly.script") << "menu \"Tools|Yearly Statement|Generate\"\n";
         return 0;
+    }
+    // --instructions: one run of each under callgrind too, the steady
+    // figures on a busy machine.
+    const bool counting = argc > 1 && std::string(argv[1]) == "--instructions";
+    if (counting) {
+        --argc;
+        ++argv;
     }
     const std::string velm = argc > 1 ? argv[1] : VELM_PROGRAM;
     char pattern[] = "/tmp/velm-statements-bench-XXXXXX";
@@ -398,6 +423,21 @@ int main(int argc, char** argv) {
                 ratio(wall, med(ledgerMs)).c_str(), ratio(cpu, med(ledgerCpu)).c_str(),
                 ratio(wall, med(hledgerMs)).c_str(), ratio(wall, med(awkMs)).c_str(),
                 peakKilobytes / 1024.0, statement.debits, statement.credits, agree ? "yes" : "NO");
+        }
+        if (counting && installed("valgrind")) {
+            restoreMonths(dir);
+            const std::vector<std::string> generate = {velm, "--script", script};
+            const double first = instructions(generate, env, work);
+            const double rerun = instructions(generate, env, work);
+            const double ledgerCount =
+                ledger ? instructions({"ledger", "-f", journal, "balance"}, {}, work) : 0;
+            const double awkCount = instructions(awk, {}, work);
+            std::printf(
+                "%6d instructions (millions, callgrind): VELM first %.0f, rerun %.0f; ledger %.0f; "
+                "awk %.0f; /ledger %s / %s, /awk %s / %s\n",
+                rows, first, rerun, ledgerCount, awkCount, ratio(first, ledgerCount).c_str(),
+                ratio(rerun, ledgerCount).c_str(), ratio(first, awkCount).c_str(),
+                ratio(rerun, awkCount).c_str());
         }
     }
     allSame = otherCommands(velm, work) && allSame;
