@@ -42,6 +42,8 @@ constexpr CommandTable (*kCommandTables[])() = {
     viewCommands,
 };
 
+}  // namespace
+
 CommandTable velmCommands() {
     CommandTable all;
     for (CommandTable (*table)() : kCommandTables) {
@@ -50,8 +52,6 @@ CommandTable velmCommands() {
     }
     return all;
 }
-
-}  // namespace
 
 int OwlMain(int argc, char* argv[]) {
     RegisterVelmResources();

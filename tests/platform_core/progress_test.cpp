@@ -95,6 +95,14 @@ TEST_F(ProgressFixture, CancelOrEscapeStopsTheWorkAndOtherInputWaits) {
     }
 }
 
+TEST_F(ProgressFixture, AnEscapePressedBeforeTheWorkBeganDoesNotStopIt) {
+    input::key(0, vk::Escape);  // closed something else, say, and nobody asked since
+    app.PumpWaitingMessages();
+    TProgressDialog work(frame, kDialog, kText, kBar);
+    EXPECT_TRUE(work.Advance("Reading", 0.1));
+    EXPECT_FALSE(work.StopAsked());
+}
+
 TEST_F(ProgressFixture, WorkThatMustNotBeStoppedGraysCancelAndIgnoresEscape) {
     TProgressDialog work(frame, kDialog, kText, kBar);
     work.SetStoppable(false);

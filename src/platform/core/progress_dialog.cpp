@@ -12,7 +12,10 @@ TProgressDialog::TProgressDialog(TWindow* parent, int resourceId, int textId, in
     : TDialog(parent, resourceId),
       textId_(textId),
       barId_(barId),
-      start_(currentHost().milliseconds()) {}
+      start_(currentHost().milliseconds()) {
+    // An Escape pressed before the work began does not stop it.
+    keyState().asyncKeyState(vk::Escape);
+}
 
 TProgressDialog::~TProgressDialog() {
     if (TWindow* owner = WindowFromHandle(disabledOwner_)) owner->EnableWindow(true);

@@ -19,7 +19,8 @@ class TProgressDialog : public TDialog {
   public:
     static constexpr std::int64_t kShowAfterMs = 1000;
 
-    // The work starts now (its clock too).
+    // The work starts now (its clock too); an Escape pressed before does not
+    // count.
     TProgressDialog(TWindow* parent, int resourceId, int textId, int barId);
     ~TProgressDialog() override;
     TProgressDialog(const TProgressDialog&) = delete;
