@@ -29,7 +29,7 @@ int16_t readCell(SSHandle hss, int row, int col, char* buffer, int16_t length, b
         return copyText("", buffer, length);
     // "=" and the formula's kept text, without making the entry first.
     buffer[0] = '=';
-    return copyText(cell->formula()->printed(), buffer + 1, int16_t(length - 1));
+    return copyText(cell->formula()->print(), buffer + 1, int16_t(length - 1));
 }
 
 int16_t readNumber(SSHandle hss, int row, int col, double* number) {

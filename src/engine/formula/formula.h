@@ -96,10 +96,9 @@ class Formula {
 
     // The normalised text without the leading "=": upper-case names and
     // references, no spaces, numbers in their shortest form, parentheses as
-    // written. Parsing it gives the same formula.
-    std::string print() const;
-    // The same text without a copy, valid while the formula stays as it is.
-    const std::string& printed() const;
+    // written. Parsing it gives the same formula. Kept until the formula
+    // changes.
+    const std::string& print() const;
 
     // Evaluates the formula sitting in cell (row, col). A result that is a
     // range (=A1:A3) gives the cell of it in the formula's row or column, or

@@ -106,11 +106,7 @@ std::string printArray(const Token& t, const std::vector<Value>& texts) {
 
 }  // namespace
 
-std::string Formula::print() const {
-    return printed();
-}
-
-const std::string& Formula::printed() const {
+const std::string& Formula::print() const {
     if (printed_.empty()) printed_ = printCode();
     return printed_;
 }

@@ -247,7 +247,7 @@ std::string writeNative(const Sheet& sheet) {
         const std::string_view at(ref, name.size() + digitCount);
         const std::string& style = styles.field(cell.style());
         if (cell.isFormula()) {
-            body.cell(at, style, {}, true, cell.formula()->printed());
+            body.cell(at, style, {}, true, cell.formula()->print());
             return;
         }
         const std::string_view entry = cell.typedEntry();
