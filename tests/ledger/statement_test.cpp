@@ -149,6 +149,10 @@ struct StatementAccount : LedgerFixture {
         ASSERT_EQ(engine::SSWRITE(h, path.c_str(), 1), 0);
         engine::releaseSheet(h);
     }
+    static std::string readBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     double yearDebit(int statementRow) {
         engine::SSHandle h = engine::createSheet();
         std::int16_t type = 0;
@@ -200,10 +204,6 @@ TEST_F(StatementAccount, ARerunLeavesTheMonthFilesUntouched) {
         std::string bytes;
         fs::file_time_type time;
     };
-    auto readBytes = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     // Set back a day: a write in the same clock tick cannot hide.
     std::vector<Month> months;
     for (int month = 1; month <= 12; ++month) {
@@ -244,10 +244,6 @@ TEST_F(StatementAccount, ARerunLeavesTheMonthFilesUntouched) {
 // with the empty row above it, and nothing formatted piles up below.
 TEST_F(StatementAccount, RegeneratingWritesTheSameStatementFile) {
     addRow(3, 4, "e=ad", 100);
-    auto readBytes = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     const StatementPeriod period{3, 1, 6, 30, "3/1/1996", "6/30/1996"};
     for (const auto& [stem, p] : {std::pair<const char*, const StatementPeriod*>{"yr.vts", nullptr},
                                   {"per.vts", &period}}) {
