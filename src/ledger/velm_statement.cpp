@@ -57,6 +57,9 @@ std::int16_t writeStatement(SSHandle h, SheetShell& shell, const TallyRates& rat
         w = VELMDateStamp(h, shell, "Generated: ");
     }
     if (w.code) return w.code;
+    std::int16_t before = 0;
+    w = SSGETLASTROW(h, &before);
+    if (w.code) return w.code;
     w = VELMRecalculate(h, shell, rates);
     if (w.code) return w.code;
     // A class the tally leaves alone ("void") counts the rows' own column E,
@@ -73,12 +76,16 @@ std::int16_t writeStatement(SSHandle h, SheetShell& shell, const TallyRates& rat
         if (w.code) return w.code;
     }
     // The tally's TOTAL row is taken off again: the statement has its own.
+    // Appended, it came with the empty row above it, moving down what lay
+    // below the statement: both go, or each run would leave one more
+    // formatted empty row behind.
     std::int16_t last = 0, lastCol = 0;
     w = SSGETLASTROW(h, &last);
     w = SSGETLASTCOL(h, &lastCol);
     ledger::FirstFailure read;
     if (w.code == 0 && VELMIsTotalRowAt(h, last, read)) {
-        w = SSSETSELECTION(h, last, 1, last, lastCol);
+        const auto first = static_cast<std::int16_t>(last == before + 2 ? before + 1 : last);
+        w = SSSETSELECTION(h, first, 1, last, lastCol);
         w = SSEDITDELETE(h, 2);
     }
     w = VELMFormatCurrency(h);

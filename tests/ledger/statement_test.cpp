@@ -16,6 +16,7 @@
 #include "ledger/velm_codes.h"
 #include "ledger/velm_ledger_rows.h"
 #include "ledger/velm_lock.h"
+#include "ledger/velm_settings.h"
 #include "ledger/velm_statement.h"
 #include "ledger/velm_tally.h"
 #include "ledger_fixture.h"
@@ -153,6 +154,10 @@ struct StatementAccount : LedgerFixture {
         ASSERT_EQ(engine::SSWRITE(h, path.c_str(), 1), 0);
         engine::releaseSheet(h);
     }
+    static std::string readBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     double yearDebit(int statementRow) {
         engine::SSHandle h = engine::createSheet();
         std::int16_t type = 0;
@@ -203,10 +208,6 @@ TEST_F(StatementAccount, ARerunLeavesTheMonthFilesUntouched) {
         fs::path path;
         std::string bytes;
         fs::file_time_type time;
-    };
-    auto readBytes = [](const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     };
     // Set back a day: a write in the same clock tick cannot hide.
     std::vector<Month> months;
@@ -278,6 +279,36 @@ TEST_F(StatementAccount, MonthsChangedWhileReadAheadAreReadAsChanged) {
     ASSERT_EQ(counting.saved.front(), "01_1996.vts");
     EXPECT_EQ(files(), statedAfterChange);
     EXPECT_DOUBLE_EQ(yearDebit(26), 120);
+    EXPECT_TRUE(counting.reported.empty());
+}
+
+// Generating a statement again, in the same session or another, writes
+// the file the first generation wrote: the tally's TOTAL row goes again
+// with the empty row above it, and nothing formatted piles up below.
+TEST_F(StatementAccount, RegeneratingWritesTheSameStatementFile) {
+    addRow(3, 4, "e=ad", 100);
+    const StatementPeriod period{3, 1, 6, 30, "3/1/1996", "6/30/1996"};
+    for (const auto& [stem, p] : {std::pair<const char*, const StatementPeriod*>{"yr.vts", nullptr},
+                                  {"per.vts", &period}}) {
+        const fs::path file = account / stem;
+        auto generate = [&] {
+            return VELMDebitStatement(counting.hview, counting, VELMReadAccount(),
+                                      VELMCurrentTallyRates(), p);
+        };
+        ASSERT_EQ(generate(), 1) << stem;
+        const std::string once = readBytes(file);
+        ASSERT_EQ(generate(), 1) << stem;
+        ASSERT_EQ(generate(), 1) << stem;
+        EXPECT_EQ(readBytes(file), once) << stem;
+        std::int16_t last = 0;
+        engine::SSGETLASTROW(counting.hview, &last);
+        EXPECT_EQ(last, 68) << stem;
+        double debit = 0, adjusted = 0;
+        engine::SSGETNUMBERRC(counting.hview, 26, 4, &debit);
+        engine::SSGETNUMBERRC(counting.hview, 26, 5, &adjusted);
+        EXPECT_DOUBLE_EQ(debit, 100) << stem;
+        EXPECT_DOUBLE_EQ(adjusted, 90) << stem;
+    }
     EXPECT_TRUE(counting.reported.empty());
 }
 

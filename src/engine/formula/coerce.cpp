@@ -148,11 +148,6 @@ Value textResult(std::string text) {
     return Value::text(text);
 }
 
-Value numberResult(double n) {
-    if (!std::isfinite(n)) return Value::error(ErrorCode::Num);
-    return Value::number(n == 0 ? 0.0 : n);  // no negative zero
-}
-
 double approxAdd(double a, double b) {
     double sum = a + b;
     if ((a < 0) != (b < 0) && a != 0 && b != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,10 @@ constexpr size_t kMaxTextLength = 32767;
 Value textResult(std::string text);
 
 // A result number: finite gives the number, anything else #NUM!.
-Value numberResult(double n);
+inline Value numberResult(double n) {
+    if (!std::isfinite(n)) return Value::error(ErrorCode::Num);
+    return Value::number(n == 0 ? 0.0 : n);  // no negative zero
+}
 
 // Adding with the result snapped to 0 when the two sides cancel to within
 // rounding noise (0.3-0.1-0.2 gives 0, as a spreadsheet shows it).

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/formula/array_operators.h"
@@ -49,6 +51,13 @@ Value EvalState::scalar(const Operand& operand) {
     return Value::error(ErrorCode::Value);
 }
 
+const Value& EvalState::scalar(const Operand& operand, Value& held) {
+    if (operand.kind == Operand::Kind::Scalar) return operand.value;
+    if (operand.kind == Operand::Kind::Array) return operand.items[0];
+    held = scalar(operand);
+    return held;
+}
+
 namespace {
 class CycleWatch : public RangeVisitor {
   public:
@@ -72,13 +81,20 @@ void EvalState::forEach(const RangeRef& range, RangeVisitor& visitor) {
 namespace {
 
 Value arithmetic(Op op, const Value& a0, const Value& b0) {
-    if (a0.isError()) return a0;
-    if (b0.isError()) return b0;
-    Value a = toNumber(a0);
-    if (a.isError()) return a;
-    Value b = toNumber(b0);
-    if (b.isError()) return b;
-    double x = a.asNumber(), y = b.asNumber();
+    double x, y;
+    if (a0.isNumber() && b0.isNumber()) {
+        x = a0.asNumber();
+        y = b0.asNumber();
+    } else {
+        if (a0.isError()) return a0;
+        if (b0.isError()) return b0;
+        Value a = toNumber(a0);
+        if (a.isError()) return a;
+        Value b = toNumber(b0);
+        if (b.isError()) return b;
+        x = a.asNumber();
+        y = b.asNumber();
+    }
     switch (op) {
         case Op::Add:
             return numberResult(approxAdd(x, y));
@@ -231,8 +247,17 @@ Operand call(int function, EvalState& state, Operand* argv, int argc) {
     return resultOf(args, std::move(result));
 }
 
-int stackDepth(const std::vector<Token>& code) {
-    int depth = 0, most = 0;
+// What an evaluation sets up for: how deep the stack goes, and whether a
+// function takes arrays (operators in its arguments may then go element by
+// element).
+struct CodeShape {
+    int depth = 0;
+    bool arrayCalls = false;
+};
+
+CodeShape shapeOf(const std::vector<Token>& code) {
+    CodeShape shape;
+    int depth = 0;
     for (const Token& t : code) {
         switch (t.op) {
             case Op::Paren:
@@ -241,6 +266,9 @@ int stackDepth(const std::vector<Token>& code) {
             case Op::Percent:
                 break;
             case Op::Call:
+                if (functionInfo(t.index).arrayArguments) shape.arrayCalls = true;
+                depth += 1 - t.flags;
+                break;
             case Op::CallUnknown:
                 depth += 1 - t.flags;
                 break;
@@ -259,27 +287,51 @@ int stackDepth(const std::vector<Token>& code) {
                 --depth;
                 break;
         }
-        if (depth > most) most = depth;
+        if (depth > shape.depth) shape.depth = depth;
     }
-    return most;
+    return shape;
 }
+
+// The evaluation stack: as many operands as the formula needs at most, made
+// in place when they are few, else on the heap.
+class OperandStack {
+  public:
+    explicit OperandStack(int depth) : size_(std::max(depth, 1)) {
+        if (size_ > kInline) {
+            heap_.resize(static_cast<size_t>(size_));
+            data_ = heap_.data();
+            return;
+        }
+        for (int i = 0; i < size_; ++i) new (inline_ + i * sizeof(Operand)) Operand();
+        data_ = std::launder(reinterpret_cast<Operand*>(inline_));
+    }
+    ~OperandStack() {
+        if (heap_.empty()) std::destroy_n(data_, size_);
+    }
+    OperandStack(const OperandStack&) = delete;
+    OperandStack& operator=(const OperandStack&) = delete;
+
+    Operand* data() { return data_; }
+
+  private:
+    static constexpr int kInline = 8;
+    int size_;
+    Operand* data_;
+    std::vector<Operand> heap_;
+    alignas(Operand) unsigned char inline_[kInline * sizeof(Operand)];
+};
 
 }  // namespace
 
 Value Formula::evaluate(int row, int col, EvalContext& context) const {
     if (code_.empty()) return Value::error(ErrorCode::Value);
-    constexpr int kInline = 8;
-    Operand inlineStack[kInline];
-    std::vector<Operand> heapStack;
-    int depth = stackDepth(code_);
-    Operand* stack = inlineStack;
-    if (depth > kInline) {
-        heapStack.resize(static_cast<size_t>(depth));
-        stack = heapStack.data();
-    }
+    const CodeShape shape = shapeOf(code_);
+    OperandStack operands(shape.depth);
+    Operand* stack = operands.data();
     int top = 0;  // number of operands on the stack
     EvalState state(context, row, col);
-    const std::vector<uint8_t> byElement = arrayOperators(code_);
+    const std::vector<uint8_t> byElement =
+        shape.arrayCalls ? arrayOperators(code_) : std::vector<uint8_t>();
 
     for (size_t step = 0; step < code_.size(); ++step) {
         const Token& t = code_[step];
@@ -297,38 +349,40 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
         }
         switch (t.op) {
             case Op::Number:
-                stack[top++] = Operand::scalar(Value::number(t.number));
+                stack[top++].setScalar(Value::number(t.number));
                 break;
             case Op::Text:
-                stack[top++] = Operand::scalar(texts_[t.index]);
+                stack[top++].setScalar(texts_[t.index]);
                 break;
             case Op::Boolean:
-                stack[top++] = Operand::scalar(Value::boolean(t.boolean));
+                stack[top++].setScalar(Value::boolean(t.boolean));
                 break;
             case Op::Error:
-                stack[top++] = Operand::scalar(Value::error(t.error));
+                stack[top++].setScalar(Value::error(t.error));
                 break;
             case Op::RefError:
-                stack[top++] = Operand::scalar(Value::error(ErrorCode::Ref));
+                stack[top++].setScalar(Value::error(ErrorCode::Ref));
                 break;
             case Op::Ref:
             case Op::Range:
-                stack[top++] = Operand::reference(rangeOf(t));
+                stack[top++].setReference(rangeOf(t));
                 break;
             case Op::Missing:
-                stack[top++] = Operand::missing();
+                stack[top++].setMissing();
                 break;
             case Op::Array:
-                stack[top++] = Operand::array(&texts_[t.index], t.ref.row1, t.ref.col1);
+                stack[top++].setArray(&texts_[t.index], t.ref.row1, t.ref.col1);
                 break;
             case Op::Paren:
                 break;
             case Op::UnaryPlus:
                 break;
             case Op::Negate:
-            case Op::Percent:
-                stack[top - 1] = Operand::scalar(unary(t.op, state.scalar(stack[top - 1])));
+            case Op::Percent: {
+                Value held;
+                stack[top - 1].setScalar(unary(t.op, state.scalar(stack[top - 1], held)));
                 break;
+            }
             case Op::Call: {
                 int argc = t.flags;
                 Operand* argv = stack + top - argc;
@@ -339,18 +393,21 @@ Value Formula::evaluate(int row, int col, EvalContext& context) const {
             }
             case Op::CallUnknown:
                 top -= t.flags;
-                stack[top++] = Operand::scalar(Value::error(ErrorCode::Name));
+                stack[top++].setScalar(Value::error(ErrorCode::Name));
                 break;
             default: {
-                Value b = state.scalar(stack[top - 1]);
-                Value a = state.scalar(stack[top - 2]);
+                Value heldA, heldB;
+                const Value& b = state.scalar(stack[top - 1], heldB);
+                const Value& a = state.scalar(stack[top - 2], heldA);
+                Value result = binary(t.op, a, b);
                 --top;
-                stack[top - 1] = Operand::scalar(binary(t.op, a, b));
+                stack[top - 1].setScalar(std::move(result));
                 break;
             }
         }
     }
-    Value result = state.scalar(stack[top - 1]);
+    Operand& last = stack[top - 1];
+    Value result = last.kind == Operand::Kind::Scalar ? std::move(last.value) : state.scalar(last);
     if (state.hitCycle()) return Value::error(ErrorCode::Circular);
     if (result.isEmpty()) return Value::number(0);
     return result;

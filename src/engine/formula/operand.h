@@ -45,6 +45,29 @@ struct Operand {
         o.kind = Kind::Missing;
         return o;
     }
+
+    // The same made in an entry of the evaluation stack, dropping what it
+    // held; fields its kind does not use are left as they are.
+    void setScalar(Value v) {
+        kind = Kind::Scalar;
+        value = std::move(v);
+    }
+    void setReference(const RangeRef& r) {
+        kind = Kind::Reference;
+        value = Value();
+        range = r;
+    }
+    void setArray(const Value* arrayItems, int arrayRows, int arrayCols) {
+        kind = Kind::Array;
+        value = Value();
+        items = arrayItems;
+        rows = arrayRows;
+        cols = arrayCols;
+    }
+    void setMissing() {
+        kind = Kind::Missing;
+        value = Value();
+    }
 };
 
 // The state of one evaluation: where the formula sits and what it reads.
@@ -63,6 +86,9 @@ class EvalState {
     // the cell of a range in the formula's row or column, else #VALUE!; the
     // first item of an array constant. Missing gives Value().
     Value scalar(const Operand& operand);
+    // The same without a copy where the operand holds it: the result is the
+    // operand's value, an array item or `held`, set here.
+    const Value& scalar(const Operand& operand, Value& held);
     // Visits the non-empty cells of a range; notes a cycle.
     void forEach(const RangeRef& range, RangeVisitor& visitor);
     // Room for `count` values computed element by element, kept until the

@@ -32,13 +32,6 @@ struct Value::SharedText {
     std::string text;
 };
 
-Value Value::number(double n) noexcept {
-    Value v;
-    v.type_ = Type::Number;
-    v.number_ = n;
-    return v;
-}
-
 Value Value::text(std::string_view s) {
     Value v;
     v.text_ = new SharedText{{1}, std::string(s)};
@@ -46,68 +39,14 @@ Value Value::text(std::string_view s) {
     return v;
 }
 
-Value Value::boolean(bool b) noexcept {
-    Value v;
-    v.type_ = Type::Boolean;
-    v.boolean_ = b;
-    return v;
-}
-
-Value Value::error(ErrorCode e) noexcept {
-    Value v;
-    v.type_ = Type::Error;
-    v.error_ = e;
-    return v;
-}
-
-Value::Value(const Value& other) noexcept : type_(other.type_) {
-    copyPayload(other);
-    if (type_ == Type::Text) text_->refs.fetch_add(1, std::memory_order_relaxed);
-}
-
-Value::Value(Value&& other) noexcept : type_(other.type_) {
-    copyPayload(other);
-    other.type_ = Type::Empty;
-    other.number_ = 0;
-}
-
-Value& Value::operator=(const Value& other) noexcept {
-    if (this != &other) {
-        Value copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-Value& Value::operator=(Value&& other) noexcept {
-    if (this != &other) {
-        release();
-        type_ = other.type_;
-        copyPayload(other);
-        other.type_ = Type::Empty;
-        other.number_ = 0;
-    }
-    return *this;
-}
-
 static_assert(sizeof(void*) <= sizeof(double));
 
-void Value::copyPayload(const Value& other) noexcept {
-    // The payload is plain bytes whichever member is in use.
-    std::memcpy(static_cast<void*>(&number_), static_cast<const void*>(&other.number_),
-                sizeof(double));
+void Value::addRef() noexcept {
+    text_->refs.fetch_add(1, std::memory_order_relaxed);
 }
 
-Value::~Value() {
-    release();
-}
-
-void Value::release() noexcept {
-    if (type_ == Type::Text && text_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        delete text_;
-    }
-    type_ = Type::Empty;
-    number_ = 0;
+void Value::dropText() noexcept {
+    if (text_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete text_;
 }
 
 const std::string& Value::asText() const noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,16 +34,57 @@ class Value {
     enum class Type : uint8_t { Empty, Number, Text, Boolean, Error };
 
     Value() noexcept : type_(Type::Empty), number_(0) {}
-    static Value number(double n) noexcept;
+    static Value number(double n) noexcept {
+        Value v;
+        v.type_ = Type::Number;
+        v.number_ = n;
+        return v;
+    }
     static Value text(std::string_view s);
-    static Value boolean(bool b) noexcept;
-    static Value error(ErrorCode e) noexcept;
+    static Value boolean(bool b) noexcept {
+        Value v;
+        v.type_ = Type::Boolean;
+        v.boolean_ = b;
+        return v;
+    }
+    static Value error(ErrorCode e) noexcept {
+        Value v;
+        v.type_ = Type::Error;
+        v.error_ = e;
+        return v;
+    }
 
-    Value(const Value& other) noexcept;
-    Value(Value&& other) noexcept;
-    Value& operator=(const Value& other) noexcept;
-    Value& operator=(Value&& other) noexcept;
-    ~Value();
+    // Inline: values are copied and dropped on every step of an evaluation;
+    // only a text's count is kept out of line.
+    Value(const Value& other) noexcept : type_(other.type_) {
+        copyPayload(other);
+        if (type_ == Type::Text) addRef();
+    }
+    Value(Value&& other) noexcept : type_(other.type_) {
+        copyPayload(other);
+        other.type_ = Type::Empty;
+        other.number_ = 0;
+    }
+    Value& operator=(const Value& other) noexcept {
+        if (this != &other) {
+            Value copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this != &other) {
+            release();
+            type_ = other.type_;
+            copyPayload(other);
+            other.type_ = Type::Empty;
+            other.number_ = 0;
+        }
+        return *this;
+    }
+    ~Value() {
+        if (type_ == Type::Text) dropText();
+    }
 
     Type type() const noexcept { return type_; }
     bool isEmpty() const noexcept { return type_ == Type::Empty; }
@@ -63,8 +105,18 @@ class Value {
 
   private:
     struct SharedText;
-    void release() noexcept;
-    void copyPayload(const Value& other) noexcept;
+    void addRef() noexcept;
+    void dropText() noexcept;  // one owner fewer of text_; the last frees it
+    void release() noexcept {
+        if (type_ == Type::Text) dropText();
+        type_ = Type::Empty;
+        number_ = 0;
+    }
+    void copyPayload(const Value& other) noexcept {
+        // The payload is plain bytes whichever member is in use.
+        std::memcpy(static_cast<void*>(&number_), static_cast<const void*>(&other.number_),
+                    sizeof(double));
+    }
 
     Type type_;
     union {

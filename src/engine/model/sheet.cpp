@@ -120,7 +120,7 @@ size_t Sheet::memoryBytes() const {
         }
     }
     for (const auto& [key, deps] : cellDependents_) {
-        bytes += sizeof(key) + sizeof(deps) + deps.capacity() * sizeof(Key) + 16;
+        bytes += sizeof(key) + sizeof(deps) + deps.heapBytes() + 16;
     }
     bytes += rangeDependents_.capacity() * sizeof(RangeDependent);
     return bytes;
@@ -280,7 +280,10 @@ std::string Sheet::displayText(int row, int col) const {
     const Cell* c = cell(row, col);
     if (!c || c->isBlank()) return std::string();
     const Value& v = c->value();
-    const NumberFormat& format = formats_.get(effectiveStyle(row, col).numberFormat);
+    const std::string& code = effectiveStyle(row, col).numberFormat;
+    // The General format (no code) shows a text as it is.
+    if (code.empty() && v.type() == Value::Type::Text) return v.asText();
+    const NumberFormat& format = formats_.get(code);
     switch (v.type()) {
         case Value::Type::Number:
             return format.formatNumber(v.asNumber()).text;
