@@ -248,8 +248,7 @@ void Sheet::linkFormula(int row, int col, const Formula& formula) {
     formula.references(refs);
     for (const RangeRef& ref : refs) {
         if (ref.isSingleCell()) {
-            auto& deps = cellDependents_[keyOf(ref.first.row, ref.first.col)];
-            if (std::find(deps.begin(), deps.end(), self) == deps.end()) deps.push_back(self);
+            cellDependents_[keyOf(ref.first.row, ref.first.col)].add(self);
         } else {
             rangeDependents_.push_back({ref, self});
             rangeIndexStale_ = true;
@@ -262,16 +261,17 @@ void Sheet::unlinkFormula(int row, int col) {
     if (!c || !c->formula_) return;
     Key self = keyOf(row, col);
     bool ranges = false;
-    for (const RangeRef& ref : c->formula_->references()) {
+    thread_local std::vector<RangeRef> refs;
+    c->formula_->references(refs);
+    for (const RangeRef& ref : refs) {
         if (!ref.isSingleCell()) {
             ranges = true;
             continue;
         }
         auto found = cellDependents_.find(keyOf(ref.first.row, ref.first.col));
         if (found == cellDependents_.end()) continue;
-        auto& deps = found->second;
-        deps.erase(std::remove(deps.begin(), deps.end(), self), deps.end());
-        if (deps.empty()) cellDependents_.erase(found);
+        found->second.remove(self);
+        if (found->second.empty()) cellDependents_.erase(found);
     }
     if (ranges) {
         std::erase_if(rangeDependents_,
