@@ -1,7 +1,7 @@
 #include "platform/core/resources.h"
 #include "platform/core/virtual_keys.h"
 #include "resources/command_ids.h"
-#include "resources/register_parts.h"
+#include "resources/resource_registrars.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {

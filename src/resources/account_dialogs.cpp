@@ -1,7 +1,7 @@
 // The dialogs of account creation and opening and of business use.
 #include "platform/core/resources.h"
-#include "resources/dialog_parts.h"
-#include "resources/register_parts.h"
+#include "resources/dialog_controls.h"
+#include "resources/resource_registrars.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {

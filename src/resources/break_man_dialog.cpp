@@ -2,7 +2,7 @@
 #include "platform/core/button.h"
 #include "platform/core/resources.h"
 #include "resources/control_ids.h"
-#include "resources/register_parts.h"
+#include "resources/resource_registrars.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {

@@ -1,5 +1,5 @@
 #include "platform/core/resources.h"
-#include "resources/register_parts.h"
+#include "resources/resource_registrars.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {

@@ -1,6 +1,6 @@
 #include "platform/core/resources.h"
-#include "resources/dialog_parts.h"
-#include "resources/register_parts.h"
+#include "resources/dialog_controls.h"
+#include "resources/resource_registrars.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {

@@ -1,7 +1,7 @@
 #include "platform/core/frame.h"
 #include "platform/core/resources.h"
 #include "resources/command_ids.h"
-#include "resources/register_parts.h"
+#include "resources/resource_registrars.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {

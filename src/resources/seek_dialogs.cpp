@@ -1,7 +1,7 @@
 // The Seek dialog and the Replace editor.
 #include "platform/core/resources.h"
 #include "resources/control_ids.h"
-#include "resources/register_parts.h"
+#include "resources/resource_registrars.h"
 #include "resources/velm_resources.h"
 
 namespace velm::detail {

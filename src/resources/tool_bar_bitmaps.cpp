@@ -1,6 +1,6 @@
 #include "platform/core/resources.h"
 #include "resources/command_ids.h"
-#include "resources/register_parts.h"
+#include "resources/resource_registrars.h"
 
 namespace velm::detail {
 namespace {

@@ -1,6 +1,6 @@
 #include "resources/velm_resources.h"
 
-#include "resources/register_parts.h"
+#include "resources/resource_registrars.h"
 
 void RegisterVelmResources() {
     using namespace velm::detail;

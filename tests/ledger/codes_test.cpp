@@ -8,6 +8,13 @@
 
 namespace {
 
+// The code the menu command inserts, or nullptr.
+const LedgerCode* codeOfCommand(int command) {
+    for (const LedgerCode& c : VELMLedgerCodes())
+        if (c.command == command) return &c;
+    return nullptr;
+}
+
 TEST(LedgerCodes, MenuCommandsInsertTheirCodes) {
     EXPECT_EQ(VELMLedgerCodes().size(), 44u);
     std::set<std::string> codes;
@@ -15,15 +22,15 @@ TEST(LedgerCodes, MenuCommandsInsertTheirCodes) {
     for (const LedgerCode& c : VELMLedgerCodes()) {
         codes.insert(c.code);
         commands.insert(c.command);
-        EXPECT_EQ(VELMCodeOfCommand(c.command), &c);
+        EXPECT_EQ(codeOfCommand(c.command), &c);
         EXPECT_TRUE(VELMIsAcceptedCode(c.code));
         EXPECT_EQ(std::string(c.label).rfind(c.code, 0), 0u) << c.label;
     }
     EXPECT_EQ(codes.size(), 44u);
     EXPECT_EQ(commands.size(), 44u);
-    EXPECT_EQ(VELMCodeOfCommand(3850)->code, std::string("a=3yr"));
-    EXPECT_EQ(VELMCodeOfCommand(3984)->code, std::string("e=misc"));
-    EXPECT_EQ(VELMCodeOfCommand(3972), nullptr);
+    EXPECT_EQ(codeOfCommand(3850)->code, std::string("a=3yr"));
+    EXPECT_EQ(codeOfCommand(3984)->code, std::string("e=misc"));
+    EXPECT_EQ(codeOfCommand(3972), nullptr);
 }
 
 TEST(LedgerCodes, AcceptedAndObsoleteTextsAreExact) {

@@ -120,7 +120,7 @@ size_t Sheet::memoryBytes() const {
         }
     }
     for (const auto& [key, deps] : cellDependents_) {
-        bytes += sizeof(key) + sizeof(deps) + deps.capacity() * sizeof(Key) + 16;
+        bytes += sizeof(key) + sizeof(deps) + deps.heapBytes() + 16;
     }
     bytes += rangeDependents_.capacity() * sizeof(RangeDependent);
     return bytes;

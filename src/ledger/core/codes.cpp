@@ -66,12 +66,6 @@ std::span<const LedgerCode> VELMLedgerCodes() {
     return kCodes;
 }
 
-const LedgerCode* VELMCodeOfCommand(int command) {
-    auto it = std::find_if(kCodes.begin(), kCodes.end(),
-                           [&](const LedgerCode& c) { return c.command == command; });
-    return it == kCodes.end() ? nullptr : &*it;
-}
-
 bool VELMIsObsoleteCode(std::string_view code) {
     return std::find(kObsolete.begin(), kObsolete.end(), code) != kObsolete.end();
 }

@@ -16,8 +16,6 @@ struct LedgerCode {
 
 // The 44 codes of the Asset and Expense menus, in menu order.
 std::span<const LedgerCode> VELMLedgerCodes();
-// The code a menu command inserts, or nullptr.
-const LedgerCode* VELMCodeOfCommand(int command);
 
 // Accepted in column C besides the menu codes: "void" and the obsolete codes.
 bool VELMIsAcceptedCode(std::string_view code);  // exact, case-sensitive

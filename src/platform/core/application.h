@@ -87,7 +87,7 @@ class TApplication {
     int ModalDepth() const { return modalDepth_; }
 
     // Dispatches everything queued now (and what it posts), then one idle
-    // pass; for tests and for hosts between script steps.
+    // pass; for tests that drive the platform without a host.
     void PumpWaitingMessages();
     // Handles, as a modal dialog's loop would, the input queued for
     // `window` or a window inside it (keys for the focus when the focus is

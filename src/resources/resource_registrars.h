@@ -1,6 +1,6 @@
 #pragma once
 
-// Each part of RegisterVelmResources, one file each.
+// The registrars RegisterVelmResources calls in turn, each defined in a file of its own.
 namespace velm::detail {
 
 void registerMainMenu();
