@@ -47,7 +47,8 @@ int VELMOpenYearFile(engine::SSHandle hview, SheetShell& shell, const std::strin
                      const std::string& captionMonth);
 
 // Starts reading the sheet of `stem` of `account` ahead, for the
-// VELMOpenYearFile of it that follows (engine SSREADAHEAD); says nothing.
+// VELMOpenYearFile of it that follows (engine SSREADAHEAD: after the sheets
+// read ahead already, at most engine::kFilesReadAhead at once); says nothing.
 void VELMReadAheadYearFile(const ledger::Account& account, const std::string& stem);
 
 // For a command that reads ahead: ends and drops what is still being read

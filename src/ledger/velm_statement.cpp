@@ -134,13 +134,19 @@ int VELMAddUpLedgers(SSHandle h, SheetShell& shell, const ledger::Account& accou
     const TallyRates* use = &rates;
     const int first = period ? period->startMonth : 1;
     const int last = period ? period->endMonth : 12;
+    // The months that follow, and then `nextStem`, are read while this one
+    // is tallied and saved, as many at once as the engine reads ahead (it
+    // leaves out what it reads already, and what it has no room for yet).
+    auto readAheadFrom = [&](int from) {
+        for (int m = from; m < from + kFilesReadAhead && m <= last + 1; ++m)
+            VELMReadAheadYearFile(account, m <= last ? VELMConvertMonthNumber(m).stem : nextStem);
+    };
+    readAheadFrom(first);
     for (int month = first; month <= last; ++month) {
         MonthNames names = VELMConvertMonthNumber(month);
         if (!VELMOpenYearFile(h, shell, account, names.stem, names.label)) return 0;
         if (!VELMMonthTotalRowFits(h, shell, month)) return 0;
-        // The next sheet is read while this one is tallied and saved.
-        VELMReadAheadYearFile(account,
-                              month < last ? VELMConvertMonthNumber(month + 1).stem : nextStem);
+        readAheadFrom(month + 1);
         std::uint64_t read = 0;
         SSGETREVISION(h, &read);
         VELMRecalculate(h, shell, *use);

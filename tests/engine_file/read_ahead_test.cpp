@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/file/native/native_format.h"
 #include "engine/file/native/sheet_read_ahead.h"
@@ -77,6 +79,69 @@ TEST(ReadAhead, WhatCannotBeReadAheadIsReadWhenAskedFor) {
     std::string detail;
     EXPECT_EQ(readSheetFile(dir.file("missing.vts"), s, type, &detail), ReadFailed);
     EXPECT_NE(detail.find("No such file"), std::string::npos) << detail;
+}
+
+// Files named one after another are read side by side and taken in turn;
+// one changed on disk while it waits is read anew, one the reads pass is
+// dropped, one not read ahead leaves the others waiting.
+TEST(ReadAhead, SeveralFilesAreReadAheadInTheirOrder) {
+    TempDir dir;
+    std::vector<std::string> months;
+    for (int m = 1; m <= 6; ++m) {
+        months.push_back(dir.file("0" + std::to_string(m) + "_1996.vts"));
+        writeFile(months.back(), sheetFileWith(std::to_string(m).c_str(), "=2*21"));
+    }
+    const std::size_t atOnce = readsAheadAtOnce();
+    ASSERT_GE(atOnce, 1u);
+    ASSERT_LE(atOnce, kMostReadAhead);
+    auto taken = [&](const std::string& path) {
+        std::string bytes;
+        EXPECT_EQ(readWholeFile(path, bytes, nullptr), Ok);
+        auto ahead = takeReadAhead(path, bytes, currentYear());
+        if (ahead) {
+            EXPECT_EQ(writeNative(ahead->sheet), bytes) << path;
+        }
+        return ahead != nullptr;
+    };
+
+    // No more than atOnce wait; the one named twice is read once.
+    for (const std::string& month : months) readAhead(month);
+    readAhead(months[0]);
+    for (std::size_t i = 0; i < months.size(); ++i) EXPECT_EQ(taken(months[i]), i < atOnce) << i;
+
+    // Read in turn while the files are unchanged; the one changed meanwhile
+    // is read anew, whether its read ahead came before the change or after.
+    for (std::size_t i = 0; i < atOnce; ++i) readAhead(months[i]);
+    writeFile(months[atOnce - 1], sheetFileWith("changed", "=2*22"));
+    for (std::size_t i = 0; i < atOnce; ++i) {
+        const std::string expected =
+            i == atOnce - 1 ? "changed|=2*22" : std::to_string(i + 1) + "|=2*21";
+        EXPECT_EQ(entryAfterRead(months[i]), expected) << i;
+    }
+
+    // A file not read ahead leaves the others; a later one drops those before it.
+    readAhead(months[3]);
+    EXPECT_EQ(entryAfterRead(months[5]), "6|=2*21");
+    readAhead(months[4]);  // not read ahead when one is read at a time
+    EXPECT_EQ(taken(months[4]), atOnce > 1);
+    EXPECT_EQ(taken(months[3]), atOnce == 1);
+    dropReadAhead();
+}
+
+// Dropping waits for the reads being made and leaves nothing to take.
+TEST(ReadAhead, DroppedReadsAreNotTaken) {
+    TempDir dir;
+    const std::string jan = dir.file("01_1996.vts"), feb = dir.file("02_1996.vts");
+    writeFile(jan, sheetFileWith("1", "x"));
+    writeFile(feb, sheetFileWith("2", "y"));
+    readAhead(jan);
+    readAhead(feb);
+    dropReadAhead();
+    std::string bytes;
+    for (const std::string& path : {jan, feb}) {
+        ASSERT_EQ(readWholeFile(path, bytes, nullptr), Ok);
+        EXPECT_EQ(takeReadAhead(path, bytes, currentYear()), nullptr) << path;
+    }
 }
 
 }  // namespace

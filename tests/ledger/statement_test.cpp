@@ -4,7 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -116,9 +118,12 @@ namespace fs = std::filesystem;
 // Counts the saves, by file name.
 struct SaveCountingShell : MemoryShell {
     std::vector<std::string> saved;
+    std::function<void()> afterNextSave;  // run once
     bool saveSheet() override {
         saved.push_back(fs::path(path).filename().string());
-        return MemoryShell::saveSheet();
+        const bool ok = MemoryShell::saveSheet();
+        if (auto then = std::exchange(afterNextSave, nullptr)) then();
+        return ok;
     }
 };
 
@@ -236,6 +241,44 @@ TEST_F(StatementAccount, ARerunLeavesTheMonthFilesUntouched) {
     EXPECT_STREQ(entry, "=(D5*90/100)");
     engine::releaseSheet(july);
     EXPECT_DOUBLE_EQ(yearDebit(26), 3);
+    EXPECT_TRUE(counting.reported.empty());
+}
+
+// Months changed on disk while they are read ahead (February and March
+// rewritten while January is saved) are read as they are then: the
+// statement and the month files are those of the same change made before it.
+TEST_F(StatementAccount, MonthsChangedWhileReadAheadAreReadAsChanged) {
+    const fs::path before = dir / "before";
+    fs::copy(account, before);
+    auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (auto& e : fs::directory_iterator(account)) {
+            std::ifstream in(e.path(), std::ios::binary);
+            bytes[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return bytes;
+    };
+    addRow(2, 4, "e=ad", 100);
+    addRow(3, 4, "e=ad", 20);
+    const auto changed = files();
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    const auto statedAfterChange = files();
+    EXPECT_DOUBLE_EQ(yearDebit(26), 120);
+
+    fs::remove_all(account);
+    fs::copy(before, account);
+    for (auto& e : fs::directory_iterator(account))
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write);
+    counting.saved.clear();
+    // Written without the engine: a read of it would take what is read ahead.
+    counting.afterNextSave = [&] {
+        for (const char* name : {"02_1996.vts", "03_1996.vts"})
+            std::ofstream(account / name, std::ios::binary) << changed.at(name);
+    };
+    ASSERT_EQ(VELMYearStatement(counting.hview, counting), 1);
+    ASSERT_EQ(counting.saved.front(), "01_1996.vts");
+    EXPECT_EQ(files(), statedAfterChange);
+    EXPECT_DOUBLE_EQ(yearDebit(26), 120);
     EXPECT_TRUE(counting.reported.empty());
 }
 

@@ -46,6 +46,8 @@ int16_t SSREAD(SSHandle hss, const char* path, int16_t* fileType) {
     return code;
 }
 
+static_assert(std::size_t(kFilesReadAhead) == kMostReadAhead);
+
 int16_t SSREADAHEAD(const char* path) {
     if (!path || !*path)
         dropReadAhead();

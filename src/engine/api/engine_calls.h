@@ -162,9 +162,13 @@ int16_t SSGETITERATION(SSHandle hss, int16_t* on, int16_t* maxCount, double* max
 int16_t SSREAD(SSHandle hss, const char* path, int16_t* fileType);
 // Starts reading the sheet file `path` on another thread, for an SSREAD of
 // it that is to follow: that SSREAD then takes what was read, when the file
-// is still the same. Nothing is reported; a file that cannot be read ahead
-// is read by the SSREAD as ever. An empty path (or nullptr) ends what is
-// being read ahead and drops it.
+// is still the same. Files are read ahead in the order named, each on a
+// thread of its own, up to kFilesReadAhead not taken yet (beyond, a file is
+// read by its SSREAD); an SSREAD of one drops those named before it.
+// Nothing is reported; a file that cannot be read ahead is read by the SSREAD
+// as ever. An empty path (or nullptr) ends what is being read ahead and
+// drops it.
+inline constexpr int kFilesReadAhead = 2;
 int16_t SSREADAHEAD(const char* path);
 // Type 1 writes the native format, 2 the format of the name's extension.
 int16_t SSWRITE(SSHandle hss, const char* path, int16_t fileType);

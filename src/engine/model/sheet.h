@@ -276,9 +276,10 @@ class Sheet {
         }
     };
     std::unordered_map<std::string, TypedEntry, TextHash, std::equal_to<>> heldEntries_;
-    TypedEntry reading_;         // the last entry read that is not kept
-    std::vector<Key> dirty_;     // formula cells waiting for computation
-    std::vector<Key> volatile_;  // formula cells using TODAY/NOW
+    TypedEntry reading_;           // the last entry read that is not kept
+    std::vector<Key> dirty_;       // formula cells waiting for computation
+    std::vector<Key> spareDirty_;  // room for dirty_, kept between computations
+    std::vector<Key> volatile_;    // formula cells using TODAY/NOW
     int holds_ = 0;
     bool heldChanges_ = false;
     int heldYear_ = 0;  // the current year, read once per hold

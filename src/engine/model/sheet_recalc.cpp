@@ -49,7 +49,15 @@ void setRecalcWatch(RecalcWatch* watch) {
 
 class Sheet::Evaluator : public EvalContext {
   public:
-    explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr) : sheet_(sheet), watch_(watch) {}
+    explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr) : sheet_(sheet), watch_(watch) {
+        stack_.swap(spareStack());  // empty if another evaluator holds it
+    }
+    ~Evaluator() override {
+        stack_.clear();
+        if (stack_.capacity() > spareStack().capacity()) stack_.swap(spareStack());
+    }
+    Evaluator(const Evaluator&) = delete;
+    Evaluator& operator=(const Evaluator&) = delete;
 
     Value cellValue(int row, int col) override {
         Cell* c = sheet_.findCell(row, col);
@@ -225,6 +233,13 @@ class Sheet::Evaluator : public EvalContext {
         }
     }
 
+    // Room for a stack kept from one evaluator to the next on this thread:
+    // most computations are of one formula just entered.
+    static std::vector<Frame>& spareStack() {
+        thread_local std::vector<Frame> spare;
+        return spare;
+    }
+
     Sheet& sheet_;
     RecalcWatch* watch_;
     std::optional<double> now_;
@@ -308,7 +323,10 @@ void Sheet::indexRangeDependents() {
 
 void Sheet::markDependentsDirty(int row, int col) {
     if (rangeIndexStale_) indexRangeDependents();
-    std::vector<Key> pending{keyOf(row, col)};
+    // One list for every call on this thread (the walk calls nothing that
+    // comes back here).
+    thread_local std::vector<Key> pending;
+    pending.assign(1, keyOf(row, col));
     while (!pending.empty()) {
         Key k = pending.back();
         pending.pop_back();
@@ -352,8 +370,19 @@ void Sheet::afterChange(int row, int col) {
 }
 
 void Sheet::computeDirty() {
+    // The list of cells to compute is taken whole; dirty_ gets the room of
+    // the last one back, so that the next change does not allocate it again.
     std::vector<Key> work;
     work.swap(dirty_);
+    dirty_.swap(spareDirty_);
+    struct GiveBack {
+        std::vector<Key>& work;
+        std::vector<Key>& spare;
+        ~GiveBack() {
+            work.clear();
+            if (work.capacity() > spare.capacity()) spare.swap(work);
+        }
+    } giveBack{work, spareDirty_};
     // Volatile formulas change with the clock: every computation redoes them.
     std::erase_if(volatile_, [this](Key k) {
         Cell* c = findCell(rowOf(k), colOf(k));
