@@ -1,6 +1,8 @@
 #include "dictionary/dictionary_text.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "util/j_func.h"
 
@@ -12,9 +14,41 @@ bool wordCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 128;
 }
 
+// ASCII only: the dictionary's searches leave other bytes as they are.
 char lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The offsets of `text` that hold a character in either case, in order:
+// each case's next place is looked for only when the last one is passed.
+class EitherCase {
+  public:
+    EitherCase(std::string_view text, char c) : text_(text), lower_(lower(c)), upper_(upper(c)) {}
+
+    std::size_t next(std::size_t from) {
+        if (!started_ || lowerAt_ < from) lowerAt_ = find(lower_, from);
+        if (upper_ != lower_ && (!started_ || upperAt_ < from)) upperAt_ = find(upper_, from);
+        started_ = true;
+        return std::min(lowerAt_, upperAt_);
+    }
+
+  private:
+    std::size_t find(char c, std::size_t from) const {
+        if (from >= text_.size()) return std::string_view::npos;
+        const void* at = std::memchr(text_.data() + from, c, text_.size() - from);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text_.data())
+                  : std::string_view::npos;
+    }
+
+    std::string_view text_;
+    char lower_, upper_;
+    std::size_t lowerAt_ = std::string_view::npos, upperAt_ = std::string_view::npos;
+    bool started_ = false;
+};
 
 bool matchesAt(std::string_view text, std::size_t at, std::string_view word) {
     for (std::size_t i = 0; i < word.size(); ++i)
@@ -28,7 +62,9 @@ std::ptrdiff_t findWord(std::string_view text, std::string_view word, std::size_
                         bool wholeWord) {
     if (word.empty() || text.size() < word.size()) return kNotFound;
     if (from < kHeaderLength) from = kHeaderLength;
-    for (std::size_t at = from; at + word.size() <= text.size(); ++at) {
+    EitherCase first(text, word[0]);
+    for (std::size_t at = first.next(from);
+         at != std::string_view::npos && at + word.size() <= text.size(); at = first.next(at + 1)) {
         if (!matchesAt(text, at, word)) continue;
         if (wholeWord &&
             ((at > 0 && wordCharacter(text[at - 1])) ||

@@ -100,6 +100,16 @@ TEST(DictionaryText, MatchesWholeWordsCaseBlindOutsideTheHeader) {
     EXPECT_EQ(host.messageBoxes.size(), 1u);  // the leading blank, reported once
 }
 
+TEST(DictionaryText, MatchesInEitherCaseComeInFileOrder) {
+    const std::string text = kHeader + "[e=ad]\r\nAds\r\n[e=x]\r\naDS\r\nads\r\n1099\r\n";
+    EXPECT_EQ(findWord(text, "ads", 0), static_cast<std::ptrdiff_t>(kHeader.size() + 8));
+    EXPECT_EQ(findWord(text, "ADS", kHeader.size() + 9),
+              static_cast<std::ptrdiff_t>(kHeader.size() + 20));
+    EXPECT_EQ(matchCodes(text, "aDs"), (std::vector<std::string>{"e=ad", "e=x", "e=x"}));
+    EXPECT_EQ(matchCodes(text, "1099"), (std::vector<std::string>{"e=x"}));
+    EXPECT_EQ(findWord(text, "\xc3\x89t\xc3\xa9", 0), kNotFound);
+}
+
 TEST(DictionaryText, AMatchAboveTheFirstSectionHasNoCode) {
     const std::string text = kHeader + "stray\r\n[e=oe]\r\nink\r\n";
     EXPECT_NE(findWord(text, "stray", 0), kNotFound);

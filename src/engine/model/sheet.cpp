@@ -119,9 +119,7 @@ size_t Sheet::memoryBytes() const {
             if (c.formula_) bytes += sizeof(Formula) + c.formula_->heapBytes();
         }
     }
-    for (const auto& [key, deps] : cellDependents_) {
-        bytes += sizeof(key) + sizeof(deps) + deps.heapBytes() + 16;
-    }
+    bytes += cellDependents_.heapBytes();
     bytes += rangeDependents_.capacity() * sizeof(RangeDependent);
     return bytes;
 }

@@ -16,7 +16,7 @@
 #include "engine/formula/value.h"
 #include "engine/model/cell.h"
 #include "engine/model/cell_block.h"
-#include "engine/model/dependent_list.h"
+#include "engine/model/cell_dependents.h"
 #include "engine/model/page_breaks.h"
 #include "engine/model/page_setup.h"
 #include "engine/model/selection.h"
@@ -257,7 +257,7 @@ class Sheet {
     std::string printArea_;
 
     // Dependencies: who reads a single cell, who reads a range.
-    std::unordered_map<Key, DependentList> cellDependents_;
+    CellDependents cellDependents_;
     struct RangeDependent {
         RangeRef range;
         Key dependent;
@@ -276,9 +276,10 @@ class Sheet {
         }
     };
     std::unordered_map<std::string, TypedEntry, TextHash, std::equal_to<>> heldEntries_;
-    TypedEntry reading_;         // the last entry read that is not kept
-    std::vector<Key> dirty_;     // formula cells waiting for computation
-    std::vector<Key> volatile_;  // formula cells using TODAY/NOW
+    TypedEntry reading_;           // the last entry read that is not kept
+    std::vector<Key> dirty_;       // formula cells waiting for computation
+    std::vector<Key> spareDirty_;  // room for dirty_, kept between computations
+    std::vector<Key> volatile_;    // formula cells using TODAY/NOW
     int holds_ = 0;
     bool heldChanges_ = false;
     int heldYear_ = 0;  // the current year, read once per hold

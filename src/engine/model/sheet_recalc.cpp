@@ -51,7 +51,15 @@ void setRecalcWatch(RecalcWatch* watch) {
 
 class Sheet::Evaluator : public EvalContext {
   public:
-    explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr) : sheet_(sheet), watch_(watch) {}
+    explicit Evaluator(Sheet& sheet, RecalcWatch* watch = nullptr) : sheet_(sheet), watch_(watch) {
+        stack_.swap(spareStack());  // empty if another evaluator holds it
+    }
+    ~Evaluator() override {
+        stack_.clear();
+        if (stack_.capacity() > spareStack().capacity()) stack_.swap(spareStack());
+    }
+    Evaluator(const Evaluator&) = delete;
+    Evaluator& operator=(const Evaluator&) = delete;
 
     Value cellValue(int row, int col) override {
         Cell* c = sheet_.findCell(row, col);
@@ -227,6 +235,13 @@ class Sheet::Evaluator : public EvalContext {
         }
     }
 
+    // Room for a stack kept from one evaluator to the next on this thread:
+    // most computations are of one formula just entered.
+    static std::vector<Frame>& spareStack() {
+        thread_local std::vector<Frame> spare;
+        return spare;
+    }
+
     Sheet& sheet_;
     RecalcWatch* watch_;
     std::optional<double> now_;
@@ -250,7 +265,7 @@ void Sheet::linkFormula(int row, int col, const Formula& formula) {
     formula.references(refs);
     for (const RangeRef& ref : refs) {
         if (ref.isSingleCell()) {
-            cellDependents_[keyOf(ref.first.row, ref.first.col)].add(self);
+            cellDependents_.listFor(keyOf(ref.first.row, ref.first.col)).add(self);
         } else {
             rangeDependents_.push_back({ref, self});
             rangeIndexStale_ = true;
@@ -270,10 +285,11 @@ void Sheet::unlinkFormula(int row, int col) {
             ranges = true;
             continue;
         }
-        auto found = cellDependents_.find(keyOf(ref.first.row, ref.first.col));
-        if (found == cellDependents_.end()) continue;
-        found->second.remove(self);
-        if (found->second.empty()) cellDependents_.erase(found);
+        const Key cell = keyOf(ref.first.row, ref.first.col);
+        DependentList* deps = cellDependents_.find(cell);
+        if (!deps) continue;
+        deps->remove(self);
+        if (deps->empty()) cellDependents_.erase(cell);
     }
     if (ranges) {
         std::erase_if(rangeDependents_,
@@ -310,7 +326,10 @@ void Sheet::indexRangeDependents() {
 
 void Sheet::markDependentsDirty(int row, int col) {
     if (rangeIndexStale_) indexRangeDependents();
-    std::vector<Key> pending{keyOf(row, col)};
+    // One list for every call on this thread (the walk calls nothing that
+    // comes back here).
+    thread_local std::vector<Key> pending;
+    pending.assign(1, keyOf(row, col));
     while (!pending.empty()) {
         Key k = pending.back();
         pending.pop_back();
@@ -322,9 +341,8 @@ void Sheet::markDependentsDirty(int row, int col) {
             dirty_.push_back(dep);
             pending.push_back(dep);
         };
-        auto found = cellDependents_.find(k);
-        if (found != cellDependents_.end()) {
-            for (Key dep : found->second) visit(dep);
+        if (const DependentList* deps = cellDependents_.find(k)) {
+            for (Key dep : *deps) visit(dep);
         }
         for (uint32_t i : rangesByCol_[size_t(c - 1)]) {
             const RangeDependent& d = rangeDependents_[i];
@@ -354,8 +372,19 @@ void Sheet::afterChange(int row, int col) {
 }
 
 void Sheet::computeDirty() {
+    // The list of cells to compute is taken whole; dirty_ gets the room of
+    // the last one back, so that the next change does not allocate it again.
     std::vector<Key> work;
     work.swap(dirty_);
+    dirty_.swap(spareDirty_);
+    struct GiveBack {
+        std::vector<Key>& work;
+        std::vector<Key>& spare;
+        ~GiveBack() {
+            work.clear();
+            if (work.capacity() > spare.capacity()) spare.swap(work);
+        }
+    } giveBack{work, spareDirty_};
     // Volatile formulas change with the clock: every computation redoes them.
     std::erase_if(volatile_, [this](Key k) {
         Cell* c = findCell(rowOf(k), colOf(k));
