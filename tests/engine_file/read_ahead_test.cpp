@@ -79,12 +79,24 @@ TEST(ReadAhead, WhatCannotBeReadAheadIsReadWhenAskedFor) {
     std::string detail;
     EXPECT_EQ(readSheetFile(dir.file("missing.vts"), s, type, &detail), ReadFailed);
     EXPECT_NE(detail.find("No such file"), std::string::npos) << detail;
+    // Its read ahead is gone: it takes no room from those that follow.
+    std::vector<std::string> next;
+    for (std::size_t i = 0; i < readsAheadAtOnce(); ++i) {
+        next.push_back(dir.file("next" + std::to_string(i) + ".vts"));
+        writeFile(next.back(), sheetFileWith("1", "x"));
+        readAhead(next.back());
+    }
+    for (const std::string& path : next) {
+        ASSERT_EQ(readWholeFile(path, bytes, nullptr), Ok);
+        EXPECT_NE(takeReadAhead(path, bytes, currentYear()), nullptr) << path;
+    }
 }
 
 // Files named one after another are read side by side and taken in turn;
 // one changed on disk while it waits is read anew, one the reads pass is
 // dropped, one not read ahead leaves the others waiting.
 TEST(ReadAhead, SeveralFilesAreReadAheadInTheirOrder) {
+    dropReadAhead();
     TempDir dir;
     std::vector<std::string> months;
     for (int m = 1; m <= 6; ++m) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/model/recalc_watch.h"
 #include "engine/model/sheet.h"
@@ -245,6 +246,26 @@ class StopAt : public RecalcWatch {
   private:
     int stopAt_;
 };
+
+// A watch is the installing thread's: a sheet recalculated on another
+// thread (one read ahead) is computed to the end, the watch never asked.
+TEST(SheetRecalc, TheWatchIsNotAskedOnOtherThreads) {
+    StopAt watch(1);
+    setRecalcWatch(&watch);
+    Sheet sheet;
+    std::thread([&] {
+        sheet.holdRecalc();
+        for (int r = 1; r <= 1000; ++r) {
+            sheet.setNumber(r, 1, r);
+            sheet.setEntry(r, 2, "=A" + std::to_string(r) + "*2");
+        }
+        sheet.releaseRecalc();
+    }).join();
+    setRecalcWatch(nullptr);
+    EXPECT_EQ(watch.begun, 0);
+    EXPECT_EQ(watch.asked, 0);
+    EXPECT_EQ(num(sheet, 1000, 2), 2000);
+}
 
 TEST(SheetRecalc, StoppedRecalculationKeepsOldValuesUntilTheNext) {
     // B = 2A on 1000 rows; C1 = C2 + 1 ... C300 = A1; D1:D2 a circle.

@@ -130,8 +130,10 @@ ResultCode readSheetFile(const std::string& path, Sheet& sheet, int16_t& fileTyp
     std::string bytes;
     const std::string resolved = platform::resolvePath(path);
     ResultCode code = readWholeFile(resolved, bytes, detail);
+    // A read ahead of the file goes whether or not the file could be read.
+    std::unique_ptr<ReadAhead> ahead = takeReadAhead(resolved, bytes, currentYear());
     if (code != Ok) return code;
-    if (auto ahead = takeReadAhead(resolved, bytes, currentYear())) {
+    if (ahead) {
         sheet = std::move(ahead->sheet);
         fileType = FileTypeNative;
         return Ok;

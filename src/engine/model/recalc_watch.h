@@ -15,7 +15,8 @@ class RecalcWatch {
     virtual void end() = 0;
 };
 
-// The run's watch (nullptr: none). The watch must outlive its use.
+// The watch of the recalculations made on the calling thread (nullptr:
+// none); other threads' have none. The watch must outlive its use.
 void setRecalcWatch(RecalcWatch* watch);
 
 }  // namespace engine

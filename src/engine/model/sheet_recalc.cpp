@@ -17,7 +17,9 @@ namespace engine {
 
 namespace {
 
-RecalcWatch* installedWatch = nullptr;
+// The installing thread's alone: sheets read on other threads (read ahead)
+// are recalculated to the end without showing or polling anything.
+thread_local RecalcWatch* installedWatch = nullptr;
 constexpr uint64_t kWatchEvery = 64;  // formulas computed between questions to the watch
 // Dirty cells of a range put on the stack by one evaluation, at most: enough
 // to compute a range in few rounds, few enough that ranges reading ranges
