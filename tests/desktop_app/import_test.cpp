@@ -16,7 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Import = desktop_test::AccountDesktop;
+class Import : public desktop_test::AccountDesktop {
+  protected:
+    // The import's file dialog, titled as the command, takes `name` in the
+    // test's folder.
+    void chooseFile(std::string name) {
+        steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                   [this, name] {
+                       auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                       ASSERT_NE(files, nullptr);
+                       EXPECT_EQ(files->windowTitle(), "Import Transactions");
+                       files->selectFile(QString::fromStdString((dir / name).string()));
+                       static_cast<QDialog*>(files)->accept();
+                   });
+    }
+};
 
 TEST_F(Import, ThePreviewListsTheRowsAndImportWritesTheTickedOnes) {
     std::ofstream(dir / "bank.csv")
@@ -29,14 +43,7 @@ TEST_F(Import, ThePreviewListsTheRowsAndImportWritesTheTickedOnes) {
         << "\r\n[e=tele]\r\nphone\r\n[e=oe]\r\noffice\r\n";
     newAccount();
     steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
-    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-               [&] {
-                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                   ASSERT_NE(files, nullptr);
-                   EXPECT_EQ(files->windowTitle(), "Import Transactions");
-                   files->selectFile(QString::fromStdString((dir / "bank.csv").string()));
-                   static_cast<QDialog*>(files)->accept();
-               });
+    chooseFile("bank.csv");
     steps.when(dialogInFront, [&] {
         TDialog* d = dialogInFront();
         ASSERT_NE(d, nullptr);
@@ -88,13 +95,7 @@ TEST_F(Import, ALongImportShowsItsProgressAndCancelStopsItWithNothingWritten) {
         cancel->click();
     };
     steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
-    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-               [&] {
-                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                   ASSERT_NE(files, nullptr);
-                   files->selectFile(QString::fromStdString((dir / "bank.csv").string()));
-                   static_cast<QDialog*>(files)->accept();
-               });
+    chooseFile("bank.csv");
     answerOk("Import Transactions");
     steps.when(noPrompt, [&] {
         EXPECT_TRUE(seen) << "the progress came up";
@@ -130,13 +131,7 @@ TEST_F(Import, WritingTheMonthsShowsItsProgressWithCancelGrayedAndEscapeDoesNotS
         QApplication::sendEvent(cancel, &up);
     };
     steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
-    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-               [&] {
-                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                   ASSERT_NE(files, nullptr);
-                   files->selectFile(QString::fromStdString((dir / "bank.csv").string()));
-                   static_cast<QDialog*>(files)->accept();
-               });
+    chooseFile("bank.csv");
     steps.when(dialogInFront, [&] {
         TDialog* d = dialogInFront();
         ASSERT_NE(d, nullptr);
@@ -161,13 +156,7 @@ TEST_F(Import, AFileWithoutKnownColumnsAsksForItsLayout) {
     std::ofstream(dir / "card.csv") << "1997-03-01;Hardware store;-19,99\n1997-03-02;Refund;5,00\n";
     newAccount();
     steps.when(noPrompt, [&] { PostCommand(frame->GetHandle(), CM_FILE_IMPORT_TRANSACTIONS); });
-    steps.when([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-               [&] {
-                   auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                   ASSERT_NE(files, nullptr);
-                   files->selectFile(QString::fromStdString((dir / "card.csv").string()));
-                   static_cast<QDialog*>(files)->accept();
-               });
+    chooseFile("card.csv");
     steps.when(dialogInFront, [&] {
         TDialog* d = dialogInFront();
         ASSERT_NE(d, nullptr);

@@ -119,7 +119,9 @@ size_t Sheet::memoryBytes() const {
             if (c.formula_) bytes += sizeof(Formula) + c.formula_->heapBytes();
         }
     }
-    bytes += cellDependents_.heapBytes();
+    for (const auto& [key, deps] : cellDependents_) {
+        bytes += sizeof(key) + sizeof(deps) + deps.heapBytes() + 16;
+    }
     bytes += rangeDependents_.capacity() * sizeof(RangeDependent);
     return bytes;
 }

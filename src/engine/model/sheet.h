@@ -16,7 +16,7 @@
 #include "engine/formula/value.h"
 #include "engine/model/cell.h"
 #include "engine/model/cell_block.h"
-#include "engine/model/cell_dependents.h"
+#include "engine/model/dependent_list.h"
 #include "engine/model/page_breaks.h"
 #include "engine/model/page_setup.h"
 #include "engine/model/selection.h"
@@ -257,7 +257,7 @@ class Sheet {
     std::string printArea_;
 
     // Dependencies: who reads a single cell, who reads a range.
-    CellDependents cellDependents_;
+    std::unordered_map<Key, DependentList> cellDependents_;
     struct RangeDependent {
         RangeRef range;
         Key dependent;

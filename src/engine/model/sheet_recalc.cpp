@@ -265,7 +265,7 @@ void Sheet::linkFormula(int row, int col, const Formula& formula) {
     formula.references(refs);
     for (const RangeRef& ref : refs) {
         if (ref.isSingleCell()) {
-            cellDependents_.listFor(keyOf(ref.first.row, ref.first.col)).add(self);
+            cellDependents_[keyOf(ref.first.row, ref.first.col)].add(self);
         } else {
             rangeDependents_.push_back({ref, self});
             rangeIndexStale_ = true;
@@ -285,11 +285,10 @@ void Sheet::unlinkFormula(int row, int col) {
             ranges = true;
             continue;
         }
-        const Key cell = keyOf(ref.first.row, ref.first.col);
-        DependentList* deps = cellDependents_.find(cell);
-        if (!deps) continue;
-        deps->remove(self);
-        if (deps->empty()) cellDependents_.erase(cell);
+        auto found = cellDependents_.find(keyOf(ref.first.row, ref.first.col));
+        if (found == cellDependents_.end()) continue;
+        found->second.remove(self);
+        if (found->second.empty()) cellDependents_.erase(found);
     }
     if (ranges) {
         std::erase_if(rangeDependents_,
@@ -341,8 +340,9 @@ void Sheet::markDependentsDirty(int row, int col) {
             dirty_.push_back(dep);
             pending.push_back(dep);
         };
-        if (const DependentList* deps = cellDependents_.find(k)) {
-            for (Key dep : *deps) visit(dep);
+        auto found = cellDependents_.find(k);
+        if (found != cellDependents_.end()) {
+            for (Key dep : found->second) visit(dep);
         }
         for (uint32_t i : rangesByCol_[size_t(c - 1)]) {
             const RangeDependent& d = rangeDependents_[i];
