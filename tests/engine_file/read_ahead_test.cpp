@@ -140,6 +140,36 @@ TEST(ReadAhead, SeveralFilesAreReadAheadInTheirOrder) {
     dropReadAhead();
 }
 
+// A sheet takes some ten times its file in memory: a second file waits
+// while the two would pass the budget together.
+TEST(ReadAhead, ASecondFileWaitsWhileTheFilesTogetherPassTheBudget) {
+    dropReadAhead();
+    TempDir dir;
+    Sheet large;
+    const std::string text(90, 'x');
+    for (int row = 1; row <= 20000; ++row) large.setEntry(row, 1, text.c_str());
+    const std::string bytes = writeNative(large);
+    ASSERT_GT(bytes.size(), kReadAheadBytes / 2);
+    ASSERT_LT(bytes.size(), kReadAheadBytes);
+    const std::string jan = dir.file("01_1996.vts"), feb = dir.file("02_1996.vts"),
+                      mar = dir.file("03_1996.vts");
+    writeFile(jan, bytes);
+    writeFile(feb, bytes);
+    writeFile(mar, sheetFileWith("3", "x"));
+    readAhead(jan);
+    readAhead(feb);
+    readAhead(mar);
+    auto taken = [&](const std::string& path) {
+        std::string read;
+        EXPECT_EQ(readWholeFile(path, read, nullptr), Ok);
+        return takeReadAhead(path, read, currentYear()) != nullptr;
+    };
+    EXPECT_TRUE(taken(jan));
+    EXPECT_FALSE(taken(feb));
+    EXPECT_EQ(taken(mar), readsAheadAtOnce() > 1);
+    dropReadAhead();
+}
+
 // Dropping waits for the reads being made and leaves nothing to take.
 TEST(ReadAhead, DroppedReadsAreNotTaken) {
     TempDir dir;

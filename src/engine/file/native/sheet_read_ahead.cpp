@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <mutex>
 #include <new>
@@ -17,7 +18,8 @@ namespace engine {
 namespace {
 
 struct Pending {
-    std::string path;  // as resolved
+    std::string path;         // as resolved
+    std::uintmax_t size = 0;  // of the file when the read began
     std::future<std::unique_ptr<ReadAhead>> read;
 };
 
@@ -72,13 +74,22 @@ std::size_t readsAheadAtOnce() {
 
 void readAhead(const std::string& path) {
     std::string resolved = platform::resolvePath(path);
+    std::error_code failed;
+    std::uintmax_t size = std::filesystem::file_size(resolved, failed);
+    if (failed) size = 0;
     std::lock_guard<std::mutex> guard(g_lock);
     if (g_pending.size() >= readsAheadAtOnce()) return;
-    for (const Pending& p : g_pending)
+    std::uintmax_t pendingBytes = 0;
+    for (const Pending& p : g_pending) {
         if (p.path == resolved) return;
+        pendingBytes += p.size;
+    }
+    // A sheet takes some ten times its file in memory: a read beside others
+    // waits while they would pass the budget together.
+    if (!g_pending.empty() && pendingBytes + size > kReadAheadBytes) return;
     try {
         auto read = std::async(std::launch::async, readNow, resolved);
-        g_pending.push_back({std::move(resolved), std::move(read)});
+        g_pending.push_back({std::move(resolved), size, std::move(read)});
     } catch (const std::system_error&) {
         // no thread to be had: the file is read when asked for
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,10 +14,12 @@
 // readSheetFile takes what was read ahead when the file is, byte for byte,
 // still what was read and nothing in the sheet depends on when it was read.
 // Only native sheet files are read ahead; each on a thread of its own, at
-// most readsAheadAtOnce() at a time (read or being read, not yet taken).
+// most readsAheadAtOnce() at a time (read or being read, not yet taken),
+// and a second only while their files together stay within kReadAheadBytes.
 namespace engine {
 
 inline constexpr std::size_t kMostReadAhead = 2;
+inline constexpr std::uintmax_t kReadAheadBytes = 3'000'000;
 
 // kMostReadAhead, but one alone when the program has one or two processors
 // to run on.
@@ -30,8 +33,9 @@ struct ReadAhead {
 };
 
 // Starts reading `path` (either separator, found case-blind) ahead, after
-// those read ahead already; nothing when it is read ahead already or as many
-// as are read at a time (it is read when asked for).
+// those read ahead already; nothing when it is read ahead already, as many
+// as are read at a time, or when the files being read ahead and this one
+// pass kReadAheadBytes together (it is read when asked for).
 void readAhead(const std::string& path);
 
 // Waits for what is being read ahead and drops it all.
