@@ -4,26 +4,39 @@
 
 #include "ledger/core/codes.h"
 
-std::optional<std::string> VELMAdjustedDebitTail(TallyClass c, const TallyRates& rates) {
-    auto percent = [](const std::optional<std::string>& value) -> std::optional<std::string> {
-        if (!value) return std::nullopt;
-        return "*" + *value + "/100)";
-    };
+namespace {
+
+// The setting a class's adjusted debit is worked out by: a percentage, or
+// for the telephone by subtraction an amount taken off each row.
+struct ClassRate {
+    const std::optional<std::string>& value;
+    bool subtract = false;
+};
+
+ClassRate rateOf(TallyClass c, const TallyRates& rates) {
     switch (c) {
         case TallyClass::Vehicle:
-            return percent(rates.vehicle);
+            return {rates.vehicle};
         case TallyClass::Office:
-            return percent(rates.office);
+            return {rates.office};
         case TallyClass::Telephone:
-            if (rates.percentMethod) return percent(rates.telePercent);
-            if (!rates.teleSubtract) return std::nullopt;
-            return "-" + *rates.teleSubtract + ")";
+            if (rates.percentMethod) return {rates.telePercent};
+            return {rates.teleSubtract, true};
         case TallyClass::Utilities:
-            return percent(rates.utilities);
+            return {rates.utilities};
         case TallyClass::AllOther:
             break;
     }
-    return percent(rates.allOthers);
+    return {rates.allOthers};
+}
+
+}  // namespace
+
+std::optional<std::string> VELMAdjustedDebitTail(TallyClass c, const TallyRates& rates) {
+    const ClassRate rate = rateOf(c, rates);
+    if (!rate.value) return std::nullopt;
+    if (rate.subtract) return "-" + *rate.value + ")";
+    return "*" + *rate.value + "/100)";
 }
 
 std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view code,
@@ -35,31 +48,13 @@ std::optional<std::string> VELMAdjustedDebitFormula(int row, std::string_view co
 
 std::optional<double> VELMAdjustedDebitValue(std::string_view code, double debit, int rows,
                                              const TallyRates& rates) {
+    const ClassRate rate = rateOf(VELMTallyClassOf(code), rates);
+    if (!rate.value) return std::nullopt;
     // Plain decimals, read without the locale.
-    auto number = [](const std::string& text) {
-        double value = 0;
-        std::from_chars(text.data(), text.data() + text.size(), value);
-        return value;
-    };
-    auto percent = [&](const std::optional<std::string>& value) -> std::optional<double> {
-        if (!value) return std::nullopt;
-        return debit * number(*value) / 100;
-    };
-    switch (VELMTallyClassOf(code)) {
-        case TallyClass::Vehicle:
-            return percent(rates.vehicle);
-        case TallyClass::Office:
-            return percent(rates.office);
-        case TallyClass::Telephone:
-            if (rates.percentMethod) return percent(rates.telePercent);
-            if (!rates.teleSubtract) return std::nullopt;
-            return debit - number(*rates.teleSubtract) * rows;
-        case TallyClass::Utilities:
-            return percent(rates.utilities);
-        case TallyClass::AllOther:
-            break;
-    }
-    return percent(rates.allOthers);
+    double value = 0;
+    std::from_chars(rate.value->data(), rate.value->data() + rate.value->size(), value);
+    if (rate.subtract) return debit - value * rows;
+    return debit * value / 100;
 }
 
 bool VELMIsTotalRow(std::string_view a, std::string_view b, std::string_view c) {
